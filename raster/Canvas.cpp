@@ -1,0 +1,253 @@
+#include "Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+using Wide = __int128;
+
+// Rounds n / d (d > 0) up or down exactly.
+long long floorDiv(Wide n, Wide d) {
+    Wide q = n / d;
+    if ((n % d != 0) && (n < 0)) --q;
+    return static_cast<long long>(q);
+}
+long long ceilDiv(Wide n, Wide d) { return -floorDiv(-n, d); }
+
+// Boxes larger than this are not drawn: their arithmetic would not fit, and
+// classic GDI refuses such coordinates too.
+constexpr long long MaxEllipseSide = 1LL << 27;
+
+// Among v = parity, parity + 2, ..., limit, the v that brings coef * v^2
+// nearest to target; of two equally near, the larger.
+long long nearestOnCurve(Wide coef, Wide target, long long parity, long long limit) {
+    if (coef == 0) return limit;
+    long double s = std::sqrt(static_cast<long double>(target) / static_cast<long double>(coef));
+    long long v0 = static_cast<long long>(s);
+    if ((v0 - parity) % 2 != 0) --v0;
+    long long best = -1;
+    Wide bestError = 0;
+    for (long long v = v0 - 2; v <= v0 + 4; v += 2) {
+        long long c = std::clamp(v, parity, limit);
+        Wide e = coef * c * c - target;
+        if (e < 0) e = -e;
+        if (best < 0 || e < bestError || (e == bestError && c > best)) {
+            best = c;
+            bestError = e;
+        }
+    }
+    return best;
+}
+
+// The ellipse through the centres of the box's outermost pixels, in doubled
+// coordinates about the box centre: X = 2i + 1 - w, Y = 2r + 1 - h, with
+// semi-axes A = w - 1 and B = h - 1, so that every quantity is an integer.
+// F(X, Y) = B^2 X^2 + A^2 Y^2 - A^2 B^2 is zero on the curve.
+//
+// The outline takes, in every row, the column whose pixel centre makes |F|
+// smallest, and in every column the row that does; ties go outwards. The
+// shape is everything between the outline pixels of a row. This reproduces
+// what classic GDI draws for every box tested against it.
+struct EllipseShape {
+    long long w, h, A, B;
+
+    // Left-half column chosen by the scan of row r (top half).
+    long long rowScan(long long r) const {
+        long long Y = std::llabs(2 * r + 1 - h);
+        Wide target = Wide(A) * A * (Wide(B) * B - Wide(Y) * Y);
+        long long v = nearestOnCurve(Wide(B) * B, target, A % 2, A);
+        return (w - 1 - v) / 2;
+    }
+    // Top-half row chosen by the scan of column i (left half).
+    long long columnScan(long long i) const {
+        long long X = std::llabs(2 * i + 1 - w);
+        Wide target = Wide(B) * B * (Wide(A) * A - Wide(X) * X);
+        long long u = nearestOnCurve(Wide(A) * A, target, B % 2, B);
+        return (h - 1 - u) / 2;
+    }
+    // First pixel of row r, for any row of the box.
+    long long inset(long long r) const {
+        if (r > (h - 1) / 2) r = h - 1 - r;
+        // columnScan does not increase towards the centre column, so the
+        // columns whose outline reaches row r or higher start at a boundary
+        // found by bisection.
+        long long lo = 0, hi = (w - 1) / 2;
+        while (lo < hi) {
+            long long mid = (lo + hi) / 2;
+            if (columnScan(mid) <= r) hi = mid; else lo = mid + 1;
+        }
+        return std::min(rowScan(r), lo);
+    }
+    // Row r's pixels that touch the outside on a side: those past the spans
+    // of the rows above and below.
+    EllipseProfile::Row row(long long r) const {
+        long long L = inset(r);
+        long long outside = w;  // a row beyond the box covers nothing
+        long long above = r > 0 ? inset(r - 1) : outside;
+        long long below = r + 1 < h ? inset(r + 1) : outside;
+        long long lastEdge = std::max(L, std::max(above, below) - 1);
+        return {int(L), int(lastEdge - L + 1)};
+    }
+};
+
+}  // namespace
+
+EllipseProfile ellipseProfile(int width, int height) {
+    EllipseProfile p;
+    p.width = width;
+    p.height = height;
+    EllipseShape shape{width, height, width - 1, height - 1};
+    for (int r = 0; r < height; ++r) p.rows.push_back(shape.row(r));
+    return p;
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    long long w = (long long)x2 - x1, h = (long long)y2 - y1;
+    if (w == 0 || h == 0) return;
+    TColor brush = paintableColor(Brush.Color);
+    if (!hasPen()) {
+        // Without a pen GDI leaves out the right column and bottom row.
+        if (!hasBrush()) return;
+        for (long long y = std::max<long long>(y1, 0); y < std::min<long long>(y2 - 1, target_.height()); ++y)
+            target_.fillSpan(y, x1, x2 - 1, brush);
+        return;
+    }
+    if (w == 1 && h == 1) return;
+    TColor pen = paintableColor(Pen.Color);
+    target_.fillSpan(y1, x1, x2, pen);
+    if (h > 1) target_.fillSpan(y2 - 1, x1, x2, pen);
+    for (long long y = std::max<long long>(y1 + 1, 0); y < std::min<long long>(y2 - 1, target_.height()); ++y) {
+        target_.plot(x1, y, pen);
+        target_.plot(x2 - 1LL, y, pen);
+        if (hasBrush()) target_.fillSpan(y, x1 + 1LL, x2 - 1LL, brush);
+    }
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    long long w = (long long)x2 - x1, h = (long long)y2 - y1;
+    if (w == 0 || h == 0 || (w == 1 && h == 1)) return;
+    if (w > MaxEllipseSide || h > MaxEllipseSide) return;
+    if (!hasPen() && !hasBrush()) return;
+
+    const TColor pen = paintableColor(Pen.Color);
+    const TColor brush = paintableColor(Brush.Color);
+    // One colour over the whole shape when there is no pen, or when pen and
+    // brush agree, as they do for every dot of a transform.
+    const bool oneColour = !hasPen() || (hasBrush() && pen == brush);
+    const TColor whole = hasPen() ? pen : brush;
+    auto paintRow = [&](long long y, EllipseProfile::Row row) {
+        long long left = x1 + row.inset, right = x2 - row.inset;  // right is exclusive
+        if (oneColour || 2LL * row.edge >= right - left) {
+            target_.fillSpan(y, left, right, whole);
+            return;
+        }
+        target_.fillSpan(y, left, left + row.edge, pen);
+        if (hasBrush()) target_.fillSpan(y, left + row.edge, right - row.edge, brush);
+        target_.fillSpan(y, right - row.edge, right, pen);
+    };
+
+    long long firstRow = std::max<long long>(0, -(long long)y1);
+    long long lastRow = std::min<long long>(h, (long long)target_.height() - y1);  // exclusive
+    if (firstRow >= lastRow) return;
+
+    if (w <= 256 && h <= 256) {
+        if (lastEllipse_.width != w || lastEllipse_.height != h) lastEllipse_ = ellipseProfile(int(w), int(h));
+        const EllipseProfile::Row* rows = lastEllipse_.rows.data();
+        bool inside = x1 >= 0 && y1 >= 0 && x2 <= target_.width() && y2 <= target_.height();
+        if (oneColour && inside) {
+            for (int r = 0; r < int(h); ++r) target_.fillSpanInside(y1 + r, x1 + rows[r].inset, x2 - rows[r].inset, whole);
+            return;
+        }
+        for (long long r = firstRow; r < lastRow; ++r) paintRow(y1 + r, rows[r]);
+        return;
+    }
+    // Large boxes (from pictures) are worked out row by row, visible rows only.
+    EllipseShape shape{w, h, w - 1, h - 1};
+    for (long long r = firstRow; r < lastRow; ++r) paintRow(y1 + r, shape.row(r));
+}
+
+void TCanvas::line(TPoint from, TPoint to, TColor c) {
+    long long dx = (long long)to.X - from.X, dy = (long long)to.Y - from.Y;
+    long long n = std::max(std::llabs(dx), std::llabs(dy));
+    if (n == 0) return;
+    bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    long long major0 = xMajor ? from.X : from.Y;
+    long long minor0 = xMajor ? from.Y : from.X;
+    long long majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    long long minorDelta = xMajor ? dy : dx;
+    long long majorLimit = xMajor ? target_.width() : target_.height();
+
+    // Only the steps whose major coordinate lies on the bitmap are visited.
+    long long kFirst = 0, kLast = n - 1;
+    if (majorStep > 0) {
+        kFirst = std::max(kFirst, -major0);
+        kLast = std::min(kLast, majorLimit - 1 - major0);
+    } else {
+        kFirst = std::max(kFirst, major0 - (majorLimit - 1));
+        kLast = std::min(kLast, major0);
+    }
+    for (long long k = kFirst; k <= kLast; ++k) {
+        // minor0 + minorDelta * k / n, rounded to nearest with halves going down.
+        long long minor = minor0 + ceilDiv(2 * Wide(minorDelta) * k - n, 2 * Wide(n));
+        long long major = major0 + majorStep * k;
+        if (xMajor) target_.plot(major, minor, c); else target_.plot(minor, major, c);
+    }
+}
+
+void TCanvas::LineTo(int x, int y) {
+    if (hasPen()) line(penPos_, {x, y}, paintableColor(Pen.Color));
+    penPos_ = {x, y};
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& points) {
+    if (!hasPen()) return;
+    TColor pen = paintableColor(Pen.Color);
+    for (std::size_t k = 1; k < points.size(); ++k) line(points[k - 1], points[k], pen);
+}
+
+void TCanvas::fillPolygon(const std::vector<TPoint>& points, TColor c) {
+    struct Edge {
+        long long x0, y0, x1, y1;  // y0 < y1
+    };
+    std::vector<Edge> edges;
+    long long top = 0, bottom = 0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        TPoint a = points[k], b = points[(k + 1) % points.size()];
+        if (a.Y == b.Y) continue;
+        if (a.Y > b.Y) std::swap(a, b);
+        if (edges.empty()) { top = a.Y; bottom = b.Y; }
+        top = std::min<long long>(top, a.Y);
+        bottom = std::max<long long>(bottom, b.Y);
+        edges.push_back({a.X, a.Y, b.X, b.Y});
+    }
+    if (edges.empty()) return;
+    std::vector<long long> crossings;
+    long long yEnd = std::min<long long>(bottom, target_.height());
+    for (long long y = std::max<long long>(top, 0); y < yEnd; ++y) {
+        crossings.clear();
+        for (const Edge& e : edges) {
+            if (y < e.y0 || y >= e.y1) continue;
+            Wide num = Wide(e.x0) * (e.y1 - e.y0) + Wide(y - e.y0) * (e.x1 - e.x0);
+            crossings.push_back(ceilDiv(num, e.y1 - e.y0));
+        }
+        // Crossings sharing a ceiling give the same spans in either order, so
+        // sorting the ceilings is as good as sorting the exact crossings.
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
+            target_.fillSpan(y, crossings[k], crossings[k + 1], c);
+    }
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& points) {
+    if (points.size() < 2) return;
+    if (hasBrush()) fillPolygon(points, paintableColor(Brush.Color));
+    if (!hasPen()) return;
+    TColor pen = paintableColor(Pen.Color);
+    for (std::size_t k = 0; k < points.size(); ++k) line(points[k], points[(k + 1) % points.size()], pen);
+}

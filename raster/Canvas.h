@@ -1,0 +1,90 @@
+#pragma once
+
+// A drawing surface with the pixel rules of classic GDI, which the program's
+// pictures depend on pixel for pixel:
+//
+//  - A box (x1, y1, x2, y2) covers columns x1 .. x2 - 1 and rows y1 .. y2 - 1.
+//    Reversed corners are put in order first.
+//  - LineTo leaves out its end point, so A->B and B->A differ by their end
+//    pixels; never swap the ends into a canonical order. The line steps one
+//    pixel along its longer axis; the other coordinate is the exact value
+//    rounded to nearest, exact halves going to the smaller coordinate.
+//  - Polygon fills, on row y, the pixels ceil(a) <= x < ceil(b) between
+//    paired crossings a < b of the row with the edges, each edge taken
+//    half-open in y (even-odd rule); then it draws the closed outline over the
+//    fill, which therefore reaches one pixel past the fill on the right and
+//    bottom.
+//  - Ellipse: see ellipseProfile in Canvas.cpp.
+//  - Everything is clipped to the bitmap; a shape partly outside covers the
+//    same pixels as it would on a larger bitmap.
+
+#include "Color.h"
+#include "PixelBuffer.h"
+
+#include <cstdint>
+#include <vector>
+
+struct TPoint {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+enum class TPenStyle { psSolid, psClear };
+enum class TBrushStyle { bsSolid, bsClear };
+
+// Only one-pixel pens are drawn so far; Width is kept for wider ones.
+struct TPen {
+    TColor Color = clBlack;
+    TPenStyle Style = TPenStyle::psSolid;
+    int Width = 1;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = TBrushStyle::bsSolid;
+};
+
+// Per-row extent of an ellipse inscribed in a w x h box. Row r covers columns
+// inset .. w-1-inset; its outer `edge` pixels at each end are outline, the
+// rest interior.
+struct EllipseProfile {
+    int width = 0;
+    int height = 0;
+    struct Row {
+        int inset;
+        int edge;
+    };
+    std::vector<Row> rows;
+};
+EllipseProfile ellipseProfile(int width, int height);
+
+class TCanvas {
+public:
+    explicit TCanvas(PixelBuffer& target) : target_(target) {}
+
+    TPen Pen;
+    TBrush Brush;
+
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Polygon(const std::vector<TPoint>& points);
+    void Polyline(const std::vector<TPoint>& points);
+    void MoveTo(int x, int y) { penPos_ = {x, y}; }
+    void LineTo(int x, int y);
+    TPoint PenPos() const { return penPos_; }
+
+    TColor Pixels(int x, int y) const { return target_.pixel(x, y); }
+
+private:
+    bool hasPen() const { return Pen.Style != TPenStyle::psClear; }
+    bool hasBrush() const { return Brush.Style != TBrushStyle::bsClear; }
+    void line(TPoint from, TPoint to, TColor c);
+    void fillPolygon(const std::vector<TPoint>& points, TColor c);
+
+    PixelBuffer& target_;
+    TPoint penPos_;
+    // Dots come by the thousand in one size; remembering the last profile
+    // keeps each of them close to the cost of writing its pixels.
+    EllipseProfile lastEllipse_;
+};

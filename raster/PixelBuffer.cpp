@@ -1,0 +1,9 @@
+#include "PixelBuffer.h"
+
+#include <stdexcept>
+
+PixelBuffer::PixelBuffer(int width, int height, TColor fill)
+    : width_(width), height_(height) {
+    if (width < 0 || height < 0) throw std::invalid_argument("negative bitmap size");
+    pixels_.assign(std::size_t(width) * std::size_t(height), fill);
+}
