@@ -20,15 +20,9 @@
 
 #include "Color.h"
 #include "PixelBuffer.h"
+#include "TPoint.h"
 
-#include <cstdint>
 #include <vector>
-
-struct TPoint {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
-};
 
 enum class TPenStyle { psSolid, psClear };
 enum class TBrushStyle { bsSolid, bsClear };

@@ -1,0 +1,84 @@
+#include "ElementEditor.h"
+
+#include "element_geometry.h"
+#include "node_placement.h"
+#include "transforms.h"
+
+std::int32_t PlacementMode = PlacementIdle;
+std::int32_t LastNode4 = 0;
+std::int32_t LastNode8 = 0;
+
+void ResetElementState() {
+    Nodes4 = {};
+    Nodes8 = {};
+    PlacementMode = PlacementIdle;
+    LastNode4 = 0;
+    LastNode8 = 0;
+}
+
+void ElementEditor::Button1Click() { FourNodeTransform(Image1, Image2); }
+
+void ElementEditor::Button3Click() { EightNodeTransform(Image1, Image2); }
+
+void ElementEditor::Button4Click() {
+    ClearView(Image2);
+    PlacementMode = PlacingEightNodes;
+    LastNode8 = -1;
+    LastNode4 = -1;
+    Nodes8 = {};
+}
+
+void ElementEditor::Button5Click() {
+    ClearView(Image2);
+    PlacementMode = PlacingFourNodes;
+    LastNode4 = -1;
+    LastNode8 = -1;
+    Nodes4 = {};
+}
+
+void ElementEditor::Image2MouseDown(int x, int y) {
+    ClearView(Image2);
+    // Once the element in placement has all its nodes, a press only redraws.
+    TPoint node = PixelToCentred(Image2.Width(), Image2.Height(), x, y);
+    if (PlacementMode == PlacingEightNodes && LastNode8 < int(Nodes8.size()) - 1) Nodes8[std::size_t(++LastNode8)] = node;
+    if (PlacementMode == PlacingFourNodes && LastNode4 < int(Nodes4.size()) - 1) Nodes4[std::size_t(++LastNode4)] = node;
+    drawNodes();
+}
+
+namespace {
+
+// Markers on every entry, placed or not, then the open line through them,
+// all in the black pen and white brush that clearing the view left.
+template <std::size_t N>
+void drawTable(View& view, const std::array<TPoint, N>& nodes) {
+    TCanvas& canvas = view.Surface();
+    std::array<TPoint, N> pixels;
+    for (std::size_t k = 0; k < N; ++k) pixels[k] = CentredToPixel(view.Width(), view.Height(), nodes[k].X, nodes[k].Y);
+    for (const TPoint& p : pixels) canvas.Rectangle(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
+    canvas.MoveTo(pixels[0].X, pixels[0].Y);
+    for (std::size_t k = 1; k < N; ++k) canvas.LineTo(pixels[k].X, pixels[k].Y);
+}
+
+}  // namespace
+
+void ElementEditor::drawNodes() {
+    if (LastNode8 != -1) drawTable(Image2, Nodes8);
+    if (LastNode4 != -1) drawTable(Image2, Nodes4);
+}
+
+void ElementEditor::Button6Click() {
+    ClearView(Image1);
+    TCanvas& canvas = Image1.Surface();
+    for (int i = 1; i <= 10; ++i) {
+        for (int j = 1; j <= 10; ++j) {
+            int k = (i - 1) * 11 + j;
+            canvas.Pen.Color = k % 2 == 0 ? clRed : clBlue;
+            canvas.Brush.Color = canvas.Pen.Color;
+            // Cell centres in centred coordinates: -90 .. 90 in steps of 20.
+            double u = (i - 0.5) / 10 * 200 - 100;
+            double v = (j - 0.5) / 10 * 200 - 100;
+            TPoint p = CentredToPixel(Image1.Width(), Image1.Height(), u, v);
+            canvas.Rectangle(p.X - 10, p.Y - 10, p.X + 10, p.Y + 10);
+        }
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// The program's seven commands, free of any window toolkit. The main window
+// forwards its button clicks and mouse presses here.
+
+#include "View.h"
+
+#include <functional>
+#include <string>
+
+class ElementEditor {
+public:
+    ElementEditor(int viewWidth, int viewHeight) : Image1(viewWidth, viewHeight), Image2(viewWidth, viewHeight) {}
+
+    View Image1;  // the reference view
+    View Image2;  // the element view
+
+    void Button1Click();  // "Transform", four nodes
+    void Button3Click();  // "Transform", eight nodes
+    void Button4Click();  // "Draw 8 NodePoly"
+    void Button5Click();  // "Draw 4 NodePoly"
+    void Button6Click();  // "Draw Grid"
+    // A press on the element view at pixel (x, y); every button counts.
+    void Image2MouseDown(int x, int y);
+
+private:
+    void drawNodes();
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Bitmap.h"
+
+#include <memory>
+
+// A picture control: it shows its picture unscaled from the top-left and,
+// when asked for a drawing surface, gives the canvas of the bitmap it holds.
+class View {
+public:
+    View(int width, int height) : width_(width), height_(height) {}
+
+    // The control's size: every coordinate conversion uses these, not the
+    // bitmap's, which may differ once a picture is loaded.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    bool isEmpty() const { return !bitmap_ && !holdsOtherPicture_; }
+    const TBitmap* bitmap() const { return bitmap_.get(); }
+
+    // The canvas of the view's bitmap. An empty view first gets a white
+    // bitmap of the control's size; a view holding another kind of picture
+    // has no surface and throws EInvalidOperation.
+    TCanvas& Surface();
+
+    void setBitmap(std::unique_ptr<TBitmap> bitmap);
+    // Shows a picture that is not a bitmap (an icon, a metafile, ...).
+    void setNonBitmapPicture();
+
+private:
+    int width_;
+    int height_;
+    std::unique_ptr<TBitmap> bitmap_;
+    bool holdsOtherPicture_ = false;
+};
+
+// White with a one-pixel black frame; leaves the pen black and the brush white.
+void ClearView(View& view);

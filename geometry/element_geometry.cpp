@@ -1,0 +1,71 @@
+#include "element_geometry.h"
+
+#include <climits>
+#include <cmath>
+
+Nodes4Table Nodes4{};
+Nodes8Table Nodes8{};
+
+std::int32_t RoundHalfEven(double r) {
+    // Beyond 32 bits (or NaN) there is no pixel to hit; keep to the range.
+    if (!(r > -2147483648.0)) return INT32_MIN;
+    if (!(r < 2147483647.0)) return INT32_MAX;
+    double below = std::floor(r);
+    double fraction = r - below;  // exact for the magnitudes the program meets
+    double result = below;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) result = below + 1.0;
+    return static_cast<std::int32_t>(result);
+}
+
+// The middle of a view is the real point (W/2, H/2): halves stay real.
+TPoint PixelToCentred(int width, int height, int px, int py) {
+    return {RoundHalfEven(px - width / 2.0), RoundHalfEven(height / 2.0 - py)};
+}
+
+TPoint CentredToPixel(int width, int height, double x, double y) {
+    return {RoundHalfEven(width / 2.0 + x), RoundHalfEven(height / 2.0 - y)};
+}
+
+// The products and sums below are evaluated in exactly the written order, so
+// that values at exact halves round the same way every time.
+std::array<double, 4> ShapeFunctions4(double xi, double eta) {
+    return {
+        (1 - xi) * (1 - eta) / 4,
+        (1 + xi) * (1 - eta) / 4,
+        (1 + xi) * (1 + eta) / 4,
+        (1 - xi) * (1 + eta) / 4,
+    };
+}
+
+// Midside functions first; each corner is its bilinear term less half of
+// the two midside functions beside it.
+std::array<double, 8> ShapeFunctions8(double xi, double eta) {
+    double N5 = (1 - xi * xi) * (1 - eta) / 2;
+    double N6 = (1 - eta * eta) * (1 + xi) / 2;
+    double N7 = (1 - xi * xi) * (1 + eta) / 2;
+    double N8 = (1 - eta * eta) * (1 - xi) / 2;
+    double N1 = (1 - xi) * (1 - eta) / 4 - (N5 + N8) * 0.5;
+    double N2 = (1 + xi) * (1 - eta) / 4 - (N5 + N6) * 0.5;
+    double N3 = (1 + xi) * (1 + eta) / 4 - (N6 + N7) * 0.5;
+    double N4 = (1 - xi) * (1 + eta) / 4 - (N7 + N8) * 0.5;
+    return {N1, N2, N3, N4, N5, N6, N7, N8};
+}
+
+MappedPoint MapToElement(const std::array<double, 4>& N, const Nodes4Table& nodes) {
+    MappedPoint p;
+    p.x = N[0] * double(nodes[0].X) + N[1] * double(nodes[1].X) + N[2] * double(nodes[2].X) + N[3] * double(nodes[3].X);
+    p.y = N[0] * double(nodes[0].Y) + N[1] * double(nodes[1].Y) + N[2] * double(nodes[2].Y) + N[3] * double(nodes[3].Y);
+    return p;
+}
+
+MappedPoint MapToElement(const std::array<double, 8>& N, const Nodes8Table& nodes) {
+    // Node k of the element sits at this entry of the boundary-ordered table.
+    constexpr int entry[8] = {0, 2, 4, 6, 1, 3, 5, 7};
+    MappedPoint p;
+    for (int k = 0; k < 8; ++k) {
+        const TPoint& node = nodes[std::size_t(entry[k])];
+        p.x = p.x + N[std::size_t(k)] * double(node.X);
+        p.y = p.y + N[std::size_t(k)] * double(node.Y);
+    }
+    return p;
+}

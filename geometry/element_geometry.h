@@ -1,0 +1,53 @@
+#pragma once
+
+// Centred coordinates, the rounding rule, the node tables, the shape
+// functions of the four-node and eight-node quadrilateral, and the mapping.
+//
+// Centred coordinates measure from a view's middle (W/2, H/2), x to the
+// right and y upwards, one unit a pixel. Natural coordinates (xi, eta) cover
+// the element's square -1..1; on the reference view (xi, eta) is the centred
+// point (100 xi, 100 eta).
+//
+// Node numbering, natural positions and where each node is stored:
+//
+//      4 ---- 7 ---- 3        node  (xi, eta)   Nodes4  Nodes8
+//      |             |          1   (-1, -1)      0       0
+//      8             6          2   ( 1, -1)      1       2
+//      |             |          3   ( 1,  1)      2       4
+//      1 ---- 5 ---- 2          4   (-1,  1)      3       6
+//                               5   ( 0, -1)      -       1
+//   (y up: node 1 is the        6   ( 1,  0)      -       3
+//    bottom-left corner)        7   ( 0,  1)      -       5
+//                               8   (-1,  0)      -       7
+//
+// Nodes8 is in boundary order: corner, midside, corner, midside, ...
+
+#include "TPoint.h"
+
+#include <array>
+#include <cstdint>
+
+// The integer nearest to r; an exact half goes to the even neighbour.
+std::int32_t RoundHalfEven(double r);
+
+TPoint PixelToCentred(int width, int height, int px, int py);
+TPoint CentredToPixel(int width, int height, double x, double y);
+
+using Nodes4Table = std::array<TPoint, 4>;
+using Nodes8Table = std::array<TPoint, 8>;
+
+// The node tables, process-wide as the program has one element of each
+// kind. All (0, 0) at start.
+extern Nodes4Table Nodes4;
+extern Nodes8Table Nodes8;
+
+// N1 .. N4 and N1 .. N8, in node order.
+std::array<double, 4> ShapeFunctions4(double xi, double eta);
+std::array<double, 8> ShapeFunctions8(double xi, double eta);
+
+struct MappedPoint {
+    double x = 0;
+    double y = 0;
+};
+MappedPoint MapToElement(const std::array<double, 4>& N, const Nodes4Table& nodes);
+MappedPoint MapToElement(const std::array<double, 8>& N, const Nodes8Table& nodes);
