@@ -1,0 +1,118 @@
+#include "main_window.h"
+
+#include "Errors.h"
+#include "ImageView.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <exception>
+
+namespace {
+
+constexpr int DesignViewSize = 400;
+
+QPushButton* makeButton(QWidget* parent, const char* caption, int left, int top, int width, int height) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setGeometry(left, top, width, height);
+    return button;
+}
+
+// "MS Sans Serif" at 11 pixels (8 points at 96 pixels per inch), or a plain
+// sans-serif face of the same pixel height where it is not installed.
+QFont designFont() {
+    QFont font(QFontDatabase::families().contains("MS Sans Serif") ? "MS Sans Serif" : "Sans Serif");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+}  // namespace
+
+TOpenDialog::TOpenDialog() {
+    // No filter, no initial folder, no title of its own.
+    Execute = [](QWidget* parent) -> std::optional<QString> {
+        QString file = QFileDialog::getOpenFileName(parent);
+        if (file.isEmpty()) return std::nullopt;
+        return file;
+    };
+}
+
+TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
+    setWindowTitle("Isoparametric element and Shape Function (finite element method)");
+    resize(863, 504);
+    setFont(designFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));  // the system's button face
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    // Fixed positions, no layout: the controls stay put when the window is resized.
+    Image1 = new ImageView(Editor.Image1, this);
+    Image1->setGeometry(24, 24, DesignViewSize, DesignViewSize);
+    Image2 = new ImageView(Editor.Image2, this);
+    Image2->setGeometry(446, 24, DesignViewSize, DesignViewSize);
+    Image2->onMouseDown = [this](int x, int y) { Image2MouseDown(x, y); };
+
+    Button1 = makeButton(this, "Transform", 771, 430, 75, 25);
+    Button2 = makeButton(this, "Load Image", 559, 430, 75, 25);
+    Button3 = makeButton(this, "Transform", 771, 461, 75, 25);
+    Button4 = makeButton(this, "Draw 8 NodePoly", 640, 461, 125, 25);
+    Button5 = makeButton(this, "Draw 4 NodePoly", 640, 430, 125, 25);
+    Button6 = makeButton(this, "Draw Grid", 559, 461, 75, 25);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    setTabOrder(Button3, Button4);
+    setTabOrder(Button4, Button5);
+    setTabOrder(Button5, Button6);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+
+    // The application's own title: the executable's name, as nothing sets another.
+    ShowError = [this](const QString& caption, const QString& text) {
+        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, this);
+        box.exec();
+    };
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::runCommand(const std::function<void()>& command) {
+    QString message;
+    bool failed = false;
+    try {
+        command();
+    } catch (const std::exception& e) {
+        failed = true;
+        message = QString::fromStdString(ErrorBoxText(e.what()));
+    } catch (...) {
+        failed = true;
+        message = "An unexpected error occurred.";
+    }
+    Image1->update();
+    Image2->update();
+    if (failed) ShowError(QCoreApplication::applicationName(), message);
+}
+
+void TForm1::Button1Click() { runCommand([this] { Editor.Button1Click(); }); }
+void TForm1::Button3Click() { runCommand([this] { Editor.Button3Click(); }); }
+void TForm1::Button4Click() { runCommand([this] { Editor.Button4Click(); }); }
+void TForm1::Button5Click() { runCommand([this] { Editor.Button5Click(); }); }
+void TForm1::Button6Click() { runCommand([this] { Editor.Button6Click(); }); }
+void TForm1::Image2MouseDown(int x, int y) { runCommand([this, x, y] { Editor.Image2MouseDown(x, y); }); }
+
+void TForm1::Button2Click() {
+    runCommand([this] {
+        std::optional<QString> file = OpenDialog1.Execute(this);
+        if (!file) return;
+        // Reading pictures into the reference view is not built yet.
+    });
+}

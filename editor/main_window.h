@@ -1,0 +1,56 @@
+#pragma once
+
+// The main window: two views, six buttons, the file dialog, and the one path
+// by which a failing command reaches the user.
+
+#include "ElementEditor.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class ImageView;
+class QPushButton;
+
+// The file-open dialog, behind a seam so that tests can choose the file.
+struct TOpenDialog {
+    // Shows the dialog; the chosen file, or nothing when cancelled.
+    std::function<std::optional<QString>(QWidget* parent)> Execute;
+    TOpenDialog();
+};
+
+class TForm1 : public QWidget {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    ElementEditor Editor;  // the views' pictures and the commands
+
+    ImageView* Image1;
+    ImageView* Image2;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QPushButton* Button6;
+    TOpenDialog OpenDialog1;
+
+    // Shows a failed command's message; a message box unless tests replace it.
+    std::function<void(const QString& caption, const QString& text)> ShowError;
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Image2MouseDown(int x, int y);
+
+private:
+    // Runs a command to its end or to its first error, which is shown; what
+    // it drew stays, and the views repaint either way.
+    void runCommand(const std::function<void()>& command);
+};

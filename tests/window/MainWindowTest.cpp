@@ -1,0 +1,168 @@
+// The real main window, driven through its buttons and its element view.
+
+#include "ImageView.h"
+#include "main_window.h"
+#include "node_placement.h"
+#include "support/Scenes.h"
+#include "support/TestImages.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ShownError {
+    QString caption, text;
+};
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetElementState();
+        window = std::make_unique<TForm1>();
+        window->ShowError = [this](const QString& caption, const QString& text) { errors.push_back({caption, text}); };
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void press(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(window->Image2, button, {}, QPoint(x, y));
+        QTest::mouseRelease(window->Image2, button, {}, QPoint(x, y));
+    }
+
+    std::unique_ptr<TForm1> window;
+    std::vector<ShownError> errors;
+};
+
+TEST_F(MainWindowTest, IsLaidOutAsDesigned) {
+    EXPECT_EQ(window->windowTitle(), "Isoparametric element and Shape Function (finite element method)");
+    EXPECT_EQ(window->size(), QSize(863, 504));
+    struct Row {
+        QWidget* widget;
+        QRect geometry;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {window->Image1, {24, 24, 400, 400}, nullptr},
+        {window->Image2, {446, 24, 400, 400}, nullptr},
+        {window->Button1, {771, 430, 75, 25}, "Transform"},
+        {window->Button2, {559, 430, 75, 25}, "Load Image"},
+        {window->Button3, {771, 461, 75, 25}, "Transform"},
+        {window->Button4, {640, 461, 125, 25}, "Draw 8 NodePoly"},
+        {window->Button5, {640, 430, 125, 25}, "Draw 4 NodePoly"},
+        {window->Button6, {559, 461, 75, 25}, "Draw Grid"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.widget->geometry(), row.geometry) << row.widget->objectName().toStdString();
+        if (row.caption) {
+            EXPECT_EQ(static_cast<QPushButton*>(row.widget)->text(), row.caption);
+        }
+    }
+    EXPECT_EQ(window->font().pixelSize(), 11);
+    EXPECT_EQ(window->Button1->font().pixelSize(), 11);
+
+    // Tab order: Button1 .. Button6 in turn.
+    QPushButton* order[] = {window->Button1, window->Button2, window->Button3,
+                            window->Button4, window->Button5, window->Button6};
+    for (int k = 0; k + 1 < 6; ++k) EXPECT_EQ(order[k]->nextInFocusChain(), order[k + 1]) << "after Button" << k + 1;
+}
+
+TEST_F(MainWindowTest, ControlsStayPutWhenTheWindowIsResized) {
+    window->resize(1200, 700);
+    QTest::qWait(1);
+    EXPECT_EQ(window->Image2->geometry(), QRect(446, 24, 400, 400));
+    EXPECT_EQ(window->Button3->geometry(), QRect(771, 461, 75, 25));
+    window->resize(500, 300);
+    EXPECT_EQ(window->Button1->geometry(), QRect(771, 430, 75, 25));
+}
+
+TEST_F(MainWindowTest, ViewsShowTheirBitmapUnscaledFromTheTopLeft) {
+    EXPECT_TRUE(window->Editor.Image1.isEmpty());
+    click(window->Button6);
+    QImage shown = window->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const PixelBuffer& bitmap = window->Editor.Image1.bitmap()->pixels();
+    ASSERT_EQ(shown.size(), QSize(400, 400));
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x) {
+            TColor c = bitmap.pixel(x, y);
+            ASSERT_EQ(shown.pixel(x, y), qRgb(redOf(c), greenOf(c), blueOf(c))) << x << "," << y;
+        }
+}
+
+TEST_F(MainWindowTest, EveryButtonAndDoubleClicksCountAsPresses) {
+    click(window->Button5);
+    press(300, 100, Qt::RightButton);
+    press(100, 300, Qt::MiddleButton);
+    // A double click as the platform delivers it: a press, then a double-click
+    // event in place of the second press.
+    QTest::mousePress(window->Image2, Qt::LeftButton, {}, QPoint(250, 250));
+    QTest::mouseRelease(window->Image2, Qt::LeftButton, {}, QPoint(250, 250));
+    QTest::mouseDClick(window->Image2, Qt::LeftButton, {}, QPoint(250, 250));
+    EXPECT_EQ(LastNode4, 3);
+    EXPECT_EQ(window->Editor.Image2.bitmap()->pixels().pixel(248, 248), clBlack);  // the marker's frame
+}
+
+TEST_F(MainWindowTest, AFailingCommandShowsTheErrorKeepsItsDrawingAndTheWindowGoesOn) {
+    click(window->Button5);
+    press(300, 100);
+    window->Editor.Image1.setNonBitmapPicture();
+    click(window->Button3);  // clears the element view, then fails on the first read
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].caption, QCoreApplication::applicationName());
+    EXPECT_FALSE(errors[0].caption.isEmpty());
+    EXPECT_EQ(errors[0].text, "Can only modify an image if it contains a bitmap.");
+    const PixelBuffer& element = window->Editor.Image2.bitmap()->pixels();
+    EXPECT_EQ(element.pixel(300, 100), clWhite);
+    EXPECT_EQ(element.pixel(0, 0), clBlack);
+    press(200, 200);  // the next command works
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(LastNode4, 1);
+}
+
+TEST_F(MainWindowTest, LoadImageShowsTheDialogAndCancelChangesNothing) {
+    int shown = 0;
+    window->OpenDialog1.Execute = [&](QWidget*) -> std::optional<QString> {
+        ++shown;
+        return std::nullopt;
+    };
+    click(window->Button2);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(window->Editor.Image1.isEmpty());
+    EXPECT_TRUE(errors.empty());
+}
+
+class WindowScenes : public MainWindowTest, public testing::WithParamInterface<Scene> {};
+
+TEST_P(WindowScenes, BothViewsMatchTheReference) {
+    const Scene& scene = GetParam();
+    for (const SceneStep& step : scene.steps) {
+        if (step.command == "grid") click(window->Button6);
+        else if (step.command == "draw4") click(window->Button5);
+        else if (step.command == "draw8") click(window->Button4);
+        else if (step.command == "press") press(step.x, step.y);
+        else if (step.command == "t4") click(window->Button1);
+        else if (step.command == "t8") click(window->Button3);
+    }
+    EXPECT_TRUE(errors.empty());
+    auto check = [&](const View& view, const std::optional<std::string>& picture, const std::string& name) {
+        if (!picture) {
+            EXPECT_TRUE(view.isEmpty()) << name;
+            return;
+        }
+        ASSERT_TRUE(view.bitmap()) << name;
+        auto expected = readTestImage(*picture);
+        ASSERT_TRUE(expected);
+        auto difference = compareImages(*expected, view.bitmap()->pixels(), "window_" + name);
+        EXPECT_FALSE(difference) << name << ": " << difference.value_or("");
+    };
+    check(window->Editor.Image1, scene.referencePicture, scene.name + ".ref");
+    check(window->Editor.Image2, scene.elementPicture, scene.name + ".elem");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, WindowScenes, testing::ValuesIn(loadScenes()),
+                         [](const testing::TestParamInfo<Scene>& info) { return info.param.name; });
+
+}  // namespace
