@@ -10,11 +10,11 @@ std::int32_t RoundHalfEven(double r) {
     // Beyond 32 bits (or NaN) there is no pixel to hit; keep to the range.
     if (!(r > -2147483648.0)) return INT32_MIN;
     if (!(r < 2147483647.0)) return INT32_MAX;
-    double below = std::floor(r);
-    double fraction = r - below;  // exact for the magnitudes the program meets
-    double result = below;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) result = below + 1.0;
-    return static_cast<std::int32_t>(result);
+    // Adding and taking away 2^52 (with r's sign) leaves no bits below the
+    // units, and IEEE addition rounds what it drops to nearest, ties to even:
+    // exactly the rule, without a branch that half the dots would mispredict.
+    const double shift = std::copysign(4503599627370496.0, r);
+    return static_cast<std::int32_t>((r + shift) - shift);
 }
 
 // The middle of a view is the real point (W/2, H/2): halves stay real.

@@ -41,6 +41,13 @@ long long nearestOnCurve(Wide coef, Wide target, long long parity, long long lim
     return best;
 }
 
+// Row r of an ellipse covers columns inset .. w-1-inset of its box; its
+// outer `edge` pixels at each end are outline, the rest interior.
+struct EllipseRow {
+    long long inset;
+    long long edge;
+};
+
 // The ellipse through the centres of the box's outermost pixels, in doubled
 // coordinates about the box centre: X = 2i + 1 - w, Y = 2r + 1 - h, with
 // semi-axes A = w - 1 and B = h - 1, so that every quantity is an integer.
@@ -82,26 +89,17 @@ struct EllipseShape {
     }
     // Row r's pixels that touch the outside on a side: those past the spans
     // of the rows above and below.
-    EllipseProfile::Row row(long long r) const {
+    EllipseRow row(long long r) const {
         long long L = inset(r);
         long long outside = w;  // a row beyond the box covers nothing
         long long above = r > 0 ? inset(r - 1) : outside;
         long long below = r + 1 < h ? inset(r + 1) : outside;
         long long lastEdge = std::max(L, std::max(above, below) - 1);
-        return {int(L), int(lastEdge - L + 1)};
+        return {L, lastEdge - L + 1};
     }
 };
 
 }  // namespace
-
-EllipseProfile ellipseProfile(int width, int height) {
-    EllipseProfile p;
-    p.width = width;
-    p.height = height;
-    EllipseShape shape{width, height, width - 1, height - 1};
-    for (int r = 0; r < height; ++r) p.rows.push_back(shape.row(r));
-    return p;
-}
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
@@ -128,6 +126,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (stampDot(x1, y1, x2, y2)) return;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     long long w = (long long)x2 - x1, h = (long long)y2 - y1;
@@ -141,7 +140,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     // brush agree, as they do for every dot of a transform.
     const bool oneColour = !hasPen() || (hasBrush() && pen == brush);
     const TColor whole = hasPen() ? pen : brush;
-    auto paintRow = [&](long long y, EllipseProfile::Row row) {
+    auto paintRow = [&](long long y, EllipseRow row) {
         long long left = x1 + row.inset, right = x2 - row.inset;  // right is exclusive
         if (oneColour || 2LL * row.edge >= right - left) {
             target_.fillSpan(y, left, right, whole);
@@ -154,22 +153,30 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 
     long long firstRow = std::max<long long>(0, -(long long)y1);
     long long lastRow = std::min<long long>(h, (long long)target_.height() - y1);  // exclusive
-    if (firstRow >= lastRow) return;
-
-    if (w <= 256 && h <= 256) {
-        if (lastEllipse_.width != w || lastEllipse_.height != h) lastEllipse_ = ellipseProfile(int(w), int(h));
-        const EllipseProfile::Row* rows = lastEllipse_.rows.data();
-        bool inside = x1 >= 0 && y1 >= 0 && x2 <= target_.width() && y2 <= target_.height();
-        if (oneColour && inside) {
-            for (int r = 0; r < int(h); ++r) target_.fillSpanInside(y1 + r, x1 + rows[r].inset, x2 - rows[r].inset, whole);
-            return;
-        }
-        for (long long r = firstRow; r < lastRow; ++r) paintRow(y1 + r, rows[r]);
-        return;
-    }
-    // Large boxes (from pictures) are worked out row by row, visible rows only.
     EllipseShape shape{w, h, w - 1, h - 1};
     for (long long r = firstRow; r < lastRow; ++r) paintRow(y1 + r, shape.row(r));
+}
+
+// The transform's dots: a small box inside the bitmap, pen and brush of one
+// colour. Checked before anything else, as it is by far the commonest call.
+bool TCanvas::stampDot(int x1, int y1, int x2, int y2) {
+    constexpr int LargestDot = 16;
+    long long w = (long long)x2 - x1, h = (long long)y2 - y1;
+    if (w <= 1 || h <= 1 || w > LargestDot || h > LargestDot) return false;
+    if (x1 < 0 || y1 < 0 || x2 > target_.width() || y2 > target_.height()) return false;
+    if (!hasPen() || !hasBrush()) return false;
+    TColor colour = paintableColor(Pen.Color);
+    if (paintableColor(Brush.Color) != colour) return false;
+    if (dot_.width != w || dot_.height != h) {
+        dot_ = {int(w), int(h), {}};
+        EllipseShape shape{w, h, w - 1, h - 1};
+        for (long long r = 0; r < h; ++r) {
+            long long inset = shape.inset(r);
+            dot_.runs.push_back({int(r * target_.width() + inset), int(w - 2 * inset)});
+        }
+    }
+    target_.stampInside(x1, y1, dot_.runs.data(), dot_.runs.size(), colour);
+    return true;
 }
 
 void TCanvas::line(TPoint from, TPoint to, TColor c) {

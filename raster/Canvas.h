@@ -14,7 +14,7 @@
 //    half-open in y (even-odd rule); then it draws the closed outline over the
 //    fill, which therefore reaches one pixel past the fill on the right and
 //    bottom.
-//  - Ellipse: see ellipseProfile in Canvas.cpp.
+//  - Ellipse: see EllipseShape in Canvas.cpp.
 //  - Everything is clipped to the bitmap; a shape partly outside covers the
 //    same pixels as it would on a larger bitmap.
 
@@ -38,20 +38,6 @@ struct TBrush {
     TColor Color = clWhite;
     TBrushStyle Style = TBrushStyle::bsSolid;
 };
-
-// Per-row extent of an ellipse inscribed in a w x h box. Row r covers columns
-// inset .. w-1-inset; its outer `edge` pixels at each end are outline, the
-// rest interior.
-struct EllipseProfile {
-    int width = 0;
-    int height = 0;
-    struct Row {
-        int inset;
-        int edge;
-    };
-    std::vector<Row> rows;
-};
-EllipseProfile ellipseProfile(int width, int height);
 
 class TCanvas {
 public:
@@ -78,7 +64,14 @@ private:
 
     PixelBuffer& target_;
     TPoint penPos_;
-    // Dots come by the thousand in one size; remembering the last profile
-    // keeps each of them close to the cost of writing its pixels.
-    EllipseProfile lastEllipse_;
+
+    // Dots come by the thousand in one size and one colour: the rows of
+    // the last such ellipse, as runs from its box's top-left in this canvas's
+    // bitmap, keep each dot close to the cost of writing its pixels.
+    struct DotStamp {
+        int width = 0, height = 0;
+        std::vector<PixelBuffer::Run> runs;
+    };
+    DotStamp dot_;
+    bool stampDot(int x1, int y1, int x2, int y2);
 };

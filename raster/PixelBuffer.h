@@ -31,10 +31,20 @@ public:
     }
     void plot(long long x, long long y, TColor c) { fillSpan(y, x, x + 1, c); }
 
-    // The same for a span known to lie inside the buffer.
-    void fillSpanInside(int y, int x0, int x1, TColor c) {
-        TColor* p = pixels_.data() + std::size_t(y) * std::size_t(width_);
-        for (int x = x0; x < x1; ++x) p[x] = c;
+    // Paints, from (x, y), the runs `count` pixels long that start `offset`
+    // pixels on (dy * width + dx); the caller has checked that they lie inside
+    // the buffer. The transform's dots are drawn this way, ten thousand a
+    // command.
+    struct Run {
+        int offset;
+        int count;
+    };
+    void stampInside(int x, int y, const Run* runs, std::size_t runCount, TColor c) {
+        TColor* base = pixels_.data() + std::size_t(y) * std::size_t(width_) + std::size_t(x);
+        for (std::size_t k = 0; k < runCount; ++k) {
+            TColor* p = base + runs[k].offset;
+            for (int n = 0; n < runs[k].count; ++n) p[n] = c;
+        }
     }
 
     const TColor* row(int y) const { return pixels_.data() + std::size_t(y) * std::size_t(width_); }

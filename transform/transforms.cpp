@@ -3,6 +3,7 @@
 #include "View.h"
 #include "element_geometry.h"
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -26,13 +27,20 @@ template <typename MapSample>
 void paintDots(View& reference, View& element, int r, MapSample map) {
     TCanvas& source = reference.Surface();
     TCanvas& target = element.Surface();
+    // A sample's column depends on i alone and its row on j alone, so both
+    // are worked out once, with the same arithmetic as a sample at a time.
+    std::array<Sample, Samples + 1> along{};
+    std::array<int, Samples + 1> column{}, row{};
+    for (int k = 1; k <= Samples; ++k) {
+        along[std::size_t(k)] = sampleAt(k);
+        TPoint p = CentredToPixel(reference.Width(), reference.Height(), along[std::size_t(k)].offset, along[std::size_t(k)].offset);
+        column[std::size_t(k)] = p.X;
+        row[std::size_t(k)] = p.Y;
+    }
     for (int i = 1; i <= Samples; ++i) {
-        Sample u = sampleAt(i);
         for (int j = 1; j <= Samples; ++j) {
-            Sample v = sampleAt(j);
-            TPoint s = CentredToPixel(reference.Width(), reference.Height(), u.offset, v.offset);
-            TColor c = source.Pixels(s.X, s.Y);
-            MappedPoint p = map(u.natural, v.natural);
+            TColor c = source.Pixels(column[std::size_t(i)], row[std::size_t(j)]);
+            MappedPoint p = map(along[std::size_t(i)].natural, along[std::size_t(j)].natural);
             TPoint d = CentredToPixel(element.Width(), element.Height(), p.x, p.y);
             target.Brush.Color = c;
             target.Pen.Color = c;
@@ -58,14 +66,18 @@ void FourNodeTransform(View& reference, View& element) {
     source.Pen.Color = clBlack;
     ClearView(element);
     element.Surface().Polygon(toPixels(element, Nodes4, {0, 1, 2, 3}));
-    paintDots(reference, element, 2, [](double xi, double eta) { return MapToElement(ShapeFunctions4(xi, eta), Nodes4); });
+    // The tables cannot change while a command runs; a copy spares the loop
+    // from reading them back after every dot.
+    paintDots(reference, element, 2,
+              [nodes = Nodes4](double xi, double eta) { return MapToElement(ShapeFunctions4(xi, eta), nodes); });
 }
 
 void EightNodeTransform(View& reference, View& element) {
     ClearView(element);
     // Corners 1, 5, 2, ... in boundary order and back to node 1.
     std::vector<TPoint> ring = toPixels(element, Nodes8, {0, 1, 2, 3, 4, 5, 6, 7, 0});
-    paintDots(reference, element, 3, [](double xi, double eta) { return MapToElement(ShapeFunctions8(xi, eta), Nodes8); });
+    paintDots(reference, element, 3,
+              [nodes = Nodes8](double xi, double eta) { return MapToElement(ShapeFunctions8(xi, eta), nodes); });
     TCanvas& target = element.Surface();
     target.Pen.Color = clRed;
     target.Polyline(ring);

@@ -1,0 +1,131 @@
+// The program's commands at the design size (400 x 400 views), the same
+// 10,000 dots drawn with QPainter as a baseline, and a click on "Transform"
+// through the real window until the element view has repainted.
+
+#include "ElementEditor.h"
+#include "ImageView.h"
+#include "element_geometry.h"
+#include "main_window.h"
+#include "node_placement.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A grid on the reference view and a placed element of each kind.
+void prepare(ElementEditor& editor) {
+    ResetElementState();
+    editor.Button6Click();
+    editor.Button5Click();
+    for (auto [x, y] : {std::pair{80, 330}, {320, 310}, {330, 80}, {70, 90}}) editor.Image2MouseDown(x, y);
+    editor.Button4Click();
+    for (auto [x, y] : {std::pair{80, 330}, {200, 360}, {320, 310}, {300, 200}, {330, 80}, {200, 120}, {70, 90}, {110, 200}})
+        editor.Image2MouseDown(x, y);
+}
+
+void BM_FourNodeTransform(benchmark::State& state) {
+    ElementEditor editor(400, 400);
+    prepare(editor);
+    for (auto _ : state) editor.Button1Click();
+}
+
+void BM_EightNodeTransform(benchmark::State& state) {
+    ElementEditor editor(400, 400);
+    prepare(editor);
+    for (auto _ : state) editor.Button3Click();
+}
+
+void BM_DrawGrid(benchmark::State& state) {
+    ElementEditor editor(400, 400);
+    for (auto _ : state) editor.Button6Click();
+}
+
+void BM_ClearView(benchmark::State& state) {
+    View view(400, 400);
+    for (auto _ : state) ClearView(view);
+}
+
+void BM_Press(benchmark::State& state) {
+    ElementEditor editor(400, 400);
+    prepare(editor);
+    for (auto _ : state) editor.Image2MouseDown(250, 150);
+}
+
+// A transform's 10,000 samples painted as ellipses with QPainter on a
+// QImage, reading the same reference pixels: the four-node one with 4 x 4
+// dots, and for a like-for-like figure the eight-node one with 6 x 6 dots.
+template <typename Map>
+void paintWithQPainter(benchmark::State& state, int r, Map map) {
+    ElementEditor editor(400, 400);
+    prepare(editor);
+    const PixelBuffer& reference = editor.Image1.bitmap()->pixels();
+    QImage target(400, 400, QImage::Format_RGB32);
+    for (auto _ : state) {
+        target.fill(Qt::white);
+        QPainter painter(&target);
+        for (int i = 1; i <= 100; ++i) {
+            double u = (i - 0.5) / 100 * 200 - 100;
+            for (int j = 1; j <= 100; ++j) {
+                double v = (j - 0.5) / 100 * 200 - 100;
+                TPoint s = CentredToPixel(400, 400, u, v);
+                TColor c = reference.pixel(s.X, s.Y);
+                MappedPoint p = map(u / 100, v / 100);
+                TPoint d = CentredToPixel(400, 400, p.x, p.y);
+                QColor colour(redOf(c), greenOf(c), blueOf(c));
+                painter.setPen(colour);
+                painter.setBrush(colour);
+                painter.drawEllipse(d.X - r, d.Y - r, 2 * r - 1, 2 * r - 1);
+            }
+        }
+    }
+}
+
+void BM_FourNodeTransformWithQPainter(benchmark::State& state) {
+    paintWithQPainter(state, 2, [](double xi, double eta) { return MapToElement(ShapeFunctions4(xi, eta), Nodes4); });
+}
+
+void BM_EightNodeTransformWithQPainter(benchmark::State& state) {
+    paintWithQPainter(state, 3, [](double xi, double eta) { return MapToElement(ShapeFunctions8(xi, eta), Nodes8); });
+}
+
+// From the click on the top row's "Transform" until the element view has
+// painted its new picture.
+void BM_ClickTransformUntilRepainted(benchmark::State& state) {
+    TForm1 window;
+    prepare(window.Editor);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("window not exposed");
+        return;
+    }
+    for (auto _ : state) {
+        QTest::mouseClick(window.Button1, Qt::LeftButton);
+        window.Image2->repaint();
+    }
+}
+
+BENCHMARK(BM_FourNodeTransform)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FourNodeTransformWithQPainter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EightNodeTransform)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EightNodeTransformWithQPainter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Press)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickTransformUntilRepainted)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Checks an X window dump (xwd) of the main window after "Draw Grid".
+
+    check_screenshot.py SHOT.xwd
+
+The reference view sits at (24, 24) in the window and is 400 x 400: a black frame, white
+inside, and the 10 x 10 checkerboard over columns and rows 100 to 299, blue in the
+bottom-left cell. Exits non-zero, naming the first wrong pixel, when the picture differs.
+"""
+import struct
+import sys
+
+VIEW_LEFT, VIEW_TOP, VIEW_SIZE = 24, 24, 400
+BLACK, WHITE, RED, BLUE = (0, 0, 0), (255, 255, 255), (255, 0, 0), (0, 0, 255)
+
+
+def read_xwd(path):
+    data = open(path, 'rb').read()
+    fields = struct.unpack('>25I', data[:100])
+    header_size, _, pixmap_format, _, width, height = fields[:6]
+    byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
+    masks, ncolors = fields[14:17], fields[19]
+    if pixmap_format != 2 or bits_per_pixel != 32:
+        raise SystemExit(f'unexpected dump format {pixmap_format}/{bits_per_pixel} bpp')
+    start = header_size + ncolors * 12
+    order = '<' if byte_order == 0 else '>'
+
+    def channel(value, mask):
+        shift = (mask & -mask).bit_length() - 1
+        return (value & mask) >> shift
+
+    def pixel(x, y):
+        (value,) = struct.unpack_from(order + 'I', data, start + y * bytes_per_line + 4 * x)
+        return tuple(channel(value, m) for m in masks)
+    return width, height, pixel
+
+
+def expected(x, y):
+    """The colour of reference-view pixel (x, y) after "Draw Grid"."""
+    if x in (0, VIEW_SIZE - 1) or y in (0, VIEW_SIZE - 1):
+        return BLACK
+    if not (100 <= x < 300 and 100 <= y < 300):
+        return WHITE
+    i = (x - 100) // 20 + 1          # across
+    j = (299 - y) // 20 + 1          # up
+    return RED if ((i - 1) * 11 + j) % 2 == 0 else BLUE
+
+
+def main():
+    width, height, pixel = read_xwd(sys.argv[1])
+    if width < VIEW_LEFT + VIEW_SIZE or height < VIEW_TOP + VIEW_SIZE:
+        raise SystemExit(f'window dump is only {width}x{height}')
+    for y in range(VIEW_SIZE):
+        for x in range(VIEW_SIZE):
+            got = pixel(VIEW_LEFT + x, VIEW_TOP + y)
+            if got != expected(x, y):
+                raise SystemExit(f'reference view pixel ({x},{y}) is {got}, expected {expected(x, y)}')
+    print('reference view shows the checkerboard')
+
+
+if __name__ == '__main__':
+    main()
