@@ -1,6 +1,7 @@
 #include "ElementEditor.h"
 
 #include "element_geometry.h"
+#include "PictureLoader.h"
 #include "node_placement.h"
 #include "transforms.h"
 
@@ -81,4 +82,10 @@ void ElementEditor::Button6Click() {
             canvas.Rectangle(p.X - 10, p.Y - 10, p.X + 10, p.Y + 10);
         }
     }
+}
+
+void ElementEditor::LoadPicture(const std::string& path) {
+    LoadedPicture picture = LoadFromFile(path);
+    DecodedImage& image = picture.image;
+    Image1.setBitmap(std::make_unique<TBitmap>(PixelBuffer(image.width, image.height, std::move(image.pixels))));
 }

@@ -5,7 +5,6 @@
 
 #include "View.h"
 
-#include <functional>
 #include <string>
 
 class ElementEditor {
@@ -22,6 +21,9 @@ public:
     void Button6Click();  // "Draw Grid"
     // A press on the element view at pixel (x, y); every button counts.
     void Image2MouseDown(int x, int y);
+    // "Load Image" once a file is chosen: the picture replaces the reference
+    // view's; a file that fails to load leaves the view as it was.
+    void LoadPicture(const std::string& path);
 
 private:
     void drawNodes();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PictureError.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -10,11 +12,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A picture that cannot be loaded.
-class EInvalidGraphic : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The text the error box shows: a full stop is added when the message's last
 // character comes after "." in the character table.

@@ -4,6 +4,7 @@
 #include "ImageView.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QMessageBox>
@@ -113,6 +114,6 @@ void TForm1::Button2Click() {
     runCommand([this] {
         std::optional<QString> file = OpenDialog1.Execute(this);
         if (!file) return;
-        // Reading pictures into the reference view is not built yet.
+        Editor.LoadPicture(QFile::encodeName(*file).toStdString());
     });
 }

@@ -8,6 +8,7 @@
 class TBitmap {
 public:
     TBitmap(int width, int height, TColor fill = clWhite) : pixels_(width, height, fill), Canvas(pixels_) {}
+    explicit TBitmap(PixelBuffer pixels) : pixels_(std::move(pixels)), Canvas(pixels_) {}
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 

@@ -10,6 +10,8 @@
 class PixelBuffer {
 public:
     PixelBuffer(int width, int height, TColor fill = clWhite);
+    // Adopts width * height pixels, rows from the top (a decoded picture).
+    PixelBuffer(int width, int height, std::vector<TColor> pixels);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -1,0 +1,28 @@
+#pragma once
+
+// Loading a picture file by its extension, as "Load Image" does.
+
+#include "BmpDecoder.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+enum class PictureKind { Bitmap, Icon, Metafile, EnhancedMetafile, Tiff };
+
+struct LoadedPicture {
+    PictureKind kind = PictureKind::Bitmap;
+    DecodedImage image;  // what the view shows, from its top-left
+};
+
+// The extension of a file name, without its dot, as typed ("" without one).
+std::string fileExtension(const std::string& path);
+
+// Decodes a file's bytes as the picture kind its extension names. Throws
+// EInvalidGraphic: "Unknown picture file extension (.xyz)" for an extension
+// not in the table, or the decoder's own message.
+LoadedPicture decodePicture(const std::string& extension, std::span<const std::uint8_t> bytes);
+
+// Reads the file and decodes it; a file that cannot be read fails with a
+// message naming it.
+LoadedPicture LoadFromFile(const std::string& path);

@@ -1,0 +1,58 @@
+#include "PictureError.h"
+#include "PictureLoader.h"
+#include "support/BmpWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::string messageOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const EInvalidGraphic& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+TEST(FileExtension, IsWhatFollowsTheLastDotOfTheName) {
+    EXPECT_EQ(fileExtension("/a/b/picture.BMP"), "BMP");
+    EXPECT_EQ(fileExtension("/a/b.d/picture"), "");
+    EXPECT_EQ(fileExtension("archive.tar.gz"), "gz");
+    EXPECT_EQ(fileExtension("trailing."), "");
+}
+
+TEST(DecodePicture, ChoosesTheKindByExtensionWithoutRegardToCase) {
+    Bytes dib = windowsHeader(40, 1, 1, 24);
+    auto file = bmpFile(Bytes().append(dib).bytes({0, 0, 255, 0}), 40);
+    for (const char* ext : {"bmp", "BMP", "Bmp"}) {
+        LoadedPicture p = decodePicture(ext, file);
+        EXPECT_EQ(p.kind, PictureKind::Bitmap);
+        EXPECT_EQ(p.image.pixels.at(0), clRed);
+    }
+    EXPECT_EQ(messageOf([&] { decodePicture("png", file); }), "Unknown picture file extension (.png)");
+    EXPECT_EQ(messageOf([&] { decodePicture("", file); }), "Unknown picture file extension (.)");
+    EXPECT_EQ(messageOf([&] { decodePicture("PnG", file); }), "Unknown picture file extension (.PnG)");
+}
+
+TEST(LoadFromFile, NamesAFileThatCannotBeOpened) {
+    EXPECT_EQ(messageOf([] { LoadFromFile("/nonexistent/folder/x.bmp"); }),
+              "Cannot open file \"/nonexistent/folder/x.bmp\": No such file or directory");
+    // An unknown extension is refused before the file is looked at.
+    EXPECT_EQ(messageOf([] { LoadFromFile("/nonexistent/folder/x.gif"); }), "Unknown picture file extension (.gif)");
+}
+
+TEST(LoadFromFile, ReadsABitmapFile) {
+    auto path = std::filesystem::temp_directory_path() / "loader_test_red.BMP";
+    auto file = bmpFile(Bytes().append(windowsHeader(40, 1, 1, 24)).bytes({0, 0, 255, 0}), 40);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    LoadedPicture p = LoadFromFile(path.string());
+    EXPECT_EQ(p.image.width, 1);
+    EXPECT_EQ(p.image.pixels.at(0), clRed);
+    std::filesystem::remove(path);
+}
+
+}  // namespace
