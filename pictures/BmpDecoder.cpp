@@ -151,7 +151,8 @@ std::vector<std::uint8_t> decodeRle(std::span<const std::uint8_t> data, int widt
             if (left() < bytes) break;
             for (int k = 0; k < value; ++k)
                 put(fourBits ? std::uint8_t(k % 2 == 0 ? data[p + k / 2] >> 4 : data[p + k / 2] & 15) : data[p + k]);
-            p += bytes + (bytes & 1);
+            p += bytes;
+            if (bytes % 2 == 1 && left() > 0) ++p;  // the pad byte, when the data has it
         }
     }
     return indices;
