@@ -117,15 +117,17 @@ void checkCompression(const ByteReader& in, const DibHeader& h) {
     }
 }
 
-// Decodes RLE8 or RLE4 data into palette indices, rows from the bottom.
-// Pixels the data never reaches keep index 0, the first palette colour; data
-// that ends early, or runs past the image, simply stops.
-std::vector<std::uint8_t> decodeRle(std::span<const std::uint8_t> data, int width, int height, bool fourBits) {
-    std::vector<std::uint8_t> indices(std::size_t(width) * std::size_t(height), 0);
+// Decodes RLE8 or RLE4 data straight into the picture, whose rows are from
+// the top while the data's run from the bottom (or from the top, for a
+// top-down header). Pixels the data never reaches keep the first palette
+// colour; data that ends early, or runs past the image, simply stops.
+template <typename ColourOf>
+void decodeRle(std::span<const std::uint8_t> data, DecodedImage& image, bool topDown, bool fourBits, ColourOf colourOf) {
+    const long long width = image.width, height = image.height;
+    std::fill(image.pixels.begin(), image.pixels.end(), colourOf(0));
     long long x = 0, y = 0;
-    auto put = [&](std::uint8_t index) {
-        if (x < width && y < height) indices[std::size_t(y) * std::size_t(width) + std::size_t(x)] = index;
-        ++x;
+    auto row = [&]() -> TColor* {
+        return image.pixels.data() + std::size_t(topDown ? y : height - 1 - y) * std::size_t(width);
     };
     std::size_t p = 0;
     auto left = [&] { return data.size() - p; };
@@ -133,7 +135,17 @@ std::vector<std::uint8_t> decodeRle(std::span<const std::uint8_t> data, int widt
         std::uint8_t count = data[p], value = data[p + 1];
         p += 2;
         if (count > 0) {  // a run of one index, or of two alternating nibbles
-            for (int k = 0; k < count; ++k) put(fourBits ? std::uint8_t(k % 2 == 0 ? value >> 4 : value & 15) : value);
+            long long end = std::min(x + count, width);
+            if (x < end) {
+                TColor* out = row();
+                if (fourBits) {
+                    TColor pair[2] = {colourOf(value >> 4), colourOf(value & 15)};
+                    for (long long k = x; k < end; ++k) out[k] = pair[(k - x) % 2];
+                } else {
+                    std::fill(out + x, out + end, colourOf(value));
+                }
+            }
+            x += count;
             continue;
         }
         if (value == 0) {  // end of line
@@ -149,13 +161,16 @@ std::vector<std::uint8_t> decodeRle(std::span<const std::uint8_t> data, int widt
         } else {  // `value` literal pixels, padded to a 16-bit boundary
             std::size_t bytes = fourBits ? (value + 1u) / 2 : value;
             if (left() < bytes) break;
-            for (int k = 0; k < value; ++k)
-                put(fourBits ? std::uint8_t(k % 2 == 0 ? data[p + k / 2] >> 4 : data[p + k / 2] & 15) : data[p + k]);
+            TColor* out = row();
+            for (int k = 0; k < value && x + k < width; ++k) {
+                std::uint8_t index = fourBits ? std::uint8_t(k % 2 == 0 ? data[p + k / 2] >> 4 : data[p + k / 2] & 15) : data[p + k];
+                out[x + k] = colourOf(index);
+            }
+            x += value;
             p += bytes;
             if (bytes % 2 == 1 && left() > 0) ++p;  // the pad byte, when the data has it
         }
     }
-    return indices;
 }
 
 // The DIB whose info header is at `infoOffset`; its pixels at
@@ -205,11 +220,7 @@ DecodedImage decodeDibAt(std::span<const std::uint8_t> file, std::size_t infoOff
     };
 
     if (h.compression == BI_RLE8 || h.compression == BI_RLE4) {
-        std::vector<std::uint8_t> indices = decodeRle(data, width, int(height), h.compression == BI_RLE4);
-        for (long long row = 0; row < height; ++row)
-            for (int x = 0; x < width; ++x)
-                image.pixels[std::size_t(target(row)) * std::size_t(width) + std::size_t(x)] =
-                    colourOf(indices[std::size_t(row) * std::size_t(width) + std::size_t(x)]);
+        decodeRle(data, image, topDown, h.compression == BI_RLE4, colourOf);
         return image;
     }
 

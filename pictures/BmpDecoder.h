@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "PixelStorage.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,7 @@ constexpr long long MaxPicturePixels = 256LL * 1024 * 1024;
 struct DecodedImage {
     int width = 0;
     int height = 0;
-    std::vector<TColor> pixels;
+    PixelVector pixels;
     // One byte a pixel when the picture carries an alpha channel, else empty.
     std::vector<std::uint8_t> alpha;
 };

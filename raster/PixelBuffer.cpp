@@ -8,7 +8,7 @@ PixelBuffer::PixelBuffer(int width, int height, TColor fill)
     pixels_.assign(std::size_t(width) * std::size_t(height), fill);
 }
 
-PixelBuffer::PixelBuffer(int width, int height, std::vector<TColor> pixels)
+PixelBuffer::PixelBuffer(int width, int height, PixelVector pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)) {
     if (width < 0 || height < 0 || pixels_.size() != std::size_t(width) * std::size_t(height))
         throw std::invalid_argument("pixel count does not match the bitmap size");

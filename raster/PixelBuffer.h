@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "PixelStorage.h"
 
 #include <cstddef>
 #include <vector>
@@ -11,7 +12,7 @@ class PixelBuffer {
 public:
     PixelBuffer(int width, int height, TColor fill = clWhite);
     // Adopts width * height pixels, rows from the top (a decoded picture).
-    PixelBuffer(int width, int height, std::vector<TColor> pixels);
+    PixelBuffer(int width, int height, PixelVector pixels);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -50,10 +51,10 @@ public:
     }
 
     const TColor* row(int y) const { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
-    const std::vector<TColor>& pixels() const { return pixels_; }
+    const PixelVector& pixels() const { return pixels_; }
 
 private:
     int width_;
     int height_;
-    std::vector<TColor> pixels_;
+    PixelVector pixels_;
 };

@@ -1,0 +1,123 @@
+// "Load Image" through the real window: bitmaps larger and smaller than the
+// view, drawing and transforming over them, and loads that fail.
+
+#include "ImageView.h"
+#include "element_geometry.h"
+#include "main_window.h"
+#include "node_placement.h"
+#include "support/BmpWriter.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const TColor Green = 0x00FF00;
+
+// A 24-bit bitmap of one colour, written to the temporary folder.
+std::string writeBmp(const std::string& name, int width, int height, TColor colour) {
+    int stride = (width * 3 + 3) / 4 * 4;
+    Bytes pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) pixels.u8(blueOf(colour)).u8(greenOf(colour)).u8(redOf(colour));
+        pixels.zeros(std::size_t(stride - width * 3));
+    }
+    auto file = bmpFile(Bytes().append(windowsHeader(40, width, height, 24)).append(pixels), 40);
+    auto path = (std::filesystem::temp_directory_path() / name).string();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    return path;
+}
+
+class LoadImageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetElementState();
+        window.ShowError = [this](const QString&, const QString& text) { errors.push_back(text.toStdString()); };
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void load(const std::string& path) {
+        window.OpenDialog1.Execute = [path](QWidget*) { return std::optional(QString::fromStdString(path)); };
+        QTest::mouseClick(window.Button2, Qt::LeftButton);
+    }
+    TColor reference(int x, int y) const { return window.Editor.Image1.bitmap()->pixels().pixel(x, y); }
+    TColor element(int x, int y) const { return window.Editor.Image2.bitmap()->pixels().pixel(x, y); }
+    // The four-node element on the reference square itself.
+    void placeSquare() {
+        QTest::mouseClick(window.Button5, Qt::LeftButton);
+        for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}})
+            QTest::mouseClick(window.Image2, Qt::LeftButton, {}, QPoint(x, y));
+    }
+
+    TForm1 window;
+    std::vector<std::string> errors;
+};
+
+TEST_F(LoadImageTest, ALargerBitmapIsShownAtItsOwnSizeAndGridClearsOnlyTheViewsPart) {
+    load(writeBmp("load_large.bmp", 600, 500, Green));
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    ASSERT_EQ(window.Editor.Image1.bitmap()->width(), 600);
+    EXPECT_EQ(reference(550, 450), Green);
+    QImage shown = window.Image1->grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(400, 400));
+    EXPECT_EQ(shown.pixel(399, 399), qRgb(0, 255, 0));
+
+    QTest::mouseClick(window.Button6, Qt::LeftButton);
+    EXPECT_EQ(reference(0, 0), clBlack);
+    EXPECT_EQ(reference(399, 200), clBlack);  // the frame at the view's edge, not the bitmap's
+    EXPECT_EQ(reference(300, 50), clWhite);
+    EXPECT_EQ(reference(450, 100), Green);
+    EXPECT_EQ(reference(200, 450), Green);
+    EXPECT_EQ(reference(110, 290), clBlue);  // the bottom-left cell
+}
+
+TEST_F(LoadImageTest, ASmallerBitmapCutsTheGridAndGivesBlackDotsOutsideIt) {
+    load(writeBmp("load_small.bmp", 250, 200, Green));
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    QTest::mouseClick(window.Button6, Qt::LeftButton);
+    ASSERT_EQ(window.Editor.Image1.bitmap()->width(), 250);
+    EXPECT_EQ(reference(0, 199), clBlack);  // the left edge of the frame, cut at the bitmap's bottom
+    EXPECT_EQ(reference(249, 50), clWhite);
+    EXPECT_EQ(reference(110, 110), clRed);  // cell (1, 10)
+    EXPECT_EQ(reference(250, 100), InvalidColor);
+
+    placeSquare();
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    EXPECT_TRUE(errors.empty());
+    // Sample (1, 100) reads reference pixel (101, 101), inside: a red dot
+    // there; sample (100, 1) reads (299, 299), outside the bitmap: black.
+    EXPECT_EQ(element(101, 101), clRed);
+    EXPECT_EQ(element(299, 299), clBlack);
+    EXPECT_EQ(element(150, 290), clBlack);  // rows past 199 all fall outside
+}
+
+TEST_F(LoadImageTest, AFailedLoadKeepsThePictureAndTheWindowGoesOn) {
+    load(writeBmp("load_kept.BMP", 30, 20, Green));  // the extension in capitals loads too
+    ASSERT_TRUE(errors.empty()) << errors[0];
+
+    std::string broken = writeBmp("load_broken.bmp", 30, 20, clRed);
+    std::filesystem::resize_file(broken, 100);
+    load(broken);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "BMP: pixel data truncated.");
+    EXPECT_EQ(window.Editor.Image1.bitmap()->width(), 30);
+    EXPECT_EQ(reference(5, 5), Green);
+
+    load("/tmp/picture.PNG");
+    load("/tmp/picture");
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[1], "Unknown picture file extension (.PNG)");
+    EXPECT_EQ(errors[2], "Unknown picture file extension (.)");
+    EXPECT_EQ(reference(5, 5), Green);
+
+    QTest::mouseClick(window.Button6, Qt::LeftButton);
+    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_EQ(reference(0, 0), clBlack);
+}
+
+}  // namespace
