@@ -87,5 +87,8 @@ void ElementEditor::Button6Click() {
 void ElementEditor::LoadPicture(const std::string& path) {
     LoadedPicture picture = LoadFromFile(path);
     DecodedImage& image = picture.image;
-    Image1.setBitmap(std::make_unique<TBitmap>(PixelBuffer(image.width, image.height, std::move(image.pixels))));
+    if (picture.kind == PictureKind::Bitmap)
+        Image1.setBitmap(std::make_unique<TBitmap>(PixelBuffer(image.width, image.height, std::move(image.pixels))));
+    else
+        Image1.setNonBitmapPicture(std::move(image));
 }

@@ -11,17 +11,32 @@
 ImageView::ImageView(View& view, QWidget* parent) : QWidget(parent), view_(view) {}
 
 void ImageView::paintEvent(QPaintEvent*) {
-    const TBitmap* bitmap = view_.bitmap();
-    if (!bitmap) return;
-    const PixelBuffer& pixels = bitmap->pixels();
-    // Only the part the control shows: a loaded picture may be far larger.
-    const int width = std::min(pixels.width(), this->width()), height = std::min(pixels.height(), this->height());
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const TColor* source = pixels.row(y);
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) line[x] = qRgb(redOf(source[x]), greenOf(source[x]), blueOf(source[x]));
+    // Only the part the control shows is converted: a picture may be far larger.
+    QImage image;
+    if (const TBitmap* bitmap = view_.bitmap()) {
+        const PixelBuffer& pixels = bitmap->pixels();
+        const int width = std::min(pixels.width(), this->width()), height = std::min(pixels.height(), this->height());
+        image = QImage(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y) {
+            const TColor* source = pixels.row(y);
+            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x) line[x] = qRgb(redOf(source[x]), greenOf(source[x]), blueOf(source[x]));
+        }
+    } else if (const DecodedImage* picture = view_.otherPicture()) {
+        // Icons and the like keep their transparency: the window shows through.
+        const int width = std::min(picture->width, this->width()), height = std::min(picture->height, this->height());
+        image = QImage(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y) {
+            const std::size_t row = std::size_t(y) * std::size_t(picture->width);
+            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x) {
+                TColor c = picture->pixels[row + std::size_t(x)];
+                int a = picture->alpha.empty() ? 255 : picture->alpha[row + std::size_t(x)];
+                line[x] = qRgba(redOf(c), greenOf(c), blueOf(c), a);
+            }
+        }
     }
+    if (image.isNull()) return;
     QPainter painter(this);
     painter.drawImage(0, 0, image);
 }

@@ -3,14 +3,14 @@
 #include "Errors.h"
 
 TCanvas& View::Surface() {
-    if (holdsOtherPicture_) throw EInvalidOperation("Can only modify an image if it contains a bitmap");
+    if (otherPicture_) throw EInvalidOperation("Can only modify an image if it contains a bitmap");
     if (!bitmap_) bitmap_ = std::make_unique<TBitmap>(width_, height_, clWhite);
     return bitmap_->Canvas;
 }
 
 void View::setBitmap(std::unique_ptr<TBitmap> bitmap) {
     bitmap_ = std::move(bitmap);
-    holdsOtherPicture_ = false;
+    otherPicture_.reset();
 }
 
 void ClearView(View& view) {
@@ -20,7 +20,7 @@ void ClearView(View& view) {
     canvas.Rectangle(0, 0, view.Width(), view.Height());
 }
 
-void View::setNonBitmapPicture() {
+void View::setNonBitmapPicture(DecodedImage shown) {
+    otherPicture_ = std::make_unique<DecodedImage>(std::move(shown));
     bitmap_.reset();
-    holdsOtherPicture_ = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "BmpDecoder.h"
 
 #include <memory>
 
@@ -15,8 +16,10 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    bool isEmpty() const { return !bitmap_ && !holdsOtherPicture_; }
+    bool isEmpty() const { return !bitmap_ && !otherPicture_; }
     const TBitmap* bitmap() const { return bitmap_.get(); }
+    // A picture that is not a bitmap, as it is shown (with transparency).
+    const DecodedImage* otherPicture() const { return otherPicture_.get(); }
 
     // The canvas of the view's bitmap. An empty view first gets a white
     // bitmap of the control's size; a view holding another kind of picture
@@ -24,14 +27,15 @@ public:
     TCanvas& Surface();
 
     void setBitmap(std::unique_ptr<TBitmap> bitmap);
-    // Shows a picture that is not a bitmap (an icon, a metafile, ...).
-    void setNonBitmapPicture();
+    // Shows a picture that is not a bitmap (an icon, a metafile, a TIFF
+    // picture): the view then has no drawing surface.
+    void setNonBitmapPicture(DecodedImage shown);
 
 private:
     int width_;
     int height_;
     std::unique_ptr<TBitmap> bitmap_;
-    bool holdsOtherPicture_ = false;
+    std::unique_ptr<DecodedImage> otherPicture_;
 };
 
 // White with a one-pixel black frame; leaves the pen black and the brush white.

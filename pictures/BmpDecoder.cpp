@@ -176,7 +176,7 @@ void decodeRle(std::span<const std::uint8_t> data, DecodedImage& image, bool top
 // The DIB whose info header is at `infoOffset`; its pixels at
 // `pixelOffset`, or, when not given, right after the palette.
 DecodedImage decodeDibAt(std::span<const std::uint8_t> file, std::size_t infoOffset, std::optional<std::size_t> pixelOffset,
-                         int rows) {
+                         int rows, std::size_t* pixelDataEnd) {
     ByteReader in(file, "BMP");
     in.seek(infoOffset);
     DibHeader h = readHeader(in);
@@ -226,6 +226,7 @@ DecodedImage decodeDibAt(std::span<const std::uint8_t> file, std::size_t infoOff
 
     const std::uint64_t stride = (std::uint64_t(width) * std::uint64_t(h.bitCount) + 31) / 32 * 4;
     if (stride * std::uint64_t(height) > data.size()) in.fail("pixel data truncated");
+    if (pixelDataEnd) *pixelDataEnd = start + std::size_t(stride * std::uint64_t(height));
 
     std::array<std::uint32_t, 4> masks = h.masks;
     if (!h.hasMasks) {
@@ -290,9 +291,17 @@ DecodedImage decodeBmp(std::span<const std::uint8_t> file) {
     // Some writers leave the offset at zero; the pixels then follow the palette.
     std::optional<std::size_t> offset;
     if (pixelOffset != 0) offset = pixelOffset;
-    DecodedImage image = decodeDibAt(file, BITMAPFILEHEADER_size, offset, 0);
+    DecodedImage image = decodeDibAt(file, BITMAPFILEHEADER_size, offset, 0, nullptr);
     image.alpha.clear();  // a bitmap file is shown without transparency
     return image;
 }
 
-DecodedImage decodeDib(std::span<const std::uint8_t> dib, int rows) { return decodeDibAt(dib, 0, std::nullopt, rows); }
+DecodedImage decodeDib(std::span<const std::uint8_t> dib, int rows, std::size_t* pixelDataEnd) {
+    return decodeDibAt(dib, 0, std::nullopt, rows, pixelDataEnd);
+}
+
+DibSummary summariseDib(std::span<const std::uint8_t> dib) {
+    ByteReader in(dib, "BMP");
+    DibHeader h = readHeader(in);
+    return {h.width, h.height, h.bitCount};
+}

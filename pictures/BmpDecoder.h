@@ -29,7 +29,15 @@ DecodedImage decodeBmp(std::span<const std::uint8_t> file);
 // A device-independent bitmap on its own, as icons hold them: the info header
 // starts at `dib`; its pixels follow the header and palette. `rows`, when
 // not zero, is the number of rows to read in place of the header's height.
-DecodedImage decodeDib(std::span<const std::uint8_t> dib, int rows = 0);
+// `pixelDataEnd`, when given, receives the offset just past the pixels.
+DecodedImage decodeDib(std::span<const std::uint8_t> dib, int rows = 0, std::size_t* pixelDataEnd = nullptr);
+
+// The size and depth an info header announces, without decoding anything.
+struct DibSummary {
+    long long width = 0, height = 0;
+    int bitCount = 0;
+};
+DibSummary summariseDib(std::span<const std::uint8_t> dib);
 
 // Throws the "too large" error for a size past the limits above.
 void checkPictureSize(const char* format, long long width, long long height);

@@ -1,6 +1,8 @@
 #include "PictureLoader.h"
 
+#include "IcoDecoder.h"
 #include "PictureError.h"
+#include "TiffDecoder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -24,11 +26,11 @@ struct PictureFormat {
 };
 const PictureFormat Formats[] = {
     {"bmp", PictureKind::Bitmap, decodeBmp},
-    {"ico", PictureKind::Icon, [](std::span<const std::uint8_t>) { return notYetReadable("ICO"); }},
+    {"ico", PictureKind::Icon, decodeIco},
     {"wmf", PictureKind::Metafile, [](std::span<const std::uint8_t>) { return notYetReadable("WMF"); }},
     {"emf", PictureKind::EnhancedMetafile, [](std::span<const std::uint8_t>) { return notYetReadable("EMF"); }},
-    {"tif", PictureKind::Tiff, [](std::span<const std::uint8_t>) { return notYetReadable("TIFF"); }},
-    {"tiff", PictureKind::Tiff, [](std::span<const std::uint8_t>) { return notYetReadable("TIFF"); }},
+    {"tif", PictureKind::Tiff, decodeTiff},
+    {"tiff", PictureKind::Tiff, decodeTiff},
 };
 
 std::string lowerAscii(std::string s) {

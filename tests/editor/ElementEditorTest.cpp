@@ -75,7 +75,7 @@ TEST_F(ElementEditorTest, StartingOnePlacementHidesBothButEmptiesOnlyItsOwnTable
 TEST_F(ElementEditorTest, FourNodeTransformFailsBeforeDrawingOnAReferenceWithoutBitmap) {
     editor.Button5Click();
     editor.Image2MouseDown(300, 100);
-    editor.Image1.setNonBitmapPicture();
+    editor.Image1.setNonBitmapPicture(DecodedImage{});
     auto before = editor.Image2.bitmap()->pixels().pixels();
     EXPECT_THROW(
         {
@@ -94,7 +94,7 @@ TEST_F(ElementEditorTest, FourNodeTransformFailsBeforeDrawingOnAReferenceWithout
 TEST_F(ElementEditorTest, EightNodeTransformFailsAfterClearingTheElementView) {
     editor.Button5Click();
     editor.Image2MouseDown(300, 100);
-    editor.Image1.setNonBitmapPicture();
+    editor.Image1.setNonBitmapPicture(DecodedImage{});
     EXPECT_THROW(editor.Button3Click(), EInvalidOperation);
     EXPECT_EQ(elementPixel(300, 100), clWhite);  // the marker is gone: the view was cleared
     EXPECT_EQ(elementPixel(0, 0), clBlack);

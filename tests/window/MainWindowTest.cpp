@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, EveryButtonAndDoubleClicksCountAsPresses) {
 TEST_F(MainWindowTest, AFailingCommandShowsTheErrorKeepsItsDrawingAndTheWindowGoesOn) {
     click(window->Button5);
     press(300, 100);
-    window->Editor.Image1.setNonBitmapPicture();
+    window->Editor.Image1.setNonBitmapPicture(DecodedImage{});
     click(window->Button3);  // clears the element view, then fails on the first read
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].caption, QCoreApplication::applicationName());

@@ -1,0 +1,39 @@
+#include "PngDecoder.h"
+
+#include "PictureError.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <string>
+
+bool isPng(std::span<const std::uint8_t> bytes) {
+    static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return bytes.size() >= 8 && std::memcmp(bytes.data(), signature, 8) == 0;
+}
+
+DecodedImage decodePng(std::span<const std::uint8_t> bytes, const char* format) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    auto fail = [&](const std::string& what) {
+        std::string message = std::string(format) + ": " + what + (png.message[0] ? std::string(": ") + png.message : "");
+        png_image_free(&png);
+        throw EInvalidGraphic(message);
+    };
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) fail("cannot read the embedded PNG image");
+    checkPictureSize(format, png.width, png.height);
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr)) fail("cannot read the embedded PNG image");
+    DecodedImage image;
+    image.width = int(png.width);
+    image.height = int(png.height);
+    image.pixels.resize(std::size_t(image.width) * std::size_t(image.height));
+    image.alpha.resize(image.pixels.size());
+    for (std::size_t k = 0; k < image.pixels.size(); ++k) {
+        image.pixels[k] = rgb(rgba[4 * k], rgba[4 * k + 1], rgba[4 * k + 2]);
+        image.alpha[k] = rgba[4 * k + 3];
+    }
+    return image;
+}
