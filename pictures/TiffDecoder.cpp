@@ -36,7 +36,14 @@ toff_t seekProc(thandle_t h, toff_t offset, int whence) {
 }
 int closeProc(thandle_t) { return 0; }
 toff_t sizeProc(thandle_t h) { return static_cast<MemoryFile*>(h)->bytes.size(); }
-int mapProc(thandle_t, void**, toff_t*) { return 0; }
+// The bytes are in memory already; libtiff reads some layouts (a last tile
+// shorter than a whole one) only from a mapped file.
+int mapProc(thandle_t h, void** base, toff_t* size) {
+    auto* f = static_cast<MemoryFile*>(h);
+    *base = const_cast<std::uint8_t*>(f->bytes.data());
+    *size = f->bytes.size();
+    return 1;
+}
 void unmapProc(thandle_t, void*, toff_t) {}
 
 std::string format(const char* module, const char* fmt, va_list args) {
@@ -70,7 +77,7 @@ DecodedImage decodeTiff(std::span<const std::uint8_t> file) {
     // libtiff's own allocations stay within what the largest picture needs.
     TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), tmsize_t(MaxPicturePixels * 8));
     std::unique_ptr<TIFF, void (*)(TIFF*)> tiff(
-        TIFFClientOpenExt("picture", "rm", &source, readProc, writeProc, seekProc, closeProc, sizeProc, mapProc, unmapProc,
+        TIFFClientOpenExt("picture", "r", &source, readProc, writeProc, seekProc, closeProc, sizeProc, mapProc, unmapProc,
                           options.get()),
         TIFFClose);
     if (!tiff) return fail("cannot read the file");
