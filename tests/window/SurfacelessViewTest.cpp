@@ -1,0 +1,135 @@
+// Pictures without a drawing surface (icons, TIFF pictures) through the real
+// window: they show, the drawing commands fail where they must, and loading a
+// bitmap brings the surface back.
+
+#include "ImageView.h"
+#include "element_geometry.h"
+#include "main_window.h"
+#include "node_placement.h"
+#include "support/BmpWriter.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <tiffio.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    auto path = (fs::temp_directory_path() / name).string();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return path;
+}
+
+// A 4 x 4 icon, 24 bits, blue, its top-left pixel transparent.
+std::string writeIcon() {
+    Bytes image = windowsHeader(40, 4, 8, 24);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) image.u8(255).u8(0).u8(0);
+    for (int y = 0; y < 4; ++y) image.u8(y == 3 ? 0x80 : 0).zeros(3);
+    Bytes file;
+    file.u16(0).u16(1).u16(1).u8(4).u8(4).u8(0).u8(0).u16(1).u16(24).u32(std::uint32_t(image.size())).u32(22);
+    file.append(image);
+    return writeFile("surfaceless.ico", file.data);
+}
+
+std::string writeTiff() {
+    auto path = (fs::temp_directory_path() / "surfaceless.TIF").string();
+    TIFF* t = TIFFOpen(path.c_str(), "w");
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, 8);
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, 2);
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    std::vector<std::uint8_t> row(24, 0);
+    for (int x = 0; x < 8; ++x) row[std::size_t(3 * x)] = 255;  // red
+    for (std::uint32_t y = 0; y < 2; ++y) TIFFWriteScanline(t, row.data(), y, 0);
+    TIFFClose(t);
+    return path;
+}
+
+std::string writeBitmap() {
+    return writeFile("surfaceless_back.bmp", bmpFile(Bytes().append(windowsHeader(40, 1, 1, 24)).bytes({0, 255, 0, 0}), 40));
+}
+
+class SurfacelessViewTest : public testing::TestWithParam<std::string (*)()> {
+protected:
+    void SetUp() override {
+        ResetElementState();
+        window.ShowError = [this](const QString&, const QString& text) { errors.push_back(text.toStdString()); };
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    void load(const std::string& path) {
+        window.OpenDialog1.Execute = [path](QWidget*) { return std::optional(QString::fromStdString(path)); };
+        click(window.Button2);
+    }
+    TColor element(int x, int y) const { return window.Editor.Image2.bitmap()->pixels().pixel(x, y); }
+
+    TForm1 window;
+    std::vector<std::string> errors;
+};
+
+TEST_P(SurfacelessViewTest, ShowsThePictureAndTheDrawingCommandsFailWhereTheyMust) {
+    click(window.Button5);
+    QTest::mouseClick(window.Image2, Qt::LeftButton, {}, QPoint(300, 100));
+    Nodes4Table nodes = Nodes4;
+    load(GetParam()());
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    ASSERT_TRUE(window.Editor.Image1.otherPicture());
+    EXPECT_FALSE(window.Editor.Image1.bitmap());
+    QImage shown = window.Image1->grab().toImage();
+    EXPECT_NE(shown.pixel(1, 1), window.palette().color(QPalette::Window).rgb());
+
+    const std::string message = "Can only modify an image if it contains a bitmap.";
+    click(window.Button6);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], message);
+
+    click(window.Button1);  // fails before drawing anything: the marker stays
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[1], message);
+    EXPECT_EQ(element(298, 98), clBlack);
+
+    click(window.Button3);  // fails after clearing the element view
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[2], message);
+    EXPECT_EQ(element(298, 98), clWhite);
+    EXPECT_EQ(element(0, 0), clBlack);
+    EXPECT_EQ(Nodes4, nodes);
+
+    load(writeBitmap());
+    click(window.Button6);
+    click(window.Button1);
+    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_EQ(window.Editor.Image1.bitmap()->pixels().pixel(0, 0), clBlack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SurfacelessViewTest, testing::Values(&writeIcon, &writeTiff),
+                         [](const testing::TestParamInfo<std::string (*)()>& info) {
+                             return std::string(info.index == 0 ? "Icon" : "Tiff");
+                         });
+
+TEST(SurfacelessIcon, ItsTransparentPartShowsTheWindowBehind) {
+    ResetElementState();
+    TForm1 window;
+    window.OpenDialog1.Execute = [](QWidget*) { return std::optional(QString::fromStdString(writeIcon())); };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
+    QImage shown = window.grab(QRect(24, 24, 10, 10)).toImage();
+    EXPECT_EQ(shown.pixel(0, 0), window.palette().color(QPalette::Window).rgb());
+    EXPECT_EQ(shown.pixel(1, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(5, 5), window.palette().color(QPalette::Window).rgb());
+}
+
+}  // namespace
