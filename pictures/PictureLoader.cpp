@@ -1,6 +1,7 @@
 #include "PictureLoader.h"
 
 #include "IcoDecoder.h"
+#include "MetafilePlayer.h"
 #include "PictureError.h"
 #include "TiffDecoder.h"
 
@@ -13,10 +14,6 @@ namespace {
 
 using Decoder = DecodedImage (*)(std::span<const std::uint8_t>);
 
-DecodedImage notYetReadable(const char* format) {
-    throw EInvalidGraphic(std::string(format) + ": reading this kind of picture is not supported yet");
-}
-
 // Every picture kind the program reads, by extension: the one table that
 // "Load Image" dispatches on.
 struct PictureFormat {
@@ -27,8 +24,8 @@ struct PictureFormat {
 const PictureFormat Formats[] = {
     {"bmp", PictureKind::Bitmap, decodeBmp},
     {"ico", PictureKind::Icon, decodeIco},
-    {"wmf", PictureKind::Metafile, [](std::span<const std::uint8_t>) { return notYetReadable("WMF"); }},
-    {"emf", PictureKind::EnhancedMetafile, [](std::span<const std::uint8_t>) { return notYetReadable("EMF"); }},
+    {"wmf", PictureKind::Metafile, decodeWmf},
+    {"emf", PictureKind::EnhancedMetafile, decodeEmf},
     {"tif", PictureKind::Tiff, decodeTiff},
     {"tiff", PictureKind::Tiff, decodeTiff},
 };

@@ -218,43 +218,69 @@ void TCanvas::Polyline(const std::vector<TPoint>& points) {
     for (std::size_t k = 1; k < points.size(); ++k) line(points[k - 1], points[k], pen);
 }
 
-void TCanvas::fillPolygon(const std::vector<TPoint>& points, TColor c) {
+void TCanvas::fillPolygons(const std::vector<std::vector<TPoint>>& polygons, bool winding, TColor c) {
     struct Edge {
         long long x0, y0, x1, y1;  // y0 < y1
+        int direction;             // +1 where the outline runs down, -1 up
     };
     std::vector<Edge> edges;
     long long top = 0, bottom = 0;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        TPoint a = points[k], b = points[(k + 1) % points.size()];
-        if (a.Y == b.Y) continue;
-        if (a.Y > b.Y) std::swap(a, b);
-        if (edges.empty()) { top = a.Y; bottom = b.Y; }
-        top = std::min<long long>(top, a.Y);
-        bottom = std::max<long long>(bottom, b.Y);
-        edges.push_back({a.X, a.Y, b.X, b.Y});
+    for (const auto& points : polygons) {
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            TPoint a = points[k], b = points[(k + 1) % points.size()];
+            if (a.Y == b.Y) continue;
+            int direction = a.Y < b.Y ? 1 : -1;
+            if (a.Y > b.Y) std::swap(a, b);
+            if (edges.empty()) { top = a.Y; bottom = b.Y; }
+            top = std::min<long long>(top, a.Y);
+            bottom = std::max<long long>(bottom, b.Y);
+            edges.push_back({a.X, a.Y, b.X, b.Y, direction});
+        }
     }
     if (edges.empty()) return;
-    std::vector<long long> crossings;
+    struct Crossing {
+        long long x;
+        int direction;
+        bool operator<(const Crossing& o) const { return x < o.x; }
+    };
+    std::vector<Crossing> crossings;
     long long yEnd = std::min<long long>(bottom, target_.height());
     for (long long y = std::max<long long>(top, 0); y < yEnd; ++y) {
         crossings.clear();
         for (const Edge& e : edges) {
             if (y < e.y0 || y >= e.y1) continue;
             Wide num = Wide(e.x0) * (e.y1 - e.y0) + Wide(y - e.y0) * (e.x1 - e.x0);
-            crossings.push_back(ceilDiv(num, e.y1 - e.y0));
+            crossings.push_back({ceilDiv(num, e.y1 - e.y0), e.direction});
         }
         // Crossings sharing a ceiling give the same spans in either order, so
         // sorting the ceilings is as good as sorting the exact crossings.
         std::sort(crossings.begin(), crossings.end());
-        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
-            target_.fillSpan(y, crossings[k], crossings[k + 1], c);
+        if (!winding) {
+            for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
+                target_.fillSpan(y, crossings[k].x, crossings[k + 1].x, c);
+            continue;
+        }
+        int count = 0;
+        for (std::size_t k = 0; k + 1 < crossings.size(); ++k) {
+            count += crossings[k].direction;
+            if (count != 0) target_.fillSpan(y, crossings[k].x, crossings[k + 1].x, c);
+        }
     }
 }
 
-void TCanvas::Polygon(const std::vector<TPoint>& points) {
-    if (points.size() < 2) return;
-    if (hasBrush()) fillPolygon(points, paintableColor(Brush.Color));
+void TCanvas::Polygon(const std::vector<TPoint>& points) { PolyPolygon({points}, false); }
+
+void TCanvas::PolyPolygon(const std::vector<std::vector<TPoint>>& polygons, bool winding) {
+    if (hasBrush()) {
+        std::vector<std::vector<TPoint>> fillable;
+        for (const auto& p : polygons)
+            if (p.size() >= 2) fillable.push_back(p);
+        fillPolygons(fillable, winding, paintableColor(Brush.Color));
+    }
     if (!hasPen()) return;
     TColor pen = paintableColor(Pen.Color);
-    for (std::size_t k = 0; k < points.size(); ++k) line(points[k], points[(k + 1) % points.size()], pen);
+    for (const auto& points : polygons) {
+        if (points.size() < 2) continue;
+        for (std::size_t k = 0; k < points.size(); ++k) line(points[k], points[(k + 1) % points.size()], pen);
+    }
 }

@@ -49,18 +49,22 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
     void Polygon(const std::vector<TPoint>& points);
+    // Several closed outlines filled as one shape, by the alternate rule or,
+    // with `winding`, the nonzero winding rule; then each outline is drawn.
+    void PolyPolygon(const std::vector<std::vector<TPoint>>& polygons, bool winding);
     void Polyline(const std::vector<TPoint>& points);
     void MoveTo(int x, int y) { penPos_ = {x, y}; }
     void LineTo(int x, int y);
     TPoint PenPos() const { return penPos_; }
 
     TColor Pixels(int x, int y) const { return target_.pixel(x, y); }
+    void SetPixel(int x, int y, TColor c) { target_.plot(x, y, paintableColor(c)); }
 
 private:
     bool hasPen() const { return Pen.Style != TPenStyle::psClear; }
     bool hasBrush() const { return Brush.Style != TBrushStyle::bsClear; }
     void line(TPoint from, TPoint to, TColor c);
-    void fillPolygon(const std::vector<TPoint>& points, TColor c);
+    void fillPolygons(const std::vector<std::vector<TPoint>>& polygons, bool winding, TColor c);
 
     PixelBuffer& target_;
     TPoint penPos_;

@@ -1,0 +1,301 @@
+// Metafiles replayed onto the drawing surface: the two recorded by real GDI,
+// and small ones written here for every played record and for broken files.
+
+#include "Canvas.h"
+#include "MetafilePlayer.h"
+#include "PictureError.h"
+#include "support/BmpWriter.h"
+#include "support/TestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::vector<std::uint8_t> readData(const std::string& name) {
+    std::ifstream in(testDataPath(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// What the recorded calls draw directly: a black pen, a red brush, then
+// rectangles, ellipses, two polygons, a ring and lines.
+PixelBuffer drawnDirectly(int ellipseShrink) {
+    PixelBuffer b(24, 24);
+    TCanvas c(b);
+    c.Brush.Color = clRed;
+    c.Rectangle(2, 2, 6, 6);
+    c.Rectangle(8, 3, 19, 9);
+    c.Rectangle(3, 12, 4, 13);
+    c.Rectangle(10, 12, 22, 22);
+    for (auto [l, t, r, bt] : {std::array{2, 2, 6, 6}, {8, 2, 13, 7}, {2, 10, 12, 16}, {14, 10, 22, 22}})
+        c.Ellipse(l, t, r - ellipseShrink, bt - ellipseShrink);
+    c.Polygon({{3, 2}, {18, 5}, {20, 19}, {5, 16}});
+    c.Polygon({{11, 1}, {17, 20}, {1, 8}, {21, 8}, {5, 20}});
+    c.Polyline({{3, 3}, {11, 2}, {20, 4}, {19, 12}, {21, 20}, {12, 19}, {2, 21}, {4, 12}, {3, 3}});
+    c.MoveTo(0, 0);
+    c.LineTo(23, 7);
+    c.LineTo(2, 22);
+    c.MoveTo(12, 12);
+    c.LineTo(12, 1);
+    return b;
+}
+
+// The decoded picture over white, its untouched pixels white.
+PixelBuffer onWhite(const DecodedImage& image) {
+    PixelBuffer b(image.width, image.height);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            std::size_t k = std::size_t(y * image.width + x);
+            b.plot(x, y, image.alpha[k] ? image.pixels[k] : clWhite);
+        }
+    return b;
+}
+
+TEST(RecordedMetafiles, WmfPlaysAsItsCallsDrawDirectly) {
+    DecodedImage image = decodeWmf(readData("metafiles/roundtrip.wmf"));
+    ASSERT_EQ(image.width, 24);
+    ASSERT_EQ(image.height, 24);
+    auto difference = compareImages(drawnDirectly(0), onWhite(image), "roundtrip_wmf");
+    EXPECT_FALSE(difference) << *difference;
+}
+
+TEST(RecordedMetafiles, EmfPlaysAsItsCallsWithEllipsesOnePixelSmaller) {
+    DecodedImage image = decodeEmf(readData("metafiles/roundtrip.emf"));
+    ASSERT_EQ(image.width, 24);
+    ASSERT_EQ(image.height, 24);
+    auto difference = compareImages(drawnDirectly(1), onWhite(image), "roundtrip_emf");
+    EXPECT_FALSE(difference) << *difference;
+}
+
+// ---- small metafiles written here ----
+
+struct Wmf {
+    Bytes records;
+    int objects = 4;
+    Wmf& record(std::uint16_t function, std::initializer_list<int> words) {
+        records.u32(std::uint32_t(3 + words.size())).u16(function);
+        for (int w : words) records.u16(std::uint32_t(w));
+        return *this;
+    }
+    std::vector<std::uint8_t> file(bool placeable = true, int size = 20, int unitsPerInch = 96) const {
+        Bytes f;
+        if (placeable) f.u32(0x9AC6CDD7).u16(0).u16(0).u16(0).u16(std::uint32_t(size)).u16(std::uint32_t(size)).u16(std::uint32_t(unitsPerInch)).u32(0).u16(0);
+        Bytes all = records;
+        all.u32(3).u16(0);
+        f.u16(1).u16(9).u16(0x300).u32(std::uint32_t(9 + all.size() / 2)).u16(std::uint32_t(objects)).u32(0).u16(0);
+        f.append(all);
+        return f.data;
+    }
+};
+
+constexpr std::uint16_t SETWINDOWORG = 0x020B, SETWINDOWEXT = 0x020C, SETVIEWPORTORG = 0x020D, SETVIEWPORTEXT = 0x020E,
+                        SETMAPMODE = 0x0103, SAVEDC = 0x001E, RESTOREDC = 0x0127, CREATEPEN = 0x02FA, CREATEBRUSH = 0x02FC,
+                        SELECTOBJECT = 0x012D, DELETEOBJECT = 0x01F0, MOVETO = 0x0214, LINETO = 0x0213, RECTANGLE = 0x041B,
+                        ELLIPSE = 0x0418, POLYGON = 0x0324, POLYLINE = 0x0325, POLYPOLYGON = 0x0538, SETPOLYFILLMODE = 0x0106,
+                        SETPIXEL = 0x041F, TEXTOUT = 0x0521;
+
+TColor at(const DecodedImage& image, int x, int y) {
+    std::size_t k = std::size_t(y * image.width + x);
+    return image.alpha[k] ? image.pixels[k] : 0xFF000000;  // "transparent"
+}
+constexpr TColor Transparent = 0xFF000000;
+
+TEST(WmfPlayback, ObjectsSaveRestoreAndMappingModes) {
+    Wmf w;
+    w.record(CREATEBRUSH, {0, 0x00FF, 0, 0})      // brush 0: red
+        .record(CREATEPEN, {5, 0, 0, 0, 0})        // pen 1: null
+        .record(SELECTOBJECT, {0})
+        .record(SELECTOBJECT, {1})
+        .record(RECTANGLE, {4, 4, 0, 0})           // (0,0)-(4,4) without pen: 3 x 3 red
+        .record(SAVEDC, {})
+        .record(SETMAPMODE, {8})                   // anisotropic: double size
+        .record(SETWINDOWEXT, {10, 10})
+        .record(SETVIEWPORTEXT, {20, 20})
+        .record(SETWINDOWORG, {0, 0})
+        .record(RECTANGLE, {9, 9, 7, 7})           // (7,7)-(9,9) -> (14,14)-(18,18)
+        .record(RESTOREDC, {0xFFFF})
+        .record(RECTANGLE, {8, 8, 6, 6})           // back to one-to-one: (6,6)-(8,8)
+        .record(DELETEOBJECT, {1})
+        .record(CREATEPEN, {0, 0, 0, 0xFF00, 0})   // pen, in the freed slot 1: green
+        .record(SELECTOBJECT, {1})
+        .record(MOVETO, {19, 0})                   // y, x
+        .record(LINETO, {19, 5})
+        .record(SETPIXEL, {0, 0xFF, 10, 19})       // blue at (19, 10)
+        .record(TEXTOUT, {2, 'h', 'i', 0, 0});     // skipped
+    DecodedImage image = decodeWmf(w.file());
+    EXPECT_EQ(at(image, 0, 0), clRed);
+    EXPECT_EQ(at(image, 2, 2), clRed);
+    EXPECT_EQ(at(image, 3, 3), Transparent);
+    EXPECT_EQ(at(image, 14, 14), clRed);
+    EXPECT_EQ(at(image, 16, 16), clRed);
+    EXPECT_EQ(at(image, 17, 17), Transparent);
+    EXPECT_EQ(at(image, 6, 6), clRed);
+    EXPECT_EQ(at(image, 7, 7), Transparent);
+    EXPECT_EQ(at(image, 0, 19), 0x00FF00u);
+    EXPECT_EQ(at(image, 4, 19), 0x00FF00u);
+    EXPECT_EQ(at(image, 5, 19), Transparent);
+    EXPECT_EQ(at(image, 19, 10), clBlue);
+}
+
+TEST(WmfPlayback, PolygonsPolylinesAndBothFillModes) {
+    // Two overlapping squares, one outline: alternate leaves the overlap empty,
+    // winding fills it.
+    auto squares = [](int mode) {
+        Wmf w;
+        w.record(CREATEBRUSH, {0, 0x00FF, 0, 0}).record(SELECTOBJECT, {0}).record(CREATEPEN, {5, 0, 0, 0, 0}).record(SELECTOBJECT, {1});
+        w.record(SETPOLYFILLMODE, {mode});
+        w.record(POLYPOLYGON, {2, 4, 4, 0, 0, 10, 0, 10, 10, 0, 10, 5, 5, 15, 5, 15, 15, 5, 15});
+        return decodeWmf(w.file());
+    };
+    DecodedImage alternate = squares(1), winding = squares(2);
+    EXPECT_EQ(at(alternate, 2, 2), clRed);
+    EXPECT_EQ(at(alternate, 7, 7), Transparent);
+    EXPECT_EQ(at(winding, 7, 7), clRed);
+    EXPECT_EQ(at(winding, 12, 12), clRed);
+
+    Wmf w;
+    w.record(CREATEBRUSH, {0, 0, 0xFF, 0}).record(SELECTOBJECT, {0});
+    w.record(POLYGON, {3, 2, 2, 12, 2, 2, 12});
+    w.record(POLYLINE, {3, 15, 0, 19, 0, 19, 4});
+    DecodedImage image = decodeWmf(w.file());
+    EXPECT_EQ(at(image, 2, 2), clBlack);
+    EXPECT_EQ(at(image, 4, 4), clBlue);
+    EXPECT_EQ(at(image, 17, 0), clBlack);
+    EXPECT_EQ(at(image, 19, 3), clBlack);
+    EXPECT_EQ(at(image, 19, 4), Transparent);  // a polyline leaves out its end
+}
+
+TEST(WmfPlayback, SizeComesFromThePlaceableHeaderOrTheWindow) {
+    Wmf w;
+    w.record(RECTANGLE, {500, 500, 0, 0});
+    DecodedImage halfInch = decodeWmf(w.file(true, 1000, 2000));
+    EXPECT_EQ(halfInch.width, 48);
+    EXPECT_EQ(at(halfInch, 1, 1), clWhite);  // the rectangle's inside, scaled down
+    EXPECT_EQ(at(halfInch, 23, 23), clBlack);
+    EXPECT_EQ(at(halfInch, 24, 24), Transparent);
+    Wmf bare;
+    bare.record(SETWINDOWEXT, {30, 40}).record(ELLIPSE, {30, 40, 0, 0});
+    DecodedImage window = decodeWmf(bare.file(false));
+    EXPECT_EQ(window.width, 40);
+    EXPECT_EQ(window.height, 30);
+    EXPECT_EQ(at(window, 20, 15), clWhite);
+    EXPECT_EQ(at(window, 0, 0), Transparent);
+}
+
+std::string wmfError(const std::vector<std::uint8_t>& file) {
+    try {
+        decodeWmf(file);
+    } catch (const EInvalidGraphic& e) {
+        return e.what();
+    }
+    return "(decoded)";
+}
+
+TEST(WmfPlayback, BrokenFilesFailWithTheirReason) {
+    Wmf w;
+    w.record(RECTANGLE, {10, 10, 0, 0});
+    auto good = w.file();
+    EXPECT_EQ(wmfError({1, 2}), "WMF: file truncated");
+    EXPECT_EQ(wmfError(std::vector<std::uint8_t>(22 + 18, 0)), "WMF: not a metafile");
+    auto lying = good;
+    lying[22 + 18] = 0xFF;  // the first record claims far more words than there are
+    lying[22 + 18 + 2] = 0x7F;
+    EXPECT_EQ(wmfError(lying), "WMF: impossible record size");
+    auto shortRecord = Wmf().record(RECTANGLE, {1, 2}).file();
+    EXPECT_EQ(wmfError(shortRecord), "WMF: record 0x041B too short");
+    EXPECT_EQ(wmfError(Wmf().record(RECTANGLE, {1, 2, 3, 4}).file(false)),
+              "WMF: no picture size (no placeable header and no window extent)");
+    EXPECT_EQ(wmfError(Wmf().file(true, 32000, 1)), "WMF: image too large (3072000 x 3072000 pixels)");
+    EXPECT_EQ(wmfError(Wmf().file(true, 0, 96)), "WMF: image has no pixels");
+    for (std::size_t n = 0; n < good.size(); ++n) wmfError(std::vector<std::uint8_t>(good.begin(), good.begin() + std::ptrdiff_t(n)));
+}
+
+// ---- EMF ----
+
+struct Emf {
+    Bytes records;
+    Emf& record(std::uint32_t type, std::initializer_list<std::int32_t> values) {
+        records.u32(type).u32(std::uint32_t(8 + 4 * values.size()));
+        for (std::int32_t v : values) records.u32(std::uint32_t(v));
+        return *this;
+    }
+    // A size x size picture at 96 pixels per inch.
+    std::vector<std::uint8_t> file(int size = 20) const {
+        Bytes h;
+        int frame = size * 2540 / 96;
+        h.u32(1).u32(88).u32(0).u32(0).u32(std::uint32_t(size - 1)).u32(std::uint32_t(size - 1));
+        h.u32(0).u32(0).u32(std::uint32_t(frame)).u32(std::uint32_t(frame));
+        h.u32(0x464D4520).u32(0x10000).u32(0).u32(0).u16(0).u16(0).u32(0).u32(0).u32(0);
+        h.u32(1920).u32(1440).u32(508).u32(381);
+        Bytes all = h;
+        all.append(records);
+        all.u32(14).u32(20).u32(0).u32(16).u32(20);
+        return all.data;
+    }
+};
+
+TEST(EmfPlayback, PlaysEveryRecordKind) {
+    Emf e;
+    e.record(39, {1, 0, 0xFF00, 0})            // CREATEBRUSHINDIRECT 1: green
+        .record(37, {1})
+        .record(37, {std::int32_t(0x80000008)})  // stock NULL_PEN
+        .record(43, {0, 0, 3, 3})              // RECTANGLE, stored inclusive: 0..3 -> 3 x 3 without pen
+        .record(37, {std::int32_t(0x80000007)})  // stock BLACK_PEN
+        .record(33, {})                        // SAVEDC
+        .record(17, {8})                       // SETMAPMODE anisotropic
+        .record(9, {10, 10})                   // SETWINDOWEXTEX
+        .record(11, {20, 20})                  // SETVIEWPORTEXTEX
+        .record(42, {5, 5, 8, 8})              // ELLIPSE (10,10)-(16,16)
+        .record(34, {-1})                      // RESTOREDC
+        .record(38, {2, 0, 1, 0, 0xFF})        // CREATEPEN 2: red
+        .record(37, {2})
+        .record(27, {0, 19})                   // MOVETOEX
+        .record(54, {6, 19})                   // LINETO
+        .record(15, {19, 0, 0xFF0000})         // SETPIXELV blue
+        .record(40, {2})                       // DELETEOBJECT
+        .record(87, {0, 0, 0, 0, 2, 0x00050010, 0x00090010});  // POLYLINE16 (16,5) -> (16,9)
+    DecodedImage image = decodeEmf(e.file());
+    ASSERT_EQ(image.width, 20);
+    EXPECT_EQ(at(image, 0, 0), 0x00FF00u);
+    EXPECT_EQ(at(image, 2, 2), 0x00FF00u);
+    EXPECT_EQ(at(image, 3, 3), Transparent);
+    EXPECT_EQ(at(image, 12, 12), 0x00FF00u);  // the ellipse's inside
+    EXPECT_EQ(at(image, 10, 12), clBlack);
+    EXPECT_EQ(at(image, 0, 19), clRed);
+    EXPECT_EQ(at(image, 5, 19), clRed);
+    EXPECT_EQ(at(image, 19, 0), clBlue);
+    EXPECT_EQ(at(image, 16, 5), clRed);
+    EXPECT_EQ(at(image, 16, 9), Transparent);
+}
+
+std::string emfError(const std::vector<std::uint8_t>& file) {
+    try {
+        decodeEmf(file);
+    } catch (const EInvalidGraphic& e) {
+        return e.what();
+    }
+    return "(decoded)";
+}
+
+TEST(EmfPlayback, BrokenFilesFailWithTheirReason) {
+    auto good = Emf().record(43, {0, 0, 3, 3}).file();
+    EXPECT_EQ(emfError({1, 0, 0}), "EMF: file truncated");
+    EXPECT_EQ(emfError(std::vector<std::uint8_t>(100, 0)), "EMF: not an enhanced metafile");
+    auto noSignature = good;
+    noSignature[40] = 'X';
+    EXPECT_EQ(emfError(noSignature), "EMF: not an enhanced metafile (no \" EMF\" signature)");
+    auto lying = good;
+    lying[88 + 4] = 0xF0;  // the first record's size
+    lying[88 + 6] = 0x7F;
+    EXPECT_EQ(emfError(lying), "EMF: impossible record size");
+    auto noEnd = good;
+    noEnd.resize(good.size() - 20);
+    EXPECT_EQ(emfError(noEnd), "EMF: truncated record");
+    EXPECT_EQ(emfError(Emf().record(3, {0, 0, 0, 0, 1000000}).file()), "EMF: record too short");
+    EXPECT_EQ(emfError(Emf().file(40000)), "EMF: image too large (40000 x 40000 pixels)");
+    for (std::size_t n = 0; n < good.size(); ++n) emfError(std::vector<std::uint8_t>(good.begin(), good.begin() + std::ptrdiff_t(n)));
+}
+
+}  // namespace
