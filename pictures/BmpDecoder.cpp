@@ -300,6 +300,10 @@ DecodedImage decodeDib(std::span<const std::uint8_t> dib, int rows, std::size_t*
     return decodeDibAt(dib, 0, std::nullopt, rows, pixelDataEnd);
 }
 
+DecodedImage decodeDibAt(std::span<const std::uint8_t> dib, std::size_t pixelOffset) {
+    return decodeDibAt(dib, 0, pixelOffset, 0, nullptr);
+}
+
 DibSummary summariseDib(std::span<const std::uint8_t> dib) {
     ByteReader in(dib, "BMP");
     DibHeader h = readHeader(in);

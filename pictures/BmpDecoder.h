@@ -32,6 +32,10 @@ DecodedImage decodeBmp(std::span<const std::uint8_t> file);
 // `pixelDataEnd`, when given, receives the offset just past the pixels.
 DecodedImage decodeDib(std::span<const std::uint8_t> dib, int rows = 0, std::size_t* pixelDataEnd = nullptr);
 
+// A device-independent bitmap whose pixels start `pixelOffset` bytes after its
+// info header, as metafiles store them.
+DecodedImage decodeDibAt(std::span<const std::uint8_t> dib, std::size_t pixelOffset);
+
 // The size and depth an info header announces, without decoding anything.
 struct DibSummary {
     long long width = 0, height = 0;

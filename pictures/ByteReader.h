@@ -33,6 +33,8 @@ public:
         return part;
     }
 
+    std::span<const std::uint8_t> whole() const { return bytes_; }
+
     std::uint8_t u8() {
         need(1);
         return bytes_[position_++];

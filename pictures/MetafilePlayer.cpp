@@ -9,20 +9,22 @@
 #include <optional>
 #include <variant>
 
-// Records played, by format:
+// Records played, the same in both formats unless noted:
 //   mapping    SetMapMode, SetWindowOrg/Ext, SetViewportOrg/Ext
 //   state      SaveDC, RestoreDC, SetBkColor, SetBkMode, SetPolyFillMode
 //   objects    CreatePenIndirect (EMF: CreatePen, ExtCreatePen), CreateBrushIndirect,
 //              SelectObject (EMF: also the stock objects), DeleteObject
-//   drawing    MoveTo, LineTo, Rectangle, Ellipse, Polygon, Polyline, PolyPolygon,
-//              SetPixel (EMF: also the 16-bit point forms Polygon16, Polyline16,
+//   drawing    MoveTo, LineTo, Rectangle, RoundRect, Ellipse, Arc, Chord, Pie, Polygon,
+//              Polyline, PolyPolygon, SetPixel (EMF: also Polygon16, Polyline16,
 //              PolyPolygon16)
+//   bitmaps    WMF: StretchDIB, DIBStretchBlt, DIBBitBlt; EMF: StretchDIBits; each with
+//              the plain copy raster operation and RGB colours
 // Every other record is skipped: text and fonts, regions and clipping,
-// palettes, raster operations and bitmaps (StretchDIB, DIBStretchBlt,
-// StretchDIBits, BitBlt), rounded rectangles, arcs, chords and pies,
-// Bézier curves, paths, and world transforms. Pens are drawn one pixel
-// wide whatever their width; hatched and pattern brushes fill solid in their
-// colour.
+// palettes, other raster operations, bitmaps by palette index, BitBlt and
+// StretchBlt with a transform, Bezier curves, paths, and world transforms.
+// Background colour and mode are kept with the state but change nothing
+// drawn, as only text, hatches and dashed pens would show them; hatched and
+// pattern brushes fill solid in their colour, and dashed pens draw solid.
 
 namespace {
 
@@ -35,6 +37,7 @@ enum MapMode { MM_TEXT = 1, MM_LOMETRIC, MM_HIMETRIC, MM_LOENGLISH, MM_HIENGLISH
 struct Pen {
     bool null = false;
     TColor color = clBlack;
+    int width = 0;  // logical units; 0 is one pixel whatever the mapping
 };
 struct Brush {
     bool null = false;
@@ -49,6 +52,8 @@ struct DeviceContext {
     Pen pen;
     Brush brush;
     bool winding = false;
+    TColor backgroundColor = clWhite;
+    bool opaqueBackground = true;
 };
 
 class Player {
@@ -92,9 +97,29 @@ public:
         TCanvas& c = bitmap_.Canvas;
         c.Pen.Style = dc.pen.null ? TPenStyle::psClear : TPenStyle::psSolid;
         c.Pen.Color = dc.pen.color;
+        c.Pen.Width = std::max(1, int(std::lround(std::min(4096.0, dc.pen.width * horizontalScale()))));
         c.Brush.Style = dc.brush.null ? TBrushStyle::bsClear : TBrushStyle::bsSolid;
         c.Brush.Color = dc.brush.color;
     }
+    // How many picture pixels one logical unit is across.
+    double horizontalScale() const {
+        TPoint a = map(0, 0), b = map(1000, 0);
+        return std::fabs(double(b.X) - a.X) / 1000;
+    }
+    // A mapping change can change how wide the pen draws.
+    void mappingChanged() { apply(); }
+
+    // A DIB's (sx, sy, sw, sh) part, its y counted from the bottom for
+    // bottom-up DIBs, stretched into the logical box (x, y, w, h).
+    void drawDib(std::span<const std::uint8_t> dib, std::size_t pixelOffset, double x, double y, double w, double h,
+                 int sx, int sy, int sw, int sh) {
+        DecodedImage image = decodeDibAt(dib, pixelOffset);
+        if (summariseDib(dib).height > 0) sy = image.height - sy - sh;
+        PixelBuffer source(image.width, image.height, std::move(image.pixels));
+        TPoint a = map(x, y), b = map(x + w, y + h);
+        bitmap_.Canvas.StretchDraw(a.X, a.Y, b.X - a.X, b.Y - a.Y, source, sx, sy, sw, sh);
+    }
+
     void select(const Object& o) {
         if (auto* p = std::get_if<Pen>(&o)) dc.pen = *p;
         if (auto* b = std::get_if<Brush>(&o)) dc.brush = *b;
@@ -186,6 +211,27 @@ private:
 };
 
 TColor colorRef(std::uint32_t v) { return v & 0xFFFFFF; }
+
+constexpr std::uint32_t SRCCOPY = 0x00CC0020;
+
+// Where a packed DIB's pixels start: after its header, masks and palette.
+std::size_t dibPixelOffset(std::span<const std::uint8_t> dib) {
+    ByteReader in(dib, "BMP");
+    std::uint32_t size = in.u32();
+    if (size == 12) {
+        in.seek(10);
+        int bits = in.u16();
+        return 12 + (bits <= 8 ? (std::size_t(1) << bits) * 3 : 0);
+    }
+    in.seek(14);
+    int bits = in.u16();
+    std::uint32_t compression = in.u32();
+    in.seek(32);
+    std::uint32_t used = in.u32();
+    std::size_t colours = used ? std::min<std::uint32_t>(used, 1u << 16) : (bits <= 8 ? std::size_t(1) << bits : 0);
+    std::size_t masks = size == 40 && compression == 3 ? 12 : size == 40 && compression == 6 ? 16 : 0;
+    return size + masks + 4 * colours;
+}
 
 }  // namespace
 
@@ -281,19 +327,34 @@ DecodedImage decodeWmf(std::span<const std::uint8_t> file) {
                 }
         };
         switch (r.function) {
-            case 0x0103: p.need(1); player.dc.mapMode = p.word(0); break;                     // SETMAPMODE
+            case 0x0103: p.need(1); player.dc.mapMode = p.word(0); player.mappingChanged(); break;  // SETMAPMODE
             case 0x020B: p.need(2); player.dc.windowOrgX = p.arg(0, 2); player.dc.windowOrgY = p.arg(1, 2); break;
-            case 0x020C: p.need(2); player.dc.windowExtX = p.arg(0, 2); player.dc.windowExtY = p.arg(1, 2); break;
+            case 0x020C:
+                p.need(2);
+                player.dc.windowExtX = p.arg(0, 2);
+                player.dc.windowExtY = p.arg(1, 2);
+                player.mappingChanged();
+                break;
             case 0x020D: p.need(2); player.dc.viewportOrgX = p.arg(0, 2); player.dc.viewportOrgY = p.arg(1, 2); break;
-            case 0x020E: p.need(2); player.dc.viewportExtX = p.arg(0, 2); player.dc.viewportExtY = p.arg(1, 2); break;
+            case 0x020E:
+                p.need(2);
+                player.dc.viewportExtX = p.arg(0, 2);
+                player.dc.viewportExtY = p.arg(1, 2);
+                player.mappingChanged();
+                break;
             case 0x001E: player.save(); break;                                                  // SAVEDC
             case 0x0127: p.need(1); player.restore(p.word(0)); break;                           // RESTOREDC
             case 0x0106: p.need(1); player.dc.winding = p.word(0) == 2; break;                  // SETPOLYFILLMODE
-            case 0x0201: case 0x0102: break;  // SETBKCOLOR, SETBKMODE: only text and hatches use them
+            case 0x0201: {                                                                      // SETBKCOLOR
+                p.need(2);
+                player.dc.backgroundColor = colorRef(std::uint16_t(p.word(0)) | (std::uint32_t(std::uint16_t(p.word(1))) << 16));
+                break;
+            }
+            case 0x0102: p.need(1); player.dc.opaqueBackground = p.word(0) == 2; break;       // SETBKMODE
             case 0x02FA: {                                                                      // CREATEPENINDIRECT
                 p.need(5);
                 std::uint32_t colour = std::uint16_t(p.word(3)) | (std::uint32_t(std::uint16_t(p.word(4))) << 16);
-                create(Pen{(p.word(0) & 0xF) == 5, colorRef(colour)});
+                create(Pen{(p.word(0) & 0xF) == 5, colorRef(colour), p.word(1)});
                 break;
             }
             case 0x02FC: {                                                                      // CREATEBRUSHINDIRECT
@@ -314,6 +375,41 @@ DecodedImage decodeWmf(std::span<const std::uint8_t> file) {
             case 0x0213: { p.need(2); TPoint a = point(); canvas.LineTo(a.X, a.Y); break; }  // LINETO
             case 0x041B: { p.need(4); auto [a, b] = box(4); canvas.Rectangle(a.X, a.Y, b.X, b.Y); break; }
             case 0x0418: { p.need(4); auto [a, b] = box(4); canvas.Ellipse(a.X, a.Y, b.X, b.Y); break; }
+            case 0x061C: {                                                                      // ROUNDRECT
+                p.need(6);
+                auto [a, b] = box(6);
+                TPoint corner = player.map(p.arg(4, 6), p.arg(5, 6)), origin = player.map(0, 0);
+                canvas.RoundRect(a.X, a.Y, b.X, b.Y, corner.X - origin.X, corner.Y - origin.Y);
+                break;
+            }
+            case 0x0817: case 0x0830: case 0x081A: {                                            // ARC, CHORD, PIE
+                p.need(8);
+                auto [a, b] = box(8);
+                TPoint start = player.map(p.arg(4, 8), p.arg(5, 8)), end = player.map(p.arg(6, 8), p.arg(7, 8));
+                auto draw = r.function == 0x0817 ? &TCanvas::Arc : r.function == 0x0830 ? &TCanvas::Chord : &TCanvas::Pie;
+                (canvas.*draw)(a.X, a.Y, b.X, b.Y, start.X, start.Y, end.X, end.Y);
+                break;
+            }
+            case 0x0F43: case 0x0B41: case 0x0940: {                                          // STRETCHDIB, DIBSTRETCHBLT, DIBBITBLT
+                p.need(2);
+                std::uint32_t rop = std::uint16_t(p.word(0)) | (std::uint32_t(std::uint16_t(p.word(1))) << 16);
+                if (rop != SRCCOPY) break;
+                std::size_t first = 2;
+                if (r.function == 0x0F43) {
+                    p.need(3);
+                    if (p.word(2) != 0) break;  // colours by palette index
+                    first = 3;
+                }
+                bool stretched = r.function != 0x0940;
+                std::size_t fields = stretched ? 8 : 6;
+                if (r.params.size() <= 2 * (first + fields)) break;  // no bitmap: a pattern fill, skipped
+                auto f = [&](std::size_t k) { return int(p.word(first + k)); };
+                int sh = stretched ? f(0) : f(2), sw = stretched ? f(1) : f(3), sy = stretched ? f(2) : f(0), sx = stretched ? f(3) : f(1);
+                int dh = stretched ? f(4) : sh, dw = stretched ? f(5) : sw, dy = stretched ? f(6) : f(4), dx = stretched ? f(7) : f(5);
+                auto dib = r.params.subspan(2 * (first + fields));
+                player.drawDib(dib, dibPixelOffset(dib), dx, dy, dw, dh, sx, sy, sw, sh);
+                break;
+            }
             case 0x041F: {                                                                      // SETPIXEL
                 p.need(4);
                 std::uint32_t colour = std::uint16_t(p.word(0)) | (std::uint32_t(std::uint16_t(p.word(1))) << 16);
@@ -358,6 +454,7 @@ enum EmfRecord : std::uint32_t {
     EMR_MOVETOEX = 27, EMR_SAVEDC = 33, EMR_RESTOREDC = 34, EMR_SELECTOBJECT = 37, EMR_CREATEPEN = 38,
     EMR_CREATEBRUSHINDIRECT = 39, EMR_DELETEOBJECT = 40, EMR_ELLIPSE = 42, EMR_RECTANGLE = 43, EMR_LINETO = 54,
     EMR_POLYGON16 = 86, EMR_POLYLINE16 = 87, EMR_POLYPOLYGON16 = 91, EMR_EXTCREATEPEN = 95,
+    EMR_ROUNDRECT = 44, EMR_ARC = 45, EMR_CHORD = 46, EMR_PIE = 47, EMR_STRETCHDIBITS = 81,
 };
 
 // The stock objects an EMF selects by index with the top bit set.
@@ -434,27 +531,39 @@ DecodedImage decodeEmf(std::span<const std::uint8_t> file) {
             return std::pair(a, b);
         };
         switch (type) {
-            case EMR_SETMAPMODE: player.dc.mapMode = r.i32(); break;
+            case EMR_SETMAPMODE: player.dc.mapMode = r.i32(); player.mappingChanged(); break;
             case EMR_SETWINDOWORGEX: player.dc.windowOrgX = r.i32(); player.dc.windowOrgY = r.i32(); break;
-            case EMR_SETWINDOWEXTEX: player.dc.windowExtX = r.i32(); player.dc.windowExtY = r.i32(); break;
+            case EMR_SETWINDOWEXTEX:
+                player.dc.windowExtX = r.i32();
+                player.dc.windowExtY = r.i32();
+                player.mappingChanged();
+                break;
             case EMR_SETVIEWPORTORGEX: player.dc.viewportOrgX = r.i32(); player.dc.viewportOrgY = r.i32(); break;
-            case EMR_SETVIEWPORTEXTEX: player.dc.viewportExtX = r.i32(); player.dc.viewportExtY = r.i32(); break;
+            case EMR_SETVIEWPORTEXTEX:
+                player.dc.viewportExtX = r.i32();
+                player.dc.viewportExtY = r.i32();
+                player.mappingChanged();
+                break;
             case EMR_SAVEDC: player.save(); break;
             case EMR_RESTOREDC: player.restore(r.i32()); break;
             case EMR_SETPOLYFILLMODE: player.dc.winding = r.u32() == 2; break;
-            case EMR_SETBKMODE: case EMR_SETBKCOLOR: break;  // only text and hatches use them
+            case EMR_SETBKMODE: player.dc.opaqueBackground = r.u32() == 2; break;
+            case EMR_SETBKCOLOR: player.dc.backgroundColor = colorRef(r.u32()); break;
             case EMR_CREATEPEN: {
                 std::uint32_t index = r.u32(), style = r.u32();
-                r.skip(8);  // width
-                objects[index] = Pen{(style & 0xF) == 5, colorRef(r.u32())};
+                std::int32_t width = r.i32();
+                r.skip(4);
+                objects[index] = Pen{(style & 0xF) == 5, colorRef(r.u32()), width};
                 break;
             }
             case EMR_EXTCREATEPEN: {
                 std::uint32_t index = r.u32();
                 r.skip(16);  // offsets and sizes of a pattern bitmap
                 std::uint32_t style = r.u32();
-                r.skip(4 + 4);  // width, brush style
-                objects[index] = Pen{(style & 0xF) == 5, colorRef(r.u32())};
+                std::int32_t width = r.i32();
+                r.skip(4);  // brush style
+                // A geometric pen's width is in logical units; a cosmetic one is a pixel.
+                objects[index] = Pen{(style & 0xF) == 5, colorRef(r.u32()), (style & 0x10000) ? width : 0};
                 break;
             }
             case EMR_CREATEBRUSHINDIRECT: {
@@ -477,6 +586,38 @@ DecodedImage decodeEmf(std::span<const std::uint8_t> file) {
             case EMR_SETPIXELV: { TPoint a = pointAt(); canvas.SetPixel(a.X, a.Y, colorRef(r.u32())); break; }
             case EMR_RECTANGLE: { auto [a, b] = storedBox(); canvas.Rectangle(a.X, a.Y, b.X + 1, b.Y + 1); break; }
             case EMR_ELLIPSE: { auto [a, b] = storedBox(); canvas.Ellipse(a.X, a.Y, b.X, b.Y); break; }
+            case EMR_ROUNDRECT: {
+                auto [a, b] = storedBox();
+                std::int32_t cw = r.i32(), ch = r.i32();
+                TPoint corner = player.map(cw, ch), origin = player.map(0, 0);
+                canvas.RoundRect(a.X, a.Y, b.X + 1, b.Y + 1, corner.X - origin.X, corner.Y - origin.Y);
+                break;
+            }
+            case EMR_ARC: case EMR_CHORD: case EMR_PIE: {
+                auto [a, b] = storedBox();
+                TPoint start = pointAt(), end = pointAt();
+                auto draw = type == EMR_ARC ? &TCanvas::Arc : type == EMR_CHORD ? &TCanvas::Chord : &TCanvas::Pie;
+                (canvas.*draw)(a.X, a.Y, b.X, b.Y, start.X, start.Y, end.X, end.Y);
+                break;
+            }
+            case EMR_STRETCHDIBITS: {
+                r.skip(16);  // bounds
+                std::int32_t dx = r.i32(), dy = r.i32(), sx = r.i32(), sy = r.i32(), sw = r.i32(), sh = r.i32();
+                std::uint32_t offBmi = r.u32(), cbBmi = r.u32(), offBits = r.u32(), cbBits = r.u32(), usage = r.u32(),
+                              rop = r.u32();
+                std::int32_t dw = r.i32(), dh = r.i32();
+                if (rop != SRCCOPY || usage != 0 || cbBmi == 0) break;
+                // The offsets count from the record's start, 8 bytes before its parameters.
+                std::size_t recordSize = std::size_t(size);
+                if (offBmi < 8 || offBits < 8 || cbBmi > recordSize || cbBits > recordSize || offBmi > recordSize - cbBmi ||
+                    offBits > recordSize - cbBits)
+                    r.fail("bitmap outside its record");
+                auto params = r.whole();
+                std::vector<std::uint8_t> dib(params.begin() + (offBmi - 8), params.begin() + (offBmi - 8 + cbBmi));
+                dib.insert(dib.end(), params.begin() + (offBits - 8), params.begin() + (offBits - 8 + cbBits));
+                player.drawDib(dib, cbBmi, dx, dy, dw, dh, sx, sy, sw, sh);
+                break;
+            }
             case EMR_POLYGON: case EMR_POLYLINE: case EMR_POLYGON16: case EMR_POLYLINE16: {
                 r.skip(16);  // bounds
                 bool sixteen = type == EMR_POLYGON16 || type == EMR_POLYLINE16;

@@ -89,15 +89,38 @@ struct EllipseShape {
     }
     // Row r's pixels that touch the outside on a side: those past the spans
     // of the rows above and below.
-    EllipseRow row(long long r) const {
-        long long L = inset(r);
-        long long outside = w;  // a row beyond the box covers nothing
-        long long above = r > 0 ? inset(r - 1) : outside;
-        long long below = r + 1 < h ? inset(r + 1) : outside;
-        long long lastEdge = std::max(L, std::max(above, below) - 1);
-        return {L, lastEdge - L + 1};
-    }
 };
+
+// Row r of a convex shape symmetric about its box's middle column, given the
+// first pixel of every row: its outline pixels are those past the spans of
+// the rows above and below.
+template <typename Inset>
+EllipseRow convexRow(long long w, long long h, long long r, Inset inset) {
+    long long L = inset(r);
+    long long outside = w;  // a row beyond the box covers nothing
+    long long above = r > 0 ? inset(r - 1) : outside;
+    long long below = r + 1 < h ? inset(r + 1) : outside;
+    long long lastEdge = std::max(L, std::max(above, below) - 1);
+    return {L, lastEdge - L + 1};
+}
+
+// Points on the ellipse inscribed in a box, from the radial line through
+// `start` counter-clockwise (as seen on screen) to the one through `end`;
+// both lines from the box's centre. The whole ellipse when they coincide.
+std::vector<TPoint> arcPoints(int x1, int y1, int x2, int y2, TPoint start, TPoint end) {
+    double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0, a = (x2 - x1) / 2.0, b = (y2 - y1) / 2.0;
+    if (a <= 0 || b <= 0) return {};
+    auto angle = [&](TPoint p) { return std::atan2(-(p.Y - cy) / b, (p.X - cx) / a); };
+    double from = angle(start), to = angle(end);
+    if (to <= from) to += 2 * M_PI;
+    int steps = std::clamp(int((to - from) * (a + b) / 2), 8, 4096);
+    std::vector<TPoint> points;
+    for (int k = 0; k <= steps; ++k) {
+        double t = from + (to - from) * k / steps;
+        points.push_back({std::int32_t(std::lround(cx + a * std::cos(t))), std::int32_t(std::lround(cy - b * std::sin(t)))});
+    }
+    return points;
+}
 
 }  // namespace
 
@@ -116,6 +139,13 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     }
     if (w == 1 && h == 1) return;
     TColor pen = paintableColor(Pen.Color);
+    if (Pen.Width > 1) {
+        if (hasBrush())
+            for (long long y = std::max<long long>(y1, 0); y < std::min<long long>(y2, target_.height()); ++y)
+                target_.fillSpan(y, x1, x2, brush);
+        strokeWide({{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}}, true, pen);
+        return;
+    }
     target_.fillSpan(y1, x1, x2, pen);
     if (h > 1) target_.fillSpan(y2 - 1, x1, x2, pen);
     for (long long y = std::max<long long>(y1 + 1, 0); y < std::min<long long>(y2 - 1, target_.height()); ++y) {
@@ -154,7 +184,117 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     long long firstRow = std::max<long long>(0, -(long long)y1);
     long long lastRow = std::min<long long>(h, (long long)target_.height() - y1);  // exclusive
     EllipseShape shape{w, h, w - 1, h - 1};
-    for (long long r = firstRow; r < lastRow; ++r) paintRow(y1 + r, shape.row(r));
+    auto inset = [&](long long r) { return shape.inset(r); };
+    if (Pen.Width > 1 && hasPen()) {
+        // A wide pen strokes the curve through the outline pixels' centres.
+        if (hasBrush())
+            for (long long r = firstRow; r < lastRow; ++r) target_.fillSpan(y1 + r, x1 + inset(r), x2 - inset(r), brush);
+        strokeWide(arcPoints(x1, y1, x2 - 1, y2 - 1, {x2, (y1 + y2) / 2}, {x2, (y1 + y2) / 2}), true, pen);
+        return;
+    }
+    for (long long r = firstRow; r < lastRow; ++r) paintRow(y1 + r, convexRow(w, h, r, inset));
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    long long w = (long long)x2 - x1, h = (long long)y2 - y1;
+    long long cw = std::min<long long>(std::llabs(cornerWidth), w), ch = std::min<long long>(std::llabs(cornerHeight), h);
+    if (cw < 2 || ch < 2) return Rectangle(x1, y1, x2, y2);
+    if (w > MaxEllipseSide || h > MaxEllipseSide) return;
+    // The corners are the quarters of a cw x ch ellipse; the sides between
+    // them are straight.
+    EllipseShape corner{cw, ch, cw - 1, ch - 1};
+    auto inset = [&](long long r) {
+        long long curved = ch / 2;  // rows at the top, and at the bottom, that the corners round off
+        if (r < curved) return corner.inset(r);
+        if (r >= h - curved) return corner.inset(ch - (h - r));
+        return 0LL;
+    };
+    const TColor pen = paintableColor(Pen.Color), brush = paintableColor(Brush.Color);
+    long long firstRow = std::max<long long>(0, -(long long)y1);
+    long long lastRow = std::min<long long>(h, (long long)target_.height() - y1);
+    for (long long r = firstRow; r < lastRow; ++r) {
+        EllipseRow row = convexRow(w, h, r, inset);
+        long long left = x1 + row.inset, right = x2 - row.inset;
+        if (!hasPen() || Pen.Width > 1) {
+            if (hasBrush()) target_.fillSpan(y1 + r, left, right, brush);
+            continue;
+        }
+        if (2 * row.edge >= right - left) {
+            target_.fillSpan(y1 + r, left, right, pen);
+            continue;
+        }
+        target_.fillSpan(y1 + r, left, left + row.edge, pen);
+        if (hasBrush()) target_.fillSpan(y1 + r, left + row.edge, right - row.edge, brush);
+        target_.fillSpan(y1 + r, right - row.edge, right, pen);
+    }
+    if (hasPen() && Pen.Width > 1) {
+        std::vector<TPoint> outline;
+        for (long long r = 0; r < h; ++r) outline.push_back({std::int32_t(x2 - 1 - inset(r)), std::int32_t(y1 + r)});
+        for (long long r = h - 1; r >= 0; --r) outline.push_back({std::int32_t(x1 + inset(r)), std::int32_t(y1 + r)});
+        strokeWide(outline, true, pen);
+    }
+}
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    if (!hasPen()) return;
+    std::vector<TPoint> points = arcPoints(x1, y1, x2, y2, {x3, y3}, {x4, y4});
+    if (Pen.Width > 1) return strokeWide(points, false, paintableColor(Pen.Color));
+    Polyline(points);
+}
+
+void TCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    Polygon(arcPoints(x1, y1, x2, y2, {x3, y3}, {x4, y4}));
+}
+
+void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    std::vector<TPoint> points = arcPoints(x1, y1, x2, y2, {x3, y3}, {x4, y4});
+    points.insert(points.begin(), TPoint{std::int32_t((x1 + x2) / 2), std::int32_t((y1 + y2) / 2)});
+    Polygon(points);
+}
+
+void TCanvas::StretchDraw(int dx, int dy, int dw, int dh, const PixelBuffer& source, int sx, int sy, int sw, int sh) {
+    if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return;
+    // Each destination pixel takes the source pixel under its centre; a
+    // negative width or height mirrors.
+    for (long long j = 0; j < std::llabs(dh); ++j) {
+        long long y = dh > 0 ? dy + j : dy - 1 - j;
+        if (y < 0 || y >= target_.height()) continue;
+        long long srcY = sy + (2 * j + 1) * sh / (2LL * std::llabs(dh));
+        for (long long i = 0; i < std::llabs(dw); ++i) {
+            long long x = dw > 0 ? dx + i : dx - 1 - i;
+            if (x < 0 || x >= target_.width()) continue;
+            long long srcX = sx + (2 * i + 1) * sw / (2LL * std::llabs(dw));
+            TColor c = source.pixel(int(srcX), int(srcY));
+            if (c != InvalidColor) target_.plot(x, y, c);
+        }
+    }
+}
+
+// A pen wider than a pixel: round caps and joins, as GDI's default for wide
+// pens; a disc at every point and a band along every segment.
+void TCanvas::strokeWide(const std::vector<TPoint>& points, bool closed, TColor c) {
+    if (points.empty()) return;
+    const int w = std::min(Pen.Width, 4096);
+    const double half = w / 2.0;
+    TBrush savedBrush = Brush;
+    TPen savedPen = Pen;
+    Brush = {c, TBrushStyle::bsSolid};
+    Pen = {c, TPenStyle::psClear, 1};
+    auto disc = [&](TPoint p) { Ellipse(p.X - w / 2, p.Y - w / 2, p.X - w / 2 + w + 1, p.Y - w / 2 + w + 1); };
+    std::size_t segments = closed ? points.size() : points.size() - 1;
+    for (std::size_t k = 0; k < points.size(); ++k) disc(points[k]);
+    for (std::size_t k = 0; k < segments; ++k) {
+        TPoint a = points[k], b = points[(k + 1) % points.size()];
+        double ex = b.X - a.X, ey = b.Y - a.Y, length = std::hypot(ex, ey);
+        if (length == 0) continue;
+        double nx = -ey / length * half, ny = ex / length * half;
+        auto at = [](double x, double y) { return TPoint{std::int32_t(std::lround(x)), std::int32_t(std::lround(y))}; };
+        fillPolygons({{at(a.X + nx, a.Y + ny), at(b.X + nx, b.Y + ny), at(b.X - nx, b.Y - ny), at(a.X - nx, a.Y - ny)}}, true, c);
+    }
+    Brush = savedBrush;
+    Pen = savedPen;
 }
 
 // The transform's dots: a small box inside the bitmap, pen and brush of one
@@ -208,13 +348,15 @@ void TCanvas::line(TPoint from, TPoint to, TColor c) {
 }
 
 void TCanvas::LineTo(int x, int y) {
-    if (hasPen()) line(penPos_, {x, y}, paintableColor(Pen.Color));
+    if (hasPen() && Pen.Width > 1) strokeWide({penPos_, {x, y}}, false, paintableColor(Pen.Color));
+    else if (hasPen()) line(penPos_, {x, y}, paintableColor(Pen.Color));
     penPos_ = {x, y};
 }
 
 void TCanvas::Polyline(const std::vector<TPoint>& points) {
     if (!hasPen()) return;
     TColor pen = paintableColor(Pen.Color);
+    if (Pen.Width > 1) return strokeWide(points, false, pen);
     for (std::size_t k = 1; k < points.size(); ++k) line(points[k - 1], points[k], pen);
 }
 
@@ -281,6 +423,10 @@ void TCanvas::PolyPolygon(const std::vector<std::vector<TPoint>>& polygons, bool
     TColor pen = paintableColor(Pen.Color);
     for (const auto& points : polygons) {
         if (points.size() < 2) continue;
+        if (Pen.Width > 1) {
+            strokeWide(points, true, pen);
+            continue;
+        }
         for (std::size_t k = 0; k < points.size(); ++k) line(points[k], points[(k + 1) % points.size()], pen);
     }
 }

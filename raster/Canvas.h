@@ -27,7 +27,8 @@
 enum class TPenStyle { psSolid, psClear };
 enum class TBrushStyle { bsSolid, bsClear };
 
-// Only one-pixel pens are drawn so far; Width is kept for wider ones.
+// A one-pixel pen follows the rules above exactly. A wider one strokes with
+// round caps and joins, centred on the outline.
 struct TPen {
     TColor Color = clBlack;
     TPenStyle Style = TPenStyle::psSolid;
@@ -53,6 +54,17 @@ public:
     // with `winding`, the nonzero winding rule; then each outline is drawn.
     void PolyPolygon(const std::vector<std::vector<TPoint>>& polygons, bool winding);
     void Polyline(const std::vector<TPoint>& points);
+    // A rectangle whose corners are quarters of a cornerWidth x cornerHeight ellipse.
+    void RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+    // Part of the box's ellipse, counter-clockwise from the radial line
+    // through (x3, y3) to the one through (x4, y4): the curve alone (Arc),
+    // closed by its chord (Chord) or by the two radii (Pie).
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // Copies the source's (sx, sy, sw, sh) part into the box (dx, dy, dw, dh),
+    // stretched; a negative size mirrors.
+    void StretchDraw(int dx, int dy, int dw, int dh, const PixelBuffer& source, int sx, int sy, int sw, int sh);
     void MoveTo(int x, int y) { penPos_ = {x, y}; }
     void LineTo(int x, int y);
     TPoint PenPos() const { return penPos_; }
@@ -65,6 +77,7 @@ private:
     bool hasBrush() const { return Brush.Style != TBrushStyle::bsClear; }
     void line(TPoint from, TPoint to, TColor c);
     void fillPolygons(const std::vector<std::vector<TPoint>>& polygons, bool winding, TColor c);
+    void strokeWide(const std::vector<TPoint>& points, bool closed, TColor c);
 
     PixelBuffer& target_;
     TPoint penPos_;

@@ -184,6 +184,49 @@ TEST(WmfPlayback, SizeComesFromThePlaceableHeaderOrTheWindow) {
     EXPECT_EQ(at(window, 0, 0), Transparent);
 }
 
+// A 2 x 2 24-bit DIB, rows from the bottom: bottom row red, green; top row blue, white.
+Bytes twoByTwoDib() {
+    Bytes dib = windowsHeader(40, 2, 2, 24);
+    dib.bytes({0, 0, 255, 0, 255, 0, 0, 0}).bytes({255, 0, 0, 255, 255, 255, 0, 0});
+    return dib;
+}
+
+TEST(WmfPlayback, CurvesWidePensAndBitmaps) {
+    Wmf w;
+    w.record(CREATEBRUSH, {0, 0x00FF, 0, 0}).record(SELECTOBJECT, {0});
+    w.record(0x061C, {8, 8, 20, 40, 0, 0});                    // ROUNDRECT (0,0)-(40,20), corners 8 x 8
+    w.record(0x081A, {20, 60, 40, 80, 60, 80, 20, 40});        // PIE in (40,20)-(80,60) from (80,40) to (60,20)
+    w.record(0x0830, {80, 40, 80, 0, 100, 40, 60, 0});         // CHORD in (0,60)-(40,100), from (0,80) to (40,80)
+    w.record(0x0817, {40, 120, 40, 120, 40, 120, 0, 80});      // ARC, the whole ellipse of (80,0)-(120,40)
+    w.record(CREATEPEN, {0, 5, 0, 0xFF00, 0}).record(SELECTOBJECT, {1});
+    w.record(MOVETO, {110, 0}).record(LINETO, {110, 40});      // a 5-pixel green line at y = 110
+    Bytes stretch;
+    stretch.u16(0x0020).u16(0x00CC).u16(0);                    // SRCCOPY, RGB colours
+    stretch.u16(2).u16(2).u16(0).u16(0).u16(20).u16(20).u16(80).u16(80);  // 2 x 2 from (0,0) to 20 x 20 at (80,80)
+    stretch.append(twoByTwoDib());
+    std::vector<int> words;
+    for (std::size_t k = 0; k < stretch.size(); k += 2) words.push_back(stretch.data[k] | stretch.data[k + 1] << 8);
+    w.records.u32(std::uint32_t(3 + words.size())).u16(0x0F43);
+    for (int v : words) w.records.u16(std::uint32_t(v));
+    DecodedImage image = decodeWmf(w.file(true, 120));
+    EXPECT_EQ(at(image, 0, 0), Transparent);  // the rounded corner
+    EXPECT_EQ(at(image, 20, 0), clBlack);
+    EXPECT_EQ(at(image, 20, 10), clRed);
+    EXPECT_EQ(at(image, 65, 35), clRed);      // inside the pie's quarter
+    EXPECT_EQ(at(image, 50, 50), Transparent);  // outside it
+    EXPECT_EQ(at(image, 20, 90), clRed);      // the chord's lower half
+    EXPECT_EQ(at(image, 20, 65), Transparent);
+    EXPECT_EQ(at(image, 100, 0), clBlack);    // the arc's top
+    EXPECT_EQ(at(image, 100, 20), Transparent);  // an arc fills nothing
+    EXPECT_EQ(at(image, 20, 108), 0x00FF00u);
+    EXPECT_EQ(at(image, 20, 112), 0x00FF00u);
+    EXPECT_EQ(at(image, 20, 114), Transparent);
+    EXPECT_EQ(at(image, 85, 85), clBlue);     // the bitmap's top-left quarter
+    EXPECT_EQ(at(image, 95, 85), clWhite);
+    EXPECT_EQ(at(image, 85, 95), clRed);
+    EXPECT_EQ(at(image, 95, 95), 0x00FF00u);
+}
+
 std::string wmfError(const std::vector<std::uint8_t>& file) {
     try {
         decodeWmf(file);
@@ -268,6 +311,33 @@ TEST(EmfPlayback, PlaysEveryRecordKind) {
     EXPECT_EQ(at(image, 19, 0), clBlue);
     EXPECT_EQ(at(image, 16, 5), clRed);
     EXPECT_EQ(at(image, 16, 9), Transparent);
+}
+
+TEST(EmfPlayback, CurvesWidePensAndBitmaps) {
+    Emf e;
+    e.record(39, {1, 0, 0xFF, 0}).record(37, {1});
+    e.record(44, {0, 0, 9, 9, 6, 6});                         // ROUNDRECT stored inclusive
+    e.record(47, {10, 0, 19, 9, 20, 5, 15, 0});               // PIE
+    e.record(95, {2, 0, 0, 0, 0, 0x10000, 3, 0, 0xFF0000, 0});  // EXTCREATEPEN geometric, 3 wide, blue
+    e.record(37, {2});
+    e.record(27, {0, 15}).record(54, {9, 15});
+    Bytes dib = twoByTwoDib();
+    Bytes stretch;
+    std::uint32_t headerAt = 8 + 72, bitsAt = headerAt + 40;
+    stretch.u32(0).u32(0).u32(0).u32(0);
+    stretch.u32(10).u32(10).u32(0).u32(0).u32(2).u32(2);
+    stretch.u32(headerAt).u32(40).u32(bitsAt).u32(16).u32(0).u32(0x00CC0020).u32(10).u32(10);
+    stretch.append(dib);
+    e.records.u32(81).u32(std::uint32_t(8 + stretch.size())).append(stretch);
+    DecodedImage image = decodeEmf(e.file());
+    EXPECT_EQ(at(image, 0, 0), Transparent);
+    EXPECT_EQ(at(image, 4, 0), clBlack);
+    EXPECT_EQ(at(image, 4, 4), clRed);
+    EXPECT_EQ(at(image, 16, 3), clRed);
+    EXPECT_EQ(at(image, 3, 14), clBlue);
+    EXPECT_EQ(at(image, 3, 16), clBlue);
+    EXPECT_EQ(at(image, 12, 12), clBlue);   // the bitmap's top-left quarter at (10,10)-(15,15)
+    EXPECT_EQ(at(image, 17, 17), 0x00FF00u);
 }
 
 std::string emfError(const std::vector<std::uint8_t>& file) {

@@ -76,6 +76,14 @@ TEST(Clipping, ShapesCutByAnyEdgeMatchTheirUnclippedTwin) {
              c.MoveTo(dx - 11, dy + 4);
              c.LineTo(dx + 12, dy - 5);
          }},
+        {"rounded rectangle", [](TCanvas& c, int dx, int dy) { c.RoundRect(dx - 8, dy - 6, dx + 9, dy + 7, 7, 5); }},
+        {"pie", [](TCanvas& c, int dx, int dy) { c.Pie(dx - 8, dy - 8, dx + 8, dy + 8, dx + 8, dy, dx, dy - 8); }},
+        {"wide line",
+         [](TCanvas& c, int dx, int dy) {
+             c.Pen.Width = 4;
+             c.MoveTo(dx - 9, dy - 3);
+             c.LineTo(dx + 9, dy + 5);
+         }},
     };
     const int size = 16, margin = 400;
     for (const auto& [name, draw] : shapes) {

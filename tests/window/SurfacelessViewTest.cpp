@@ -56,6 +56,14 @@ std::string writeTiff() {
     return path;
 }
 
+std::string copyMetafile(const char* name) {
+    auto target = fs::temp_directory_path() / name;
+    fs::copy_file(fs::path(TEST_DATA_DIR) / "metafiles" / name, target, fs::copy_options::overwrite_existing);
+    return target.string();
+}
+std::string writeWmf() { return copyMetafile("roundtrip.wmf"); }
+std::string writeEmf() { return copyMetafile("roundtrip.emf"); }
+
 std::string writeBitmap() {
     return writeFile("surfaceless_back.bmp", bmpFile(Bytes().append(windowsHeader(40, 1, 1, 24)).bytes({0, 255, 0, 0}), 40));
 }
@@ -88,7 +96,10 @@ TEST_P(SurfacelessViewTest, ShowsThePictureAndTheDrawingCommandsFailWhereTheyMus
     ASSERT_TRUE(window.Editor.Image1.otherPicture());
     EXPECT_FALSE(window.Editor.Image1.bitmap());
     QImage shown = window.Image1->grab().toImage();
-    EXPECT_NE(shown.pixel(1, 1), window.palette().color(QPalette::Window).rgb());
+    bool drawn = false;  // every picture here draws in its top-left 8 x 2 pixels
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 8; ++x) drawn = drawn || shown.pixel(x, y) != window.palette().color(QPalette::Window).rgb();
+    EXPECT_TRUE(drawn);
 
     const std::string message = "Can only modify an image if it contains a bitmap.";
     click(window.Button6);
@@ -114,10 +125,12 @@ TEST_P(SurfacelessViewTest, ShowsThePictureAndTheDrawingCommandsFailWhereTheyMus
     EXPECT_EQ(window.Editor.Image1.bitmap()->pixels().pixel(0, 0), clBlack);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SurfacelessViewTest, testing::Values(&writeIcon, &writeTiff),
-                         [](const testing::TestParamInfo<std::string (*)()>& info) {
-                             return std::string(info.index == 0 ? "Icon" : "Tiff");
-                         });
+std::string kindName(const testing::TestParamInfo<std::string (*)()>& info) {
+    const char* names[] = {"Icon", "Tiff", "Wmf", "Emf"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SurfacelessViewTest, testing::Values(&writeIcon, &writeTiff, &writeWmf, &writeEmf), kindName);
 
 TEST(SurfacelessIcon, ItsTransparentPartShowsTheWindowBehind) {
     ResetElementState();
