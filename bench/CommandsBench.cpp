@@ -110,6 +110,22 @@ void BM_ClickTransformUntilRepainted(benchmark::State& state) {
     }
 }
 
+// Showing a loaded 4000 x 3000 picture: the view repaints its visible part.
+void BM_ShowLargePicture(benchmark::State& state) {
+    TForm1 window;
+    DecodedImage picture;
+    picture.width = 4000;
+    picture.height = 3000;
+    picture.pixels.assign(std::size_t(4000) * 3000, clBlue);
+    window.Editor.Image1.setNonBitmapPicture(std::move(picture));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("window not exposed");
+        return;
+    }
+    for (auto _ : state) window.Image1->repaint();
+}
+
 BENCHMARK(BM_FourNodeTransform)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FourNodeTransformWithQPainter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EightNodeTransform)->Unit(benchmark::kMicrosecond);
@@ -118,6 +134,7 @@ BENCHMARK(BM_DrawGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Press)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClickTransformUntilRepainted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowLargePicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -119,7 +119,8 @@ TEST_P(TiffDecoding, ReadsTheFirstPage) {
     EXPECT_EQ(image.pixels[0], c.left) << std::hex << image.pixels[0];
     EXPECT_EQ(image.pixels[15], c.right) << std::hex << image.pixels[15];
     EXPECT_EQ(image.pixels[7 * 16 + 9], c.right);
-    EXPECT_EQ(image.alpha[0], 255);
+    EXPECT_TRUE(image.alpha.empty() || image.alpha[0] == 255);
+    EXPECT_EQ(image.alpha.empty(), !c.kind.alpha);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TiffDecoding, testing::ValuesIn(Cases),
