@@ -4,6 +4,7 @@
 #include "BmpDecoder.h"
 #include "PictureError.h"
 #include "support/BmpWriter.h"
+#include "support/DecodeErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -168,12 +169,7 @@ TEST_P(BmpDecoding, GivesThePixelsOrTheError) {
     const BmpCase& c = GetParam();
     std::vector<std::uint8_t> file = c.file();
     if (c.error) {
-        try {
-            decodeBmp(file);
-            FAIL() << "decoded, expected: " << c.error;
-        } catch (const EInvalidGraphic& e) {
-            EXPECT_STREQ(e.what(), c.error);
-        }
+        EXPECT_EQ(errorOf([&] { decodeBmp(file); }), c.error);
         return;
     }
     DecodedImage image = decodeBmp(file);
@@ -195,10 +191,7 @@ TEST(BmpDecoding, EveryTruncationOfEveryValidCaseFailsCleanly) {
         std::vector<std::uint8_t> file = c.file();
         for (std::size_t n = 0; n < file.size(); ++n) {
             std::vector<std::uint8_t> part(file.begin(), file.begin() + std::ptrdiff_t(n));
-            try {
-                decodeBmp(part);
-            } catch (const EInvalidGraphic&) {
-            }
+            errorOf([&] { decodeBmp(part); });
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "IcoDecoder.h"
 #include "PictureError.h"
 #include "support/BmpWriter.h"
+#include "support/DecodeErrors.h"
 
 #include <png.h>
 
@@ -119,14 +120,7 @@ TEST(IcoDecoding, ShowsTheLargestImageAndOfEqualSizesTheDeepest) {
 }
 
 TEST(IcoDecoding, RejectsBrokenFilesWithTheirReason) {
-    auto message = [](std::vector<std::uint8_t> file) {
-        try {
-            decodeIco(file);
-        } catch (const EInvalidGraphic& e) {
-            return std::string(e.what());
-        }
-        return std::string("(decoded)");
-    };
+    auto message = [](const std::vector<std::uint8_t>& file) { return errorOf([&] { decodeIco(file); }); };
     EXPECT_EQ(message({0, 0, 1}), "ICO: file truncated");
     EXPECT_EQ(message({0, 0, 7, 0, 1, 0}), "ICO: not an icon file");
     EXPECT_EQ(message({0, 0, 1, 0, 0, 0}), "ICO: the file holds no image");

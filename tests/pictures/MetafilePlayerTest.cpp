@@ -5,6 +5,7 @@
 #include "MetafilePlayer.h"
 #include "PictureError.h"
 #include "support/BmpWriter.h"
+#include "support/DecodeErrors.h"
 #include "support/TestImages.h"
 
 #include <gtest/gtest.h>
@@ -227,14 +228,7 @@ TEST(WmfPlayback, CurvesWidePensAndBitmaps) {
     EXPECT_EQ(at(image, 95, 95), 0x00FF00u);
 }
 
-std::string wmfError(const std::vector<std::uint8_t>& file) {
-    try {
-        decodeWmf(file);
-    } catch (const EInvalidGraphic& e) {
-        return e.what();
-    }
-    return "(decoded)";
-}
+std::string wmfError(const std::vector<std::uint8_t>& file) { return errorOf([&] { decodeWmf(file); }); }
 
 TEST(WmfPlayback, BrokenFilesFailWithTheirReason) {
     Wmf w;
@@ -340,14 +334,7 @@ TEST(EmfPlayback, CurvesWidePensAndBitmaps) {
     EXPECT_EQ(at(image, 17, 17), 0x00FF00u);
 }
 
-std::string emfError(const std::vector<std::uint8_t>& file) {
-    try {
-        decodeEmf(file);
-    } catch (const EInvalidGraphic& e) {
-        return e.what();
-    }
-    return "(decoded)";
-}
+std::string emfError(const std::vector<std::uint8_t>& file) { return errorOf([&] { decodeEmf(file); }); }
 
 TEST(EmfPlayback, BrokenFilesFailWithTheirReason) {
     auto good = Emf().record(43, {0, 0, 3, 3}).file();

@@ -1,6 +1,7 @@
 #include "PictureError.h"
 #include "PictureLoader.h"
 #include "support/BmpWriter.h"
+#include "support/DecodeErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,6 @@
 
 namespace {
 
-std::string messageOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EInvalidGraphic& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 TEST(FileExtension, IsWhatFollowsTheLastDotOfTheName) {
     EXPECT_EQ(fileExtension("/a/b/picture.BMP"), "BMP");
@@ -33,16 +26,16 @@ TEST(DecodePicture, ChoosesTheKindByExtensionWithoutRegardToCase) {
         EXPECT_EQ(p.kind, PictureKind::Bitmap);
         EXPECT_EQ(p.image.pixels.at(0), clRed);
     }
-    EXPECT_EQ(messageOf([&] { decodePicture("png", file); }), "Unknown picture file extension (.png)");
-    EXPECT_EQ(messageOf([&] { decodePicture("", file); }), "Unknown picture file extension (.)");
-    EXPECT_EQ(messageOf([&] { decodePicture("PnG", file); }), "Unknown picture file extension (.PnG)");
+    EXPECT_EQ(errorOf([&] { decodePicture("png", file); }), "Unknown picture file extension (.png)");
+    EXPECT_EQ(errorOf([&] { decodePicture("", file); }), "Unknown picture file extension (.)");
+    EXPECT_EQ(errorOf([&] { decodePicture("PnG", file); }), "Unknown picture file extension (.PnG)");
 }
 
 TEST(LoadFromFile, NamesAFileThatCannotBeOpened) {
-    EXPECT_EQ(messageOf([] { LoadFromFile("/nonexistent/folder/x.bmp"); }),
+    EXPECT_EQ(errorOf([] { LoadFromFile("/nonexistent/folder/x.bmp"); }),
               "Cannot open file \"/nonexistent/folder/x.bmp\": No such file or directory");
     // An unknown extension is refused before the file is looked at.
-    EXPECT_EQ(messageOf([] { LoadFromFile("/nonexistent/folder/x.gif"); }), "Unknown picture file extension (.gif)");
+    EXPECT_EQ(errorOf([] { LoadFromFile("/nonexistent/folder/x.gif"); }), "Unknown picture file extension (.gif)");
 }
 
 TEST(LoadFromFile, ReadsABitmapFile) {

@@ -3,6 +3,7 @@
 
 #include "PictureError.h"
 #include "TiffDecoder.h"
+#include "support/DecodeErrors.h"
 
 #include <tiffio.h>
 
@@ -126,14 +127,7 @@ TEST_P(TiffDecoding, ReadsTheFirstPage) {
 INSTANTIATE_TEST_SUITE_P(Kinds, TiffDecoding, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<TiffCase>& info) { return std::string(info.param.kind.name); });
 
-std::string messageOf(const std::vector<std::uint8_t>& file) {
-    try {
-        decodeTiff(file);
-    } catch (const EInvalidGraphic& e) {
-        return e.what();
-    }
-    return "(decoded)";
-}
+std::string messageOf(const std::vector<std::uint8_t>& file) { return errorOf([&] { decodeTiff(file); }); }
 
 TEST(TiffDecoding, BrokenFilesFailWithLibtiffsReason) {
     EXPECT_EQ(messageOf({'I', 'I'}).rfind("TIFF: cannot read the file", 0), 0u);

@@ -2,15 +2,9 @@
 // view, drawing and transforming over them, and loads that fail.
 
 #include "ImageView.h"
+#include "WindowFixture.h"
 #include "element_geometry.h"
-#include "main_window.h"
-#include "node_placement.h"
 #include "support/BmpWriter.h"
-
-#include <QPushButton>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -33,29 +27,15 @@ std::string writeBmp(const std::string& name, int width, int height, TColor colo
     return path;
 }
 
-class LoadImageTest : public testing::Test {
+class LoadImageTest : public testing::Test, protected WindowFixture {
 protected:
-    void SetUp() override {
-        ResetElementState();
-        window.ShowError = [this](const QString&, const QString& text) { errors.push_back(text.toStdString()); };
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    void load(const std::string& path) {
-        window.OpenDialog1.Execute = [path](QWidget*) { return std::optional(QString::fromStdString(path)); };
-        QTest::mouseClick(window.Button2, Qt::LeftButton);
-    }
-    TColor reference(int x, int y) const { return window.Editor.Image1.bitmap()->pixels().pixel(x, y); }
-    TColor element(int x, int y) const { return window.Editor.Image2.bitmap()->pixels().pixel(x, y); }
+    void SetUp() override { startWindow(); }
     // The four-node element on the reference square itself.
     void placeSquare() {
         QTest::mouseClick(window.Button5, Qt::LeftButton);
         for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}})
             QTest::mouseClick(window.Image2, Qt::LeftButton, {}, QPoint(x, y));
     }
-
-    TForm1 window;
-    std::vector<std::string> errors;
 };
 
 TEST_F(LoadImageTest, ALargerBitmapIsShownAtItsOwnSizeAndGridClearsOnlyTheViewsPart) {

@@ -3,17 +3,11 @@
 // bitmap brings the surface back.
 
 #include "ImageView.h"
+#include "WindowFixture.h"
 #include "element_geometry.h"
-#include "main_window.h"
-#include "node_placement.h"
 #include "support/BmpWriter.h"
 
-#include <QPushButton>
-#include <QTest>
-
 #include <tiffio.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -68,23 +62,9 @@ std::string writeBitmap() {
     return writeFile("surfaceless_back.bmp", bmpFile(Bytes().append(windowsHeader(40, 1, 1, 24)).bytes({0, 255, 0, 0}), 40));
 }
 
-class SurfacelessViewTest : public testing::TestWithParam<std::string (*)()> {
+class SurfacelessViewTest : public testing::TestWithParam<std::string (*)()>, protected WindowFixture {
 protected:
-    void SetUp() override {
-        ResetElementState();
-        window.ShowError = [this](const QString&, const QString& text) { errors.push_back(text.toStdString()); };
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-    void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    void load(const std::string& path) {
-        window.OpenDialog1.Execute = [path](QWidget*) { return std::optional(QString::fromStdString(path)); };
-        click(window.Button2);
-    }
-    TColor element(int x, int y) const { return window.Editor.Image2.bitmap()->pixels().pixel(x, y); }
-
-    TForm1 window;
-    std::vector<std::string> errors;
+    void SetUp() override { startWindow(); }
 };
 
 TEST_P(SurfacelessViewTest, ShowsThePictureAndTheDrawingCommandsFailWhereTheyMust) {
@@ -122,7 +102,7 @@ TEST_P(SurfacelessViewTest, ShowsThePictureAndTheDrawingCommandsFailWhereTheyMus
     click(window.Button6);
     click(window.Button1);
     EXPECT_EQ(errors.size(), 3u);
-    EXPECT_EQ(window.Editor.Image1.bitmap()->pixels().pixel(0, 0), clBlack);
+    EXPECT_EQ(reference(0, 0), clBlack);
 }
 
 std::string kindName(const testing::TestParamInfo<std::string (*)()>& info) {

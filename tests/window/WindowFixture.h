@@ -1,0 +1,36 @@
+#pragma once
+
+// The real main window, freshly started, with its error box and file dialog
+// replaced so that tests see the messages and choose the files.
+
+#include "main_window.h"
+#include "node_placement.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class WindowFixture {
+protected:
+    void startWindow() {
+        ResetElementState();
+        window.ShowError = [this](const QString&, const QString& text) { errors.push_back(text.toStdString()); };
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // "Load Image", the dialog answering with `path`.
+    void load(const std::string& path) {
+        window.OpenDialog1.Execute = [path](QWidget*) { return std::optional(QString::fromStdString(path)); };
+        click(window.Button2);
+    }
+    TColor reference(int x, int y) const { return window.Editor.Image1.bitmap()->pixels().pixel(x, y); }
+    TColor element(int x, int y) const { return window.Editor.Image2.bitmap()->pixels().pixel(x, y); }
+
+    TForm1 window;
+    std::vector<std::string> errors;  // the texts the error box would have shown
+};
