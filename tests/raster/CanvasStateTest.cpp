@@ -45,5 +45,10 @@ TEST(Canvas, DrawingFarOutsideTheBitmapIsHarmless) {
     canvas.MoveTo(-big, -big);
     canvas.LineTo(big, big);
     canvas.Polyline({{big, -big}, {-big, big}});
-    EXPECT_EQ(canvas.Pixels(4, 4), clBlack);  // on the diagonal line, drawn after the fills
+    canvas.RoundRect(-big, -big, big, big, big, big);
+    canvas.Pie(-big, -big, big, big, big, 0, 0, -big);
+    EXPECT_EQ(canvas.Pixels(4, 4), clBlack);  // on the diagonal line, drawn before the last two
+    PixelBuffer blue(2, 2, clBlue);
+    canvas.StretchDraw(-big, -big, INT32_MAX, INT32_MAX, blue, 0, 0, 2, 2);  // visits only the pixels on the bitmap
+    EXPECT_EQ(canvas.Pixels(4, 4), clBlue);
 }
