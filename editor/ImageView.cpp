@@ -5,17 +5,20 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 #include <QMouseEvent>
 #include <QPainter>
 
 ImageView::ImageView(View& view, QWidget* parent) : QWidget(parent), view_(view) {}
 
 void ImageView::paintEvent(QPaintEvent*) {
-    // Only the part the control shows is converted: a picture may be far larger.
+    // Only the part the control shows is converted: a picture may be far
+    // larger. The control's size here is in device pixels, one a bitmap pixel.
     QImage image;
+    const int shownWidth = view_.Width(), shownHeight = view_.Height();
     if (const TBitmap* bitmap = view_.bitmap()) {
         const PixelBuffer& pixels = bitmap->pixels();
-        const int width = std::min(pixels.width(), this->width()), height = std::min(pixels.height(), this->height());
+        const int width = std::min(pixels.width(), shownWidth), height = std::min(pixels.height(), shownHeight);
         image = QImage(width, height, QImage::Format_RGB32);
         for (int y = 0; y < height; ++y) {
             const TColor* source = pixels.row(y);
@@ -24,7 +27,7 @@ void ImageView::paintEvent(QPaintEvent*) {
         }
     } else if (const DecodedImage* picture = view_.otherPicture()) {
         // Icons and the like keep their transparency: the window shows through.
-        const int width = std::min(picture->width, this->width()), height = std::min(picture->height, this->height());
+        const int width = std::min(picture->width, shownWidth), height = std::min(picture->height, shownHeight);
         image = QImage(width, height, QImage::Format_ARGB32);
         for (int y = 0; y < height; ++y) {
             const std::size_t row = std::size_t(y) * std::size_t(picture->width);
@@ -37,13 +40,15 @@ void ImageView::paintEvent(QPaintEvent*) {
         }
     }
     if (image.isNull()) return;
+    image.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
-    painter.drawImage(0, 0, image);
+    painter.drawImage(QPointF(0, 0), image);
 }
 
+// The press's device pixel: Qt reports positions in device-independent units.
 void ImageView::mousePressEvent(QMouseEvent* event) {
-    if (onMouseDown) {
-        QPoint p = event->position().toPoint();
-        onMouseDown(p.x(), p.y());
-    }
+    if (!onMouseDown) return;
+    const double ratio = devicePixelRatioF();
+    QPointF p = event->position() * ratio;
+    onMouseDown(int(std::floor(p.x())), int(std::floor(p.y())));
 }

@@ -15,6 +15,12 @@ public:
     // bitmap's, which may differ once a picture is loaded.
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // The control grows or shrinks (the display density changed); its
+    // picture stays as it is, as a loaded picture of another size would.
+    void setSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
 
     bool isEmpty() const { return !bitmap_ && !otherPicture_; }
     const TBitmap* bitmap() const { return bitmap_.get(); }

@@ -9,6 +9,10 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
 
 #include <exception>
 
@@ -85,6 +89,24 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitViewsToDensity();
+    // Moving to a monitor of another density rescales the window; the views
+    // follow, and their pictures stay as they are until redrawn.
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &TForm1::fitViewsToDensity, Qt::UniqueConnection);
+}
+
+void TForm1::fitViewsToDensity() {
+    const double ratio = devicePixelRatioF();
+    const int side = int(std::lround(DesignViewSize * ratio));
+    Editor.Image1.setSize(side, side);
+    Editor.Image2.setSize(side, side);
+    Image1->update();
+    Image2->update();
+}
 
 void TForm1::runCommand(const std::function<void()>& command) {
     QString message;

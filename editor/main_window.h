@@ -49,7 +49,12 @@ public:
     void Button6Click();
     void Image2MouseDown(int x, int y);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The views' sizes in device pixels, for the screen the window is on.
+    void fitViewsToDensity();
     // Runs a command to its end or to its first error, which is shown; what
     // it drew stays, and the views repaint either way.
     void runCommand(const std::function<void()>& command);

@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 """Checks an X window dump (xwd) of the main window after "Draw Grid".
 
-    check_screenshot.py SHOT.xwd
+    check_screenshot.py SHOT.xwd [SCALE]
 
-The reference view sits at (24, 24) in the window and is 400 x 400: a black frame, white
-inside, and the 10 x 10 checkerboard over columns and rows 100 to 299, blue in the
-bottom-left cell. Exits non-zero, naming the first wrong pixel, when the picture differs.
+At the design density (SCALE 1) the reference view sits at (24, 24) in the window and is
+400 x 400 pixels; at other densities both scale by SCALE. It holds a black frame, white inside,
+and the 10 x 10 checkerboard of 20-pixel cells over the middle 200 x 200 pixels, blue in the
+bottom-left cell: sharp, with no pixel of any other colour. Exits non-zero, naming the first
+wrong pixel, when the picture differs.
 """
 import struct
 import sys
 
-VIEW_LEFT, VIEW_TOP, VIEW_SIZE = 24, 24, 400
+SCALE = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
+VIEW_LEFT, VIEW_TOP, VIEW_SIZE = round(24 * SCALE), round(24 * SCALE), round(400 * SCALE)
+SQUARE = VIEW_SIZE // 2 - 100  # the reference square's first column and row
 BLACK, WHITE, RED, BLUE = (0, 0, 0), (255, 255, 255), (255, 0, 0), (0, 0, 255)
 
 
@@ -39,10 +43,10 @@ def expected(x, y):
     """The colour of reference-view pixel (x, y) after "Draw Grid"."""
     if x in (0, VIEW_SIZE - 1) or y in (0, VIEW_SIZE - 1):
         return BLACK
-    if not (100 <= x < 300 and 100 <= y < 300):
+    if not (SQUARE <= x < SQUARE + 200 and SQUARE <= y < SQUARE + 200):
         return WHITE
-    i = (x - 100) // 20 + 1          # across
-    j = (299 - y) // 20 + 1          # up
+    i = (x - SQUARE) // 20 + 1          # across
+    j = (SQUARE + 199 - y) // 20 + 1    # up
     return RED if ((i - 1) * 11 + j) % 2 == 0 else BLUE
 
 
@@ -55,7 +59,7 @@ def main():
             got = pixel(VIEW_LEFT + x, VIEW_TOP + y)
             if got != expected(x, y):
                 raise SystemExit(f'reference view pixel ({x},{y}) is {got}, expected {expected(x, y)}')
-    print('reference view shows the checkerboard')
+    print(f'reference view shows the checkerboard, {VIEW_SIZE} x {VIEW_SIZE} device pixels')
 
 
 if __name__ == '__main__':

@@ -1,0 +1,95 @@
+// The window at the display density it runs at (QT_SCALE_FACTOR in the test
+// run): everything scales, while the views work in device pixels and show
+// their bitmaps one pixel to one device pixel.
+
+#include "ImageView.h"
+#include "WindowFixture.h"
+#include "element_geometry.h"
+#include "support/TestImages.h"
+
+#include <cmath>
+
+namespace {
+
+class DensityTest : public testing::Test, protected WindowFixture {
+protected:
+    void SetUp() override { startWindow(); }
+    double scale() const { return window.devicePixelRatioF(); }
+    int scaled(int designPixels) const { return int(std::lround(designPixels * scale())); }
+    // A press at a device pixel of the element view.
+    void pressDevicePixel(int x, int y) {
+        QTest::mouseClick(window.Image2, Qt::LeftButton, {}, QPoint(int(x / scale()), int(y / scale())));
+    }
+    // The device pixel a press at that logical point gives.
+    std::pair<int, int> devicePixelOf(int x, int y) const {
+        return {int(std::floor(int(x / scale()) * scale())), int(std::floor(int(y / scale()) * scale()))};
+    }
+};
+
+TEST_F(DensityTest, TheWindowAndEveryControlScale) {
+    const double s = scale();
+    EXPECT_EQ(std::lround(window.width() * s), scaled(863));
+    EXPECT_EQ(std::lround(window.height() * s), scaled(504));
+    EXPECT_EQ(std::lround(window.Image2->x() * s), scaled(446));
+    EXPECT_EQ(std::lround(window.Image2->width() * s), scaled(400));
+    EXPECT_EQ(std::lround(window.Button4->y() * s), scaled(461));
+    EXPECT_EQ(std::lround(window.Button4->width() * s), scaled(125));
+    EXPECT_EQ(std::lround(QFontInfo(window.Button1->font()).pixelSize() * s), scaled(11));
+    EXPECT_EQ(window.Editor.Image1.Width(), scaled(400));
+    EXPECT_EQ(window.Editor.Image2.Height(), scaled(400));
+}
+
+TEST_F(DensityTest, ScenesMatchTheCommandsOnViewsOfThatSize) {
+    const int side = scaled(400);
+    ResetElementState();
+    ElementEditor expected(side, side);
+    ResetElementState();
+
+    click(window.Button6);
+    click(window.Button5);
+    expected.Button6Click();
+    expected.Button5Click();
+    const int cx = side / 2, cy = side / 2;
+    // Both editors share the node tables: the window's presses place the
+    // element both then transform.
+    for (auto [dx, dy] : {std::pair{-100, 100}, {100, 110}, {120, -100}, {-90, -110}}) pressDevicePixel(cx + dx, cy + dy);
+    ASSERT_TRUE(errors.empty());
+    // A press stores its device pixel in centred coordinates.
+    auto [x0, y0] = devicePixelOf(cx - 100, cy + 100);
+    EXPECT_EQ(Nodes4[0], PixelToCentred(side, side, x0, y0));
+
+    click(window.Button1);
+    expected.Button1Click();  // the same tables, so the same element
+    ASSERT_EQ(window.Editor.Image1.bitmap()->width(), side);
+    auto gridDifference = compareImages(expected.Image1.bitmap()->pixels(), window.Editor.Image1.bitmap()->pixels(),
+                                        "density_grid_" + std::to_string(side));
+    EXPECT_FALSE(gridDifference) << *gridDifference;
+    auto elementDifference = compareImages(expected.Image2.bitmap()->pixels(), window.Editor.Image2.bitmap()->pixels(),
+                                           "density_t4_" + std::to_string(side));
+    EXPECT_FALSE(elementDifference) << *elementDifference;
+
+    // The reference square is the middle 200 x 200 device pixels.
+    EXPECT_EQ(reference(side / 2 - 100, side / 2 + 99), clBlue);  // bottom-left cell
+    EXPECT_EQ(reference(side / 2 - 101, side / 2 + 99), clWhite);
+
+    Nodes8 = {{{-100, -100}, {0, -100}, {100, -100}, {100, 0}, {100, 100}, {0, 100}, {-100, 100}, {-100, 0}}};
+    click(window.Button3);
+    expected.Button3Click();
+    auto eightDifference = compareImages(expected.Image2.bitmap()->pixels(), window.Editor.Image2.bitmap()->pixels(),
+                                         "density_t8_" + std::to_string(side));
+    EXPECT_FALSE(eightDifference) << *eightDifference;
+}
+
+TEST_F(DensityTest, ViewsShowTheirBitmapsOnePixelToOneDevicePixel) {
+    click(window.Button6);
+    QImage shown = window.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const PixelBuffer& bitmap = window.Editor.Image1.bitmap()->pixels();
+    ASSERT_EQ(shown.width(), bitmap.width());
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x) {
+            TColor c = bitmap.pixel(x, y);
+            ASSERT_EQ(shown.pixel(x, y), qRgb(redOf(c), greenOf(c), blueOf(c))) << x << "," << y;
+        }
+}
+
+}  // namespace
