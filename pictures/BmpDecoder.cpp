@@ -124,7 +124,6 @@ void checkCompression(const ByteReader& in, const DibHeader& h) {
 template <typename ColourOf>
 void decodeRle(std::span<const std::uint8_t> data, DecodedImage& image, bool topDown, bool fourBits, ColourOf colourOf) {
     const long long width = image.width, height = image.height;
-    std::fill(image.pixels.begin(), image.pixels.end(), colourOf(0));
     long long x = 0, y = 0;
     auto row = [&]() -> TColor* {
         return image.pixels.data() + std::size_t(topDown ? y : height - 1 - y) * std::size_t(width);
@@ -210,22 +209,26 @@ DecodedImage decodeDibAt(std::span<const std::uint8_t> file, std::size_t infoOff
     if (start > file.size()) in.fail("pixel data offset beyond end of file");
     std::span<const std::uint8_t> data = file.subspan(start);
 
+    // Uncompressed pixels must all be in the file: checked before the picture
+    // is allocated, so that a short file claiming a large size costs nothing.
+    const bool rle = h.compression == BI_RLE8 || h.compression == BI_RLE4;
+    const std::uint64_t stride = (std::uint64_t(width) * std::uint64_t(h.bitCount) + 31) / 32 * 4;
+    if (!rle && stride * std::uint64_t(height) > data.size()) in.fail("pixel data truncated");
+
     DecodedImage image;
     image.width = width;
     image.height = int(height);
-    image.pixels.assign(std::size_t(width) * std::size_t(height), clBlack);
     auto colourOf = [&](std::size_t index) { return index < palette.size() ? palette[index] : clBlack; };
+    // RLE leaves what its data never reaches in the first palette colour.
+    image.pixels.assign(std::size_t(width) * std::size_t(height), rle ? colourOf(0) : clBlack);
     auto target = [&](long long row) {  // row as stored, to row from the top
         return topDown ? row : height - 1 - row;
     };
 
-    if (h.compression == BI_RLE8 || h.compression == BI_RLE4) {
+    if (rle) {
         decodeRle(data, image, topDown, h.compression == BI_RLE4, colourOf);
         return image;
     }
-
-    const std::uint64_t stride = (std::uint64_t(width) * std::uint64_t(h.bitCount) + 31) / 32 * 4;
-    if (stride * std::uint64_t(height) > data.size()) in.fail("pixel data truncated");
     if (pixelDataEnd) *pixelDataEnd = start + std::size_t(stride * std::uint64_t(height));
 
     std::array<std::uint32_t, 4> masks = h.masks;

@@ -80,7 +80,11 @@ DecodedImage decodeIco(std::span<const std::uint8_t> file) {
         }
         try {
             IconImage image = describe(file.subspan(offset, size));
-            auto key = [](const IconImage& i) { return std::pair(i.width * i.height, i.depth); };
+            // Sizes past the limits all count alike (and fail below): no overflow.
+            auto key = [](const IconImage& i) {
+                auto side = [](long long v) { return std::clamp(v, 0LL, MaxPictureSide + 1); };
+                return std::pair(side(i.width) * side(i.height), i.depth);
+            };
             if (!best || key(image) > key(*best)) best = image;
         } catch (const EInvalidGraphic& e) {
             if (firstError.empty()) firstError = e.what();
