@@ -10,6 +10,10 @@
 namespace {
 
 constexpr std::size_t ICONDIR_size = 6;
+// Icons are made for screens: the directory itself cannot say more than 256
+// pixels a side. Images claiming far more are refused before anything is
+// made of them.
+constexpr long long MaxIconSide = 4096;
 constexpr std::size_t ICONDIRENTRY_size = 16;
 
 struct IconImage {
@@ -95,6 +99,8 @@ DecodedImage decodeIco(std::span<const std::uint8_t> file) {
         in.fail(firstError);
     }
     checkPictureSize("ICO", best->width, best->height);
+    if (best->width > MaxIconSide || best->height > MaxIconSide)
+        in.fail("image too large (" + std::to_string(best->width) + " x " + std::to_string(best->height) + " pixels)");
     if (isPng(best->bytes)) return decodePng(best->bytes, "ICO");
     try {
         return decodeDibIcon(*best);

@@ -84,13 +84,13 @@ public:
     }
 
     void save() { saved_.push_back(dc); }
-    void restore(int relative) {
-        // A negative argument counts back from the newest saved state.
-        if (relative >= 0) return;
-        std::size_t back = std::size_t(-relative);
-        if (back > saved_.size()) return;
-        dc = saved_[saved_.size() - back];
-        saved_.resize(saved_.size() - back);
+    // A negative argument counts back from the newest saved state, a
+    // positive one counts from the oldest; the states after it are dropped.
+    void restore(int which) {
+        long long index = which < 0 ? (long long)saved_.size() + which : (long long)which - 1;
+        if (which == 0 || index < 0 || index >= (long long)saved_.size()) return;
+        dc = saved_[std::size_t(index)];
+        saved_.resize(std::size_t(index));
         apply();
     }
     void apply() {
