@@ -108,7 +108,7 @@ EllipseRow convexRow(long long w, long long h, long long r, Inset inset) {
 // `start` counter-clockwise (as seen on screen) to the one through `end`;
 // both lines from the box's centre. The whole ellipse when they coincide.
 std::vector<TPoint> arcPoints(int x1, int y1, int x2, int y2, TPoint start, TPoint end) {
-    double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0, a = (x2 - x1) / 2.0, b = (y2 - y1) / 2.0;
+    double cx = (double(x1) + x2) / 2, cy = (double(y1) + y2) / 2, a = (double(x2) - x1) / 2, b = (double(y2) - y1) / 2;
     if (a <= 0 || b <= 0) return {};
     auto angle = [&](TPoint p) { return std::atan2(-(p.Y - cy) / b, (p.X - cx) / a); };
     double from = angle(start), to = angle(end);
@@ -189,7 +189,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         // A wide pen strokes the curve through the outline pixels' centres.
         if (hasBrush())
             for (long long r = firstRow; r < lastRow; ++r) target_.fillSpan(y1 + r, x1 + inset(r), x2 - inset(r), brush);
-        strokeWide(arcPoints(x1, y1, x2 - 1, y2 - 1, {x2, (y1 + y2) / 2}, {x2, (y1 + y2) / 2}), true, pen);
+        TPoint right{x2, std::int32_t(((long long)y1 + y2) / 2)};
+        strokeWide(arcPoints(x1, y1, x2 - 1, y2 - 1, right, right), true, pen);
         return;
     }
     for (long long r = firstRow; r < lastRow; ++r) paintRow(y1 + r, convexRow(w, h, r, inset));
@@ -250,7 +251,7 @@ void TCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
 
 void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     std::vector<TPoint> points = arcPoints(x1, y1, x2, y2, {x3, y3}, {x4, y4});
-    points.insert(points.begin(), TPoint{std::int32_t((x1 + x2) / 2), std::int32_t((y1 + y2) / 2)});
+    points.insert(points.begin(), TPoint{std::int32_t(((long long)x1 + x2) / 2), std::int32_t(((long long)y1 + y2) / 2)});
     Polygon(points);
 }
 

@@ -173,6 +173,11 @@ TEST(LongRun, TenThousandCommandsDoNotGrowMemory) {
     QCoreApplication::processEvents();
     long atEnd = residentKilobytes();
     std::printf("resident memory after 100 commands: %ld KB, after 10000: %ld KB\n", afterHundred, atEnd);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory aside to catch late uses, so the
+    // figure grows there by design; its leak check covers that build instead.
+    GTEST_SKIP() << "resident memory is not meaningful under AddressSanitizer";
+#endif
     EXPECT_LT(atEnd - afterHundred, 4 * 1024);
 }
 
