@@ -56,9 +56,17 @@ struct DeviceContext {
     bool opaqueBackground = true;
 };
 
+// A metafile picture has no drawing surface and is only ever shown from its
+// top-left, clipped to a view of at most a few thousand pixels: only that
+// part is played, however large the picture's header says it is.
+constexpr int LargestPlayedSide = 4096;
+
 class Player {
 public:
-    Player(int width, int height) : bitmap_(width, height, Untouched) { apply(); }
+    Player(int width, int height)
+        : bitmap_(std::min(width, LargestPlayedSide), std::min(height, LargestPlayedSide), Untouched) {
+        apply();
+    }
 
     DeviceContext dc;
     // From the device the metafile was recorded for to the picture.
@@ -131,7 +139,7 @@ public:
         DecodedImage image;
         image.width = bitmap_.width();
         image.height = bitmap_.height();
-        image.pixels = bitmap_.pixels().pixels();
+        image.pixels = bitmap_.pixels().takePixels();
         image.alpha.resize(image.pixels.size());
         for (std::size_t k = 0; k < image.pixels.size(); ++k) {
             bool drawn = image.pixels[k] != Untouched;

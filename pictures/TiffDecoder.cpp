@@ -88,17 +88,15 @@ DecodedImage decodeTiff(std::span<const std::uint8_t> file) {
     checkPictureSize("TIFF", width, height);
     char message[1024] = "";
     if (!TIFFRGBAImageOK(tiff.get(), message)) return fail(message);
-    std::vector<std::uint32_t, PixelAllocator<std::uint32_t>> raster(std::size_t(width) * height);
+    // libtiff's RGBA raster holds A, B, G, R from the top byte down: below the
+    // alpha byte that is exactly how a colour is kept, so the picture is
+    // decoded in place.
+    PixelVector raster(std::size_t(width) * height);
     if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 0))
         return fail("cannot decode the image");
     DecodedImage image;
     image.width = int(width);
     image.height = int(height);
-    image.pixels.resize(raster.size());
-    for (std::size_t k = 0; k < raster.size(); ++k) {
-        std::uint32_t p = raster[k];
-        image.pixels[k] = rgb(std::uint8_t(TIFFGetR(p)), std::uint8_t(TIFFGetG(p)), std::uint8_t(TIFFGetB(p)));
-    }
     // Only a picture with an alpha sample has transparent parts.
     std::uint16_t extraSamples = 0;
     std::uint16_t* extraKinds = nullptr;
@@ -106,5 +104,7 @@ DecodedImage decodeTiff(std::span<const std::uint8_t> file) {
         image.alpha.resize(raster.size());
         for (std::size_t k = 0; k < raster.size(); ++k) image.alpha[k] = std::uint8_t(TIFFGetA(raster[k]));
     }
+    for (TColor& c : raster) c &= 0xFFFFFF;
+    image.pixels = std::move(raster);
     return image;
 }

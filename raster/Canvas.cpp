@@ -107,13 +107,14 @@ EllipseRow convexRow(long long w, long long h, long long r, Inset inset) {
 // Points on the ellipse inscribed in a box, from the radial line through
 // `start` counter-clockwise (as seen on screen) to the one through `end`;
 // both lines from the box's centre. The whole ellipse when they coincide.
-std::vector<TPoint> arcPoints(int x1, int y1, int x2, int y2, TPoint start, TPoint end) {
+// The points are about `spacing` pixels apart along the curve.
+std::vector<TPoint> arcPoints(int x1, int y1, int x2, int y2, TPoint start, TPoint end, double spacing = 1) {
     double cx = (double(x1) + x2) / 2, cy = (double(y1) + y2) / 2, a = (double(x2) - x1) / 2, b = (double(y2) - y1) / 2;
     if (a <= 0 || b <= 0) return {};
     auto angle = [&](TPoint p) { return std::atan2(-(p.Y - cy) / b, (p.X - cx) / a); };
     double from = angle(start), to = angle(end);
     if (to <= from) to += 2 * M_PI;
-    int steps = std::clamp(int((to - from) * (a + b) / 2), 8, 4096);
+    int steps = std::clamp(int((to - from) * (a + b) / 2 / spacing), 8, 4096);
     std::vector<TPoint> points;
     for (int k = 0; k <= steps; ++k) {
         double t = from + (to - from) * k / steps;
@@ -190,7 +191,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         if (hasBrush())
             for (long long r = firstRow; r < lastRow; ++r) target_.fillSpan(y1 + r, x1 + inset(r), x2 - inset(r), brush);
         TPoint right{x2, std::int32_t(((long long)y1 + y2) / 2)};
-        strokeWide(arcPoints(x1, y1, x2 - 1, y2 - 1, right, right), true, pen);
+        strokeWide(arcPoints(x1, y1, x2 - 1, y2 - 1, right, right, Pen.Width / 2.0), true, pen);
         return;
     }
     for (long long r = firstRow; r < lastRow; ++r) paintRow(y1 + r, convexRow(w, h, r, inset));
@@ -240,8 +241,7 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     if (!hasPen()) return;
-    std::vector<TPoint> points = arcPoints(x1, y1, x2, y2, {x3, y3}, {x4, y4});
-    if (Pen.Width > 1) return strokeWide(points, false, paintableColor(Pen.Color));
+    std::vector<TPoint> points = arcPoints(x1, y1, x2, y2, {x3, y3}, {x4, y4}, std::max(1.0, Pen.Width / 2.0));
     Polyline(points);
 }
 
@@ -291,7 +291,18 @@ void TCanvas::strokeWide(const std::vector<TPoint>& points, bool closed, TColor 
     Pen = {c, TPenStyle::psClear, 1};
     auto disc = [&](TPoint p) { Ellipse(p.X - w / 2, p.Y - w / 2, p.X - w / 2 + w + 1, p.Y - w / 2 + w + 1); };
     std::size_t segments = closed ? points.size() : points.size() - 1;
-    for (std::size_t k = 0; k < points.size(); ++k) disc(points[k]);
+    // A disc at every point, but where points crowd (a curve's, or a
+    // hostile file's) one every quarter pen width is enough: the bands
+    // between them cover the rest. This keeps the work to the area stroked.
+    TPoint lastDisc = points[0];
+    disc(points[0]);
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        double gap = std::hypot(double(points[k].X) - lastDisc.X, double(points[k].Y) - lastDisc.Y);
+        if (gap * 4 >= w || k + 1 == points.size()) {
+            disc(points[k]);
+            lastDisc = points[k];
+        }
+    }
     for (std::size_t k = 0; k < segments; ++k) {
         TPoint a = points[k], b = points[(k + 1) % points.size()];
         double ex = b.X - a.X, ey = b.Y - a.Y, length = std::hypot(ex, ey);

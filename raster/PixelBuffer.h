@@ -52,6 +52,11 @@ public:
 
     const TColor* row(int y) const { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
     const PixelVector& pixels() const { return pixels_; }
+    // Hands the pixels over, leaving an empty 0 x 0 buffer.
+    PixelVector takePixels() {
+        width_ = height_ = 0;
+        return std::move(pixels_);
+    }
 
 private:
     int width_;
