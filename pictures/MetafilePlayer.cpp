@@ -59,7 +59,7 @@ struct DeviceContext {
 // A metafile picture has no drawing surface and is only ever shown from its
 // top-left, clipped to a view of at most a few thousand pixels: only that
 // part is played, however large the picture's header says it is.
-constexpr int LargestPlayedSide = 4096;
+constexpr int LargestPlayedSide = 2048;
 
 class Player {
 public:
@@ -105,7 +105,9 @@ public:
         TCanvas& c = bitmap_.Canvas;
         c.Pen.Style = dc.pen.null ? TPenStyle::psClear : TPenStyle::psSolid;
         c.Pen.Color = dc.pen.color;
-        c.Pen.Width = std::max(1, int(std::lround(std::min(4096.0, dc.pen.width * horizontalScale()))));
+        // A pen wider than twice the picture covers it all anyway.
+        const double widest = 2.0 * std::max(bitmap_.width(), bitmap_.height()) + 2;
+        c.Pen.Width = std::max(1, int(std::lround(std::min(widest, dc.pen.width * horizontalScale()))));
         c.Brush.Style = dc.brush.null ? TBrushStyle::bsClear : TBrushStyle::bsSolid;
         c.Brush.Color = dc.brush.color;
     }

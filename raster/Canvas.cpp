@@ -91,6 +91,19 @@ struct EllipseShape {
     // of the rows above and below.
 };
 
+// The insets of rows first - 1 .. last, each worked out once: every row's
+// outline needs its neighbours' too.
+template <typename Inset>
+auto cachedInsets(long long first, long long last, long long h, Inset inset) {
+    std::vector<long long> cache;
+    for (long long r = std::max(0LL, first - 1); r < std::min(h, last + 1); ++r) cache.push_back(inset(r));
+    long long base = std::max(0LL, first - 1);
+    return [cache = std::move(cache), base, inset](long long r) {
+        long long k = r - base;
+        return k >= 0 && k < (long long)cache.size() ? cache[std::size_t(k)] : inset(r);
+    };
+}
+
 // Row r of a convex shape symmetric about its box's middle column, given the
 // first pixel of every row: its outline pixels are those past the spans of
 // the rows above and below.
@@ -185,7 +198,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     long long firstRow = std::max<long long>(0, -(long long)y1);
     long long lastRow = std::min<long long>(h, (long long)target_.height() - y1);  // exclusive
     EllipseShape shape{w, h, w - 1, h - 1};
-    auto inset = [&](long long r) { return shape.inset(r); };
+    auto inset = cachedInsets(firstRow, lastRow, h, [&](long long r) { return shape.inset(r); });
     if (Pen.Width > 1 && hasPen()) {
         // A wide pen strokes the curve through the outline pixels' centres.
         if (hasBrush())
@@ -216,8 +229,9 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
     const TColor pen = paintableColor(Pen.Color), brush = paintableColor(Brush.Color);
     long long firstRow = std::max<long long>(0, -(long long)y1);
     long long lastRow = std::min<long long>(h, (long long)target_.height() - y1);
+    auto rowInset = cachedInsets(firstRow, lastRow, h, inset);
     for (long long r = firstRow; r < lastRow; ++r) {
-        EllipseRow row = convexRow(w, h, r, inset);
+        EllipseRow row = convexRow(w, h, r, rowInset);
         long long left = x1 + row.inset, right = x2 - row.inset;
         if (!hasPen() || Pen.Width > 1) {
             if (hasBrush()) target_.fillSpan(y1 + r, left, right, brush);
@@ -289,7 +303,21 @@ void TCanvas::strokeWide(const std::vector<TPoint>& points, bool closed, TColor 
     TPen savedPen = Pen;
     Brush = {c, TBrushStyle::bsSolid};
     Pen = {c, TPenStyle::psClear, 1};
-    auto disc = [&](TPoint p) { Ellipse(p.X - w / 2, p.Y - w / 2, p.X - w / 2 + w + 1, p.Y - w / 2 + w + 1); };
+    // Every disc has the same shape: its rows are worked out once a width.
+    const long long side = w + 1;
+    if (discWidth_ != w) {
+        EllipseShape round{side, side, side - 1, side - 1};
+        discInsets_.assign(static_cast<std::size_t>(side), 0);
+        for (long long r = 0; r < side; ++r) discInsets_[std::size_t(r)] = round.inset(r);
+        discWidth_ = w;
+    }
+    const std::vector<long long>& insets = discInsets_;
+    auto disc = [&](TPoint p) {
+        long long left = (long long)p.X - w / 2, top = (long long)p.Y - w / 2;
+        long long first = std::max(0LL, -top), last = std::min(side, (long long)target_.height() - top);
+        for (long long r = first; r < last; ++r)
+            target_.fillSpan(top + r, left + insets[std::size_t(r)], left + side - insets[std::size_t(r)], c);
+    };
     std::size_t segments = closed ? points.size() : points.size() - 1;
     // A disc at every point, but where points crowd (a curve's, or a
     // hostile file's) one every quarter pen width is enough: the bands

@@ -90,5 +90,8 @@ private:
         std::vector<PixelBuffer::Run> runs;
     };
     DotStamp dot_;
+    // The rows of the discs a wide pen draws at its points, for one width.
+    int discWidth_ = 0;
+    std::vector<long long> discInsets_;
     bool stampDot(int x1, int y1, int x2, int y2);
 };
