@@ -35,8 +35,9 @@ std::string lowerAscii(std::string s) {
     return s;
 }
 
-// The largest file read: more than any picture within the size limits needs.
-constexpr std::uintmax_t MaxFileSize = 2ULL * 1024 * 1024 * 1024;
+// The largest file read: more than any picture within the size limits needs
+// (64 megapixels at 16 bits a channel with alpha is 512 MB).
+constexpr std::uintmax_t MaxFileSize = 1ULL << 30;
 
 }  // namespace
 
