@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -178,36 +179,12 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (w > MaxEllipseSide || h > MaxEllipseSide) return;
     if (!hasPen() && !hasBrush()) return;
 
-    const TColor pen = paintableColor(Pen.Color);
-    const TColor brush = paintableColor(Brush.Color);
-    // One colour over the whole shape when there is no pen, or when pen and
-    // brush agree, as they do for every dot of a transform.
-    const bool oneColour = !hasPen() || (hasBrush() && pen == brush);
-    const TColor whole = hasPen() ? pen : brush;
-    auto paintRow = [&](long long y, EllipseRow row) {
-        long long left = x1 + row.inset, right = x2 - row.inset;  // right is exclusive
-        if (oneColour || 2LL * row.edge >= right - left) {
-            target_.fillSpan(y, left, right, whole);
-            return;
-        }
-        target_.fillSpan(y, left, left + row.edge, pen);
-        if (hasBrush()) target_.fillSpan(y, left + row.edge, right - row.edge, brush);
-        target_.fillSpan(y, right - row.edge, right, pen);
-    };
-
-    long long firstRow = std::max<long long>(0, -(long long)y1);
-    long long lastRow = std::min<long long>(h, (long long)target_.height() - y1);  // exclusive
     EllipseShape shape{w, h, w - 1, h - 1};
-    auto inset = cachedInsets(firstRow, lastRow, h, [&](long long r) { return shape.inset(r); });
-    if (Pen.Width > 1 && hasPen()) {
+    paintConvex(x1, y1, w, h, [&](long long r) { return shape.inset(r); }, [&] {
         // A wide pen strokes the curve through the outline pixels' centres.
-        if (hasBrush())
-            for (long long r = firstRow; r < lastRow; ++r) target_.fillSpan(y1 + r, x1 + inset(r), x2 - inset(r), brush);
         TPoint right{x2, std::int32_t(((long long)y1 + y2) / 2)};
-        strokeWide(arcPoints(x1, y1, x2 - 1, y2 - 1, right, right, Pen.Width / 2.0), true, pen);
-        return;
-    }
-    for (long long r = firstRow; r < lastRow; ++r) paintRow(y1 + r, convexRow(w, h, r, inset));
+        return arcPoints(x1, y1, x2 - 1, y2 - 1, right, right, Pen.Width / 2.0);
+    });
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
@@ -226,31 +203,38 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
         if (r >= h - curved) return corner.inset(ch - (h - r));
         return 0LL;
     };
-    const TColor pen = paintableColor(Pen.Color), brush = paintableColor(Brush.Color);
-    long long firstRow = std::max<long long>(0, -(long long)y1);
-    long long lastRow = std::min<long long>(h, (long long)target_.height() - y1);
-    auto rowInset = cachedInsets(firstRow, lastRow, h, inset);
-    for (long long r = firstRow; r < lastRow; ++r) {
-        EllipseRow row = convexRow(w, h, r, rowInset);
-        long long left = x1 + row.inset, right = x2 - row.inset;
-        if (!hasPen() || Pen.Width > 1) {
-            if (hasBrush()) target_.fillSpan(y1 + r, left, right, brush);
-            continue;
-        }
-        if (2 * row.edge >= right - left) {
-            target_.fillSpan(y1 + r, left, right, pen);
-            continue;
-        }
-        target_.fillSpan(y1 + r, left, left + row.edge, pen);
-        if (hasBrush()) target_.fillSpan(y1 + r, left + row.edge, right - row.edge, brush);
-        target_.fillSpan(y1 + r, right - row.edge, right, pen);
-    }
-    if (hasPen() && Pen.Width > 1) {
+    paintConvex(x1, y1, w, h, inset, [&] {
         std::vector<TPoint> outline;
         for (long long r = 0; r < h; ++r) outline.push_back({std::int32_t(x2 - 1 - inset(r)), std::int32_t(y1 + r)});
         for (long long r = h - 1; r >= 0; --r) outline.push_back({std::int32_t(x1 + inset(r)), std::int32_t(y1 + r)});
-        strokeWide(outline, true, pen);
+        return outline;
+    });
+}
+
+void TCanvas::paintConvex(long long x1, long long y1, long long w, long long h,
+                          const std::function<long long(long long)>& inset,
+                          const std::function<std::vector<TPoint>()>& wideOutline) {
+    const TColor pen = paintableColor(Pen.Color), brush = paintableColor(Brush.Color);
+    const bool wide = hasPen() && Pen.Width > 1;
+    long long firstRow = std::max<long long>(0, -y1);
+    long long lastRow = std::min<long long>(h, (long long)target_.height() - y1);  // exclusive
+    auto rowInset = cachedInsets(firstRow, lastRow, h, inset);
+    for (long long r = firstRow; r < lastRow; ++r) {
+        EllipseRow row = convexRow(w, h, r, rowInset);
+        long long y = y1 + r, left = x1 + row.inset, right = x1 + w - row.inset;  // right is exclusive
+        if (!hasPen() || wide) {  // a wide pen is stroked over the filled shape below
+            if (hasBrush()) target_.fillSpan(y, left, right, brush);
+            continue;
+        }
+        if ((hasBrush() && pen == brush) || 2 * row.edge >= right - left) {
+            target_.fillSpan(y, left, right, pen);
+            continue;
+        }
+        target_.fillSpan(y, left, left + row.edge, pen);
+        if (hasBrush()) target_.fillSpan(y, left + row.edge, right - row.edge, brush);
+        target_.fillSpan(y, right - row.edge, right, pen);
     }
+    if (wide) strokeWide(wideOutline(), true, pen);
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {

@@ -22,6 +22,7 @@
 #include "PixelBuffer.h"
 #include "TPoint.h"
 
+#include <functional>
 #include <vector>
 
 enum class TPenStyle { psSolid, psClear };
@@ -78,6 +79,11 @@ private:
     void line(TPoint from, TPoint to, TColor c);
     void fillPolygons(const std::vector<std::vector<TPoint>>& polygons, bool winding, TColor c);
     void strokeWide(const std::vector<TPoint>& points, bool closed, TColor c);
+    // A convex shape symmetric about its box's middle column, from the first
+    // pixel of each row: outline in the pen, inside in the brush; a wide pen
+    // instead strokes `wideOutline` over the filled shape.
+    void paintConvex(long long x1, long long y1, long long w, long long h, const std::function<long long(long long)>& inset,
+                     const std::function<std::vector<TPoint>()>& wideOutline);
 
     PixelBuffer& target_;
     TPoint penPos_;
