@@ -296,8 +296,15 @@ void TCanvas::strokeWide(const std::vector<TPoint>& points, bool closed, TColor 
         discWidth_ = w;
     }
     const std::vector<long long>& insets = discInsets_;
+    // Discs and bands wholly off the picture are skipped: a huge curve
+    // mostly outside it would otherwise cost a pen's height of rows at each
+    // of its points.
+    auto offTarget = [&](long long left, long long top, long long right, long long bottom) {
+        return right < 0 || bottom < 0 || left >= target_.width() || top >= target_.height();
+    };
     auto disc = [&](TPoint p) {
         long long left = (long long)p.X - w / 2, top = (long long)p.Y - w / 2;
+        if (offTarget(left, top, left + side, top + side)) return;
         long long first = std::max(0LL, -top), last = std::min(side, (long long)target_.height() - top);
         for (long long r = first; r < last; ++r)
             target_.fillSpan(top + r, left + insets[std::size_t(r)], left + side - insets[std::size_t(r)], c);
@@ -321,7 +328,11 @@ void TCanvas::strokeWide(const std::vector<TPoint>& points, bool closed, TColor 
         if (length == 0) continue;
         double nx = -ey / length * half, ny = ex / length * half;
         auto at = [](double x, double y) { return TPoint{std::int32_t(std::lround(x)), std::int32_t(std::lround(y))}; };
-        fillPolygons({{at(a.X + nx, a.Y + ny), at(b.X + nx, b.Y + ny), at(b.X - nx, b.Y - ny), at(a.X - nx, a.Y - ny)}}, true, c);
+        std::vector<TPoint> band{at(a.X + nx, a.Y + ny), at(b.X + nx, b.Y + ny), at(b.X - nx, b.Y - ny), at(a.X - nx, a.Y - ny)};
+        auto [minX, maxX] = std::minmax({band[0].X, band[1].X, band[2].X, band[3].X});
+        auto [minY, maxY] = std::minmax({band[0].Y, band[1].Y, band[2].Y, band[3].Y});
+        if (offTarget(minX, minY, maxX, maxY)) continue;
+        fillPolygons({band}, true, c);
     }
     Brush = savedBrush;
     Pen = savedPen;
