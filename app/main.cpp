@@ -1,9 +1,17 @@
+#include "AppIconImage.h"
 #include "main_window.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Lets the desktop match the window to its launcher entry and icon.
+    QGuiApplication::setDesktopFileName("org.isoparametric.Isoparametric");
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+    QApplication::setWindowIcon(icon);
     TForm1 Form1;
     Form1.show();
     return application.exec();
