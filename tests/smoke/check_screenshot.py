@@ -9,34 +9,14 @@ and the 10 x 10 checkerboard of 20-pixel cells over the middle 200 x 200 pixels,
 bottom-left cell: sharp, with no pixel of any other colour. Exits non-zero, naming the first
 wrong pixel, when the picture differs.
 """
-import struct
 import sys
+
+from images import read_xwd
 
 SCALE = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
 VIEW_LEFT, VIEW_TOP, VIEW_SIZE = round(24 * SCALE), round(24 * SCALE), round(400 * SCALE)
 SQUARE = VIEW_SIZE // 2 - 100  # the reference square's first column and row
 BLACK, WHITE, RED, BLUE = (0, 0, 0), (255, 255, 255), (255, 0, 0), (0, 0, 255)
-
-
-def read_xwd(path):
-    data = open(path, 'rb').read()
-    fields = struct.unpack('>25I', data[:100])
-    header_size, _, pixmap_format, _, width, height = fields[:6]
-    byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
-    masks, ncolors = fields[14:17], fields[19]
-    if pixmap_format != 2 or bits_per_pixel != 32:
-        raise SystemExit(f'unexpected dump format {pixmap_format}/{bits_per_pixel} bpp')
-    start = header_size + ncolors * 12
-    order = '<' if byte_order == 0 else '>'
-
-    def channel(value, mask):
-        shift = (mask & -mask).bit_length() - 1
-        return (value & mask) >> shift
-
-    def pixel(x, y):
-        (value,) = struct.unpack_from(order + 'I', data, start + y * bytes_per_line + 4 * x)
-        return tuple(channel(value, m) for m in masks)
-    return width, height, pixel
 
 
 def expected(x, y):

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what lands there: the
+# executable, the launcher entry, the AppStream metadata and the icons, each
+# valid. Then builds the Debian package from the same install and checks its
+# file list and dependencies.
+#   install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+id=org.isoparametric.Isoparametric
+caption="Isoparametric element and Shape Function (finite element method)"
+
+expected_files() {
+  echo bin/isoparametric
+  echo share/applications/$id.desktop
+  echo share/doc/isoparametric/copyright
+  echo share/icons/hicolor/scalable/apps/$id.svg
+  for size in 16 22 24 32 48 64 128 256; do echo share/icons/hicolor/${size}x${size}/apps/$id.png; done
+  echo share/metainfo/$id.metainfo.xml
+}
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+(cd "$work/prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/installed"
+expected_files | sort >"$work/expected"
+diff -u "$work/expected" "$work/installed" || { echo "the install puts other files than expected"; exit 1; }
+
+desktop=$work/prefix/share/applications/$id.desktop
+desktop-file-validate "$desktop"
+grep -qx "Name=$caption" "$desktop" || { echo "the launcher's name is not the window's caption"; exit 1; }
+grep -qx "Categories=Education;Science;Math;" "$desktop" || { echo "the launcher's categories changed"; exit 1; }
+appstreamcli validate --no-net "$work/prefix/share/metainfo/$id.metainfo.xml"
+
+# Every icon is a PNG of the size its folder names; the SVG is well-formed.
+python3 - "$work/prefix/share/icons/hicolor" "$id" <<'PY'
+import struct, sys, xml.dom.minidom
+root, name = sys.argv[1:3]
+for size in (16, 22, 24, 32, 48, 64, 128, 256):
+    data = open(f'{root}/{size}x{size}/apps/{name}.png', 'rb').read()
+    if data[:8] != b'\x89PNG\r\n\x1a\n' or struct.unpack('>II', data[16:24]) != (size, size):
+        raise SystemExit(f'the {size} pixel icon is not a {size} x {size} PNG')
+xml.dom.minidom.parse(f'{root}/scalable/apps/{name}.svg')
+PY
+
+cpack -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/package/isoparametric_*.deb)
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' | sort >"$work/packaged"
+diff -u "$work/expected" "$work/packaged" || { echo "the package holds other files than the install"; exit 1; }
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libtiff6 libpng16-16 libstdc++6 libc6; do
+  grep -q "\b$library\b" <<<"$depends" || { echo "the package does not depend on $library: $depends"; exit 1; }
+done
+echo "install and package hold the expected files; metadata valid; depends: $depends"

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The installed program, driven as a user would in a real X server (Xvfb):
+# every button, four and eight nodes placed with real clicks, a picture loaded
+# through the real file dialog by typing its path, a broken file whose error
+# box is dismissed with the keyboard, and a button pressed from the keyboard.
+# After each stage both views are compared pixel for pixel with what the
+# program's commands compute for the same steps (render_scenes).
+#   e2e_test.sh BUILD_DIR RENDER_SCENES
+set -euo pipefail
+build=$1
+render=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xsession.sh"
+work=$xsession_work
+
+cmake --install "$build" --prefix "$work/usr" >/dev/null
+program=$work/usr/bin/isoparametric
+
+# Button centres in the window's client area, at the design density.
+declare -A button=([t4]="808 442" [load]="596 442" [t8]="808 473" [draw8]="702 473" [draw4]="702 442" [grid]="596 473")
+nodes4=(60 330 340 350 320 70 90 60)
+nodes8=(50 340 200 372 350 330 330 200 362 58 200 92 40 50 92 200)
+press_steps() { while (($#)); do echo "press $1 $2"; shift 2; done; }
+
+# shellcheck disable=SC2046  # the press steps are meant to split into words
+"$render" "$work" picture "$work/picture.bmp" broken "$work/broken.bmp" \
+  grid draw4 $(press_steps "${nodes4[@]}") t4 snap four \
+  draw8 $(press_steps "${nodes8[@]}") t8 snap eight \
+  load "$work/picture.bmp" t8 snap picture \
+  load "$work/broken.bmp" snap after_error \
+  grid snap keyboard >"$work/render.log"
+grep -q "^load: " "$work/render.log" || { echo "the broken picture loaded without an error"; exit 1; }
+
+click_button() { read -r x y <<<"${button[$1]}"; xsession_click "$x" "$y"; }
+click_nodes() { while (($#)); do xsession_click $((446 + $1)) $((24 + $2)); shift 2; done; }
+# The window repaints a moment after the input; wait for the scene, a few seconds at most.
+expect_scene() {
+  local k
+  for k in $(seq 30); do
+    xsession_dump "$work/shot.xwd"
+    python3 "$here/compare_views.py" "$work/shot.xwd" "$work" "$1" >"$work/compare.log" 2>&1 && { cat "$work/compare.log"; return 0; }
+    sleep 0.2
+  done
+  cat "$work/compare.log"
+  exit 1
+}
+load_through_dialog() {
+  click_button load
+  local dialog
+  dialog=$(xsession_wait_window "^Open$") || { echo "the file dialog did not open"; exit 1; }
+  xdotool windowfocus --sync "$dialog"
+  xdotool type --delay 10 "$1"
+  xdotool key Return
+  xsession_wait_gone "$dialog"
+}
+
+xsession_start
+xsession_run_program "$program"
+
+click_button grid
+click_button draw4
+click_nodes "${nodes4[@]}"
+click_button t4
+expect_scene four
+
+click_button draw8
+click_nodes "${nodes8[@]}"
+click_button t8
+expect_scene eight
+
+load_through_dialog "$work/picture.bmp"
+click_button t8
+expect_scene picture
+
+load_through_dialog "$work/broken.bmp"
+box=$(xsession_wait_window "^isoparametric$") || { echo "no error box for the broken picture"; exit 1; }
+xdotool windowfocus --sync "$box"
+xdotool key Return
+xsession_wait_gone "$box"
+expect_scene after_error
+
+# Focus went back to "Load Image"; four tabs on is "Draw Grid".
+xdotool windowfocus --sync "$window"
+xdotool key Tab Tab Tab Tab space
+expect_scene keyboard
+echo "end-to-end: every stage matches"

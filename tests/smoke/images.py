@@ -1,0 +1,57 @@
+"""Reading X window dumps (xwd) and binary PPM pictures, and writing PNG, with nothing
+beyond Python's own modules."""
+import struct
+import zlib
+
+
+def read_xwd(path):
+    """Returns (width, height, pixel) for a 32-bit ZPixmap dump; pixel(x, y) gives (r, g, b)."""
+    data = open(path, 'rb').read()
+    fields = struct.unpack('>25I', data[:100])
+    header_size, _, pixmap_format, _, width, height = fields[:6]
+    byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
+    masks, ncolors = fields[14:17], fields[19]
+    if pixmap_format != 2 or bits_per_pixel != 32:
+        raise SystemExit(f'{path}: unexpected dump format {pixmap_format}/{bits_per_pixel} bpp')
+    start = header_size + ncolors * 12
+    order = '<' if byte_order == 0 else '>'
+    shifts = [(m & -m).bit_length() - 1 for m in masks]
+
+    def pixel(x, y):
+        (value,) = struct.unpack_from(order + 'I', data, start + y * bytes_per_line + 4 * x)
+        return tuple((value & m) >> s for m, s in zip(masks, shifts))
+    return width, height, pixel
+
+
+def read_ppm(path):
+    """Returns (width, height, rgb bytes) of an 8-bit binary PPM (P6)."""
+    data = open(path, 'rb').read()
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b'#':
+            pos = data.index(b'\n', pos) + 1
+            continue
+        start = pos
+        while not data[pos:pos + 1].isspace():
+            pos += 1
+        fields.append(data[start:pos])
+    if fields[0] != b'P6' or fields[3] != b'255':
+        raise SystemExit(f'{path}: not an 8-bit binary PPM')
+    width, height = int(fields[1]), int(fields[2])
+    return width, height, data[pos + 1:pos + 1 + width * height * 3]
+
+
+def write_png(path, width, height, rgb):
+    """Writes rgb bytes (3 a pixel, rows from the top) as an 8-bit RGB PNG."""
+    def chunk(kind, body):
+        return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+    stride = width * 3
+    raw = b''.join(b'\0' + rgb[y * stride:(y + 1) * stride] for y in range(height))
+    png = b'\x89PNG\r\n\x1a\n'
+    png += chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
+    png += chunk(b'IDAT', zlib.compress(raw, 9))
+    png += chunk(b'IEND', b'')
+    with open(path, 'wb') as f:
+        f.write(png)
