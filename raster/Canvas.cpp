@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -128,11 +129,15 @@ std::vector<TPoint> arcPoints(int x1, int y1, int x2, int y2, TPoint start, TPoi
     auto angle = [&](TPoint p) { return std::atan2(-(p.Y - cy) / b, (p.X - cx) / a); };
     double from = angle(start), to = angle(end);
     if (to <= from) to += 2 * M_PI;
-    int steps = std::clamp(int((to - from) * (a + b) / 2 / spacing), 8, 4096);
+    // Clamped before converting: a huge box's count or points would not fit.
+    int steps = int(std::clamp((to - from) * (a + b) / 2 / spacing, 8.0, 4096.0));
+    auto coordinate = [](double v) {
+        return std::int32_t(std::lround(std::clamp<double>(v, INT32_MIN, INT32_MAX)));
+    };
     std::vector<TPoint> points;
     for (int k = 0; k <= steps; ++k) {
         double t = from + (to - from) * k / steps;
-        points.push_back({std::int32_t(std::lround(cx + a * std::cos(t))), std::int32_t(std::lround(cy - b * std::sin(t)))});
+        points.push_back({coordinate(cx + a * std::cos(t)), coordinate(cy - b * std::sin(t))});
     }
     return points;
 }
