@@ -28,11 +28,11 @@ in_root dpkg -s isoparametric | grep -q '^Status: install ok installed'
 echo "installed with apt-get, with its dependencies"
 
 # The installed program, started inside the fresh system, on an X server
-# outside it that it reaches over TCP.
-XSESSION_TCP=1 xsession_start
+# outside it: Xvfb's abstract socket needs no file in the chroot.
+xsession_start
 cat >"$work/run-installed" <<RUN
 #!/bin/sh
-exec chroot "$root" env DISPLAY=127.0.0.1:$display_number isoparametric
+exec chroot "$root" isoparametric
 RUN
 chmod +x "$work/run-installed"
 xsession_run_program "$work/run-installed"

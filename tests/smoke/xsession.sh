@@ -1,9 +1,8 @@
 # Helpers for driving the real program in a real X server (Xvfb), sourced by
-# the smoke and end-to-end tests and by scripts/take-screenshot.sh.
+# the smoke and end-to-end tests, scripts/take-screenshot.sh and
+# scripts/test-package.sh.
 #
-#   xsession_start [DPI]           a fresh Xvfb on a free display; sets DISPLAY and
-#                                  display_number (with XSESSION_TCP=1 it also takes
-#                                  clients over TCP, from a chroot say, without access control)
+#   xsession_start [DPI]           a fresh Xvfb on a free display; sets DISPLAY
 #   xsession_run_program PROGRAM [SCALE]
 #                                  starts it and waits for its main window; sets window
 #   xsession_click X Y             a left click at (X, Y) in the main window's client area
@@ -20,14 +19,13 @@ xsession_cleanup() {
 trap xsession_cleanup EXIT
 
 xsession_start() {
-  local dpi=${1:-96} display_fd network=(-nolisten tcp)
-  [ "${XSESSION_TCP:-}" = 1 ] && network=(-listen tcp -ac)
+  local dpi=${1:-96} number display_fd
   # Let Xvfb pick a free display number and tell us which.
   exec {display_fd}<> <(:)
-  Xvfb -displayfd "$display_fd" -dpi "$dpi" -screen 0 1920x1440x24 "${network[@]}" >"$xsession_work/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$display_fd" -dpi "$dpi" -screen 0 1920x1440x24 -nolisten tcp >"$xsession_work/xvfb.log" 2>&1 &
   xsession_xvfb_pid=$!
-  read -r -t 20 display_number <&"$display_fd" || { echo "Xvfb did not start"; cat "$xsession_work/xvfb.log"; exit 1; }
-  export DISPLAY=":$display_number"
+  read -r -t 20 number <&"$display_fd" || { echo "Xvfb did not start"; cat "$xsession_work/xvfb.log"; exit 1; }
+  export DISPLAY=":$number"
 }
 
 xsession_run_program() {
