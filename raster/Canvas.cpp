@@ -119,6 +119,14 @@ EllipseRow convexRow(long long w, long long h, long long r, Inset inset) {
     return {L, lastEdge - L + 1};
 }
 
+// The nearest integer, halves upwards, clamped to the coordinate range.
+// Unlike std::lround, which takes halves away from zero, this gives the same
+// pixels wherever a shape is drawn, so a shape cut by the bitmap's left or
+// top edge matches the same shape drawn whole further in.
+std::int32_t toPixelCoordinate(double v) {
+    return std::int32_t(std::clamp<double>(std::floor(v + 0.5), INT32_MIN, INT32_MAX));
+}
+
 // Points on the ellipse inscribed in a box, from the radial line through
 // `start` counter-clockwise (as seen on screen) to the one through `end`;
 // both lines from the box's centre. The whole ellipse when they coincide.
@@ -129,15 +137,12 @@ std::vector<TPoint> arcPoints(int x1, int y1, int x2, int y2, TPoint start, TPoi
     auto angle = [&](TPoint p) { return std::atan2(-(p.Y - cy) / b, (p.X - cx) / a); };
     double from = angle(start), to = angle(end);
     if (to <= from) to += 2 * M_PI;
-    // Clamped before converting: a huge box's count or points would not fit.
+    // Clamped before converting: a huge box's count would not fit.
     int steps = int(std::clamp((to - from) * (a + b) / 2 / spacing, 8.0, 4096.0));
-    auto coordinate = [](double v) {
-        return std::int32_t(std::lround(std::clamp<double>(v, INT32_MIN, INT32_MAX)));
-    };
     std::vector<TPoint> points;
     for (int k = 0; k <= steps; ++k) {
         double t = from + (to - from) * k / steps;
-        points.push_back({coordinate(cx + a * std::cos(t)), coordinate(cy - b * std::sin(t))});
+        points.push_back({toPixelCoordinate(cx + a * std::cos(t)), toPixelCoordinate(cy - b * std::sin(t))});
     }
     return points;
 }
@@ -187,7 +192,9 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     EllipseShape shape{w, h, w - 1, h - 1};
     paintConvex(x1, y1, w, h, [&](long long r) { return shape.inset(r); }, [&] {
         // A wide pen strokes the curve through the outline pixels' centres.
-        TPoint right{x2, std::int32_t(((long long)y1 + y2) / 2)};
+        // Rounded down, not towards zero, so that the points sit the same
+        // way wherever the box is.
+        TPoint right{x2, std::int32_t(floorDiv(Wide(y1) + y2, 2))};
         return arcPoints(x1, y1, x2 - 1, y2 - 1, right, right, Pen.Width / 2.0);
     });
 }
@@ -332,7 +339,7 @@ void TCanvas::strokeWide(const std::vector<TPoint>& points, bool closed, TColor 
         double ex = b.X - a.X, ey = b.Y - a.Y, length = std::hypot(ex, ey);
         if (length == 0) continue;
         double nx = -ey / length * half, ny = ex / length * half;
-        auto at = [](double x, double y) { return TPoint{std::int32_t(std::lround(x)), std::int32_t(std::lround(y))}; };
+        auto at = [](double x, double y) { return TPoint{toPixelCoordinate(x), toPixelCoordinate(y)}; };
         std::vector<TPoint> band{at(a.X + nx, a.Y + ny), at(b.X + nx, b.Y + ny), at(b.X - nx, b.Y - ny), at(a.X - nx, a.Y - ny)};
         auto [minX, maxX] = std::minmax({band[0].X, band[1].X, band[2].X, band[3].X});
         auto [minY, maxY] = std::minmax({band[0].Y, band[1].Y, band[2].Y, band[3].Y});
@@ -350,7 +357,7 @@ bool TCanvas::stampDot(int x1, int y1, int x2, int y2) {
     long long w = (long long)x2 - x1, h = (long long)y2 - y1;
     if (w <= 1 || h <= 1 || w > LargestDot || h > LargestDot) return false;
     if (x1 < 0 || y1 < 0 || x2 > target_.width() || y2 > target_.height()) return false;
-    if (!hasPen() || !hasBrush()) return false;
+    if (!hasPen() || !hasBrush() || Pen.Width > 1) return false;  // a wide pen reaches past the box
     TColor colour = paintableColor(Pen.Color);
     if (paintableColor(Brush.Color) != colour) return false;
     if (dot_.width != w || dot_.height != h) {

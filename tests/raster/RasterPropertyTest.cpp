@@ -78,6 +78,17 @@ TEST(Clipping, ShapesCutByAnyEdgeMatchTheirUnclippedTwin) {
          }},
         {"rounded rectangle", [](TCanvas& c, int dx, int dy) { c.RoundRect(dx - 8, dy - 6, dx + 9, dy + 7, 7, 5); }},
         {"pie", [](TCanvas& c, int dx, int dy) { c.Pie(dx - 8, dy - 8, dx + 8, dy + 8, dx + 8, dy, dx, dy - 8); }},
+        // Wide pens skip the parts of their stroke that lie off the bitmap.
+        {"wide ellipse",
+         [](TCanvas& c, int dx, int dy) {
+             c.Pen.Width = 5;
+             c.Ellipse(dx - 9, dy - 7, dx + 10, dy + 8);
+         }},
+        {"large wide ellipse",
+         [](TCanvas& c, int dx, int dy) {
+             c.Pen.Width = 6;
+             c.Ellipse(dx - 300, dy - 290, dx + 301, dy + 280);
+         }},
         {"wide line",
          [](TCanvas& c, int dx, int dy) {
              c.Pen.Width = 4;
@@ -167,3 +178,22 @@ TEST(EllipseShape, StaysInItsBoxIsSymmetricAndOutlinesItsOwnBoundary) {
 }
 
 }  // namespace
+
+// Small one-colour ellipses take a fast path; with any pen width they must
+// cover what the same ellipse covers when its brush has another colour.
+TEST(EllipseShape, OneColourDotsCoverWhatTwoColourEllipsesCover) {
+    for (int width = 1; width <= 4; ++width)
+        for (int side = 2; side <= 16; ++side) {
+            PixelBuffer oneColour(40, 40), twoColours(40, 40);
+            TCanvas a(oneColour), b(twoColours);
+            a.Pen.Width = b.Pen.Width = width;
+            a.Pen.Color = a.Brush.Color = b.Pen.Color = clRed;
+            b.Brush.Color = clBlue;
+            a.Ellipse(10, 10, 10 + side, 10 + side + 1);
+            b.Ellipse(10, 10, 10 + side, 10 + side + 1);
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 40; ++x)
+                    ASSERT_EQ(oneColour.pixel(x, y) != clWhite, twoColours.pixel(x, y) != clWhite)
+                        << "pen width " << width << ", box " << side << " x " << side + 1 << ", pixel (" << x << "," << y << ")";
+        }
+}
