@@ -10,14 +10,11 @@ source tests/smoke/xsession.sh
 
 xsession_start
 xsession_run_program build/app/isoparametric
-xsession_click 596 473   # "Draw Grid"
-xsession_click 702 473   # "Draw 8 NodePoly"
+xsession_click_button grid
+xsession_click_button draw8
 # The nodes, counter-clockwise from the bottom left: corner, midside, corner, ...
-for node in "50 340" "200 372" "350 330" "330 200" "362 58" "200 92" "40 50" "92 200"; do
-  read -r x y <<<"$node"
-  xsession_click $((446 + x)) $((24 + y))
-done
-xsession_click 808 473   # "Transform" for eight nodes
+xsession_press_element 50 340 200 372 350 330 330 200 362 58 200 92 40 50 92 200
+xsession_click_button t8
 sleep 1
 xsession_dump "$xsession_work/shot.xwd"
 python3 tests/smoke/xwd_to_png.py "$xsession_work/shot.xwd" "$out"

@@ -2,6 +2,7 @@
 
 #include "ElementEditor.h"
 #include "node_placement.h"
+#include "support/SceneSteps.h"
 #include "support/Scenes.h"
 #include "support/TestImages.h"
 
@@ -10,13 +11,7 @@
 namespace {
 
 void play(ElementEditor& editor, const SceneStep& step) {
-    if (step.command == "grid") editor.Button6Click();
-    else if (step.command == "draw4") editor.Button5Click();
-    else if (step.command == "draw8") editor.Button4Click();
-    else if (step.command == "press") editor.Image2MouseDown(step.x, step.y);
-    else if (step.command == "t4") editor.Button1Click();
-    else if (step.command == "t8") editor.Button3Click();
-    else FAIL() << "unknown step " << step.command;
+    if (!playSceneStep(editor, step.command, step.x, step.y)) FAIL() << "unknown step " << step.command;
 }
 
 void expectView(const View& view, const std::optional<std::string>& picture, const std::string& name) {

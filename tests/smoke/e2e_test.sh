@@ -16,8 +16,6 @@ work=$xsession_work
 cmake --install "$build" --prefix "$work/usr" >/dev/null
 program=$work/usr/bin/isoparametric
 
-# Button centres in the window's client area, at the design density.
-declare -A button=([t4]="808 442" [load]="596 442" [t8]="808 473" [draw8]="702 473" [draw4]="702 442" [grid]="596 473")
 nodes4=(60 330 340 350 320 70 90 60)
 nodes8=(50 340 200 372 350 330 330 200 362 58 200 92 40 50 92 200)
 press_steps() { while (($#)); do echo "press $1 $2"; shift 2; done; }
@@ -31,8 +29,6 @@ press_steps() { while (($#)); do echo "press $1 $2"; shift 2; done; }
   grid snap keyboard >"$work/render.log"
 grep -q "^load: " "$work/render.log" || { echo "the broken picture loaded without an error"; exit 1; }
 
-click_button() { read -r x y <<<"${button[$1]}"; xsession_click "$x" "$y"; }
-click_nodes() { while (($#)); do xsession_click $((446 + $1)) $((24 + $2)); shift 2; done; }
 # The window repaints a moment after the input; wait for the scene, a few seconds at most.
 expect_scene() {
   local k
@@ -45,7 +41,7 @@ expect_scene() {
   exit 1
 }
 load_through_dialog() {
-  click_button load
+  xsession_click_button load
   local dialog
   dialog=$(xsession_wait_window "^Open$") || { echo "the file dialog did not open"; exit 1; }
   xdotool windowfocus --sync "$dialog"
@@ -57,19 +53,19 @@ load_through_dialog() {
 xsession_start
 xsession_run_program "$program"
 
-click_button grid
-click_button draw4
-click_nodes "${nodes4[@]}"
-click_button t4
+xsession_click_button grid
+xsession_click_button draw4
+xsession_press_element "${nodes4[@]}"
+xsession_click_button t4
 expect_scene four
 
-click_button draw8
-click_nodes "${nodes8[@]}"
-click_button t8
+xsession_click_button draw8
+xsession_press_element "${nodes8[@]}"
+xsession_click_button t8
 expect_scene eight
 
 load_through_dialog "$work/picture.bmp"
-click_button t8
+xsession_click_button t8
 expect_scene picture
 
 load_through_dialog "$work/broken.bmp"

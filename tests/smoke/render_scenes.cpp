@@ -10,7 +10,7 @@
 // the program does.
 
 #include "support/BmpWriter.h"
-#include "ElementEditor.h"
+#include "support/SceneSteps.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +20,6 @@
 #include <vector>
 
 namespace {
-
-// A step list that cannot be followed, as opposed to a command that fails.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 std::vector<std::uint8_t> testPicture() {
     constexpr int Side = 400;
@@ -69,38 +64,40 @@ int main(int argc, char* argv[]) {
     std::vector<std::string> args(argv + 2, argv + argc);
     ElementEditor editor(400, 400);
     auto operand = [&](std::size_t& k) {
-        if (k + 1 >= args.size()) throw UsageError(args[k] + " needs an operand");
+        if (k + 1 >= args.size()) throw std::runtime_error(args[k] + " needs an operand");
         return args[++k];
     };
     try {
         for (std::size_t k = 0; k < args.size(); ++k) {
             const std::string& step = args[k];
-            try {
-                if (step == "grid") editor.Button6Click();
-                else if (step == "draw4") editor.Button5Click();
-                else if (step == "draw8") editor.Button4Click();
-                else if (step == "t4") editor.Button1Click();
-                else if (step == "t8") editor.Button3Click();
-                else if (step == "press") {
-                    int x = std::atoi(operand(k).c_str());
-                    int y = std::atoi(operand(k).c_str());
-                    editor.Image2MouseDown(x, y);
-                } else if (step == "load") editor.LoadPicture(operand(k));
-                else if (step == "snap") {
-                    std::string name = operand(k);
-                    writePpm(folder + "/" + name + ".ref.ppm", editor.Image1);
-                    writePpm(folder + "/" + name + ".elem.ppm", editor.Image2);
-                } else if (step == "picture") writeFile(operand(k), testPicture());
-                else if (step == "broken") {
-                    std::vector<std::uint8_t> bytes = testPicture();
-                    bytes.resize(bytes.size() / 2);
-                    writeFile(operand(k), bytes);
-                } else throw UsageError("unknown step " + step);
-            } catch (const UsageError&) {
-                throw;
-            } catch (const std::exception& e) {
-                if (step == "snap" || step == "picture" || step == "broken") throw;
-                std::printf("%s: %s\n", step.c_str(), e.what());
+            if (step == "snap") {
+                std::string name = operand(k);
+                writePpm(folder + "/" + name + ".ref.ppm", editor.Image1);
+                writePpm(folder + "/" + name + ".elem.ppm", editor.Image2);
+            } else if (step == "picture") {
+                writeFile(operand(k), testPicture());
+            } else if (step == "broken") {
+                std::vector<std::uint8_t> bytes = testPicture();
+                bytes.resize(bytes.size() / 2);
+                writeFile(operand(k), bytes);
+            } else {
+                // A command: its error is printed and the sequence goes on.
+                int x = 0, y = 0;
+                std::string path;
+                if (step == "press") {
+                    x = std::atoi(operand(k).c_str());
+                    y = std::atoi(operand(k).c_str());
+                } else if (step == "load") {
+                    path = operand(k);
+                }
+                bool known = true;
+                try {
+                    if (step == "load") editor.LoadPicture(path);
+                    else known = playSceneStep(editor, step, x, y);
+                } catch (const std::exception& e) {
+                    std::printf("%s: %s\n", step.c_str(), e.what());
+                }
+                if (!known) throw std::runtime_error("unknown step " + step);
             }
         }
     } catch (const std::exception& e) {

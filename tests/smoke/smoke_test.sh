@@ -14,9 +14,7 @@ source "$here/xsession.sh"
 xsession_start "$(python3 -c "print(round(96 * $scale))")"
 xsession_run_program "$program" "$scale"
 
-# "Draw Grid" is at (559, 461), 75 x 25, in the window's client area, at the design density.
-read -r x y < <(python3 -c "print(round(596 * $scale), round(473 * $scale))")
-xsession_click "$x" "$y"
+xsession_click_button grid "$scale"
 sleep 1
 xsession_dump "$xsession_work/shot.xwd"
 python3 "$here/check_screenshot.py" "$xsession_work/shot.xwd" "$scale"

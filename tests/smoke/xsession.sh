@@ -6,6 +6,9 @@
 #   xsession_run_program PROGRAM [SCALE]
 #                                  starts it and waits for its main window; sets window
 #   xsession_click X Y             a left click at (X, Y) in the main window's client area
+#   xsession_click_button NAME [SCALE]
+#                                  a click on a button: t4, load, t8, draw8, draw4 or grid
+#   xsession_press_element X Y ... clicks on the element view's pixels (X, Y), ...
 #   xsession_dump FILE             the main window as an X window dump (xwd)
 #   xsession_wait_window REGEX     waits for a visible window whose title matches; prints its id
 #   xsession_wait_gone ID          waits until that window is no longer visible
@@ -38,6 +41,24 @@ xsession_run_program() {
 
 xsession_click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+# Button centres in the client area at the design density; at another
+# density they scale with the window.
+declare -A xsession_buttons=([t4]="808 442" [load]="596 442" [t8]="808 473" [draw8]="702 473" [draw4]="702 442" [grid]="596 473")
+xsession_click_button() {
+  local x y scale=${2:-1}
+  read -r x y <<<"${xsession_buttons[$1]}"
+  read -r x y < <(python3 -c "print(round($x * $scale), round($y * $scale))")
+  xsession_click "$x" "$y"
+}
+
+# The element view's top-left corner is at (446, 24) at the design density.
+xsession_press_element() {
+  while (($#)); do
+    xsession_click $((446 + $1)) $((24 + $2))
+    shift 2
+  done
 }
 
 xsession_dump() {
