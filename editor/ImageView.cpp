@@ -4,10 +4,9 @@
 
 #include <QImage>
 
-#include <algorithm>
-#include <cmath>
-#include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 ImageView::ImageView(View& view, QWidget* parent) : QWidget(parent), view_(view) {}
 
@@ -45,10 +44,16 @@ void ImageView::paintEvent(QPaintEvent*) {
     painter.drawImage(QPointF(0, 0), image);
 }
 
-// The press's device pixel: Qt reports positions in device-independent units.
-void ImageView::mousePressEvent(QMouseEvent* event) {
-    if (!onMouseDown) return;
+// The platform reports whole device pixels, which Qt divides by the pixel
+// ratio; multiplying back and rounding recovers them exactly. The view's
+// first column may start half a device pixel into the window's (446 points
+// at 1.25 are 557.5 pixels): painting rounds that origin to the nearest
+// pixel, and so does this.
+std::optional<QPoint> ImageView::pixelAt(QPointF windowPosition) const {
     const double ratio = devicePixelRatioF();
-    QPointF p = event->position() * ratio;
-    onMouseDown(int(std::floor(p.x())), int(std::floor(p.y())));
+    const QPointF origin = mapTo(window(), QPointF(0, 0)) * ratio;
+    const int x = qRound(windowPosition.x() * ratio) - qRound(origin.x());
+    const int y = qRound(windowPosition.y() * ratio) - qRound(origin.y());
+    if (x < 0 || y < 0 || x >= view_.Width() || y >= view_.Height()) return std::nullopt;
+    return QPoint(x, y);
 }

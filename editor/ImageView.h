@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 
-#include <functional>
+#include <optional>
 
 class View;
 
@@ -13,14 +14,12 @@ class ImageView : public QWidget {
 public:
     ImageView(View& view, QWidget* parent);
 
-    // Called for every press on the control, with the pixel under the
-    // pointer. The second press of a double click arrives as a double-click
-    // event, which QWidget hands on to mousePressEvent: it counts too.
-    std::function<void(int x, int y)> onMouseDown;
+    // The view's pixel shown at a position in the window's coordinates, or
+    // nothing when that position lies outside the view.
+    std::optional<QPoint> pixelAt(QPointF windowPosition) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     View& view_;

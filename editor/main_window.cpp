@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -60,7 +61,11 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
     Image1->setGeometry(24, 24, DesignViewSize, DesignViewSize);
     Image2 = new ImageView(Editor.Image2, this);
     Image2->setGeometry(446, 24, DesignViewSize, DesignViewSize);
-    Image2->onMouseDown = [this](int x, int y) { Image2MouseDown(x, y); };
+    // Presses on the views go to the window, which finds the device pixel:
+    // at some densities a view's first or last device column lies in a
+    // logical point outside its widget, so the widget would miss it.
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Button1 = makeButton(this, "Transform", 771, 430, 75, 25);
     Button2 = makeButton(this, "Load Image", 559, 430, 75, 25);
@@ -97,6 +102,14 @@ void TForm1::showEvent(QShowEvent* event) {
     // follow, and their pictures stay as they are until redrawn.
     if (QWindow* window = windowHandle())
         connect(window, &QWindow::screenChanged, this, &TForm1::fitViewsToDensity, Qt::UniqueConnection);
+}
+
+// Every press that no button takes arrives here, with its position in the
+// window kept to the fraction of a point. The second press of a double click
+// arrives as a double-click event, which QWidget hands on to this: it counts
+// too.
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    if (std::optional<QPoint> pixel = Image2->pixelAt(event->scenePosition())) Image2MouseDown(pixel->x(), pixel->y());
 }
 
 void TForm1::fitViewsToDensity() {

@@ -2,7 +2,7 @@
 # Installs the Debian packages the program and its tests need, when missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libtiff-dev libpng-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps python3
+packages=(g++ cmake ninja-build qt6-base-dev libtiff-dev libpng-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-xserver-utils python3
           dpkg-dev appstream desktop-file-utils)
 
 missing=()

@@ -9,12 +9,13 @@ and the 10 x 10 checkerboard of 20-pixel cells over the middle 200 x 200 pixels,
 bottom-left cell: sharp, with no pixel of any other colour. Exits non-zero, naming the first
 wrong pixel, when the picture differs.
 """
+import math
 import sys
 
 from images import read_xwd
 
 SCALE = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
-VIEW_LEFT, VIEW_TOP, VIEW_SIZE = round(24 * SCALE), round(24 * SCALE), round(400 * SCALE)
+VIEW_LEFT, VIEW_TOP, VIEW_SIZE = [math.floor(length * SCALE + 0.5) for length in (24, 24, 400)]
 SQUARE = VIEW_SIZE // 2 - 100  # the reference square's first column and row
 BLACK, WHITE, RED, BLUE = (0, 0, 0), (255, 255, 255), (255, 0, 0), (0, 0, 255)
 

@@ -6,6 +6,28 @@ import zlib
 
 def read_xwd(path):
     """Returns (width, height, pixel) for a 32-bit ZPixmap dump; pixel(x, y) gives (r, g, b)."""
+    width, height, pixel, _ = _read_xwd(path)
+    return width, height, pixel
+
+
+def read_xwd_rows(path):
+    """Returns (width, height, row) for a 32-bit ZPixmap dump; row(y, x0, x1) gives the
+    RGB bytes of pixels x0 .. x1 - 1 of row y, as a PPM holds them."""
+    width, height, pixel, layout = _read_xwd(path)
+    data, start, bytes_per_line, order, masks = layout
+
+    def row(y, x0, x1):
+        line = data[start + y * bytes_per_line + 4 * x0:start + y * bytes_per_line + 4 * x1]
+        if order == '<' and masks == (0xff0000, 0xff00, 0xff):
+            # The usual layout, B G R x in memory: slicing keeps it fast.
+            out = bytearray(3 * (x1 - x0))
+            out[0::3], out[1::3], out[2::3] = line[2::4], line[1::4], line[0::4]
+            return bytes(out)
+        return bytes(c for x in range(x0, x1) for c in pixel(x, y))
+    return width, height, row
+
+
+def _read_xwd(path):
     data = open(path, 'rb').read()
     fields = struct.unpack('>25I', data[:100])
     header_size, _, pixmap_format, _, width, height = fields[:6]
@@ -20,7 +42,7 @@ def read_xwd(path):
     def pixel(x, y):
         (value,) = struct.unpack_from(order + 'I', data, start + y * bytes_per_line + 4 * x)
         return tuple((value & m) >> s for m, s in zip(masks, shifts))
-    return width, height, pixel
+    return width, height, pixel, (data, start, bytes_per_line, order, tuple(masks))
 
 
 def read_ppm(path):

@@ -4,7 +4,8 @@
 //
 //   render_scenes FOLDER STEP...
 // Steps: grid, draw4, draw8, t4, t8, press X Y, load PATH, snap NAME (writes
-// FOLDER/NAME.ref.ppm and FOLDER/NAME.elem.ppm), and two that make test
+// FOLDER/NAME.ref.ppm and FOLDER/NAME.elem.ppm), side N (both views become
+// N x N pixels, as the window's are at another density), and two that make test
 // files: picture PATH (a 400 x 400 24-bit bitmap), broken PATH (that bitmap
 // cut short). A failing step prints its error and the sequence goes on, as
 // the program does.
@@ -74,6 +75,11 @@ int main(int argc, char* argv[]) {
                 std::string name = operand(k);
                 writePpm(folder + "/" + name + ".ref.ppm", editor.Image1);
                 writePpm(folder + "/" + name + ".elem.ppm", editor.Image2);
+            } else if (step == "side") {
+                const int side = std::atoi(operand(k).c_str());
+                if (side <= 0) throw std::runtime_error("side needs a positive size");
+                editor.Image1.setSize(side, side);
+                editor.Image2.setSize(side, side);
             } else if (step == "picture") {
                 writeFile(operand(k), testPicture());
             } else if (step == "broken") {

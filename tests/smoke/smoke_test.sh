@@ -2,19 +2,18 @@
 # Runs the real program under a real X server (Xvfb), clicks "Draw Grid" and
 # checks a screenshot of the window.
 #   smoke_test.sh PROGRAM [SCALE]
-# With SCALE (1.5 for a 144 pixels-per-inch screen) the server reports that
-# density and the program runs at that scale factor: Qt cannot read the
-# density of a virtual X screen itself, so it is told as a monitor would.
+# With SCALE (1.5 for a 144 pixels-per-inch screen) the server's Xft.dpi
+# resource says that density, as a desktop does, and the program scales to it.
 set -euo pipefail
 program=$1
 scale=${2:-1}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
 
-xsession_start "$(python3 -c "print(round(96 * $scale))")"
-xsession_run_program "$program" "$scale"
+xsession_start "$scale"
+xsession_run_program "$program"
 
-xsession_click_button grid "$scale"
+xsession_click_button grid
 sleep 1
 xsession_dump "$xsession_work/shot.xwd"
 python3 "$here/check_screenshot.py" "$xsession_work/shot.xwd" "$scale"

@@ -2,13 +2,13 @@
 # the smoke and end-to-end tests, scripts/take-screenshot.sh and
 # scripts/test-package.sh.
 #
-#   xsession_start [DPI]           a fresh Xvfb on a free display; sets DISPLAY
-#   xsession_run_program PROGRAM [SCALE]
-#                                  starts it and waits for its main window; sets window
-#   xsession_click X Y             a left click at (X, Y) in the main window's client area
-#   xsession_click_button NAME [SCALE]
-#                                  a click on a button: t4, load, t8, draw8, draw4 or grid
-#   xsession_press_element X Y ... clicks on the element view's pixels (X, Y), ...
+#   xsession_start [SCALE]         a fresh Xvfb on a free display at 96 x SCALE
+#                                  pixels per inch; sets DISPLAY and xsession_scale
+#   xsession_run_program PROGRAM   starts it and waits for its main window; sets window
+#   xsession_click X Y             a left click at device pixel (X, Y) of the main
+#                                  window's client area
+#   xsession_click_button NAME     a click on a button: t4, load, t8, draw8, draw4 or grid
+#   xsession_press_element X Y ... clicks on the element view's device pixels (X, Y), ...
 #   xsession_dump FILE             the main window as an X window dump (xwd)
 #   xsession_wait_window REGEX     waits for a visible window whose title matches; prints its id
 #   xsession_wait_gone ID          waits until that window is no longer visible
@@ -21,19 +21,32 @@ xsession_cleanup() {
 }
 trap xsession_cleanup EXIT
 
+# The density is set as a desktop sets it, through the Xft.dpi resource, which
+# Qt reads at start-up. Xvfb runs with -noreset: without it the server resets
+# when its last client leaves, and the reset clears the resource.
 xsession_start() {
-  local dpi=${1:-96} number display_fd
+  local number display_fd dpi
+  xsession_scale=${1:-1}
+  dpi=$(xsession_scaled 96)
   # Let Xvfb pick a free display number and tell us which.
   exec {display_fd}<> <(:)
-  Xvfb -displayfd "$display_fd" -dpi "$dpi" -screen 0 1920x1440x24 -nolisten tcp >"$xsession_work/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$display_fd" -noreset -dpi "$dpi" -screen 0 1920x1440x24 -nolisten tcp >"$xsession_work/xvfb.log" 2>&1 &
   xsession_xvfb_pid=$!
   read -r -t 20 number <&"$display_fd" || { echo "Xvfb did not start"; cat "$xsession_work/xvfb.log"; exit 1; }
   export DISPLAY=":$number"
+  echo "Xft.dpi: $dpi" | xrdb -merge
+}
+
+# A design length in device pixels at the session's density, rounded as Qt
+# rounds the positions of the widgets it paints (halves upwards).
+xsession_scaled() {
+  awk -v size="$1" -v scale="${xsession_scale:-1}" 'BEGIN { printf "%d\n", int(size * scale + 0.5) }'
 }
 
 xsession_run_program() {
-  local program=$1 scale=${2:-1}
-  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$program" >"$xsession_work/app.log" 2>&1 &
+  # Only the server's density counts: no scale factor of Qt's own.
+  env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING QT_QPA_PLATFORM=xcb \
+    "$1" >"$xsession_work/app.log" 2>&1 &
   xsession_app_pid=$!
   window=$(xsession_wait_window "^Isoparametric element and Shape Function") ||
     { echo "the window did not appear"; cat "$xsession_work/app.log"; exit 1; }
@@ -47,16 +60,17 @@ xsession_click() {
 # density they scale with the window.
 declare -A xsession_buttons=([t4]="808 442" [load]="596 442" [t8]="808 473" [draw8]="702 473" [draw4]="702 442" [grid]="596 473")
 xsession_click_button() {
-  local x y scale=${2:-1}
+  local x y
   read -r x y <<<"${xsession_buttons[$1]}"
-  read -r x y < <(python3 -c "print(round($x * $scale), round($y * $scale))")
-  xsession_click "$x" "$y"
+  xsession_click "$(xsession_scaled "$x")" "$(xsession_scaled "$y")"
 }
 
 # The element view's top-left corner is at (446, 24) at the design density.
 xsession_press_element() {
+  local left top
+  left=$(xsession_scaled 446) top=$(xsession_scaled 24)
   while (($#)); do
-    xsession_click $((446 + $1)) $((24 + $2))
+    xsession_click $((left + $1)) $((top + $2))
     shift 2
   done
 }

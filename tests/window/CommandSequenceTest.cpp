@@ -96,16 +96,10 @@ TEST_P(CommandSequence, KeepsItsRulesAtEveryStep) {
                 }
                 break;
             }
-            case 6: {  // a double press
-                QPoint at(int(random() % 400), int(random() % 400));
-                QTest::mousePress(window.Image2, Qt::LeftButton, {}, at);
-                QTest::mouseRelease(window.Image2, Qt::LeftButton, {}, at);
-                QTest::mouseDClick(window.Image2, Qt::LeftButton, {}, at);
-                break;
-            }
-            default: {  // presses anywhere, also outside the view, with any button
-                QPoint at(int(random() % 600) - 100, int(random() % 600) - 100);
-                QTest::mouseClick(window.Image2, buttons[random() % 3], {}, at);
+            case 6: doubleClickElement(window, int(random() % 400), int(random() % 400)); break;
+            default: {  // presses on the view and beside it, with any button
+                const int x = int(random() % 440) - 20, y = int(random() % 420) - 20;
+                pressElement(window, x, y, buttons[random() % 3]);
                 break;
             }
         }

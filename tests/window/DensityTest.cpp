@@ -16,14 +16,6 @@ protected:
     void SetUp() override { startWindow(); }
     double scale() const { return window.devicePixelRatioF(); }
     int scaled(int designPixels) const { return int(std::lround(designPixels * scale())); }
-    // A press at a device pixel of the element view.
-    void pressDevicePixel(int x, int y) {
-        QTest::mouseClick(window.Image2, Qt::LeftButton, {}, QPoint(int(x / scale()), int(y / scale())));
-    }
-    // The device pixel a press at that logical point gives.
-    std::pair<int, int> devicePixelOf(int x, int y) const {
-        return {int(std::floor(int(x / scale()) * scale())), int(std::floor(int(y / scale()) * scale()))};
-    }
 };
 
 TEST_F(DensityTest, TheWindowAndEveryControlScale) {
@@ -52,11 +44,10 @@ TEST_F(DensityTest, ScenesMatchTheCommandsOnViewsOfThatSize) {
     const int cx = side / 2, cy = side / 2;
     // Both editors share the node tables: the window's presses place the
     // element both then transform.
-    for (auto [dx, dy] : {std::pair{-100, 100}, {100, 110}, {120, -100}, {-90, -110}}) pressDevicePixel(cx + dx, cy + dy);
+    for (auto [dx, dy] : {std::pair{-100, 100}, {100, 110}, {120, -100}, {-90, -110}}) pressElement(window, cx + dx, cy + dy);
     ASSERT_TRUE(errors.empty());
     // A press stores its device pixel in centred coordinates.
-    auto [x0, y0] = devicePixelOf(cx - 100, cy + 100);
-    EXPECT_EQ(Nodes4[0], PixelToCentred(side, side, x0, y0));
+    EXPECT_EQ(Nodes4[0], PixelToCentred(side, side, cx - 100, cy + 100));
 
     click(window.Button1);
     expected.Button1Click();  // the same tables, so the same element
@@ -78,6 +69,27 @@ TEST_F(DensityTest, ScenesMatchTheCommandsOnViewsOfThatSize) {
     auto eightDifference = compareImages(expected.Image2.bitmap()->pixels(), window.Editor.Image2.bitmap()->pixels(),
                                          "density_t8_" + std::to_string(side));
     EXPECT_FALSE(eightDifference) << *eightDifference;
+}
+
+// The first and last device rows and columns can lie in a logical point
+// outside the view's widget: the press must still land on its pixel, and a
+// press one pixel beyond the view must place nothing.
+TEST_F(DensityTest, PressesOnTheViewsEdgesLandOnTheirPixels) {
+    const int last = scaled(400) - 1, middle = scaled(200);
+    const std::pair<int, int> onTheView[] = {{0, middle}, {1, middle}, {last, middle}, {last - 1, middle},
+                                             {middle, 0}, {middle, last}, {0, 0}, {last, last}};
+    for (auto [x, y] : onTheView) {
+        click(window.Button5);
+        pressElement(window, x, y);
+        EXPECT_EQ(LastNode4, 0) << x << "," << y;
+        EXPECT_EQ(Nodes4[0], PixelToCentred(last + 1, last + 1, x, y)) << x << "," << y;
+    }
+    const std::pair<int, int> beside[] = {{-1, middle}, {last + 1, middle}, {middle, -1}, {middle, last + 1}};
+    for (auto [x, y] : beside) {
+        click(window.Button5);
+        pressElement(window, x, y);
+        EXPECT_EQ(LastNode4, -1) << x << "," << y;
+    }
 }
 
 TEST_F(DensityTest, ViewsShowTheirBitmapsOnePixelToOneDevicePixel) {

@@ -34,7 +34,7 @@ protected:
     void placeSquare() {
         QTest::mouseClick(window.Button5, Qt::LeftButton);
         for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}})
-            QTest::mouseClick(window.Image2, Qt::LeftButton, {}, QPoint(x, y));
+            pressElement(window, x, y);
     }
 };
 

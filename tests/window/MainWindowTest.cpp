@@ -1,5 +1,6 @@
 // The real main window, driven through its buttons and its element view.
 
+#include "ElementPresses.h"
 #include "ImageView.h"
 #include "main_window.h"
 #include "node_placement.h"
@@ -28,10 +29,7 @@ protected:
     }
 
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void press(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mousePress(window->Image2, button, {}, QPoint(x, y));
-        QTest::mouseRelease(window->Image2, button, {}, QPoint(x, y));
-    }
+    void press(int x, int y, Qt::MouseButton button = Qt::LeftButton) { pressElement(*window, x, y, button); }
 
     std::unique_ptr<TForm1> window;
     std::vector<ShownError> errors;
@@ -96,11 +94,7 @@ TEST_F(MainWindowTest, EveryButtonAndDoubleClicksCountAsPresses) {
     click(window->Button5);
     press(300, 100, Qt::RightButton);
     press(100, 300, Qt::MiddleButton);
-    // A double click as the platform delivers it: a press, then a double-click
-    // event in place of the second press.
-    QTest::mousePress(window->Image2, Qt::LeftButton, {}, QPoint(250, 250));
-    QTest::mouseRelease(window->Image2, Qt::LeftButton, {}, QPoint(250, 250));
-    QTest::mouseDClick(window->Image2, Qt::LeftButton, {}, QPoint(250, 250));
+    doubleClickElement(*window, 250, 250);
     EXPECT_EQ(LastNode4, 3);
     EXPECT_EQ(window->Editor.Image2.bitmap()->pixels().pixel(248, 248), clBlack);  // the marker's frame
 }

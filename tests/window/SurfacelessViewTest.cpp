@@ -69,7 +69,7 @@ protected:
 
 TEST_P(SurfacelessViewTest, ShowsThePictureAndTheDrawingCommandsFailWhereTheyMust) {
     click(window.Button5);
-    QTest::mouseClick(window.Image2, Qt::LeftButton, {}, QPoint(300, 100));
+    pressElement(window, 300, 100);
     Nodes4Table nodes = Nodes4;
     load(GetParam()());
     ASSERT_TRUE(errors.empty()) << errors[0];

@@ -3,6 +3,7 @@
 // The real main window, freshly started, with its error box and file dialog
 // replaced so that tests see the messages and choose the files.
 
+#include "ElementPresses.h"
 #include "main_window.h"
 #include "node_placement.h"
 
