@@ -62,6 +62,19 @@ int onWarning(TIFF*, void* user, const char* module, const char* fmt, va_list ar
     return 1;
 }
 
+// Reading a file from memory, libtiff fails a tile whose data lies beyond the
+// end of the file without a word: name the first such strip or tile.
+std::string firstMissingBlock(TIFF* tiff, std::size_t fileSize) {
+    const bool tiled = TIFFIsTiled(tiff);
+    const std::uint32_t count = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    for (std::uint32_t k = 0; k < count; ++k) {
+        const std::uint64_t offset = TIFFGetStrileOffset(tiff, k), size = TIFFGetStrileByteCount(tiff, k);
+        if (offset > fileSize || size > fileSize - offset)
+            return (tiled ? "tile " : "strip ") + std::to_string(k) + " lies beyond the end of the file";
+    }
+    return {};
+}
+
 }  // namespace
 
 DecodedImage decodeTiff(std::span<const std::uint8_t> file) {
@@ -92,8 +105,16 @@ DecodedImage decodeTiff(std::span<const std::uint8_t> file) {
     // alpha byte that is exactly how a colour is kept, so the picture is
     // decoded in place.
     PixelVector raster(std::size_t(width) * height);
-    if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 0))
+    // A strip or tile that is cut short or does not decode is an error, not
+    // a warning: libtiff would go on and fill those rows with whatever the
+    // raster held, so the first error ends the load.
+    source.error.clear();
+    source.warning.clear();
+    if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 1) ||
+        !source.error.empty()) {
+        if (source.error.empty()) source.error = firstMissingBlock(tiff.get(), file.size());
         return fail("cannot decode the image");
+    }
     DecodedImage image;
     image.width = int(width);
     image.height = int(height);
