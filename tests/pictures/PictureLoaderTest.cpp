@@ -2,11 +2,9 @@
 #include "PictureLoader.h"
 #include "support/BmpWriter.h"
 #include "support/DecodeErrors.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -39,13 +37,10 @@ TEST(LoadFromFile, NamesAFileThatCannotBeOpened) {
 }
 
 TEST(LoadFromFile, ReadsABitmapFile) {
-    auto path = std::filesystem::temp_directory_path() / "loader_test_red.BMP";
     auto file = bmpFile(Bytes().append(windowsHeader(40, 1, 1, 24)).bytes({0, 0, 255, 0}), 40);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-    LoadedPicture p = LoadFromFile(path.string());
+    LoadedPicture p = LoadFromFile(writeScratchFile("loader_test_red.BMP", file));
     EXPECT_EQ(p.image.width, 1);
     EXPECT_EQ(p.image.pixels.at(0), clRed);
-    std::filesystem::remove(path);
 }
 
 }  // namespace

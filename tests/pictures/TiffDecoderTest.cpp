@@ -5,6 +5,7 @@
 #include "TiffDecoder.h"
 #include "support/BmpWriter.h"
 #include "support/DecodeErrors.h"
+#include "support/ScratchFolder.h"
 
 #include <tiffio.h>
 
@@ -27,7 +28,7 @@ struct TiffKind {
 // Writes a 16 x 8 picture: left half the first colour, right half the
 // second, in the given kind; returns the file's bytes.
 std::vector<std::uint8_t> writeTiff(const TiffKind& k) {
-    auto path = std::filesystem::temp_directory_path() / (std::string("tiff_test_") + k.name + ".tif");
+    const std::string path = scratchPath(std::string("tiff_test_") + k.name + ".tif");
     TIFFSetWarningHandler(nullptr);
     TIFF* t = TIFFOpen(path.c_str(), "w");
     const int w = 16, h = 8;

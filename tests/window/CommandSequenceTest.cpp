@@ -7,6 +7,7 @@
 #include "WindowFixture.h"
 #include "element_geometry.h"
 #include "support/BmpWriter.h"
+#include "support/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -26,12 +27,7 @@ struct Candidate {
 std::string dataFile(const char* relative) { return (fs::path(TEST_DATA_DIR) / relative).string(); }
 
 std::vector<Candidate> candidates() {
-    auto dir = fs::temp_directory_path();
-    auto write = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
-        auto path = (dir / name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        return path;
-    };
+    auto write = [](const char* name, const std::vector<std::uint8_t>& bytes) { return writeScratchFile(name, bytes); };
     auto small = bmpFile(Bytes().append(windowsHeader(40, 2, 2, 24)).bytes({0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0}), 40);
     auto large = bmpFile(Bytes().append(windowsHeader(40, 500, 450, 8, 1, 2)).u32(0xFF).u32(0xFF00).bytes({255, 1, 0, 1}), 48);
     auto broken = small;
@@ -41,7 +37,7 @@ std::vector<Candidate> candidates() {
         {write("sequence_large.BMP", large), true},
         {write("sequence_broken.bmp", broken), false},
         {write("sequence.xyz", small), false},
-        {(dir / "sequence_missing.bmp").string(), false},
+        {scratchPath("sequence_missing.bmp"), false},
         {dataFile("metafiles/roundtrip.wmf"), true},
         {dataFile("metafiles/roundtrip.emf"), true},
         {"", false},
@@ -114,10 +110,10 @@ TEST_P(CommandSequence, KeepsItsRulesAtEveryStep) {
             ASSERT_EQ(Nodes8, nodes8);
         }
         if (expectFailure && kind == 0 && !elementBefore.empty()) {  // fails before drawing anything
-            ASSERT_EQ(window.Editor.Image2.bitmap()->pixels().pixels(), elementBefore);
+            ASSERT_EQ(bitmapOf(window.Editor.Image2).pixels().pixels(), elementBefore);
         }
         if (expectFailure && kind == 1) {  // fails after clearing the element view
-            ASSERT_TRUE(isClearedElementView(window.Editor.Image2.bitmap()->pixels()));
+            ASSERT_TRUE(isClearedElementView(bitmapOf(window.Editor.Image2).pixels()));
         }
         if (expectFailure && (kind == 4 || kind == 5)) {
             const void* referenceAfter = window.Editor.Image1.bitmap() ? static_cast<const void*>(window.Editor.Image1.bitmap())

@@ -51,11 +51,11 @@ TEST_F(DensityTest, ScenesMatchTheCommandsOnViewsOfThatSize) {
 
     click(window.Button1);
     expected.Button1Click();  // the same tables, so the same element
-    ASSERT_EQ(window.Editor.Image1.bitmap()->width(), side);
-    auto gridDifference = compareImages(expected.Image1.bitmap()->pixels(), window.Editor.Image1.bitmap()->pixels(),
+    ASSERT_EQ(bitmapOf(window.Editor.Image1).width(), side);
+    auto gridDifference = compareImages(bitmapOf(expected.Image1).pixels(), bitmapOf(window.Editor.Image1).pixels(),
                                         "density_grid_" + std::to_string(side));
     EXPECT_FALSE(gridDifference) << *gridDifference;
-    auto elementDifference = compareImages(expected.Image2.bitmap()->pixels(), window.Editor.Image2.bitmap()->pixels(),
+    auto elementDifference = compareImages(bitmapOf(expected.Image2).pixels(), bitmapOf(window.Editor.Image2).pixels(),
                                            "density_t4_" + std::to_string(side));
     EXPECT_FALSE(elementDifference) << *elementDifference;
 
@@ -66,7 +66,7 @@ TEST_F(DensityTest, ScenesMatchTheCommandsOnViewsOfThatSize) {
     Nodes8 = {{{-100, -100}, {0, -100}, {100, -100}, {100, 0}, {100, 100}, {0, 100}, {-100, 100}, {-100, 0}}};
     click(window.Button3);
     expected.Button3Click();
-    auto eightDifference = compareImages(expected.Image2.bitmap()->pixels(), window.Editor.Image2.bitmap()->pixels(),
+    auto eightDifference = compareImages(bitmapOf(expected.Image2).pixels(), bitmapOf(window.Editor.Image2).pixels(),
                                          "density_t8_" + std::to_string(side));
     EXPECT_FALSE(eightDifference) << *eightDifference;
 }
@@ -95,7 +95,7 @@ TEST_F(DensityTest, PressesOnTheViewsEdgesLandOnTheirPixels) {
 TEST_F(DensityTest, ViewsShowTheirBitmapsOnePixelToOneDevicePixel) {
     click(window.Button6);
     QImage shown = window.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const PixelBuffer& bitmap = window.Editor.Image1.bitmap()->pixels();
+    const PixelBuffer& bitmap = bitmapOf(window.Editor.Image1).pixels();
     ASSERT_EQ(shown.width(), bitmap.width());
     for (int y = 0; y < bitmap.height(); ++y)
         for (int x = 0; x < bitmap.width(); ++x) {

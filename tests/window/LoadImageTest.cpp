@@ -5,15 +5,15 @@
 #include "WindowFixture.h"
 #include "element_geometry.h"
 #include "support/BmpWriter.h"
+#include "support/ScratchFolder.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
 const TColor Green = 0x00FF00;
 
-// A 24-bit bitmap of one colour, written to the temporary folder.
+// A 24-bit bitmap of one colour, written to the scratch folder.
 std::string writeBmp(const std::string& name, int width, int height, TColor colour) {
     int stride = (width * 3 + 3) / 4 * 4;
     Bytes pixels;
@@ -22,9 +22,7 @@ std::string writeBmp(const std::string& name, int width, int height, TColor colo
         pixels.zeros(std::size_t(stride - width * 3));
     }
     auto file = bmpFile(Bytes().append(windowsHeader(40, width, height, 24)).append(pixels), 40);
-    auto path = (std::filesystem::temp_directory_path() / name).string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-    return path;
+    return writeScratchFile(name, file);
 }
 
 class LoadImageTest : public testing::Test, protected WindowFixture {
@@ -41,7 +39,7 @@ protected:
 TEST_F(LoadImageTest, ALargerBitmapIsShownAtItsOwnSizeAndGridClearsOnlyTheViewsPart) {
     load(writeBmp("load_large.bmp", 600, 500, Green));
     ASSERT_TRUE(errors.empty()) << errors[0];
-    ASSERT_EQ(window.Editor.Image1.bitmap()->width(), 600);
+    ASSERT_EQ(bitmapOf(window.Editor.Image1).width(), 600);
     EXPECT_EQ(reference(550, 450), Green);
     QImage shown = window.Image1->grab().toImage();
     EXPECT_EQ(shown.size(), QSize(400, 400));
@@ -60,7 +58,7 @@ TEST_F(LoadImageTest, ASmallerBitmapCutsTheGridAndGivesBlackDotsOutsideIt) {
     load(writeBmp("load_small.bmp", 250, 200, Green));
     ASSERT_TRUE(errors.empty()) << errors[0];
     QTest::mouseClick(window.Button6, Qt::LeftButton);
-    ASSERT_EQ(window.Editor.Image1.bitmap()->width(), 250);
+    ASSERT_EQ(bitmapOf(window.Editor.Image1).width(), 250);
     EXPECT_EQ(reference(0, 199), clBlack);  // the left edge of the frame, cut at the bitmap's bottom
     EXPECT_EQ(reference(249, 50), clWhite);
     EXPECT_EQ(reference(110, 110), clRed);  // cell (1, 10)
@@ -85,7 +83,7 @@ TEST_F(LoadImageTest, AFailedLoadKeepsThePictureAndTheWindowGoesOn) {
     load(broken);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "BMP: pixel data truncated.");
-    EXPECT_EQ(window.Editor.Image1.bitmap()->width(), 30);
+    EXPECT_EQ(bitmapOf(window.Editor.Image1).width(), 30);
     EXPECT_EQ(reference(5, 5), Green);
 
     load("/tmp/picture.PNG");

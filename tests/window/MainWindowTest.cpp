@@ -1,9 +1,7 @@
 // The real main window, driven through its buttons and its element view.
 
-#include "ElementPresses.h"
 #include "ImageView.h"
-#include "main_window.h"
-#include "node_placement.h"
+#include "WindowFixture.h"
 #include "support/Scenes.h"
 #include "support/TestImages.h"
 
@@ -81,7 +79,7 @@ TEST_F(MainWindowTest, ViewsShowTheirBitmapUnscaledFromTheTopLeft) {
     EXPECT_TRUE(window->Editor.Image1.isEmpty());
     click(window->Button6);
     QImage shown = window->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const PixelBuffer& bitmap = window->Editor.Image1.bitmap()->pixels();
+    const PixelBuffer& bitmap = bitmapOf(window->Editor.Image1).pixels();
     ASSERT_EQ(shown.size(), QSize(400, 400));
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 400; ++x) {
@@ -96,7 +94,7 @@ TEST_F(MainWindowTest, EveryButtonAndDoubleClicksCountAsPresses) {
     press(100, 300, Qt::MiddleButton);
     doubleClickElement(*window, 250, 250);
     EXPECT_EQ(LastNode4, 3);
-    EXPECT_EQ(window->Editor.Image2.bitmap()->pixels().pixel(248, 248), clBlack);  // the marker's frame
+    EXPECT_EQ(bitmapOf(window->Editor.Image2).pixels().pixel(248, 248), clBlack);  // the marker's frame
 }
 
 TEST_F(MainWindowTest, AFailingCommandShowsTheErrorKeepsItsDrawingAndTheWindowGoesOn) {
@@ -108,7 +106,7 @@ TEST_F(MainWindowTest, AFailingCommandShowsTheErrorKeepsItsDrawingAndTheWindowGo
     EXPECT_EQ(errors[0].caption, QCoreApplication::applicationName());
     EXPECT_FALSE(errors[0].caption.isEmpty());
     EXPECT_EQ(errors[0].text, "Can only modify an image if it contains a bitmap.");
-    const PixelBuffer& element = window->Editor.Image2.bitmap()->pixels();
+    const PixelBuffer& element = bitmapOf(window->Editor.Image2).pixels();
     EXPECT_EQ(element.pixel(300, 100), clWhite);
     EXPECT_EQ(element.pixel(0, 0), clBlack);
     press(200, 200);  // the next command works
@@ -149,7 +147,7 @@ TEST_P(WindowScenes, BothViewsMatchTheReference) {
         ASSERT_TRUE(view.bitmap()) << name;
         auto expected = readTestImage(*picture);
         ASSERT_TRUE(expected);
-        auto difference = compareImages(*expected, view.bitmap()->pixels(), "window_" + name);
+        auto difference = compareImages(*expected, bitmapOf(view).pixels(), "window_" + name);
         EXPECT_FALSE(difference) << name << ": " << difference.value_or("");
     };
     check(window->Editor.Image1, scene.referencePicture, scene.name + ".ref");

@@ -6,21 +6,15 @@
 #include "WindowFixture.h"
 #include "element_geometry.h"
 #include "support/BmpWriter.h"
+#include "support/ScratchFolder.h"
 
 #include <tiffio.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    auto path = (fs::temp_directory_path() / name).string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return path;
-}
 
 // A 4 x 4 icon, 24 bits, blue, its top-left pixel transparent.
 std::string writeIcon() {
@@ -31,11 +25,11 @@ std::string writeIcon() {
     Bytes file;
     file.u16(0).u16(1).u16(1).u8(4).u8(4).u8(0).u8(0).u16(1).u16(24).u32(std::uint32_t(image.size())).u32(22);
     file.append(image);
-    return writeFile("surfaceless.ico", file.data);
+    return writeScratchFile("surfaceless.ico", file.data);
 }
 
 std::string writeTiff() {
-    auto path = (fs::temp_directory_path() / "surfaceless.TIF").string();
+    const std::string path = scratchPath("surfaceless.TIF");
     TIFF* t = TIFFOpen(path.c_str(), "w");
     TIFFSetField(t, TIFFTAG_IMAGEWIDTH, 8);
     TIFFSetField(t, TIFFTAG_IMAGELENGTH, 2);
@@ -51,15 +45,15 @@ std::string writeTiff() {
 }
 
 std::string copyMetafile(const char* name) {
-    auto target = fs::temp_directory_path() / name;
+    const std::string target = scratchPath(name);
     fs::copy_file(fs::path(TEST_DATA_DIR) / "metafiles" / name, target, fs::copy_options::overwrite_existing);
-    return target.string();
+    return target;
 }
 std::string writeWmf() { return copyMetafile("roundtrip.wmf"); }
 std::string writeEmf() { return copyMetafile("roundtrip.emf"); }
 
 std::string writeBitmap() {
-    return writeFile("surfaceless_back.bmp", bmpFile(Bytes().append(windowsHeader(40, 1, 1, 24)).bytes({0, 255, 0, 0}), 40));
+    return writeScratchFile("surfaceless_back.bmp", bmpFile(Bytes().append(windowsHeader(40, 1, 1, 24)).bytes({0, 255, 0, 0}), 40));
 }
 
 class SurfacelessViewTest : public testing::TestWithParam<std::string (*)()>, protected WindowFixture {

@@ -12,8 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+// A view's bitmap. A view without one fails the test that asked (GoogleTest
+// reports the exception) instead of crashing the whole test program.
+inline const TBitmap& bitmapOf(const View& view) {
+    if (!view.bitmap()) throw std::runtime_error("the view holds no bitmap");
+    return *view.bitmap();
+}
 
 class WindowFixture {
 protected:
@@ -29,8 +37,8 @@ protected:
         window.OpenDialog1.Execute = [path](QWidget*) { return std::optional(QString::fromStdString(path)); };
         click(window.Button2);
     }
-    TColor reference(int x, int y) const { return window.Editor.Image1.bitmap()->pixels().pixel(x, y); }
-    TColor element(int x, int y) const { return window.Editor.Image2.bitmap()->pixels().pixel(x, y); }
+    TColor reference(int x, int y) const { return bitmapOf(window.Editor.Image1).pixels().pixel(x, y); }
+    TColor element(int x, int y) const { return bitmapOf(window.Editor.Image2).pixels().pixel(x, y); }
 
     TForm1 window;
     std::vector<std::string> errors;  // the texts the error box would have shown
