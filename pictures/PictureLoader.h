@@ -23,6 +23,7 @@ std::string fileExtension(const std::string& path);
 // not in the table, or the decoder's own message.
 LoadedPicture decodePicture(const std::string& extension, std::span<const std::uint8_t> bytes);
 
-// Reads the file and decodes it; a file that cannot be read fails with a
-// message naming it.
+// Reads the file and decodes it; a file that cannot be read, or a path that
+// is not a regular file (a folder, a pipe, a device), fails with a message
+// naming it.
 LoadedPicture LoadFromFile(const std::string& path);

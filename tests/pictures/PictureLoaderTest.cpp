@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 namespace {
 
 
@@ -34,6 +38,21 @@ TEST(LoadFromFile, NamesAFileThatCannotBeOpened) {
               "Cannot open file \"/nonexistent/folder/x.bmp\": No such file or directory");
     // An unknown extension is refused before the file is looked at.
     EXPECT_EQ(errorOf([] { LoadFromFile("/nonexistent/folder/x.gif"); }), "Unknown picture file extension (.gif)");
+}
+
+TEST(LoadFromFile, RefusesAnythingButARegularFileWithoutOpeningIt) {
+    // Opening a pipe that nobody writes to would block until someone does.
+    const std::string pipe = scratchPath("pipe.bmp");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string folder = scratchPath("folder.bmp");
+    std::filesystem::create_directory(folder);
+    // A device, reached through a name that has the right extension.
+    const std::string device = scratchPath("zero.bmp");
+    std::filesystem::create_symlink("/dev/zero", device);
+    const std::pair<std::string, const char*> cases[] = {
+        {pipe, "a named pipe"}, {folder, "a folder"}, {device, "a device"}};
+    for (const auto& [path, kind] : cases)
+        EXPECT_EQ(errorOf([&] { LoadFromFile(path); }), "Cannot open file \"" + path + "\": it is " + kind + ", not a file");
 }
 
 TEST(LoadFromFile, ReadsABitmapFile) {

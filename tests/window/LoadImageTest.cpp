@@ -7,6 +7,8 @@
 #include "support/BmpWriter.h"
 #include "support/ScratchFolder.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace {
@@ -96,6 +98,20 @@ TEST_F(LoadImageTest, AFailedLoadKeepsThePictureAndTheWindowGoesOn) {
     QTest::mouseClick(window.Button6, Qt::LeftButton);
     EXPECT_EQ(errors.size(), 3u);
     EXPECT_EQ(reference(0, 0), clBlack);
+}
+
+TEST_F(LoadImageTest, APathThatIsNoFileGivesTheErrorBoxAtOnceAndKeepsThePicture) {
+    load(writeBmp("load_before.bmp", 30, 20, Green));
+    const std::string pipe = scratchPath("pipe.bmp"), folder = scratchPath("folder.bmp"), device = scratchPath("zero.bmp");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_symlink("/dev/zero", device);
+    for (const std::string& path : {pipe, folder, device}) load(path);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0], "Cannot open file \"" + pipe + "\": it is a named pipe, not a file.");
+    EXPECT_EQ(errors[1], "Cannot open file \"" + folder + "\": it is a folder, not a file.");
+    EXPECT_EQ(errors[2], "Cannot open file \"" + device + "\": it is a device, not a file.");
+    EXPECT_EQ(reference(5, 5), Green);
 }
 
 }  // namespace
