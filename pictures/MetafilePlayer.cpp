@@ -61,10 +61,18 @@ struct DeviceContext {
 // part is played, however large the picture's header says it is.
 constexpr int LargestPlayedSide = 2048;
 
+// The most drawing a metafile may ask for, in the canvas's units of about a
+// nanosecond: a little over what a second allows, whatever the records.
+// Filling the whole largest played picture costs some 4 million.
+constexpr std::uint64_t MaxDrawingWork = 1'000'000'000;
+
 class Player {
 public:
-    Player(int width, int height)
+    Player(int width, int height, const std::string& format)
         : bitmap_(std::min(width, LargestPlayedSide), std::min(height, LargestPlayedSide), Untouched) {
+        bitmap_.Canvas.limitWork(MaxDrawingWork, [format] {
+            throw EInvalidGraphic(format + ": the picture asks for more drawing than can be done in about a second");
+        });
         apply();
     }
 
@@ -305,7 +313,7 @@ DecodedImage decodeWmf(std::span<const std::uint8_t> file) {
     if (width == 0 || height == 0) in.fail("image has no pixels");
     checkPictureSize("WMF", width, height);
 
-    Player player(width, height);
+    Player player(width, height, "WMF");
     player.dc.mapMode = MM_ANISOTROPIC;
     player.dc.windowOrgX = left;
     player.dc.windowOrgY = top;
@@ -503,7 +511,7 @@ DecodedImage decodeEmf(std::span<const std::uint8_t> file) {
     if (width == 0 || height == 0) in.fail("image has no pixels");
     checkPictureSize("EMF", width, height);
 
-    Player player(width, height);
+    Player player(width, height, "EMF");
     // Reference device pixels to the picture: the frame fills it.
     double pixelsPerUnitX = deviceX / (millimetresX * 100), pixelsPerUnitY = deviceY / (millimetresY * 100);
     player.deviceScaleX = width / (frameWidth * pixelsPerUnitX);

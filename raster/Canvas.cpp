@@ -1,9 +1,11 @@
 #include "Canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -21,6 +23,19 @@ long long ceilDiv(Wide n, Wide d) { return -floorDiv(-n, d); }
 // Boxes larger than this are not drawn: their arithmetic would not fit, and
 // classic GDI refuses such coordinates too.
 constexpr long long MaxEllipseSide = 1LL << 27;
+
+// The work a canvas counts, in units of about a nanosecond of drawing: a
+// span is a few units and a unit a pixel, an edge met on a row of a polygon
+// fill costs an exact division, and a point of a wide stroke a disc test and
+// a band.
+constexpr std::uint64_t CallCost = 16;  // every drawing call, even one that draws nothing
+constexpr std::uint64_t EdgeRowCost = 16;
+constexpr std::uint64_t StrokePointCost = 32;
+constexpr std::uint64_t LineCost = 128;  // the bisections that clip it
+constexpr std::uint64_t LineStepCost = 8;
+// A convex shape works out its rows by bisections over its width.
+constexpr std::uint64_t ConvexShapeCost = 1024;
+std::uint64_t convexRowCost(long long width) { return 64 * (2 + std::uint64_t(std::bit_width(std::uint64_t(width)))); }
 
 // Among v = parity, parity + 2, ..., limit, the v that brings coef * v^2
 // nearest to target; of two equally near, the larger.
@@ -127,16 +142,13 @@ std::int32_t toPixelCoordinate(double v) {
     return std::int32_t(std::clamp<double>(std::floor(v + 0.5), INT32_MIN, INT32_MAX));
 }
 
-// Points on the ellipse inscribed in a box, from the radial line through
-// `start` counter-clockwise (as seen on screen) to the one through `end`;
-// both lines from the box's centre. The whole ellipse when they coincide.
-// The points are about `spacing` pixels apart along the curve.
-std::vector<TPoint> arcPoints(int x1, int y1, int x2, int y2, TPoint start, TPoint end, double spacing = 1) {
+// Points on the ellipse inscribed in a box, from the angle `from` to `to`
+// (radians, counter-clockwise as seen on screen, 0 at the right), about
+// `spacing` pixels apart along the curve and never more than 4097 of them.
+std::vector<TPoint> ellipsePoints(long long x1, long long y1, long long x2, long long y2, double from, double to,
+                                  double spacing) {
     double cx = (double(x1) + x2) / 2, cy = (double(y1) + y2) / 2, a = (double(x2) - x1) / 2, b = (double(y2) - y1) / 2;
     if (a <= 0 || b <= 0) return {};
-    auto angle = [&](TPoint p) { return std::atan2(-(p.Y - cy) / b, (p.X - cx) / a); };
-    double from = angle(start), to = angle(end);
-    if (to <= from) to += 2 * M_PI;
     // Clamped before converting: a huge box's count would not fit.
     int steps = int(std::clamp((to - from) * (a + b) / 2 / spacing, 8.0, 4096.0));
     std::vector<TPoint> points;
@@ -147,9 +159,22 @@ std::vector<TPoint> arcPoints(int x1, int y1, int x2, int y2, TPoint start, TPoi
     return points;
 }
 
+// The part of that ellipse from the radial line through `start`
+// counter-clockwise to the one through `end`, both lines from the box's
+// centre; the whole ellipse when they coincide.
+std::vector<TPoint> arcPoints(int x1, int y1, int x2, int y2, TPoint start, TPoint end, double spacing = 1) {
+    double cx = (double(x1) + x2) / 2, cy = (double(y1) + y2) / 2, a = (double(x2) - x1) / 2, b = (double(y2) - y1) / 2;
+    if (a <= 0 || b <= 0) return {};
+    auto angle = [&](TPoint p) { return std::atan2(-(p.Y - cy) / b, (p.X - cx) / a); };
+    double from = angle(start), to = angle(end);
+    if (to <= from) to += 2 * M_PI;
+    return ellipsePoints(x1, y1, x2, y2, from, to, spacing);
+}
+
 }  // namespace
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    spend(CallCost);
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     long long w = (long long)x2 - x1, h = (long long)y2 - y1;
@@ -159,7 +184,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         // Without a pen GDI leaves out the right column and bottom row.
         if (!hasBrush()) return;
         for (long long y = std::max<long long>(y1, 0); y < std::min<long long>(y2 - 1, target_.height()); ++y)
-            target_.fillSpan(y, x1, x2 - 1, brush);
+            fillSpan(y, x1, x2 - 1, brush);
         return;
     }
     if (w == 1 && h == 1) return;
@@ -167,20 +192,21 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (Pen.Width > 1) {
         if (hasBrush())
             for (long long y = std::max<long long>(y1, 0); y < std::min<long long>(y2, target_.height()); ++y)
-                target_.fillSpan(y, x1, x2, brush);
+                fillSpan(y, x1, x2, brush);
         strokeWide({{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}}, true, pen);
         return;
     }
-    target_.fillSpan(y1, x1, x2, pen);
-    if (h > 1) target_.fillSpan(y2 - 1, x1, x2, pen);
+    fillSpan(y1, x1, x2, pen);
+    if (h > 1) fillSpan(y2 - 1, x1, x2, pen);
     for (long long y = std::max<long long>(y1 + 1, 0); y < std::min<long long>(y2 - 1, target_.height()); ++y) {
-        target_.plot(x1, y, pen);
-        target_.plot(x2 - 1LL, y, pen);
-        if (hasBrush()) target_.fillSpan(y, x1 + 1LL, x2 - 1LL, brush);
+        plot(x1, y, pen);
+        plot(x2 - 1LL, y, pen);
+        if (hasBrush()) fillSpan(y, x1 + 1LL, x2 - 1LL, brush);
     }
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    spend(CallCost);
     if (stampDot(x1, y1, x2, y2)) return;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -200,6 +226,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
+    spend(CallCost);
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     long long w = (long long)x2 - x1, h = (long long)y2 - y1;
@@ -216,9 +243,19 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
         return 0LL;
     };
     paintConvex(x1, y1, w, h, inset, [&] {
+        // A wide pen strokes the corner ellipses' quarters through the
+        // outline pixels' centres, as Ellipse does, joined by the straight
+        // sides: a few thousand points at most, however tall the box.
         std::vector<TPoint> outline;
-        for (long long r = 0; r < h; ++r) outline.push_back({std::int32_t(x2 - 1 - inset(r)), std::int32_t(y1 + r)});
-        for (long long r = h - 1; r >= 0; --r) outline.push_back({std::int32_t(x1 + inset(r)), std::int32_t(y1 + r)});
+        auto quarter = [&](long long left, long long top, int q) {
+            auto arc = ellipsePoints(left, top, left + cw - 1, top + ch - 1, q * M_PI / 2, (q + 1) * M_PI / 2,
+                                     Pen.Width / 2.0);
+            outline.insert(outline.end(), arc.begin(), arc.end());
+        };
+        quarter(x2 - cw, y1, 0);       // top right
+        quarter(x1, y1, 1);            // top left
+        quarter(x1, y2 - ch, 2);       // bottom left
+        quarter(x2 - cw, y2 - ch, 3);  // bottom right
         return outline;
     });
 }
@@ -230,42 +267,47 @@ void TCanvas::paintConvex(long long x1, long long y1, long long w, long long h,
     const bool wide = hasPen() && Pen.Width > 1;
     long long firstRow = std::max<long long>(0, -y1);
     long long lastRow = std::min<long long>(h, (long long)target_.height() - y1);  // exclusive
+    spend(ConvexShapeCost + std::uint64_t(std::max(0LL, lastRow - firstRow + 2)) * convexRowCost(w));
     auto rowInset = cachedInsets(firstRow, lastRow, h, inset);
     for (long long r = firstRow; r < lastRow; ++r) {
         EllipseRow row = convexRow(w, h, r, rowInset);
         long long y = y1 + r, left = x1 + row.inset, right = x1 + w - row.inset;  // right is exclusive
         if (!hasPen() || wide) {  // a wide pen is stroked over the filled shape below
-            if (hasBrush()) target_.fillSpan(y, left, right, brush);
+            if (hasBrush()) fillSpan(y, left, right, brush);
             continue;
         }
         if ((hasBrush() && pen == brush) || 2 * row.edge >= right - left) {
-            target_.fillSpan(y, left, right, pen);
+            fillSpan(y, left, right, pen);
             continue;
         }
-        target_.fillSpan(y, left, left + row.edge, pen);
-        if (hasBrush()) target_.fillSpan(y, left + row.edge, right - row.edge, brush);
-        target_.fillSpan(y, right - row.edge, right, pen);
+        fillSpan(y, left, left + row.edge, pen);
+        if (hasBrush()) fillSpan(y, left + row.edge, right - row.edge, brush);
+        fillSpan(y, right - row.edge, right, pen);
     }
     if (wide) strokeWide(wideOutline(), true, pen);
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    spend(CallCost);
     if (!hasPen()) return;
     std::vector<TPoint> points = arcPoints(x1, y1, x2, y2, {x3, y3}, {x4, y4}, std::max(1.0, Pen.Width / 2.0));
     Polyline(points);
 }
 
 void TCanvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    spend(CallCost);
     Polygon(arcPoints(x1, y1, x2, y2, {x3, y3}, {x4, y4}));
 }
 
 void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    spend(CallCost);
     std::vector<TPoint> points = arcPoints(x1, y1, x2, y2, {x3, y3}, {x4, y4});
     points.insert(points.begin(), TPoint{std::int32_t(((long long)x1 + x2) / 2), std::int32_t(((long long)y1 + y2) / 2)});
     Polygon(points);
 }
 
 void TCanvas::StretchDraw(int dx, int dy, int dw, int dh, const PixelBuffer& source, int sx, int sy, int sw, int sh) {
+    spend(CallCost);
     if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return;
     // Each destination pixel takes the source pixel under its centre; a
     // negative width or height mirrors. Only the steps that land on the
@@ -284,7 +326,7 @@ void TCanvas::StretchDraw(int dx, int dy, int dw, int dh, const PixelBuffer& sou
             long long x = dw > 0 ? dx + i : dx - 1 - i;
             long long srcX = sx + (2 * i + 1) * sw / (2LL * std::llabs(dw));
             TColor c = source.pixel(int(std::clamp(srcX, -1LL, (long long)INT32_MAX)), int(std::clamp(srcY, -1LL, (long long)INT32_MAX)));
-            if (c != InvalidColor) target_.plot(x, y, c);
+            if (c != InvalidColor) plot(x, y, c);
         }
     }
 }
@@ -293,6 +335,7 @@ void TCanvas::StretchDraw(int dx, int dy, int dw, int dh, const PixelBuffer& sou
 // pens; a disc at every point and a band along every segment.
 void TCanvas::strokeWide(const std::vector<TPoint>& points, bool closed, TColor c) {
     if (points.empty()) return;
+    spend(points.size() * StrokePointCost);
     const int w = std::min(Pen.Width, 4096);
     const double half = w / 2.0;
     TBrush savedBrush = Brush;
@@ -319,7 +362,7 @@ void TCanvas::strokeWide(const std::vector<TPoint>& points, bool closed, TColor 
         if (offTarget(left, top, left + side, top + side)) return;
         long long first = std::max(0LL, -top), last = std::min(side, (long long)target_.height() - top);
         for (long long r = first; r < last; ++r)
-            target_.fillSpan(top + r, left + insets[std::size_t(r)], left + side - insets[std::size_t(r)], c);
+            fillSpan(top + r, left + insets[std::size_t(r)], left + side - insets[std::size_t(r)], c);
     };
     std::size_t segments = closed ? points.size() : points.size() - 1;
     // A disc at every point, but where points crowd (a curve's, or a
@@ -328,15 +371,23 @@ void TCanvas::strokeWide(const std::vector<TPoint>& points, bool closed, TColor 
     TPoint lastDisc = points[0];
     disc(points[0]);
     for (std::size_t k = 1; k < points.size(); ++k) {
-        double gap = std::hypot(double(points[k].X) - lastDisc.X, double(points[k].Y) - lastDisc.Y);
-        if (gap * 4 >= w || k + 1 == points.size()) {
+        // At least a quarter pen from the last disc: 16 gap^2 >= w^2, exactly.
+        const Wide dx = Wide(points[k].X) - lastDisc.X, dy = Wide(points[k].Y) - lastDisc.Y;
+        if (16 * (dx * dx + dy * dy) >= Wide(w) * w || k + 1 == points.size()) {
             disc(points[k]);
             lastDisc = points[k];
         }
     }
     for (std::size_t k = 0; k < segments; ++k) {
         TPoint a = points[k], b = points[(k + 1) % points.size()];
-        double ex = b.X - a.X, ey = b.Y - a.Y, length = std::hypot(ex, ey);
+        // The band's corners lie within half a pen (and a rounding) of its
+        // ends: a segment well off the picture is passed by at once.
+        const long long reach = w / 2 + 1;
+        if (std::max<long long>(a.X, b.X) + reach < 0 || std::max<long long>(a.Y, b.Y) + reach < 0 ||
+            std::min<long long>(a.X, b.X) - reach >= target_.width() ||
+            std::min<long long>(a.Y, b.Y) - reach >= target_.height())
+            continue;
+        double ex = double(b.X) - a.X, ey = double(b.Y) - a.Y, length = std::hypot(ex, ey);
         if (length == 0) continue;
         double nx = -ey / length * half, ny = ex / length * half;
         auto at = [](double x, double y) { return TPoint{toPixelCoordinate(x), toPixelCoordinate(y)}; };
@@ -368,6 +419,7 @@ bool TCanvas::stampDot(int x1, int y1, int x2, int y2) {
             dot_.runs.push_back({int(r * target_.width() + inset), int(w - 2 * inset)});
         }
     }
+    spend(std::uint64_t(h) * (4 + std::uint64_t(w)));
     target_.stampInside(x1, y1, dot_.runs.data(), dot_.runs.size(), colour);
     return true;
 }
@@ -392,21 +444,41 @@ void TCanvas::line(TPoint from, TPoint to, TColor c) {
         kFirst = std::max(kFirst, major0 - (majorLimit - 1));
         kLast = std::min(kLast, major0);
     }
+    // minor0 + minorDelta * k / n, rounded to nearest with halves going down.
+    auto minorAt = [&](long long k) { return minor0 + ceilDiv(2 * Wide(minorDelta) * k - n, 2 * Wide(n)); };
+    // The minor coordinate only ever moves one way, so the steps that land
+    // on the bitmap in it too are one run, found by bisection: a line that
+    // passes the bitmap by costs nothing.
+    const long long minorLimit = xMajor ? target_.height() : target_.width();
+    auto before = [&](long long k) { return minorDelta >= 0 ? minorAt(k) < 0 : minorAt(k) >= minorLimit; };
+    auto after = [&](long long k) { return minorDelta >= 0 ? minorAt(k) >= minorLimit : minorAt(k) < 0; };
+    auto firstWhere = [](long long lo, long long hi, auto predicate) {  // predicate false, then true
+        while (lo < hi) {
+            long long mid = lo + (hi - lo) / 2;
+            if (predicate(mid)) hi = mid; else lo = mid + 1;
+        }
+        return lo;
+    };
+    spend(LineCost);
+    if (kFirst > kLast) return;
+    kFirst = firstWhere(kFirst, kLast + 1, [&](long long k) { return !before(k); });
+    kLast = firstWhere(kFirst, kLast + 1, after) - 1;
+    spend(std::uint64_t(std::max(0LL, kLast - kFirst + 1)) * LineStepCost);
     for (long long k = kFirst; k <= kLast; ++k) {
-        // minor0 + minorDelta * k / n, rounded to nearest with halves going down.
-        long long minor = minor0 + ceilDiv(2 * Wide(minorDelta) * k - n, 2 * Wide(n));
         long long major = major0 + majorStep * k;
-        if (xMajor) target_.plot(major, minor, c); else target_.plot(minor, major, c);
+        if (xMajor) target_.plot(major, minorAt(k), c); else target_.plot(minorAt(k), major, c);
     }
 }
 
 void TCanvas::LineTo(int x, int y) {
+    spend(CallCost);
     if (hasPen() && Pen.Width > 1) strokeWide({penPos_, {x, y}}, false, paintableColor(Pen.Color));
     else if (hasPen()) line(penPos_, {x, y}, paintableColor(Pen.Color));
     penPos_ = {x, y};
 }
 
 void TCanvas::Polyline(const std::vector<TPoint>& points) {
+    spend(CallCost);
     if (!hasPen()) return;
     TColor pen = paintableColor(Pen.Color);
     if (Pen.Width > 1) return strokeWide(points, false, pen);
@@ -421,6 +493,7 @@ void TCanvas::fillPolygons(const std::vector<std::vector<TPoint>>& polygons, boo
     std::vector<Edge> edges;
     long long top = 0, bottom = 0;
     for (const auto& points : polygons) {
+        spend(points.size());
         for (std::size_t k = 0; k < points.size(); ++k) {
             TPoint a = points[k], b = points[(k + 1) % points.size()];
             if (a.Y == b.Y) continue;
@@ -441,6 +514,7 @@ void TCanvas::fillPolygons(const std::vector<std::vector<TPoint>>& polygons, boo
     std::vector<Crossing> crossings;
     long long yEnd = std::min<long long>(bottom, target_.height());
     for (long long y = std::max<long long>(top, 0); y < yEnd; ++y) {
+        spend(edges.size() * EdgeRowCost);
         crossings.clear();
         for (const Edge& e : edges) {
             if (y < e.y0 || y >= e.y1) continue;
@@ -452,20 +526,32 @@ void TCanvas::fillPolygons(const std::vector<std::vector<TPoint>>& polygons, boo
         std::sort(crossings.begin(), crossings.end());
         if (!winding) {
             for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
-                target_.fillSpan(y, crossings[k].x, crossings[k + 1].x, c);
+                fillSpan(y, crossings[k].x, crossings[k + 1].x, c);
             continue;
         }
         int count = 0;
         for (std::size_t k = 0; k + 1 < crossings.size(); ++k) {
             count += crossings[k].direction;
-            if (count != 0) target_.fillSpan(y, crossings[k].x, crossings[k + 1].x, c);
+            if (count != 0) fillSpan(y, crossings[k].x, crossings[k + 1].x, c);
         }
     }
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& points) { PolyPolygon({points}, false); }
 
+void TCanvas::limitWork(std::uint64_t units, std::function<void()> exceeded) {
+    workLimit_ = workDone_ + std::min(units, std::numeric_limits<std::uint64_t>::max() - workDone_);
+    onWorkExceeded_ = std::move(exceeded);
+}
+
+void TCanvas::workExceeded() {
+    workLimit_ = std::numeric_limits<std::uint64_t>::max();  // the handler may draw no more
+    if (onWorkExceeded_) onWorkExceeded_();
+    throw std::runtime_error("drawing needs more work than its limit");
+}
+
 void TCanvas::PolyPolygon(const std::vector<std::vector<TPoint>>& polygons, bool winding) {
+    spend(CallCost);
     if (hasBrush()) {
         std::vector<std::vector<TPoint>> fillable;
         for (const auto& p : polygons)

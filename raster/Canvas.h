@@ -16,13 +16,18 @@
 //    bottom.
 //  - Ellipse: see EllipseShape in Canvas.cpp.
 //  - Everything is clipped to the bitmap; a shape partly outside covers the
-//    same pixels as it would on a larger bitmap.
+//    same pixels as it would on a larger bitmap. The work of drawing a shape
+//    is bounded by the part of the bitmap it can reach, however large the
+//    shape and its pen.
 
 #include "Color.h"
 #include "PixelBuffer.h"
 #include "TPoint.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 enum class TPenStyle { psSolid, psClear };
@@ -71,9 +76,33 @@ public:
     TPoint PenPos() const { return penPos_; }
 
     TColor Pixels(int x, int y) const { return target_.pixel(x, y); }
-    void SetPixel(int x, int y, TColor c) { target_.plot(x, y, paintableColor(c)); }
+    void SetPixel(int x, int y, TColor c) { plot(x, y, paintableColor(c)); }
+
+    // Limits the work that drawing may do from now on, in units of about a
+    // pixel written, a polygon edge met on a row, or a point of a wide
+    // stroke. Past the limit `exceeded` is called, which is to throw (if it
+    // returns, a std::runtime_error is thrown). Pictures from files are
+    // played with a limit, so that no file keeps the window waiting.
+    void limitWork(std::uint64_t units, std::function<void()> exceeded);
+    // All the work done on this canvas so far, in the same units.
+    std::uint64_t workDone() const { return workDone_; }
 
 private:
+    void spend(std::uint64_t units) {
+        workDone_ += units;
+        if (workDone_ > workLimit_) workExceeded();
+    }
+    [[noreturn]] void workExceeded();
+    // The span writers of this canvas: they count the work, then write.
+    void fillSpan(long long y, long long x0, long long x1, TColor c) {
+        spend(4 + std::uint64_t(std::max(0LL, std::min<long long>(x1, target_.width()) - std::max(0LL, x0))));
+        target_.fillSpan(y, x0, x1, c);
+    }
+    void plot(long long x, long long y, TColor c) {
+        spend(4);
+        target_.plot(x, y, c);
+    }
+
     bool hasPen() const { return Pen.Style != TPenStyle::psClear; }
     bool hasBrush() const { return Brush.Style != TBrushStyle::bsClear; }
     void line(TPoint from, TPoint to, TColor c);
@@ -100,4 +129,8 @@ private:
     int discWidth_ = 0;
     std::vector<long long> discInsets_;
     bool stampDot(int x1, int y1, int x2, int y2);
+
+    std::uint64_t workDone_ = 0;
+    std::uint64_t workLimit_ = std::numeric_limits<std::uint64_t>::max();
+    std::function<void()> onWorkExceeded_;
 };

@@ -336,6 +336,19 @@ TEST(EmfPlayback, CurvesWidePensAndBitmaps) {
 
 std::string emfError(const std::vector<std::uint8_t>& file) { return errorOf([&] { decodeEmf(file); }); }
 
+// However many shapes a file piles up, its drawing is bounded: past about a
+// second of it the file is refused, so that no picture keeps the window
+// waiting; a busy but reasonable one still loads.
+TEST(EmfPlayback, AFileAskingForTooMuchDrawingFailsCleanly) {
+    auto fills = [](int count) {
+        Emf e;
+        for (int k = 0; k < count; ++k) e.record(43, {0, 0, 2047, 2047});  // RECTANGLE over the whole picture
+        return e.file(2048);
+    };
+    EXPECT_EQ(emfError(fills(400)), "EMF: the picture asks for more drawing than can be done in about a second");
+    EXPECT_EQ(emfError(fills(20)), "(decoded)");
+}
+
 TEST(EmfPlayback, BrokenFilesFailWithTheirReason) {
     auto good = Emf().record(43, {0, 0, 3, 3}).file();
     EXPECT_EQ(emfError({1, 0, 0}), "EMF: file truncated");

@@ -52,3 +52,29 @@ TEST(Canvas, DrawingFarOutsideTheBitmapIsHarmless) {
     canvas.StretchDraw(-big, -big, INT32_MAX, INT32_MAX, blue, 0, 0, 2, 2);  // visits only the pixels on the bitmap
     EXPECT_EQ(canvas.Pixels(4, 4), clBlue);
 }
+
+// Drawing costs what the part of the bitmap a shape can reach costs, not
+// what the whole shape would: on a 24 x 24 picture no shape takes more than
+// a millisecond's work (a million units of about a nanosecond), however
+// large it and its pen are. A curve's few thousand points cost the most.
+TEST(Canvas, TheWorkOfAShapeIsBoundedByThePartOfTheBitmapItCanReach) {
+    using Draw = void (*)(TCanvas&);
+    const int huge = 1 << 26;
+    const std::pair<const char*, Draw> shapes[] = {
+        {"rounded rectangle far taller than the picture", [](TCanvas& c) { c.RoundRect(2, -10, 22, 793'078, 20, 3'000'000); }},
+        {"ellipse", [](TCanvas& c) { c.Ellipse(-huge, -huge, 12, 12); }},
+        {"rectangle", [](TCanvas& c) { c.Rectangle(-huge, -huge, huge, huge); }},
+        {"polygon", [](TCanvas& c) { c.Polygon({{-huge, -huge}, {huge, -5}, {3, huge}}); }},
+        {"line passing the picture by", [](TCanvas& c) { c.MoveTo(-huge, -5); c.LineTo(huge, -huge); }},
+        {"pie", [](TCanvas& c) { c.Pie(-huge, -huge, 12, 12, 12, 0, 0, -huge); }},
+        {"arc", [](TCanvas& c) { c.Arc(-huge, -huge, 12, 12, 12, 0, 0, -huge); }},
+    };
+    for (int penWidth : {1, 22})
+        for (const auto& [name, draw] : shapes) {
+            PixelBuffer buffer(24, 24);
+            TCanvas canvas(buffer);
+            canvas.Pen.Width = penWidth;
+            draw(canvas);
+            EXPECT_LT(canvas.workDone(), 1'000'000u) << name << ", pen " << penWidth;
+        }
+}

@@ -95,6 +95,16 @@ TEST(Clipping, ShapesCutByAnyEdgeMatchTheirUnclippedTwin) {
              c.MoveTo(dx - 9, dy - 3);
              c.LineTo(dx + 9, dy + 5);
          }},
+        {"wide rounded rectangle",
+         [](TCanvas& c, int dx, int dy) {
+             c.Pen.Width = 3;
+             c.RoundRect(dx - 8, dy - 6, dx + 9, dy + 7, 7, 5);
+         }},
+        {"tall wide rounded rectangle",
+         [](TCanvas& c, int dx, int dy) {
+             c.Pen.Width = 5;
+             c.RoundRect(dx - 6, dy - 300, dx + 7, dy + 290, 12, 700);
+         }},
     };
     const int size = 16, margin = 400;
     for (const auto& [name, draw] : shapes) {
