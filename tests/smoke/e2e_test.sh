@@ -29,17 +29,7 @@ press_steps() { while (($#)); do echo "press $1 $2"; shift 2; done; }
   grid snap keyboard >"$work/render.log"
 grep -q "^load: " "$work/render.log" || { echo "the broken picture loaded without an error"; exit 1; }
 
-# The window repaints a moment after the input; wait for the scene, a few seconds at most.
-expect_scene() {
-  local k
-  for k in $(seq 30); do
-    xsession_dump "$work/shot.xwd"
-    python3 "$here/compare_views.py" "$work/shot.xwd" "$work" "$1" >"$work/compare.log" 2>&1 && { cat "$work/compare.log"; return 0; }
-    sleep 0.2
-  done
-  cat "$work/compare.log"
-  exit 1
-}
+expect_scene() { xsession_expect_scene "$work" "$1"; }
 load_through_dialog() {
   xsession_click_button load
   local dialog

@@ -52,18 +52,7 @@ for p in "${points8[@]}"; do steps+=(press $p); done
 steps+=(t8 snap eight)
 "$render" "$work" "${steps[@]}" >"$work/render.log"
 
-# The window repaints a moment after the input; wait for the scene, a few seconds at most.
-expect_scene() {
-  local k
-  for k in $(seq 30); do
-    xsession_dump "$work/shot.xwd"
-    python3 "$here/compare_views.py" "$work/shot.xwd" "$work" "$1" "$scale" >"$work/compare.log" 2>&1 && return 0
-    sleep 0.2
-  done
-  echo "at scale $scale, $2:"
-  cat "$work/compare.log"
-  exit 1
-}
+expect_scene() { xsession_expect_scene "$work" "$1" "$2" >/dev/null; }
 
 xsession_run_program "$program"
 xsession_click_button grid

@@ -6,6 +6,7 @@
 #include "element_geometry.h"
 #include "support/BmpWriter.h"
 #include "support/ScratchFolder.h"
+#include "support/TiffBuilder.h"
 
 #include <sys/stat.h>
 
@@ -98,6 +99,20 @@ TEST_F(LoadImageTest, AFailedLoadKeepsThePictureAndTheWindowGoesOn) {
     QTest::mouseClick(window.Button6, Qt::LeftButton);
     EXPECT_EQ(errors.size(), 3u);
     EXPECT_EQ(reference(0, 0), clBlack);
+}
+
+TEST_F(LoadImageTest, ATiffCutShortGivesLibtiffsReasonAndKeepsThePicture) {
+    load(writeBmp("load_before.bmp", 30, 20, Green));
+    for (bool tiled : {false, true}) {
+        DirectoryFirst tiff = directoryFirstTiff(tiled);
+        tiff.bytes.resize(tiff.firstBlockEnd);
+        load(writeScratchFile(tiled ? "cut_tiles.tif" : "cut_strips.tif", tiff.bytes));
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "TIFF: cannot decode the image (TIFFFillStrip: Read error on strip 1; got 0 bytes, expected 192)");
+    EXPECT_EQ(errors[1], "TIFF: cannot decode the image (tile 1 lies beyond the end of the file)");
+    ASSERT_TRUE(window.Editor.Image1.bitmap());
+    EXPECT_EQ(reference(5, 5), Green);
 }
 
 TEST_F(LoadImageTest, APathThatIsNoFileGivesTheErrorBoxAtOnceAndKeepsThePicture) {
