@@ -540,12 +540,14 @@ void TCanvas::fillPolygons(const std::vector<std::vector<TPoint>>& polygons, boo
 void TCanvas::Polygon(const std::vector<TPoint>& points) { PolyPolygon({points}, false); }
 
 void TCanvas::limitWork(std::uint64_t units, std::function<void()> exceeded) {
-    workLimit_ = workDone_ + std::min(units, std::numeric_limits<std::uint64_t>::max() - workDone_);
+    limited_ = true;
+    workDone_ = 0;
+    workLimit_ = units;
     onWorkExceeded_ = std::move(exceeded);
 }
 
 void TCanvas::workExceeded() {
-    workLimit_ = std::numeric_limits<std::uint64_t>::max();  // the handler may draw no more
+    limited_ = false;  // the handler may draw no more
     if (onWorkExceeded_) onWorkExceeded_();
     throw std::runtime_error("drawing needs more work than its limit");
 }

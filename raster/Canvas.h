@@ -79,16 +79,19 @@ public:
     void SetPixel(int x, int y, TColor c) { plot(x, y, paintableColor(c)); }
 
     // Limits the work that drawing may do from now on, in units of about a
-    // pixel written, a polygon edge met on a row, or a point of a wide
-    // stroke. Past the limit `exceeded` is called, which is to throw (if it
-    // returns, a std::runtime_error is thrown). Pictures from files are
-    // played with a limit, so that no file keeps the window waiting.
+    // nanosecond: a pixel written, a span, a polygon edge met on a row, a
+    // point of a wide stroke each cost a few. Past the limit `exceeded` is
+    // called, which is to throw (if it returns, a std::runtime_error is
+    // thrown). Pictures from files are played with a limit, so that no file
+    // keeps the window waiting; the program's own commands, which draw ten
+    // thousand dots at a time, count nothing.
     void limitWork(std::uint64_t units, std::function<void()> exceeded);
-    // All the work done on this canvas so far, in the same units.
+    // The work done since the limit was set.
     std::uint64_t workDone() const { return workDone_; }
 
 private:
     void spend(std::uint64_t units) {
+        if (!limited_) return;
         workDone_ += units;
         if (workDone_ > workLimit_) workExceeded();
     }
@@ -130,6 +133,7 @@ private:
     std::vector<long long> discInsets_;
     bool stampDot(int x1, int y1, int x2, int y2);
 
+    bool limited_ = false;
     std::uint64_t workDone_ = 0;
     std::uint64_t workLimit_ = std::numeric_limits<std::uint64_t>::max();
     std::function<void()> onWorkExceeded_;

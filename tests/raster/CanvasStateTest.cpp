@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(Canvas, StartsWithBlackPenAndWhiteBrushAndKeepsWhatIsSet) {
     PixelBuffer buffer(8, 8);
     TCanvas canvas(buffer);
@@ -74,6 +76,7 @@ TEST(Canvas, TheWorkOfAShapeIsBoundedByThePartOfTheBitmapItCanReach) {
             PixelBuffer buffer(24, 24);
             TCanvas canvas(buffer);
             canvas.Pen.Width = penWidth;
+            canvas.limitWork(std::numeric_limits<std::uint64_t>::max(), [] {});
             draw(canvas);
             EXPECT_LT(canvas.workDone(), 1'000'000u) << name << ", pen " << penWidth;
         }
