@@ -90,9 +90,10 @@ TEST_F(MainWindowTest, ViewsShowTheirBitmapUnscaledFromTheTopLeft) {
 
 TEST_F(MainWindowTest, EveryButtonAndDoubleClicksCountAsPresses) {
     click(window->Button5);
+    doubleClickElement(*window, 250, 250);
+    EXPECT_EQ(LastNode4, 1);  // two presses: neither one nor three
     press(300, 100, Qt::RightButton);
     press(100, 300, Qt::MiddleButton);
-    doubleClickElement(*window, 250, 250);
     EXPECT_EQ(LastNode4, 3);
     EXPECT_EQ(bitmapOf(window->Editor.Image2).pixels().pixel(248, 248), clBlack);  // the marker's frame
 }
