@@ -16,7 +16,7 @@ source "$here/xsession.sh"
 work=$xsession_work
 
 xsession_start "$scale"
-side=$(python3 -c "print(round(400 * $scale))")
+side=$(xsession_scaled 400)
 last=$((side - 1))
 middle=$((side / 2))
 

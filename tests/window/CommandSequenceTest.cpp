@@ -27,16 +27,15 @@ struct Candidate {
 std::string dataFile(const char* relative) { return (fs::path(TEST_DATA_DIR) / relative).string(); }
 
 std::vector<Candidate> candidates() {
-    auto write = [](const char* name, const std::vector<std::uint8_t>& bytes) { return writeScratchFile(name, bytes); };
     auto small = bmpFile(Bytes().append(windowsHeader(40, 2, 2, 24)).bytes({0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0}), 40);
     auto large = bmpFile(Bytes().append(windowsHeader(40, 500, 450, 8, 1, 2)).u32(0xFF).u32(0xFF00).bytes({255, 1, 0, 1}), 48);
     auto broken = small;
     broken.resize(50);
     return {
-        {write("sequence_small.bmp", small), true},
-        {write("sequence_large.BMP", large), true},
-        {write("sequence_broken.bmp", broken), false},
-        {write("sequence.xyz", small), false},
+        {writeScratchFile("sequence_small.bmp", small), true},
+        {writeScratchFile("sequence_large.BMP", large), true},
+        {writeScratchFile("sequence_broken.bmp", broken), false},
+        {writeScratchFile("sequence.xyz", small), false},
         {scratchPath("sequence_missing.bmp"), false},
         {dataFile("metafiles/roundtrip.wmf"), true},
         {dataFile("metafiles/roundtrip.emf"), true},
