@@ -126,6 +126,23 @@ void BM_ShowLargePicture(benchmark::State& state) {
     for (auto _ : state) window.Image1->repaint();
 }
 
+// Painting an 800 x 800 view holding a bitmap: the whole view, as when the
+// window is exposed, and a 10 x 10 corner of it, as when a little changes.
+void paintView(benchmark::State& state, QRect region) {
+    View view(800, 800);
+    ClearView(view);
+    ImageView widget(view, nullptr);
+    widget.resize(800, 800);
+    widget.show();
+    if (!QTest::qWaitForWindowExposed(&widget)) {
+        state.SkipWithError("view not exposed");
+        return;
+    }
+    for (auto _ : state) widget.repaint(region);
+}
+void BM_PaintView800(benchmark::State& state) { paintView(state, QRect(0, 0, 800, 800)); }
+void BM_PaintView800Corner(benchmark::State& state) { paintView(state, QRect(0, 0, 10, 10)); }
+
 BENCHMARK(BM_FourNodeTransform)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FourNodeTransformWithQPainter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EightNodeTransform)->Unit(benchmark::kMicrosecond);
@@ -135,6 +152,8 @@ BENCHMARK(BM_ClearView)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Press)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClickTransformUntilRepainted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowLargePicture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintView800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintView800Corner)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

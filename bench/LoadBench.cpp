@@ -1,0 +1,115 @@
+// "Load Image" on a bitmap file, from the file as the program reads it: the
+// largest 24-bit picture the program accepts (8192 x 8192, 192 MB) and a
+// small one. Each large load runs in a fresh process, so that it pays for
+// fresh pages as the program does, and reports that process's peak memory.
+
+#include "PictureLoader.h"
+#include "support/BmpWriter.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+std::filesystem::path benchFolder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "load_bench.XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+// A 24-bit bottom-up bitmap whose rows differ, written row by row.
+std::string writeBitmap(const std::string& name, int side) {
+    const std::string path = (benchFolder() / name).string();
+    std::ofstream out(path, std::ios::binary);
+    const std::size_t stride = (std::size_t(side) * 3 + 3) / 4 * 4;
+    const std::vector<std::uint8_t> header = bmpFile(windowsHeader(40, side, side, 24), 40);
+    out.write(reinterpret_cast<const char*>(header.data()), std::streamsize(header.size()));
+    std::vector<char> row(stride);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            row[std::size_t(3 * x)] = char(x * 7 + y);
+            row[std::size_t(3 * x + 1)] = char(x ^ y);
+            row[std::size_t(3 * x + 2)] = char(y * 3 - x);
+        }
+        out.write(row.data(), std::streamsize(stride));
+    }
+    return path;
+}
+
+// Peak resident memory of this process since the last reset, in bytes.
+long long peakResidentBytes() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    char line[256];
+    long long kb = -1;
+    while (status && std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %lld kB", &kb) == 1) break;
+    if (status) std::fclose(status);
+    return kb * 1024;
+}
+
+void resetPeakResident() {
+    if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
+}
+
+void BM_Load64MegapixelBmpInFreshProcess(benchmark::State& state) {
+    static const std::string path = writeBitmap("large.bmp", 8192);
+    double peakMb = 0;
+    for (auto _ : state) {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) std::abort();
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipeFds[0]);
+            resetPeakResident();
+            const long long before = peakResidentBytes();
+            LoadedPicture picture = LoadFromFile(path);
+            benchmark::DoNotOptimize(picture.image.pixels.data());
+            long long sizes[2] = {before, peakResidentBytes()};
+            if (write(pipeFds[1], sizes, sizeof sizes) != sizeof sizes) _exit(1);
+            _exit(0);
+        }
+        close(pipeFds[1]);
+        long long sizes[2] = {0, 0};
+        if (read(pipeFds[0], sizes, sizeof sizes) != sizeof sizes) state.SkipWithError("the loading process failed");
+        close(pipeFds[0]);
+        waitpid(child, nullptr, 0);
+        peakMb = double(sizes[1]) / 1e6;
+        state.counters["before_MB"] = double(sizes[0]) / 1e6;
+    }
+    state.counters["peak_MB"] = peakMb;
+}
+
+void BM_LoadSmallBmp(benchmark::State& state) {
+    static const std::string path = writeBitmap("small.bmp", 400);
+    for (auto _ : state) {
+        LoadedPicture picture = LoadFromFile(path);
+        benchmark::DoNotOptimize(picture.image.pixels.data());
+    }
+}
+
+BENCHMARK(BM_Load64MegapixelBmpInFreshProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_LoadSmallBmp)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(benchFolder());
+    return 0;
+}
