@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName("org.isoparametric.Isoparametric");
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+    for (int size : {16, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(appIconImage(size)));
     QApplication::setWindowIcon(icon);
     TForm1 Form1;
     Form1.show();

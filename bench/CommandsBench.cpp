@@ -3,10 +3,10 @@
 // through the real window until the element view has repainted.
 
 #include "ElementEditor.h"
-#include "ImageView.h"
+#include "ViewWidget.h"
 #include "element_geometry.h"
 #include "main_window.h"
-#include "node_placement.h"
+#include "NodePlacement.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,7 +20,7 @@ namespace {
 
 // A grid on the reference view and a placed element of each kind.
 void prepare(ElementEditor& editor) {
-    ResetElementState();
+    resetElementState();
     editor.Button6Click();
     editor.Button5Click();
     for (auto [x, y] : {std::pair{80, 330}, {320, 310}, {330, 80}, {70, 90}}) editor.Image2MouseDown(x, y);
@@ -47,7 +47,7 @@ void BM_DrawGrid(benchmark::State& state) {
 }
 
 void BM_ClearView(benchmark::State& state) {
-    View view(400, 400);
+    ViewModel view(400, 400);
     for (auto _ : state) ClearView(view);
 }
 
@@ -69,10 +69,10 @@ void paintWithQPainter(benchmark::State& state, int r, Map map) {
     for (auto _ : state) {
         target.fill(Qt::white);
         QPainter painter(&target);
-        for (int i = 1; i <= 100; ++i) {
-            double u = (i - 0.5) / 100 * 200 - 100;
-            for (int j = 1; j <= 100; ++j) {
-                double v = (j - 0.5) / 100 * 200 - 100;
+        for (int i = 1; i <= TransformSamples; ++i) {
+            double u = referenceSquarePart(i, TransformSamples);
+            for (int j = 1; j <= TransformSamples; ++j) {
+                double v = referenceSquarePart(j, TransformSamples);
                 TPoint s = CentredToPixel(400, 400, u, v);
                 TColor c = reference.pixel(s.X, s.Y);
                 MappedPoint p = map(u / 100, v / 100);
@@ -106,7 +106,7 @@ void BM_ClickTransformUntilRepainted(benchmark::State& state) {
     }
     for (auto _ : state) {
         QTest::mouseClick(window.Button1, Qt::LeftButton);
-        window.Image2->repaint();
+        window.Image2Widget->repaint();
     }
 }
 
@@ -123,15 +123,15 @@ void BM_ShowLargePicture(benchmark::State& state) {
         state.SkipWithError("window not exposed");
         return;
     }
-    for (auto _ : state) window.Image1->repaint();
+    for (auto _ : state) window.Image1Widget->repaint();
 }
 
 // Painting an 800 x 800 view holding a bitmap: the whole view, as when the
 // window is exposed, and a 10 x 10 corner of it, as when a little changes.
 void paintView(benchmark::State& state, QRect region) {
-    View view(800, 800);
+    ViewModel view(800, 800);
     ClearView(view);
-    ImageView widget(view, nullptr);
+    ViewWidget widget(view, nullptr);
     widget.resize(800, 800);
     widget.show();
     if (!QTest::qWaitForWindowExposed(&widget)) {

@@ -1,7 +1,7 @@
 // "Load Image" on a bitmap file, from the file as the program reads it: the
 // largest 24-bit picture the program accepts (8192 x 8192, 192 MB) and a
-// small one. Each large load runs in a fresh process, so that it pays for
-// fresh pages as the program does, and reports that process's peak memory.
+// 400 x 400 one. Loads in a fresh process pay for fresh pages as the
+// program does, and report that process's peak memory.
 
 #include "PictureLoader.h"
 #include "support/BmpWriter.h"
@@ -65,8 +65,9 @@ void resetPeakResident() {
     }
 }
 
-void BM_Load64MegapixelBmpInFreshProcess(benchmark::State& state) {
-    static const std::string path = writeBitmap("large.bmp", 8192);
+// Loads the file in a child process, and reports that process's peak memory
+// during the load.
+void loadInFreshProcess(benchmark::State& state, const std::string& path) {
     double peakMb = 0;
     for (auto _ : state) {
         int pipeFds[2];
@@ -75,24 +76,34 @@ void BM_Load64MegapixelBmpInFreshProcess(benchmark::State& state) {
         if (child == 0) {
             close(pipeFds[0]);
             resetPeakResident();
-            const long long before = peakResidentBytes();
             LoadedPicture picture = LoadFromFile(path);
             benchmark::DoNotOptimize(picture.image.pixels.data());
-            long long sizes[2] = {before, peakResidentBytes()};
-            if (write(pipeFds[1], sizes, sizeof sizes) != sizeof sizes) _exit(1);
+            const long long peak = peakResidentBytes();
+            if (write(pipeFds[1], &peak, sizeof peak) != sizeof peak) _exit(1);
             _exit(0);
         }
         close(pipeFds[1]);
-        long long sizes[2] = {0, 0};
-        if (read(pipeFds[0], sizes, sizeof sizes) != sizeof sizes) state.SkipWithError("the loading process failed");
+        long long peak = 0;
+        if (read(pipeFds[0], &peak, sizeof peak) != sizeof peak) state.SkipWithError("the loading process failed");
         close(pipeFds[0]);
         waitpid(child, nullptr, 0);
-        peakMb = double(sizes[1]) / 1e6;
-        state.counters["before_MB"] = double(sizes[0]) / 1e6;
+        peakMb = double(peak) / 1e6;
     }
     state.counters["peak_MB"] = peakMb;
 }
 
+void BM_Load64MegapixelBmpInFreshProcess(benchmark::State& state) {
+    static const std::string path = writeBitmap("large.bmp", 8192);
+    loadInFreshProcess(state, path);
+}
+
+void BM_LoadSmallBmpInFreshProcess(benchmark::State& state) {
+    static const std::string path = writeBitmap("small.bmp", 400);
+    loadInFreshProcess(state, path);
+}
+
+// The same small file loaded again and again in one process, which reuses
+// the memory of the last load.
 void BM_LoadSmallBmp(benchmark::State& state) {
     static const std::string path = writeBitmap("small.bmp", 400);
     for (auto _ : state) {
@@ -102,6 +113,7 @@ void BM_LoadSmallBmp(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Load64MegapixelBmpInFreshProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_LoadSmallBmpInFreshProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadSmallBmp)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

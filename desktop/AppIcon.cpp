@@ -42,7 +42,7 @@ std::vector<IconPoint> circle(TPoint centre, double radius) {
 
 }  // namespace
 
-std::vector<IconShape> AppIconShapes(bool withNodes) {
+std::vector<IconShape> appIconShapes(bool withNodes) {
     constexpr std::uint32_t Red = 0xFF0000, Blue = 0x0000FF, Ink = 0x202020, Paper = 0xFFFFFF;
     constexpr int Cells = 4;
     std::vector<IconShape> shapes;
@@ -59,7 +59,7 @@ std::vector<IconShape> AppIconShapes(bool withNodes) {
     return shapes;
 }
 
-std::string AppIconSvg() {
+std::string appIconSvg() {
     auto colour = [](std::uint32_t c) {
         char text[8];
         std::snprintf(text, sizeof text, "#%06X", unsigned(c & 0xFFFFFF));
@@ -72,7 +72,7 @@ std::string AppIconSvg() {
     };
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n";
-    for (const IconShape& shape : AppIconShapes()) {
+    for (const IconShape& shape : appIconShapes()) {
         svg += "  <polygon points=\"";
         for (std::size_t k = 0; k < shape.outline.size(); ++k) {
             if (k > 0) svg += ' ';

@@ -24,6 +24,6 @@ constexpr double IconUnits = 256;
 
 // Back to front. Below about 32 pixels the nodes would hide the pattern,
 // so small sizes leave them out.
-std::vector<IconShape> AppIconShapes(bool withNodes = true);
+std::vector<IconShape> appIconShapes(bool withNodes = true);
 
-std::string AppIconSvg();
+std::string appIconSvg();

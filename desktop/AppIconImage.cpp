@@ -5,13 +5,13 @@
 #include <QPainter>
 #include <QPolygonF>
 
-QImage AppIconImage(int size) {
+QImage appIconImage(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / IconUnits, size / IconUnits);
-    for (const IconShape& shape : AppIconShapes(size >= 32)) {
+    for (const IconShape& shape : appIconShapes(size >= 32)) {
         QPolygonF polygon;
         for (const IconPoint& p : shape.outline) polygon << QPointF(p.x, p.y);
         painter.setBrush(QColor::fromRgb(shape.fill));

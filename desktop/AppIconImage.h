@@ -4,4 +4,4 @@
 
 // The application's icon painted at size x size pixels, antialiased, on a
 // transparent ground.
-QImage AppIconImage(int size);
+QImage appIconImage(int size);

@@ -15,14 +15,14 @@ int main(int argc, char* argv[]) {
     }
     const std::string folder = argv[1];
     std::ofstream svg(folder + "/icon.svg");
-    svg << AppIconSvg();
+    svg << appIconSvg();
     if (!svg.flush()) {
         std::fprintf(stderr, "make_icons: cannot write %s/icon.svg\n", folder.c_str());
         return 1;
     }
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         std::string path = folder + "/icon-" + std::to_string(size) + ".png";
-        if (!AppIconImage(size).save(QString::fromStdString(path), "PNG")) {
+        if (!appIconImage(size).save(QString::fromStdString(path), "PNG")) {
             std::fprintf(stderr, "make_icons: cannot write %s\n", path.c_str());
             return 1;
         }

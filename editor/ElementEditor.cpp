@@ -2,24 +2,12 @@
 
 #include "element_geometry.h"
 #include "PictureLoader.h"
-#include "node_placement.h"
-#include "transforms.h"
+#include "NodePlacement.h"
+#include "Transforms.h"
 
-std::int32_t PlacementMode = PlacementIdle;
-std::int32_t LastNode4 = 0;
-std::int32_t LastNode8 = 0;
+void ElementEditor::Button1Click() { fourNodeTransform(Image1, Image2, Nodes4); }
 
-void ResetElementState() {
-    Nodes4 = {};
-    Nodes8 = {};
-    PlacementMode = PlacementIdle;
-    LastNode4 = 0;
-    LastNode8 = 0;
-}
-
-void ElementEditor::Button1Click() { FourNodeTransform(Image1, Image2); }
-
-void ElementEditor::Button3Click() { EightNodeTransform(Image1, Image2); }
+void ElementEditor::Button3Click() { eightNodeTransform(Image1, Image2, Nodes8); }
 
 void ElementEditor::Button4Click() {
     ClearView(Image2);
@@ -51,8 +39,8 @@ namespace {
 // Markers on every entry, placed or not, then the open line through them,
 // all in the black pen and white brush that clearing the view left.
 template <std::size_t N>
-void drawTable(View& view, const std::array<TPoint, N>& nodes) {
-    TCanvas& canvas = view.Surface();
+void drawTable(ViewModel& view, const std::array<TPoint, N>& nodes) {
+    TCanvas& canvas = view.surface();
     std::array<TPoint, N> pixels;
     for (std::size_t k = 0; k < N; ++k) pixels[k] = CentredToPixel(view.Width(), view.Height(), nodes[k].X, nodes[k].Y);
     for (const TPoint& p : pixels) canvas.Rectangle(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
@@ -69,22 +57,22 @@ void ElementEditor::drawNodes() {
 
 void ElementEditor::Button6Click() {
     ClearView(Image1);
-    TCanvas& canvas = Image1.Surface();
-    for (int i = 1; i <= 10; ++i) {
-        for (int j = 1; j <= 10; ++j) {
+    TCanvas& canvas = Image1.surface();
+    for (int i = 1; i <= GridCells; ++i) {
+        for (int j = 1; j <= GridCells; ++j) {
             int k = (i - 1) * 11 + j;
             canvas.Pen.Color = k % 2 == 0 ? clRed : clBlue;
             canvas.Brush.Color = canvas.Pen.Color;
             // Cell centres in centred coordinates: -90 .. 90 in steps of 20.
-            double u = (i - 0.5) / 10 * 200 - 100;
-            double v = (j - 0.5) / 10 * 200 - 100;
+            double u = referenceSquarePart(i, GridCells);
+            double v = referenceSquarePart(j, GridCells);
             TPoint p = CentredToPixel(Image1.Width(), Image1.Height(), u, v);
             canvas.Rectangle(p.X - 10, p.Y - 10, p.X + 10, p.Y + 10);
         }
     }
 }
 
-void ElementEditor::LoadPicture(const std::string& path) {
+void ElementEditor::loadPicture(const std::string& path) {
     LoadedPicture picture = LoadFromFile(path);
     DecodedImage& image = picture.image;
     if (picture.kind == PictureKind::Bitmap)

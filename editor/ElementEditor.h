@@ -3,7 +3,7 @@
 // The program's seven commands, free of any window toolkit. The main window
 // forwards its button clicks and mouse presses here.
 
-#include "View.h"
+#include "ViewModel.h"
 
 #include <string>
 
@@ -11,8 +11,8 @@ class ElementEditor {
 public:
     ElementEditor(int viewWidth, int viewHeight) : Image1(viewWidth, viewHeight), Image2(viewWidth, viewHeight) {}
 
-    View Image1;  // the reference view
-    View Image2;  // the element view
+    ViewModel Image1;  // the reference view
+    ViewModel Image2;  // the element view
 
     void Button1Click();  // "Transform", four nodes
     void Button3Click();  // "Transform", eight nodes
@@ -23,7 +23,7 @@ public:
     void Image2MouseDown(int x, int y);
     // "Load Image" once a file is chosen: the picture replaces the reference
     // view's; a file that fails to load leaves the view as it was.
-    void LoadPicture(const std::string& path);
+    void loadPicture(const std::string& path);
 
 private:
     void drawNodes();

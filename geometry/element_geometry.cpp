@@ -26,6 +26,10 @@ TPoint CentredToPixel(int width, int height, double x, double y) {
     return {RoundHalfEven(width / 2.0 + x), RoundHalfEven(height / 2.0 - y)};
 }
 
+double referenceSquarePart(int i, int n) {
+    return (i - 0.5) / n * ReferenceSquareSide - ReferenceSquareSide / 2;
+}
+
 // The products and sums below are evaluated in exactly the written order, so
 // that values at exact halves round the same way every time.
 std::array<double, 4> ShapeFunctions4(double xi, double eta) {

@@ -33,6 +33,17 @@ std::int32_t RoundHalfEven(double r);
 TPoint PixelToCentred(int width, int height, int px, int py);
 TPoint CentredToPixel(int width, int height, double x, double y);
 
+// The reference square: the middle 200 x 200 pixels of the reference view,
+// -100 .. 100 in centred coordinates. The transforms sample it 100 times
+// along each side, and "Draw Grid" divides it into 10 x 10 cells.
+constexpr int ReferenceSquareSide = 200;
+constexpr int TransformSamples = 100;
+constexpr int GridCells = 10;
+
+// The centred coordinate of the middle of part i (1 .. n) of the reference
+// square cut into n equal parts: (i - 0.5) / n * 200 - 100, in that order.
+double referenceSquarePart(int i, int n);
+
 using Nodes4Table = std::array<TPoint, 4>;
 using Nodes8Table = std::array<TPoint, 8>;
 

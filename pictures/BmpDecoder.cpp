@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -73,7 +74,7 @@ DibHeader readHeader(ByteReader& in) {
     bool windows = h.size == BITMAPINFOHEADER_size || h.size == BITMAPV2INFOHEADER_size ||
                    h.size == BITMAPV3INFOHEADER_size || h.size > 64;
     if (h.size < 16 || h.size > MaxInfoHeaderSize) in.fail("unknown header size " + std::to_string(h.size));
-    ByteReader header(in.take(h.size - 4), "BMP");
+    ByteReader header(in.take(h.size - 4), in.format());
     auto field = [&](std::size_t offset) -> std::uint32_t {  // offset from the header start
         if (offset + 4 > h.size) return 0;
         header.seek(offset - 4);
@@ -172,27 +173,15 @@ void decodeRle(std::span<const std::uint8_t> data, DecodedImage& image, bool top
     }
 }
 
-// The DIB whose info header is at `infoOffset`; its pixels at
-// `pixelOffset`, or, when not given, right after the palette.
-DecodedImage decodeDibAt(std::span<const std::uint8_t> file, std::size_t infoOffset, std::optional<std::size_t> pixelOffset,
-                         int rows, std::size_t* pixelDataEnd) {
-    ByteReader in(file, "BMP");
-    in.seek(infoOffset);
-    DibHeader h = readHeader(in);
-    checkCompression(in, h);
-    if (h.width <= 0 || h.height == 0) in.fail("image has no pixels");
-    bool topDown = h.height < 0;
-    long long height = rows > 0 ? rows : (topDown ? -h.height : h.height);
-    checkPictureSize("BMP", h.width, height);
-    const int width = int(h.width);
-
-    // Masks after a Windows 3 header, then the palette.
+// The masks that follow a Windows 3 header, then the palette. The palette
+// may be shorter than the depth allows (colorsUsed) or longer; indices past
+// its end are black. Only 256 entries can ever be used. Leaves `in` where
+// the pixels start when the file does not say.
+std::vector<TColor> readMasksAndPalette(ByteReader& in, DibHeader& h, std::optional<std::size_t> pixelOffset) {
     if (h.size == BITMAPINFOHEADER_size && (h.compression == BI_BITFIELDS || h.compression == BI_ALPHABITFIELDS)) {
         h.masks = {in.u32(), in.u32(), in.u32(), h.compression == BI_ALPHABITFIELDS ? in.u32() : 0};
         h.hasMasks = true;
     }
-    // The palette may be shorter than the depth allows (colorsUsed) or longer;
-    // indices past its end are black. Only 256 entries can ever be used.
     std::size_t declared = h.colorsUsed;
     if (declared == 0 && h.bitCount <= 8) declared = std::size_t(1) << h.bitCount;
     std::size_t available = in.remaining() / h.paletteEntrySize;
@@ -205,32 +194,16 @@ DecodedImage decodeDibAt(std::span<const std::uint8_t> file, std::size_t infoOff
         c = rgb(r, g, b);
     }
     in.skip(std::min(in.remaining(), (declared - std::min(declared, palette.size())) * h.paletteEntrySize));
-    std::size_t start = pixelOffset.value_or(in.position());
-    if (start > file.size()) in.fail("pixel data offset beyond end of file");
-    std::span<const std::uint8_t> data = file.subspan(start);
+    return palette;
+}
 
-    // Uncompressed pixels must all be in the file: checked before the picture
-    // is allocated, so that a short file claiming a large size costs nothing.
-    const bool rle = h.compression == BI_RLE8 || h.compression == BI_RLE4;
-    const std::uint64_t stride = (std::uint64_t(width) * std::uint64_t(h.bitCount) + 31) / 32 * 4;
-    if (!rle && stride * std::uint64_t(height) > data.size()) in.fail("pixel data truncated");
-
-    DecodedImage image;
-    image.width = width;
-    image.height = int(height);
-    auto colourOf = [&](std::size_t index) { return index < palette.size() ? palette[index] : clBlack; };
-    // RLE leaves what its data never reaches in the first palette colour.
-    image.pixels.assign(std::size_t(width) * std::size_t(height), rle ? colourOf(0) : clBlack);
-    auto target = [&](long long row) {  // row as stored, to row from the top
-        return topDown ? row : height - 1 - row;
-    };
-
-    if (rle) {
-        decodeRle(data, image, topDown, h.compression == BI_RLE4, colourOf);
-        return image;
-    }
-    if (pixelDataEnd) *pixelDataEnd = start + std::size_t(stride * std::uint64_t(height));
-
+// Uncompressed rows, `stride` bytes each, as stored (from the bottom unless
+// `topDown`), into the picture's rows from the top.
+template <typename ColourOf>
+void decodeRows(std::span<const std::uint8_t> data, std::size_t stride, const DibHeader& h, bool topDown, ColourOf colourOf,
+                DecodedImage& image, const std::function<void(std::size_t rowsDone)>& rowsRead) {
+    const int width = image.width;
+    const long long height = image.height;
     std::array<std::uint32_t, 4> masks = h.masks;
     if (!h.hasMasks) {
         if (h.bitCount == 16) masks = {0x7C00, 0x03E0, 0x001F, 0};
@@ -238,10 +211,13 @@ DecodedImage decodeDibAt(std::span<const std::uint8_t> file, std::size_t infoOff
     }
     const Channel red(masks[0]), green(masks[1]), blue(masks[2]), alpha(masks[3]);
     if (h.bitCount == 32) image.alpha.assign(image.pixels.size(), 0);
+    // Pages are handed back a few megabytes at a time.
+    const long long rowsAtOnce = std::max<long long>(1, (std::size_t(4) << 20) / std::max<std::size_t>(stride, 1));
 
     for (long long row = 0; row < height; ++row) {
-        const std::uint8_t* src = data.data() + std::size_t(stride) * std::size_t(row);
-        TColor* out = image.pixels.data() + std::size_t(target(row)) * std::size_t(width);
+        const std::uint8_t* src = data.data() + stride * std::size_t(row);
+        const std::size_t target = std::size_t(topDown ? row : height - 1 - row) * std::size_t(width);
+        TColor* out = image.pixels.data() + target;
         switch (h.bitCount) {
             case 1: case 2: case 4: case 8: {
                 const int bits = h.bitCount, perByte = 8 / bits, mask = (1 << bits) - 1;
@@ -261,7 +237,7 @@ DecodedImage decodeDibAt(std::span<const std::uint8_t> file, std::size_t infoOff
                 for (int x = 0; x < width; ++x) out[x] = rgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
                 break;
             case 32: {
-                std::uint8_t* outAlpha = image.alpha.data() + std::size_t(target(row)) * std::size_t(width);
+                std::uint8_t* outAlpha = image.alpha.data() + target;
                 for (int x = 0; x < width; ++x) {
                     std::uint32_t v = std::uint32_t(src[4 * x]) | (std::uint32_t(src[4 * x + 1]) << 8) |
                                       (std::uint32_t(src[4 * x + 2]) << 16) | (std::uint32_t(src[4 * x + 3]) << 24);
@@ -271,19 +247,59 @@ DecodedImage decodeDibAt(std::span<const std::uint8_t> file, std::size_t infoOff
                 break;
             }
         }
+        if (rowsRead && (row + 1) % rowsAtOnce == 0) rowsRead(std::size_t(row + 1));
     }
-    return image;
+}
+
+// The DIB whose info header is at `infoOffset` of the bytes `in` reads; its
+// pixels at `pixelOffset` of those bytes, or right after the palette.
+DibPicture decodeDibIn(ByteReader& in, std::size_t infoOffset, std::optional<std::size_t> pixelOffset, int rows,
+                       const ReadPast& readPast) {
+    const std::span<const std::uint8_t> file = in.whole();
+    in.seek(infoOffset);
+    DibHeader h = readHeader(in);
+    checkCompression(in, h);
+    if (h.width <= 0 || h.height == 0) in.fail("image has no pixels");
+    const bool topDown = h.height < 0;
+    const long long height = rows > 0 ? rows : (topDown ? -h.height : h.height);
+    checkPictureSize(in.format().c_str(), h.width, height);
+    const int width = int(h.width);
+
+    const std::vector<TColor> palette = readMasksAndPalette(in, h, pixelOffset);
+    const std::size_t start = pixelOffset.value_or(in.position());
+    if (start > file.size()) in.fail("pixel data offset beyond end of file");
+    const std::span<const std::uint8_t> data = file.subspan(start);
+
+    // Uncompressed pixels must all be in the file: checked before the picture
+    // is allocated, so that a short file claiming a large size costs nothing.
+    const bool rle = h.compression == BI_RLE8 || h.compression == BI_RLE4;
+    const std::uint64_t stride = (std::uint64_t(width) * std::uint64_t(h.bitCount) + 31) / 32 * 4;
+    if (!rle && stride * std::uint64_t(height) > data.size()) in.fail("pixel data truncated");
+
+    DibPicture dib;
+    dib.bottomUp = !topDown;
+    DecodedImage& image = dib.image;
+    image.width = width;
+    image.height = int(height);
+    auto colourOf = [&](std::size_t index) { return index < palette.size() ? palette[index] : clBlack; };
+    const std::size_t pixelCount = std::size_t(width) * std::size_t(height);
+    if (rle) {
+        // What the data never reaches keeps the first palette colour.
+        image.pixels.assign(pixelCount, colourOf(0));
+        decodeRle(data, image, topDown, h.compression == BI_RLE4, colourOf);
+        return dib;
+    }
+    image.pixels.resize(pixelCount);  // every pixel is written below
+    dib.pixelDataEnd = start + std::size_t(stride * std::uint64_t(height));
+    std::function<void(std::size_t)> rowsRead;
+    if (readPast) rowsRead = [&](std::size_t rows) { readPast(start + rows * std::size_t(stride)); };
+    decodeRows(data, std::size_t(stride), h, topDown, colourOf, image, rowsRead);
+    return dib;
 }
 
 }  // namespace
 
-void checkPictureSize(const char* format, long long width, long long height) {
-    if (width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPicturePixels)
-        throw EInvalidGraphic(std::string(format) + ": image too large (" + std::to_string(width) + " x " +
-                              std::to_string(height) + " pixels)");
-}
-
-DecodedImage decodeBmp(std::span<const std::uint8_t> file) {
+DecodedImage decodeBmp(std::span<const std::uint8_t> file, const ReadPast& readPast) {
     ByteReader in(file, "BMP");
     if (file.size() < BITMAPFILEHEADER_size) in.fail("file truncated");
     if (in.u8() != 'B' || in.u8() != 'M') in.fail("not a bitmap file (no \"BM\" signature)");
@@ -294,21 +310,18 @@ DecodedImage decodeBmp(std::span<const std::uint8_t> file) {
     // Some writers leave the offset at zero; the pixels then follow the palette.
     std::optional<std::size_t> offset;
     if (pixelOffset != 0) offset = pixelOffset;
-    DecodedImage image = decodeDibAt(file, BITMAPFILEHEADER_size, offset, 0, nullptr);
+    DecodedImage image = std::move(decodeDibIn(in, BITMAPFILEHEADER_size, offset, 0, readPast).image);
     image.alpha.clear();  // a bitmap file is shown without transparency
     return image;
 }
 
-DecodedImage decodeDib(std::span<const std::uint8_t> dib, int rows, std::size_t* pixelDataEnd) {
-    return decodeDibAt(dib, 0, std::nullopt, rows, pixelDataEnd);
+DibPicture decodeDib(std::span<const std::uint8_t> dib, const std::string& format, DibLayout layout) {
+    ByteReader in(dib, format);
+    return decodeDibIn(in, 0, layout.pixelOffset, layout.rows, {});
 }
 
-DecodedImage decodeDibAt(std::span<const std::uint8_t> dib, std::size_t pixelOffset) {
-    return decodeDibAt(dib, 0, pixelOffset, 0, nullptr);
-}
-
-DibSummary summariseDib(std::span<const std::uint8_t> dib) {
-    ByteReader in(dib, "BMP");
+DibSummary summariseDib(std::span<const std::uint8_t> dib, const std::string& format) {
+    ByteReader in(dib, format);
     DibHeader h = readHeader(in);
     return {h.width, h.height, h.bitCount};
 }

@@ -34,6 +34,7 @@ public:
     }
 
     std::span<const std::uint8_t> whole() const { return bytes_; }
+    const std::string& format() const { return format_; }
 
     std::uint8_t u8() {
         need(1);

@@ -1,5 +1,6 @@
 #include "IcoDecoder.h"
 
+#include "BmpDecoder.h"
 #include "ByteReader.h"
 #include "PngDecoder.h"
 
@@ -37,7 +38,7 @@ IconImage describe(std::span<const std::uint8_t> bytes) {
         image.depth = bitDepth * (colourType <= 6 ? channels[colourType] : 0);
         return image;
     }
-    DibSummary dib = summariseDib(bytes);
+    DibSummary dib = summariseDib(bytes, "ICO");
     image.width = dib.width;
     image.height = dib.height / 2;  // the colour rows, then the AND mask's
     image.depth = dib.bitCount;
@@ -48,8 +49,9 @@ IconImage describe(std::span<const std::uint8_t> bytes) {
 // rows from the bottom, set where the icon is transparent.
 DecodedImage decodeDibIcon(const IconImage& icon) {
     if (icon.height <= 0) throw EInvalidGraphic("ICO: image has no pixels");
-    std::size_t maskStart = 0;
-    DecodedImage image = decodeDib(icon.bytes, int(icon.height), &maskStart);
+    DibPicture dib = decodeDib(icon.bytes, "ICO", {.pixelOffset = std::nullopt, .rows = int(icon.height)});
+    const std::size_t maskStart = dib.pixelDataEnd;
+    DecodedImage image = std::move(dib.image);
     bool hasAlpha = std::any_of(image.alpha.begin(), image.alpha.end(), [](std::uint8_t a) { return a != 0; });
     if (hasAlpha) return image;
     image.alpha.assign(image.pixels.size(), 255);
@@ -79,7 +81,7 @@ DecodedImage decodeIco(std::span<const std::uint8_t> file) {
         in.skip(8);  // width, height, colour count, reserved, planes, bit count: the image says better
         std::uint32_t size = in.u32(), offset = in.u32();
         if (offset > file.size() || size > file.size() - offset) {
-            if (firstError.empty()) firstError = "image data beyond end of file";
+            if (firstError.empty()) firstError = "ICO: image data beyond end of file";
             continue;
         }
         try {
@@ -94,19 +96,10 @@ DecodedImage decodeIco(std::span<const std::uint8_t> file) {
             if (firstError.empty()) firstError = e.what();
         }
     }
-    if (!best) {
-        if (firstError.rfind("ICO: ", 0) == 0 || firstError.rfind("BMP: ", 0) == 0) firstError = firstError.substr(5);
-        in.fail(firstError);
-    }
+    if (!best) throw EInvalidGraphic(firstError);
     checkPictureSize("ICO", best->width, best->height);
     if (best->width > MaxIconSide || best->height > MaxIconSide)
         in.fail("image too large (" + std::to_string(best->width) + " x " + std::to_string(best->height) + " pixels)");
     if (isPng(best->bytes)) return decodePng(best->bytes, "ICO");
-    try {
-        return decodeDibIcon(*best);
-    } catch (const EInvalidGraphic& e) {
-        // The bitmap reader names itself; in an icon the file is an icon.
-        std::string what = e.what();
-        throw EInvalidGraphic("ICO: " + (what.rfind("BMP: ", 0) == 0 ? what.substr(5) : what));
-    }
+    return decodeDibIcon(*best);
 }

@@ -1,6 +1,7 @@
 #include "MetafilePlayer.h"
 
 #include "Bitmap.h"
+#include "BmpDecoder.h"
 #include "ByteReader.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ constexpr std::uint64_t MaxDrawingWork = 1'000'000'000;
 class Player {
 public:
     Player(int width, int height, const std::string& format)
-        : bitmap_(std::min(width, LargestPlayedSide), std::min(height, LargestPlayedSide), Untouched) {
+        : bitmap_(std::min(width, LargestPlayedSide), std::min(height, LargestPlayedSide), Untouched), format_(format) {
         bitmap_.Canvas.limitWork(MaxDrawingWork, [format] {
             throw EInvalidGraphic(format + ": the picture asks for more drawing than can be done in about a second");
         });
@@ -129,11 +130,11 @@ public:
 
     // A DIB's (sx, sy, sw, sh) part, its y counted from the bottom for
     // bottom-up DIBs, stretched into the logical box (x, y, w, h).
-    void drawDib(std::span<const std::uint8_t> dib, std::size_t pixelOffset, double x, double y, double w, double h,
+    void drawDib(std::span<const std::uint8_t> dib, DibLayout layout, double x, double y, double w, double h,
                  int sx, int sy, int sw, int sh) {
-        DecodedImage image = decodeDibAt(dib, pixelOffset);
-        if (summariseDib(dib).height > 0) sy = image.height - sy - sh;
-        PixelBuffer source(image.width, image.height, std::move(image.pixels));
+        DibPicture picture = decodeDib(dib, format_, layout);
+        if (picture.bottomUp) sy = picture.image.height - sy - sh;
+        PixelBuffer source(picture.image.width, picture.image.height, std::move(picture.image.pixels));
         TPoint a = map(x, y), b = map(x + w, y + h);
         bitmap_.Canvas.StretchDraw(a.X, a.Y, b.X - a.X, b.Y - a.Y, source, sx, sy, sw, sh);
     }
@@ -192,6 +193,7 @@ private:
     }
 
     TBitmap bitmap_;
+    std::string format_;
     std::vector<DeviceContext> saved_;
 };
 
@@ -231,25 +233,6 @@ private:
 TColor colorRef(std::uint32_t v) { return v & 0xFFFFFF; }
 
 constexpr std::uint32_t SRCCOPY = 0x00CC0020;
-
-// Where a packed DIB's pixels start: after its header, masks and palette.
-std::size_t dibPixelOffset(std::span<const std::uint8_t> dib) {
-    ByteReader in(dib, "BMP");
-    std::uint32_t size = in.u32();
-    if (size == 12) {
-        in.seek(10);
-        int bits = in.u16();
-        return 12 + (bits <= 8 ? (std::size_t(1) << bits) * 3 : 0);
-    }
-    in.seek(14);
-    int bits = in.u16();
-    std::uint32_t compression = in.u32();
-    in.seek(32);
-    std::uint32_t used = in.u32();
-    std::size_t colours = used ? std::min<std::uint32_t>(used, 1u << 16) : (bits <= 8 ? std::size_t(1) << bits : 0);
-    std::size_t masks = size == 40 && compression == 3 ? 12 : size == 40 && compression == 6 ? 16 : 0;
-    return size + masks + 4 * colours;
-}
 
 }  // namespace
 
@@ -425,7 +408,7 @@ DecodedImage decodeWmf(std::span<const std::uint8_t> file) {
                 int sh = stretched ? f(0) : f(2), sw = stretched ? f(1) : f(3), sy = stretched ? f(2) : f(0), sx = stretched ? f(3) : f(1);
                 int dh = stretched ? f(4) : sh, dw = stretched ? f(5) : sw, dy = stretched ? f(6) : f(4), dx = stretched ? f(7) : f(5);
                 auto dib = r.params.subspan(2 * (first + fields));
-                player.drawDib(dib, dibPixelOffset(dib), dx, dy, dw, dh, sx, sy, sw, sh);
+                player.drawDib(dib, {}, dx, dy, dw, dh, sx, sy, sw, sh);
                 break;
             }
             case 0x041F: {                                                                      // SETPIXEL
@@ -633,7 +616,7 @@ DecodedImage decodeEmf(std::span<const std::uint8_t> file) {
                 auto params = r.whole();
                 std::vector<std::uint8_t> dib(params.begin() + (offBmi - 8), params.begin() + (offBmi - 8 + cbBmi));
                 dib.insert(dib.end(), params.begin() + (offBits - 8), params.begin() + (offBits - 8 + cbBits));
-                player.drawDib(dib, cbBmi, dx, dy, dw, dh, sx, sy, sw, sh);
+                player.drawDib(dib, {.pixelOffset = cbBmi}, dx, dy, dw, dh, sx, sy, sw, sh);
                 break;
             }
             case EMR_POLYGON: case EMR_POLYLINE: case EMR_POLYGON16: case EMR_POLYLINE16: {

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "BmpDecoder.h"
+#include "DecodedImage.h"
+
+#include <cstdint>
+#include <span>
 
 // Windows metafiles (with or without the placeable header) and enhanced
 // metafiles, replayed onto our drawing surface. The picture's size comes from

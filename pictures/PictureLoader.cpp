@@ -1,21 +1,24 @@
 #include "PictureLoader.h"
 
+#include "BmpDecoder.h"
 #include "IcoDecoder.h"
+#include "PictureFile.h"
 #include "MetafilePlayer.h"
 #include "PictureError.h"
 #include "TiffDecoder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
-using Decoder = DecodedImage (*)(std::span<const std::uint8_t>);
+// Every decoder reads the file's bytes; the bitmap decoder, whose files are
+// as large as their pictures, also says how far it has read.
+using Decoder = DecodedImage (*)(std::span<const std::uint8_t>, const ReadPast&);
+
+template <DecodedImage (*decode)(std::span<const std::uint8_t>)>
+DecodedImage ignoringProgress(std::span<const std::uint8_t> bytes, const ReadPast&) {
+    return decode(bytes);
+}
 
 // Every picture kind the program reads, by extension: the one table that
 // "Load Image" dispatches on.
@@ -26,65 +29,16 @@ struct PictureFormat {
 };
 const PictureFormat Formats[] = {
     {"bmp", PictureKind::Bitmap, decodeBmp},
-    {"ico", PictureKind::Icon, decodeIco},
-    {"wmf", PictureKind::Metafile, decodeWmf},
-    {"emf", PictureKind::EnhancedMetafile, decodeEmf},
-    {"tif", PictureKind::Tiff, decodeTiff},
-    {"tiff", PictureKind::Tiff, decodeTiff},
+    {"ico", PictureKind::Icon, ignoringProgress<decodeIco>},
+    {"wmf", PictureKind::Metafile, ignoringProgress<decodeWmf>},
+    {"emf", PictureKind::EnhancedMetafile, ignoringProgress<decodeEmf>},
+    {"tif", PictureKind::Tiff, ignoringProgress<decodeTiff>},
+    {"tiff", PictureKind::Tiff, ignoringProgress<decodeTiff>},
 };
 
 std::string lowerAscii(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); });
     return s;
-}
-
-// The largest file read: more than any picture within the size limits needs
-// (64 megapixels at 16 bits a channel with alpha is 512 MB).
-constexpr std::uintmax_t MaxFileSize = 1ULL << 30;
-
-[[noreturn]] void cannotOpen(const std::string& path, const std::string& why) {
-    throw EInvalidGraphic("Cannot open file \"" + path + "\": " + why);
-}
-
-// Only a regular file holds a picture. Opening a named pipe would wait for a
-// writer and reading a device may never end, so both are refused before
-// anything is opened.
-void checkRegularFile(const std::string& path, const struct stat& status) {
-    if (S_ISREG(status.st_mode)) return;
-    const char* kind = S_ISDIR(status.st_mode)    ? "a folder"
-                       : S_ISFIFO(status.st_mode) ? "a named pipe"
-                       : S_ISSOCK(status.st_mode) ? "a socket"
-                       : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device"
-                                                                            : "not a regular file";
-    cannotOpen(path, std::string("it is ") + kind + ", not a file");
-}
-
-// The whole file, read through a descriptor that is closed on every path.
-std::vector<std::uint8_t> readWholeFile(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) cannotOpen(path, std::strerror(errno));
-    checkRegularFile(path, status);
-    // Not blocking, in case the path was swapped for a pipe since it was looked at.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) cannotOpen(path, std::strerror(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { close(fd); }
-    } closer{fd};
-    if (fstat(fd, &status) != 0) cannotOpen(path, std::strerror(errno));
-    checkRegularFile(path, status);
-    if (std::uintmax_t(status.st_size) > MaxFileSize) throw EInvalidGraphic("File \"" + path + "\" is too large");
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw EInvalidGraphic("Cannot read file \"" + path + "\": " + std::strerror(errno));
-        if (n == 0) break;  // the file shrank while it was read
-        done += std::size_t(n);
-    }
-    bytes.resize(done);
-    return bytes;
 }
 
 }  // namespace
@@ -110,7 +64,7 @@ const PictureFormat& formatFor(const std::string& extension) {
 
 LoadedPicture decodePicture(const std::string& extension, std::span<const std::uint8_t> bytes) {
     const PictureFormat& format = formatFor(extension);
-    return {format.kind, format.decode(bytes)};
+    return {format.kind, format.decode(bytes, {})};
 }
 
 LoadedPicture LoadFromFile(const std::string& path) {
@@ -118,6 +72,16 @@ LoadedPicture LoadFromFile(const std::string& path) {
     // The extension is checked before the file is opened, as a file of an
     // unknown kind is refused whatever it holds.
     const PictureFormat& format = formatFor(extension);
-    const std::vector<std::uint8_t> bytes = readWholeFile(path);
-    return {format.kind, format.decode(bytes)};
+    const PictureFile file(path);
+    // The pages a decoder has read are given back as it goes, so that a
+    // large bitmap file and its picture are not both held at once.
+    const ReadPast readPast = [&file](std::size_t offset) { file.release(offset); };
+    try {
+        LoadedPicture picture{format.kind, format.decode(file.bytes(), readPast)};
+        file.checkUnchanged();
+        return picture;
+    } catch (const EInvalidGraphic&) {
+        file.checkUnchanged();  // a file cut short while it was read explains any error
+        throw;
+    }
 }

@@ -2,7 +2,7 @@
 
 // Loading a picture file by its extension, as "Load Image" does.
 
-#include "BmpDecoder.h"
+#include "DecodedImage.h"
 
 #include <cstdint>
 #include <span>

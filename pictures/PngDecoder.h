@@ -1,6 +1,9 @@
 #pragma once
 
-#include "BmpDecoder.h"
+#include "DecodedImage.h"
+
+#include <cstdint>
+#include <span>
 
 // A PNG image (as icons may embed them), through libpng, with its alpha.
 DecodedImage decodePng(std::span<const std::uint8_t> bytes, const char* format);

@@ -104,7 +104,7 @@ DecodedImage decodeTiff(std::span<const std::uint8_t> file) {
     // libtiff's RGBA raster holds A, B, G, R from the top byte down: below the
     // alpha byte that is exactly how a colour is kept, so the picture is
     // decoded in place.
-    PixelVector raster(std::size_t(width) * height);
+    PixelVector raster(std::size_t(width) * height, clBlack);
     // A strip or tile that is cut short or does not decode is an error, not
     // a warning: libtiff would go on and fill those rows with whatever the
     // raster held, so the first error ends the load.

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "BmpDecoder.h"
+#include "DecodedImage.h"
+
+#include <cstdint>
+#include <span>
 
 // The first page of a TIFF file, through libtiff: any photometric kind, strips
 // or tiles, any compression libtiff reads. libtiff's own errors and warnings

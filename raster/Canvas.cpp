@@ -407,7 +407,6 @@ bool TCanvas::stampDot(int x1, int y1, int x2, int y2) {
     constexpr int LargestDot = 16;
     long long w = (long long)x2 - x1, h = (long long)y2 - y1;
     if (w <= 1 || h <= 1 || w > LargestDot || h > LargestDot) return false;
-    if (x1 < 0 || y1 < 0 || x2 > target_.width() || y2 > target_.height()) return false;
     if (!hasPen() || !hasBrush() || Pen.Width > 1) return false;  // a wide pen reaches past the box
     TColor colour = paintableColor(Pen.Color);
     if (paintableColor(Brush.Color) != colour) return false;
@@ -419,8 +418,8 @@ bool TCanvas::stampDot(int x1, int y1, int x2, int y2) {
             dot_.runs.push_back({int(r * target_.width() + inset), int(w - 2 * inset)});
         }
     }
+    if (!target_.stamp(x1, y1, w, h, dot_.runs.data(), dot_.runs.size(), colour)) return false;
     spend(std::uint64_t(h) * (4 + std::uint64_t(w)));
-    target_.stampInside(x1, y1, dot_.runs.data(), dot_.runs.size(), colour);
     return true;
 }
 

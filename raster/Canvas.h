@@ -97,10 +97,7 @@ private:
     }
     [[noreturn]] void workExceeded();
     // The span writers of this canvas: they count the work, then write.
-    void fillSpan(long long y, long long x0, long long x1, TColor c) {
-        spend(4 + std::uint64_t(std::max(0LL, std::min<long long>(x1, target_.width()) - std::max(0LL, x0))));
-        target_.fillSpan(y, x0, x1, c);
-    }
+    void fillSpan(long long y, long long x0, long long x1, TColor c) { spend(4 + std::uint64_t(target_.fillSpan(y, x0, x1, c))); }
     void plot(long long x, long long y, TColor c) {
         spend(4);
         target_.plot(x, y, c);

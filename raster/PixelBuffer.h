@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-// W x H pixels, rows from the top. All writes go through fillSpan, which is the
-// one place that clips to the buffer.
+// W x H pixels, rows from the top. Every write goes through fillSpan or
+// stamp, and this class alone keeps them inside the buffer.
 class PixelBuffer {
 public:
     PixelBuffer(int width, int height, TColor fill = clWhite);
@@ -23,31 +23,37 @@ public:
         return pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)];
     }
 
-    // Paints columns x0 .. x1 - 1 of row y, clipped to the buffer. Inline:
-    // the transform's dots are a few short spans each.
-    void fillSpan(long long y, long long x0, long long x1, TColor c) {
-        if (y < 0 || y >= height_) return;
+    // Paints columns x0 .. x1 - 1 of row y, clipped to the buffer, and says
+    // how many pixels that was. Inline: the transform's dots are a few short
+    // spans each.
+    long long fillSpan(long long y, long long x0, long long x1, TColor c) {
+        if (y < 0 || y >= height_) return 0;
         if (x0 < 0) x0 = 0;
         if (x1 > width_) x1 = width_;
         TColor* p = pixels_.data() + std::size_t(y) * std::size_t(width_);
         for (long long x = x0; x < x1; ++x) p[x] = c;
+        return x1 > x0 ? x1 - x0 : 0;
     }
     void plot(long long x, long long y, TColor c) { fillSpan(y, x, x + 1, c); }
 
-    // Paints, from (x, y), the runs `count` pixels long that start `offset`
-    // pixels on (dy * width + dx); the caller has checked that they lie inside
-    // the buffer. The transform's dots are drawn this way, ten thousand a
-    // command.
+    // A shape drawn many times at one size: runs `count` pixels long that
+    // start `offset` pixels on (dy * width + dx) from its box's top-left.
     struct Run {
         int offset;
         int count;
     };
-    void stampInside(int x, int y, const Run* runs, std::size_t runCount, TColor c) {
+    // Paints the runs from (x, y) when the width x height box there lies
+    // wholly inside the buffer, and says whether it did; a box that does not
+    // is left to the clipped spans. The transform's dots are drawn this way,
+    // ten thousand a command.
+    bool stamp(long long x, long long y, long long width, long long height, const Run* runs, std::size_t runCount, TColor c) {
+        if (x < 0 || y < 0 || x + width > width_ || y + height > height_) return false;
         TColor* base = pixels_.data() + std::size_t(y) * std::size_t(width_) + std::size_t(x);
         for (std::size_t k = 0; k < runCount; ++k) {
             TColor* p = base + runs[k].offset;
             for (int n = 0; n < runs[k].count; ++n) p[n] = c;
         }
+        return true;
     }
 
     const TColor* row(int y) const { return pixels_.data() + std::size_t(y) * std::size_t(width_); }

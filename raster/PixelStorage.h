@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include <sys/mman.h>
@@ -34,6 +35,17 @@ struct PixelAllocator {
     void deallocate(T* p, std::size_t n) {
         if (!isLarge(n)) return std::allocator<T>().deallocate(p, n);
         std::free(p);
+    }
+    // Pixels made without a value are left unwritten (a decoder writes every
+    // one, and writing a large picture twice costs as much as decoding it);
+    // pixels made with one get it.
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
     template <typename U>
     bool operator==(const PixelAllocator<U>&) const { return true; }

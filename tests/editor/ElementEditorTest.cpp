@@ -2,9 +2,9 @@
 // state, and what a failing command leaves behind.
 
 #include "ElementEditor.h"
-#include "Errors.h"
+#include "ViewModel.h"
 #include "element_geometry.h"
-#include "node_placement.h"
+#include "NodePlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 class ElementEditorTest : public testing::Test {
 protected:
-    void SetUp() override { ResetElementState(); }
+    void SetUp() override { resetElementState(); }
     ElementEditor editor{400, 400};
 
     TColor elementPixel(int x, int y) const { return editor.Image2.bitmap()->pixels().pixel(x, y); }
@@ -99,16 +99,6 @@ TEST_F(ElementEditorTest, EightNodeTransformFailsAfterClearingTheElementView) {
     EXPECT_EQ(elementPixel(300, 100), clWhite);  // the marker is gone: the view was cleared
     EXPECT_EQ(elementPixel(0, 0), clBlack);
     EXPECT_EQ(Nodes4[0], (TPoint{100, 100}));  // node tables are never changed by a transform
-}
-
-TEST(ErrorBoxText, AddsAFullStopAfterCharactersBeyondTheDot) {
-    EXPECT_EQ(ErrorBoxText("Can only modify an image if it contains a bitmap"),
-              "Can only modify an image if it contains a bitmap.");
-    EXPECT_EQ(ErrorBoxText("Unknown picture file extension (.xyz)"), "Unknown picture file extension (.xyz)");
-    EXPECT_EQ(ErrorBoxText("Done."), "Done.");
-    EXPECT_EQ(ErrorBoxText("ends in a dash -"), "ends in a dash -");
-    EXPECT_EQ(ErrorBoxText("ends in a digit 7"), "ends in a digit 7.");
-    EXPECT_EQ(ErrorBoxText(""), "");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Every reference scene played through the commands alone, without a window.
 
 #include "ElementEditor.h"
-#include "node_placement.h"
+#include "NodePlacement.h"
 #include "support/SceneSteps.h"
 #include "support/Scenes.h"
 #include "support/TestImages.h"
@@ -14,7 +14,7 @@ void play(ElementEditor& editor, const SceneStep& step) {
     if (!playSceneStep(editor, step.command, step.x, step.y)) FAIL() << "unknown step " << step.command;
 }
 
-void expectView(const View& view, const std::optional<std::string>& picture, const std::string& name) {
+void expectView(const ViewModel& view, const std::optional<std::string>& picture, const std::string& name) {
     if (!picture) {
         EXPECT_TRUE(view.isEmpty()) << name << " should hold no picture";
         return;
@@ -30,7 +30,7 @@ class SceneCommands : public testing::TestWithParam<Scene> {};
 
 TEST_P(SceneCommands, BothViewsMatchTheReference) {
     const Scene& scene = GetParam();
-    ResetElementState();
+    resetElementState();
     ElementEditor editor(400, 400);
     for (const SceneStep& step : scene.steps) play(editor, step);
     expectView(editor.Image1, scene.referencePicture, scene.name + ".ref");

@@ -39,7 +39,7 @@ void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     if (!out.flush()) throw std::runtime_error("cannot write " + path);
 }
 
-void writePpm(const std::string& path, const View& view) {
+void writePpm(const std::string& path, const ViewModel& view) {
     const TBitmap* bitmap = view.bitmap();
     if (!bitmap) throw std::runtime_error("the view holds no bitmap to compare: " + path);
     const PixelBuffer& pixels = bitmap->pixels();
@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
                 }
                 bool known = true;
                 try {
-                    if (step == "load") editor.LoadPicture(path);
+                    if (step == "load") editor.loadPicture(path);
                     else known = playSceneStep(editor, step, x, y);
                 } catch (const std::exception& e) {
                     std::printf("%s: %s\n", step.c_str(), e.what());

@@ -3,7 +3,7 @@
 // the rules that must always hold are checked. SEQUENCE_STEPS in the
 // environment makes the run longer.
 
-#include "ImageView.h"
+#include "ViewWidget.h"
 #include "WindowFixture.h"
 #include "element_geometry.h"
 #include "support/BmpWriter.h"
@@ -133,9 +133,9 @@ long residentKilobytes() {
 }
 
 TEST(LongRun, TenThousandCommandsDoNotGrowMemory) {
-    ResetElementState();
+    resetElementState();
     TForm1 window;
-    window.ShowError = [](const QString&, const QString&) {};
+    window.showError = [](const QString&, const QString&) {};
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto files = candidates();

@@ -2,7 +2,8 @@
 // run): everything scales, while the views work in device pixels and show
 // their bitmaps one pixel to one device pixel.
 
-#include "ImageView.h"
+#include "Transforms.h"
+#include "ViewWidget.h"
 #include "WindowFixture.h"
 #include "element_geometry.h"
 #include "support/TestImages.h"
@@ -22,8 +23,8 @@ TEST_F(DensityTest, TheWindowAndEveryControlScale) {
     const double s = scale();
     EXPECT_EQ(std::lround(window.width() * s), scaled(863));
     EXPECT_EQ(std::lround(window.height() * s), scaled(504));
-    EXPECT_EQ(std::lround(window.Image2->x() * s), scaled(446));
-    EXPECT_EQ(std::lround(window.Image2->width() * s), scaled(400));
+    EXPECT_EQ(std::lround(window.Image2Widget->x() * s), scaled(446));
+    EXPECT_EQ(std::lround(window.Image2Widget->width() * s), scaled(400));
     EXPECT_EQ(std::lround(window.Button4->y() * s), scaled(461));
     EXPECT_EQ(std::lround(window.Button4->width() * s), scaled(125));
     EXPECT_EQ(std::lround(QFontInfo(window.Button1->font()).pixelSize() * s), scaled(11));
@@ -33,24 +34,21 @@ TEST_F(DensityTest, TheWindowAndEveryControlScale) {
 
 TEST_F(DensityTest, ScenesMatchTheCommandsOnViewsOfThatSize) {
     const int side = scaled(400);
-    ResetElementState();
+    resetElementState();
     ElementEditor expected(side, side);
-    ResetElementState();
 
     click(window.Button6);
     click(window.Button5);
     expected.Button6Click();
-    expected.Button5Click();
     const int cx = side / 2, cy = side / 2;
-    // Both editors share the node tables: the window's presses place the
-    // element both then transform.
     for (auto [dx, dy] : {std::pair{-100, 100}, {100, 110}, {120, -100}, {-90, -110}}) pressElement(window, cx + dx, cy + dy);
     ASSERT_TRUE(errors.empty());
     // A press stores its device pixel in centred coordinates.
     EXPECT_EQ(Nodes4[0], PixelToCentred(side, side, cx - 100, cy + 100));
 
+    // The element the window's presses placed, transformed by the command itself.
     click(window.Button1);
-    expected.Button1Click();  // the same tables, so the same element
+    fourNodeTransform(expected.Image1, expected.Image2, Nodes4);
     ASSERT_EQ(bitmapOf(window.Editor.Image1).width(), side);
     auto gridDifference = compareImages(bitmapOf(expected.Image1).pixels(), bitmapOf(window.Editor.Image1).pixels(),
                                         "density_grid_" + std::to_string(side));
@@ -65,7 +63,7 @@ TEST_F(DensityTest, ScenesMatchTheCommandsOnViewsOfThatSize) {
 
     Nodes8 = {{{-100, -100}, {0, -100}, {100, -100}, {100, 0}, {100, 100}, {0, 100}, {-100, 100}, {-100, 0}}};
     click(window.Button3);
-    expected.Button3Click();
+    eightNodeTransform(expected.Image1, expected.Image2, Nodes8);
     auto eightDifference = compareImages(bitmapOf(expected.Image2).pixels(), bitmapOf(window.Editor.Image2).pixels(),
                                          "density_t8_" + std::to_string(side));
     EXPECT_FALSE(eightDifference) << *eightDifference;
@@ -94,7 +92,7 @@ TEST_F(DensityTest, PressesOnTheViewsEdgesLandOnTheirPixels) {
 
 TEST_F(DensityTest, ViewsShowTheirBitmapsOnePixelToOneDevicePixel) {
     click(window.Button6);
-    QImage shown = window.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shown = window.Image1Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const PixelBuffer& bitmap = bitmapOf(window.Editor.Image1).pixels();
     ASSERT_EQ(shown.width(), bitmap.width());
     for (int y = 0; y < bitmap.height(); ++y)

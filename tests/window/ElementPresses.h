@@ -5,7 +5,7 @@
 // fraction of a logical point. A press sent to the view widget itself (as
 // QTest::mouseClick on a widget does) would skip the window's routing.
 
-#include "ImageView.h"
+#include "ViewWidget.h"
 #include "main_window.h"
 
 #include <QTest>
@@ -22,7 +22,7 @@ inline int nextTimestamp(int step = 1000) {
 // The window position, in logical points, of the element view's device pixel (x, y).
 inline QPointF windowPositionOf(const TForm1& window, int x, int y) {
     const double ratio = window.devicePixelRatioF();
-    const QPointF origin = window.Image2->mapTo(&window, QPointF(0, 0)) * ratio;
+    const QPointF origin = window.Image2Widget->mapTo(&window, QPointF(0, 0)) * ratio;
     return QPointF(qRound(origin.x()) + x, qRound(origin.y()) + y) / ratio;
 }
 

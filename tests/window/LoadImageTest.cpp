@@ -1,7 +1,7 @@
 // "Load Image" through the real window: bitmaps larger and smaller than the
 // view, drawing and transforming over them, and loads that fail.
 
-#include "ImageView.h"
+#include "ViewWidget.h"
 #include "WindowFixture.h"
 #include "element_geometry.h"
 #include "support/BmpWriter.h"
@@ -44,7 +44,7 @@ TEST_F(LoadImageTest, ALargerBitmapIsShownAtItsOwnSizeAndGridClearsOnlyTheViewsP
     ASSERT_TRUE(errors.empty()) << errors[0];
     ASSERT_EQ(bitmapOf(window.Editor.Image1).width(), 600);
     EXPECT_EQ(reference(550, 450), Green);
-    QImage shown = window.Image1->grab().toImage();
+    QImage shown = window.Image1Widget->grab().toImage();
     EXPECT_EQ(shown.size(), QSize(400, 400));
     EXPECT_EQ(shown.pixel(399, 399), qRgb(0, 255, 0));
 

@@ -1,6 +1,7 @@
 // The real main window, driven through its buttons and its element view.
 
-#include "ImageView.h"
+#include "ErrorBoxText.h"
+#include "ViewWidget.h"
 #include "WindowFixture.h"
 #include "support/Scenes.h"
 #include "support/TestImages.h"
@@ -19,9 +20,9 @@ struct ShownError {
 class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        ResetElementState();
+        resetElementState();
         window = std::make_unique<TForm1>();
-        window->ShowError = [this](const QString& caption, const QString& text) { errors.push_back({caption, text}); };
+        window->showError = [this](const QString& caption, const QString& text) { errors.push_back({caption, text}); };
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -42,8 +43,8 @@ TEST_F(MainWindowTest, IsLaidOutAsDesigned) {
         const char* caption;
     };
     const Row rows[] = {
-        {window->Image1, {24, 24, 400, 400}, nullptr},
-        {window->Image2, {446, 24, 400, 400}, nullptr},
+        {window->Image1Widget, {24, 24, 400, 400}, nullptr},
+        {window->Image2Widget, {446, 24, 400, 400}, nullptr},
         {window->Button1, {771, 430, 75, 25}, "Transform"},
         {window->Button2, {559, 430, 75, 25}, "Load Image"},
         {window->Button3, {771, 461, 75, 25}, "Transform"},
@@ -69,7 +70,7 @@ TEST_F(MainWindowTest, IsLaidOutAsDesigned) {
 TEST_F(MainWindowTest, ControlsStayPutWhenTheWindowIsResized) {
     window->resize(1200, 700);
     QTest::qWait(1);
-    EXPECT_EQ(window->Image2->geometry(), QRect(446, 24, 400, 400));
+    EXPECT_EQ(window->Image2Widget->geometry(), QRect(446, 24, 400, 400));
     EXPECT_EQ(window->Button3->geometry(), QRect(771, 461, 75, 25));
     window->resize(500, 300);
     EXPECT_EQ(window->Button1->geometry(), QRect(771, 430, 75, 25));
@@ -78,7 +79,7 @@ TEST_F(MainWindowTest, ControlsStayPutWhenTheWindowIsResized) {
 TEST_F(MainWindowTest, ViewsShowTheirBitmapUnscaledFromTheTopLeft) {
     EXPECT_TRUE(window->Editor.Image1.isEmpty());
     click(window->Button6);
-    QImage shown = window->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shown = window->Image1Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const PixelBuffer& bitmap = bitmapOf(window->Editor.Image1).pixels();
     ASSERT_EQ(shown.size(), QSize(400, 400));
     for (int y = 0; y < 400; ++y)
@@ -140,7 +141,7 @@ TEST_P(WindowScenes, BothViewsMatchTheReference) {
         else if (step.command == "t8") click(window->Button3);
     }
     EXPECT_TRUE(errors.empty());
-    auto check = [&](const View& view, const std::optional<std::string>& picture, const std::string& name) {
+    auto check = [&](const ViewModel& view, const std::optional<std::string>& picture, const std::string& name) {
         if (!picture) {
             EXPECT_TRUE(view.isEmpty()) << name;
             return;
@@ -157,5 +158,15 @@ TEST_P(WindowScenes, BothViewsMatchTheReference) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, WindowScenes, testing::ValuesIn(loadScenes()),
                          [](const testing::TestParamInfo<Scene>& info) { return info.param.name; });
+
+TEST(errorBoxText, AddsAFullStopAfterCharactersBeyondTheDot) {
+    EXPECT_EQ(errorBoxText("Can only modify an image if it contains a bitmap"),
+              "Can only modify an image if it contains a bitmap.");
+    EXPECT_EQ(errorBoxText("Unknown picture file extension (.xyz)"), "Unknown picture file extension (.xyz)");
+    EXPECT_EQ(errorBoxText("Done."), "Done.");
+    EXPECT_EQ(errorBoxText("ends in a dash -"), "ends in a dash -");
+    EXPECT_EQ(errorBoxText("ends in a digit 7"), "ends in a digit 7.");
+    EXPECT_EQ(errorBoxText(""), "");
+}
 
 }  // namespace

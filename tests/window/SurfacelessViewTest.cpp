@@ -2,7 +2,7 @@
 // window: they show, the drawing commands fail where they must, and loading a
 // bitmap brings the surface back.
 
-#include "ImageView.h"
+#include "ViewWidget.h"
 #include "WindowFixture.h"
 #include "element_geometry.h"
 #include "support/BmpWriter.h"
@@ -69,7 +69,7 @@ TEST_P(SurfacelessViewTest, ShowsThePictureAndTheDrawingCommandsFailWhereTheyMus
     ASSERT_TRUE(errors.empty()) << errors[0];
     ASSERT_TRUE(window.Editor.Image1.otherPicture());
     EXPECT_FALSE(window.Editor.Image1.bitmap());
-    QImage shown = window.Image1->grab().toImage();
+    QImage shown = window.Image1Widget->grab().toImage();
     bool drawn = false;  // every picture here draws in its top-left 8 x 2 pixels
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 8; ++x) drawn = drawn || shown.pixel(x, y) != window.palette().color(QPalette::Window).rgb();
@@ -107,7 +107,7 @@ std::string kindName(const testing::TestParamInfo<std::string (*)()>& info) {
 INSTANTIATE_TEST_SUITE_P(Kinds, SurfacelessViewTest, testing::Values(&writeIcon, &writeTiff, &writeWmf, &writeEmf), kindName);
 
 TEST(SurfacelessIcon, ItsTransparentPartShowsTheWindowBehind) {
-    ResetElementState();
+    resetElementState();
     TForm1 window;
     window.OpenDialog1.Execute = [](QWidget*) { return std::optional(QString::fromStdString(writeIcon())); };
     window.show();

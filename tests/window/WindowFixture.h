@@ -5,7 +5,7 @@
 
 #include "ElementPresses.h"
 #include "main_window.h"
-#include "node_placement.h"
+#include "NodePlacement.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -18,7 +18,7 @@
 
 // A view's bitmap. A view without one fails the test that asked (GoogleTest
 // reports the exception) instead of crashing the whole test program.
-inline const TBitmap& bitmapOf(const View& view) {
+inline const TBitmap& bitmapOf(const ViewModel& view) {
     if (!view.bitmap()) throw std::runtime_error("the view holds no bitmap");
     return *view.bitmap();
 }
@@ -26,8 +26,8 @@ inline const TBitmap& bitmapOf(const View& view) {
 class WindowFixture {
 protected:
     void startWindow() {
-        ResetElementState();
-        window.ShowError = [this](const QString&, const QString& text) { errors.push_back(text.toStdString()); };
+        resetElementState();
+        window.showError = [this](const QString&, const QString& text) { errors.push_back(text.toStdString()); };
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }

@@ -1,6 +1,6 @@
-#include "transforms.h"
+#include "Transforms.h"
 
-#include "View.h"
+#include "ViewModel.h"
 #include "element_geometry.h"
 
 #include <array>
@@ -8,25 +8,25 @@
 
 namespace {
 
-constexpr int Samples = 100;
+constexpr int Samples = TransformSamples;
 
-// Natural coordinate of lattice index i = 1 .. 100, in the order the offset
-// u = (i - 0.5) / 100 * 200 - 100 and then xi = u / 100 are formed.
+// Lattice index i = 1 .. 100 as a centred offset on the reference square and
+// as the natural coordinate it stands for, offset / 100.
 struct Sample {
     double offset;
     double natural;
 };
 Sample sampleAt(int i) {
-    double offset = (i - 0.5) / Samples * 200 - 100;
-    return {offset, offset / 100};
+    double offset = referenceSquarePart(i, Samples);
+    return {offset, offset / (ReferenceSquareSide / 2)};
 }
 
 // Runs the sampling loop, i outer and j inner, so that where dots overlap the
 // later one wins. Each dot is a box of 2r pixels around the mapped pixel.
 template <typename MapSample>
-void paintDots(View& reference, View& element, int r, MapSample map) {
-    TCanvas& source = reference.Surface();
-    TCanvas& target = element.Surface();
+void paintDots(ViewModel& reference, ViewModel& element, int r, MapSample map) {
+    TCanvas& source = reference.surface();
+    TCanvas& target = element.surface();
     // A sample's column depends on i alone and its row on j alone, so both
     // are worked out once, with the same arithmetic as a sample at a time.
     std::array<Sample, Samples + 1> along{};
@@ -50,7 +50,7 @@ void paintDots(View& reference, View& element, int r, MapSample map) {
 }
 
 template <std::size_t N>
-std::vector<TPoint> toPixels(const View& view, const std::array<TPoint, N>& nodes, std::initializer_list<int> order) {
+std::vector<TPoint> toPixels(const ViewModel& view, const std::array<TPoint, N>& nodes, std::initializer_list<int> order) {
     std::vector<TPoint> points;
     for (int k : order) points.push_back(CentredToPixel(view.Width(), view.Height(), nodes[std::size_t(k)].X, nodes[std::size_t(k)].Y));
     return points;
@@ -58,27 +58,27 @@ std::vector<TPoint> toPixels(const View& view, const std::array<TPoint, N>& node
 
 }  // namespace
 
-void FourNodeTransform(View& reference, View& element) {
+void fourNodeTransform(ViewModel& reference, ViewModel& element, const Nodes4Table& nodes) {
     // Asking for the reference surface first makes a view without a bitmap
     // fail before anything is drawn.
-    TCanvas& source = reference.Surface();
+    TCanvas& source = reference.surface();
     source.Brush.Color = clWhite;
     source.Pen.Color = clBlack;
     ClearView(element);
-    element.Surface().Polygon(toPixels(element, Nodes4, {0, 1, 2, 3}));
-    // The tables cannot change while a command runs; a copy spares the loop
-    // from reading them back after every dot.
+    element.surface().Polygon(toPixels(element, nodes, {0, 1, 2, 3}));
+    // A copy of the nodes spares the loop from reading them back after every
+    // dot, which it would have to do were they only referred to.
     paintDots(reference, element, 2,
-              [nodes = Nodes4](double xi, double eta) { return MapToElement(ShapeFunctions4(xi, eta), nodes); });
+              [nodes](double xi, double eta) { return MapToElement(ShapeFunctions4(xi, eta), nodes); });
 }
 
-void EightNodeTransform(View& reference, View& element) {
+void eightNodeTransform(ViewModel& reference, ViewModel& element, const Nodes8Table& nodes) {
     ClearView(element);
     // Corners 1, 5, 2, ... in boundary order and back to node 1.
-    std::vector<TPoint> ring = toPixels(element, Nodes8, {0, 1, 2, 3, 4, 5, 6, 7, 0});
+    std::vector<TPoint> ring = toPixels(element, nodes, {0, 1, 2, 3, 4, 5, 6, 7, 0});
     paintDots(reference, element, 3,
-              [nodes = Nodes8](double xi, double eta) { return MapToElement(ShapeFunctions8(xi, eta), nodes); });
-    TCanvas& target = element.Surface();
+              [nodes](double xi, double eta) { return MapToElement(ShapeFunctions8(xi, eta), nodes); });
+    TCanvas& target = element.surface();
     target.Pen.Color = clRed;
     target.Polyline(ring);
 }

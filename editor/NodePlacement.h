@@ -12,4 +12,4 @@ extern std::int32_t LastNode4;
 extern std::int32_t LastNode8;
 
 // Puts node tables and placement state back to what the program starts with.
-void ResetElementState();
+void resetElementState();

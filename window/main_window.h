@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-class ImageView;
+class ViewWidget;
 class QPushButton;
 
 // The file-open dialog, behind a seam so that tests can choose the file.
@@ -28,8 +28,8 @@ public:
 
     ElementEditor Editor;  // the views' pictures and the commands
 
-    ImageView* Image1;
-    ImageView* Image2;
+    ViewWidget* Image1Widget;  // shows Editor.Image1, the reference view
+    ViewWidget* Image2Widget;  // shows Editor.Image2, the element view
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;
@@ -39,7 +39,7 @@ public:
     TOpenDialog OpenDialog1;
 
     // Shows a failed command's message; a message box unless tests replace it.
-    std::function<void(const QString& caption, const QString& text)> ShowError;
+    std::function<void(const QString& caption, const QString& text)> showError;
 
     void Button1Click();
     void Button2Click();

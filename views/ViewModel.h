@@ -1,15 +1,23 @@
 #pragma once
 
 #include "Bitmap.h"
-#include "BmpDecoder.h"
+#include "DecodedImage.h"
 
 #include <memory>
+#include <stdexcept>
+
+// An operation the current state does not allow (a view whose picture is not
+// a bitmap asked for its drawing surface).
+class EInvalidOperation : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // A picture control: it shows its picture unscaled from the top-left and,
 // when asked for a drawing surface, gives the canvas of the bitmap it holds.
-class View {
+class ViewModel {
 public:
-    View(int width, int height) : width_(width), height_(height) {}
+    ViewModel(int width, int height) : width_(width), height_(height) {}
 
     // The control's size: every coordinate conversion uses these, not the
     // bitmap's, which may differ once a picture is loaded.
@@ -30,7 +38,7 @@ public:
     // The canvas of the view's bitmap. An empty view first gets a white
     // bitmap of the control's size; a view holding another kind of picture
     // has no surface and throws EInvalidOperation.
-    TCanvas& Surface();
+    TCanvas& surface();
 
     void setBitmap(std::unique_ptr<TBitmap> bitmap);
     // Shows a picture that is not a bitmap (an icon, a metafile, a TIFF
@@ -45,4 +53,4 @@ private:
 };
 
 // White with a one-pixel black frame; leaves the pen black and the brush white.
-void ClearView(View& view);
+void ClearView(ViewModel& view);

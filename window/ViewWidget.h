@@ -5,14 +5,14 @@
 
 #include <optional>
 
-class View;
+class ViewModel;
 
 // Shows a view's picture one bitmap pixel to one pixel from the top-left,
 // clipped to the control. An empty view paints nothing, so the window's
 // background shows through.
-class ImageView : public QWidget {
+class ViewWidget : public QWidget {
 public:
-    ImageView(View& view, QWidget* parent);
+    ViewWidget(ViewModel& view, QWidget* parent);
 
     // The view's pixel shown at a position in the window's coordinates, or
     // nothing when that position lies outside the view.
@@ -22,5 +22,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    View& view_;
+    ViewModel& view_;
 };

@@ -1,6 +1,6 @@
-#include "ImageView.h"
+#include "ViewWidget.h"
 
-#include "View.h"
+#include "ViewModel.h"
 
 #include <QImage>
 
@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-ImageView::ImageView(View& view, QWidget* parent) : QWidget(parent), view_(view) {}
+ViewWidget::ViewWidget(ViewModel& view, QWidget* parent) : QWidget(parent), view_(view) {}
 
-void ImageView::paintEvent(QPaintEvent*) {
+void ViewWidget::paintEvent(QPaintEvent*) {
     // Only the part the control shows is converted: a picture may be far
     // larger. The control's size here is in device pixels, one a bitmap pixel.
     QImage image;
@@ -49,7 +49,7 @@ void ImageView::paintEvent(QPaintEvent*) {
 // first column may start half a device pixel into the window's (446 points
 // at 1.25 are 557.5 pixels): painting rounds that origin to the nearest
 // pixel, and so does this.
-std::optional<QPoint> ImageView::pixelAt(QPointF windowPosition) const {
+std::optional<QPoint> ViewWidget::pixelAt(QPointF windowPosition) const {
     const double ratio = devicePixelRatioF();
     const QPointF origin = mapTo(window(), QPointF(0, 0)) * ratio;
     const int x = qRound(windowPosition.x() * ratio) - qRound(origin.x());

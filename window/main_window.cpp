@@ -1,7 +1,7 @@
 #include "main_window.h"
 
-#include "Errors.h"
-#include "ImageView.h"
+#include "ErrorBoxText.h"
+#include "ViewWidget.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -57,15 +57,15 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
     setAutoFillBackground(true);
 
     // Fixed positions, no layout: the controls stay put when the window is resized.
-    Image1 = new ImageView(Editor.Image1, this);
-    Image1->setGeometry(24, 24, DesignViewSize, DesignViewSize);
-    Image2 = new ImageView(Editor.Image2, this);
-    Image2->setGeometry(446, 24, DesignViewSize, DesignViewSize);
+    Image1Widget = new ViewWidget(Editor.Image1, this);
+    Image1Widget->setGeometry(24, 24, DesignViewSize, DesignViewSize);
+    Image2Widget = new ViewWidget(Editor.Image2, this);
+    Image2Widget->setGeometry(446, 24, DesignViewSize, DesignViewSize);
     // Presses on the views go to the window, which finds the device pixel:
     // at some densities a view's first or last device column lies in a
     // logical point outside its widget, so the widget would miss it.
-    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Image1Widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Image2Widget->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Button1 = makeButton(this, "Transform", 771, 430, 75, 25);
     Button2 = makeButton(this, "Load Image", 559, 430, 75, 25);
@@ -87,7 +87,7 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
 
     // The application's own title: the executable's name, as nothing sets another.
-    ShowError = [this](const QString& caption, const QString& text) {
+    showError = [this](const QString& caption, const QString& text) {
         QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, this);
         box.exec();
     };
@@ -109,7 +109,7 @@ void TForm1::showEvent(QShowEvent* event) {
 // arrives as a double-click event, which QWidget hands on to this: it counts
 // too.
 void TForm1::mousePressEvent(QMouseEvent* event) {
-    if (std::optional<QPoint> pixel = Image2->pixelAt(event->scenePosition())) Image2MouseDown(pixel->x(), pixel->y());
+    if (std::optional<QPoint> pixel = Image2Widget->pixelAt(event->scenePosition())) Image2MouseDown(pixel->x(), pixel->y());
 }
 
 void TForm1::fitViewsToDensity() {
@@ -117,8 +117,8 @@ void TForm1::fitViewsToDensity() {
     const int side = int(std::lround(DesignViewSize * ratio));
     Editor.Image1.setSize(side, side);
     Editor.Image2.setSize(side, side);
-    Image1->update();
-    Image2->update();
+    Image1Widget->update();
+    Image2Widget->update();
 }
 
 void TForm1::runCommand(const std::function<void()>& command) {
@@ -128,14 +128,14 @@ void TForm1::runCommand(const std::function<void()>& command) {
         command();
     } catch (const std::exception& e) {
         failed = true;
-        message = QString::fromStdString(ErrorBoxText(e.what()));
+        message = QString::fromStdString(errorBoxText(e.what()));
     } catch (...) {
         failed = true;
         message = "An unexpected error occurred.";
     }
-    Image1->update();
-    Image2->update();
-    if (failed) ShowError(QCoreApplication::applicationName(), message);
+    Image1Widget->update();
+    Image2Widget->update();
+    if (failed) showError(QCoreApplication::applicationName(), message);
 }
 
 void TForm1::Button1Click() { runCommand([this] { Editor.Button1Click(); }); }
@@ -149,6 +149,6 @@ void TForm1::Button2Click() {
     runCommand([this] {
         std::optional<QString> file = OpenDialog1.Execute(this);
         if (!file) return;
-        Editor.LoadPicture(QFile::encodeName(*file).toStdString());
+        Editor.loadPicture(QFile::encodeName(*file).toStdString());
     });
 }

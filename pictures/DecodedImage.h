@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Color.h"
+#include "PixelStorage.h"
+
+#include <cstdint>
+#include <vector>
+
+// The largest picture any decoder makes, checked before anything is
+// allocated: a file can claim any size, and the program must not run out of
+// memory on one that lies. 64 megapixels (256 MB) is eight times a 4000 x
+// 3000 photograph, and a file of a few bytes (RLE, a metafile) that claims
+// that much still loads in well under a second.
+constexpr long long MaxPictureSide = 16384;
+constexpr long long MaxPicturePixels = 64LL * 1024 * 1024;
+
+// A decoded picture, rows from the top, 8 bits a channel.
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    PixelVector pixels;
+    // One byte a pixel when the picture carries an alpha channel, else empty.
+    std::vector<std::uint8_t> alpha;
+};
+
+// Throws "<format>: image too large (W x H pixels)" for a size past the
+// limits above.
+void checkPictureSize(const char* format, long long width, long long height);

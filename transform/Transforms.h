@@ -1,0 +1,17 @@
+#pragma once
+
+// The two "Transform" commands: the middle 200 x 200 square of the reference
+// view, sampled on a 100 x 100 lattice, carried onto the element in the node
+// tables and painted there as dots of the sampled colours.
+
+#include "element_geometry.h"
+
+class ViewModel;
+
+// Four-node element (the nodes of Nodes4): a black outline filled white,
+// then 4 x 4 dots.
+void fourNodeTransform(ViewModel& reference, ViewModel& element, const Nodes4Table& nodes);
+
+// Eight-node element (the nodes of Nodes8): 6 x 6 dots, then a red ring
+// through the nodes.
+void eightNodeTransform(ViewModel& reference, ViewModel& element, const Nodes8Table& nodes);
