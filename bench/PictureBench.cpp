@@ -2,17 +2,20 @@
 // same bytes in the same run.
 
 #include "BmpDecoder.h"
-#include "MetafilePlayer.h"
+#include "EmfDecoder.h"
+#include "WmfDecoder.h"
 #include "TiffDecoder.h"
 #include "support/BmpWriter.h"
+#include "support/FileBytes.h"
+#include "support/MetafileWriter.h"
+#include "support/TiffWriter.h"
 
 #include <QImage>
 
-#include <tiffio.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -55,28 +58,10 @@ std::vector<std::uint8_t> drawingRle8() {
 
 // The same photograph as a TIFF, LZW-compressed, in strips.
 std::vector<std::uint8_t> photoTiff() {
-    auto path = std::filesystem::temp_directory_path() / "bench_photo.tif";
-    TIFF* t = TIFFOpen(path.c_str(), "w");
-    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, Width);
-    TIFFSetField(t, TIFFTAG_IMAGELENGTH, Height);
-    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 3);
-    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
-    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, 16);
-    std::vector<std::uint8_t> row(std::size_t(Width) * 3);
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            row[std::size_t(3 * x)] = std::uint8_t(x * 7 + y);
-            row[std::size_t(3 * x + 1)] = std::uint8_t(x ^ y);
-            row[std::size_t(3 * x + 2)] = std::uint8_t(y * 3 - x);
-        }
-        TIFFWriteScanline(t, row.data(), std::uint32_t(y), 0);
-    }
-    TIFFClose(t);
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const auto path = std::filesystem::temp_directory_path() / ("bench_photo_" + std::to_string(getpid()) + ".tif");
+    writeRgbTiff(path.string(), {.width = Width, .height = Height, .compression = COMPRESSION_LZW, .rowsPerStrip = 16},
+                 [](int x, int y) { return std::array{std::uint8_t(x * 7 + y), std::uint8_t(x ^ y), std::uint8_t(y * 3 - x)}; });
+    std::vector<std::uint8_t> bytes = readFileBytes(path.string());
     std::filesystem::remove(path);
     return bytes;
 }
@@ -84,28 +69,20 @@ std::vector<std::uint8_t> photoTiff() {
 // A 400 x 400 placeable metafile of 10,000 drawing records: rectangles,
 // ellipses, polygons and lines in changing brushes.
 std::vector<std::uint8_t> busyWmf() {
-    Bytes records;
-    auto record = [&](std::uint16_t function, std::initializer_list<int> words) {
-        records.u32(std::uint32_t(3 + words.size())).u16(function);
-        for (int w : words) records.u16(std::uint32_t(w));
-    };
+    WmfWriter w;
     for (int k = 0; k < 10000; ++k) {
         int x = (k * 37) % 380, y = (k * 91) % 380;
         switch (k % 5) {
-            case 0: record(0x02FC, {0, k & 0xFFFF, (k >> 4) & 0xFF, 0}); break;  // a brush in slot 0
-            case 1: record(0x012D, {0}); break;
-            case 2: record(0x041B, {y + 15, x + 20, y, x}); break;
-            case 3: record(0x0418, {y + 18, x + 18, y, x}); break;
-            case 4: record(0x0324, {3, x, y, x + 20, y + 5, x + 8, y + 19}); break;
+            case 0: w.record(META_CREATEBRUSHINDIRECT, {0, k & 0xFFFF, (k >> 4) & 0xFF, 0}); break;  // a brush in slot 0
+            case 1: w.record(META_SELECTOBJECT, {0}); break;
+            case 2: w.record(META_RECTANGLE, {y + 15, x + 20, y, x}); break;
+            case 3: w.record(META_ELLIPSE, {y + 18, x + 18, y, x}); break;
+            case 4: w.record(META_POLYGON, {3, x, y, x + 20, y + 5, x + 8, y + 19}); break;
         }
-        if (k % 5 == 1) record(0x01F0, {0});  // and deleted once selected
+        if (k % 5 == 1) w.record(META_DELETEOBJECT, {0});  // and deleted once selected
     }
-    records.u32(3).u16(0);
-    Bytes f;
-    f.u32(0x9AC6CDD7).u16(0).u16(0).u16(0).u16(400).u16(400).u16(96).u32(0).u16(0);
-    f.u16(1).u16(9).u16(0x300).u32(std::uint32_t(9 + records.size() / 2)).u16(2).u32(0).u16(0);
-    f.append(records);
-    return f.data;
+    w.objects = 2;
+    return w.file(true, 400);
 }
 
 const std::vector<std::uint8_t>& photo() {

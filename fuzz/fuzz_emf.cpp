@@ -1,4 +1,4 @@
-#include "MetafilePlayer.h"
+#include "EmfDecoder.h"
 #include "targets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

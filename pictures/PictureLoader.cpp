@@ -3,7 +3,8 @@
 #include "BmpDecoder.h"
 #include "IcoDecoder.h"
 #include "PictureFile.h"
-#include "MetafilePlayer.h"
+#include "EmfDecoder.h"
+#include "WmfDecoder.h"
 #include "PictureError.h"
 #include "TiffDecoder.h"
 

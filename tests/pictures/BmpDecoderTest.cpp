@@ -186,14 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BmpDecoding, testing::ValuesIn(Cases),
 
 // Every prefix of valid files must fail cleanly or decode, never read past the end.
 TEST(BmpDecoding, EveryTruncationOfEveryValidCaseFailsCleanly) {
-    for (const BmpCase& c : Cases) {
-        if (c.error) continue;
-        std::vector<std::uint8_t> file = c.file();
-        for (std::size_t n = 0; n < file.size(); ++n) {
-            std::vector<std::uint8_t> part(file.begin(), file.begin() + std::ptrdiff_t(n));
-            errorOf([&] { decodeBmp(part); });
-        }
-    }
+    for (const BmpCase& c : Cases)
+        if (!c.error) expectEveryPrefixFailsCleanly(c.file(), "BMP", [](const auto& part) { decodeBmp(part); }, CutFiles::MayDecode);
 }
 
 }  // namespace

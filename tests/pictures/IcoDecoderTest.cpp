@@ -138,7 +138,7 @@ TEST(IcoDecoding, RejectsBrokenFilesWithTheirReason) {
     EXPECT_EQ(message(huge), "ICO: image too large (262399 x 4 pixels)");
     // Every prefix fails cleanly.
     auto good = icoFile({dibEntry(5, 3, 4), pngEntry(3, 3, clRed, 255)});
-    for (std::size_t n = 0; n < good.size(); ++n) message(std::vector<std::uint8_t>(good.begin(), good.begin() + std::ptrdiff_t(n)));
+    expectEveryPrefixFailsCleanly(good, "ICO", [](const auto& part) { decodeIco(part); }, CutFiles::MayDecode);
 }
 
 }  // namespace

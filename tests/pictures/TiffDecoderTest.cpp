@@ -5,16 +5,16 @@
 #include "TiffDecoder.h"
 #include "support/DecodeErrors.h"
 #include "support/ScratchFolder.h"
+#include "support/FileBytes.h"
 #include "support/TiffBuilder.h"
+#include "support/TiffWriter.h"
 
 #include <tiffio.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 namespace {
 
@@ -85,8 +85,7 @@ std::vector<std::uint8_t> writeTiff(const TiffKind& k) {
         if (page + 1 < (k.twoPages ? 2 : 1)) TIFFWriteDirectory(t);  // the last one is written on closing
     }
     TIFFClose(t);
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::uint8_t> bytes = readFileBytes(path);
     std::filesystem::remove(path);
     return bytes;
 }
@@ -155,10 +154,7 @@ TEST(TiffDecoding, BrokenFilesFailWithLibtiffsReason) {
     }
     // Every shorter prefix of a file libtiff wrote fails too, with a reason.
     auto good = writeTiff(Cases[7].kind);
-    for (std::size_t n = 0; n < good.size(); n += 7) {
-        std::string m = messageOf(std::vector<std::uint8_t>(good.begin(), good.begin() + std::ptrdiff_t(n)));
-        EXPECT_EQ(m.rfind("TIFF: ", 0), 0u) << n << " bytes: " << m;
-    }
+    expectEveryPrefixFailsCleanly(good, "TIFF", [](const auto& part) { decodeTiff(part); }, CutFiles::MustFail, 7);
 }
 
 TEST(TiffDecoding, AHugeSizeIsRefusedBeforeAnythingIsAllocated) {

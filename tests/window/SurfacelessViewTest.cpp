@@ -5,10 +5,10 @@
 #include "ViewWidget.h"
 #include "WindowFixture.h"
 #include "element_geometry.h"
+#include "support/TiffWriter.h"
 #include "support/BmpWriter.h"
 #include "support/ScratchFolder.h"
 
-#include <tiffio.h>
 
 #include <filesystem>
 
@@ -30,17 +30,7 @@ std::string writeIcon() {
 
 std::string writeTiff() {
     const std::string path = scratchPath("surfaceless.TIF");
-    TIFF* t = TIFFOpen(path.c_str(), "w");
-    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, 8);
-    TIFFSetField(t, TIFFTAG_IMAGELENGTH, 2);
-    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 3);
-    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    std::vector<std::uint8_t> row(24, 0);
-    for (int x = 0; x < 8; ++x) row[std::size_t(3 * x)] = 255;  // red
-    for (std::uint32_t y = 0; y < 2; ++y) TIFFWriteScanline(t, row.data(), y, 0);
-    TIFFClose(t);
+    writeRgbTiff(path, {.width = 8, .height = 2}, [](int, int) { return std::array<std::uint8_t, 3>{255, 0, 0}; });
     return path;
 }
 

@@ -2,23 +2,21 @@
 // and small ones written here for every played record and for broken files.
 
 #include "Canvas.h"
-#include "MetafilePlayer.h"
+#include "EmfDecoder.h"
+#include "WmfDecoder.h"
 #include "PictureError.h"
 #include "support/BmpWriter.h"
 #include "support/DecodeErrors.h"
+#include "support/FileBytes.h"
+#include "support/MetafileWriter.h"
 #include "support/TestImages.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace {
 
-std::vector<std::uint8_t> readData(const std::string& name) {
-    std::ifstream in(testDataPath(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+std::vector<std::uint8_t> readData(const std::string& name) { return readFileBytes(testDataPath(name)); }
 
 // What the recorded calls draw directly: a black pen, a red brush, then
 // rectangles, ellipses, two polygons, a ring and lines.
@@ -72,31 +70,6 @@ TEST(RecordedMetafiles, EmfPlaysAsItsCallsWithEllipsesOnePixelSmaller) {
 
 // ---- small metafiles written here ----
 
-struct Wmf {
-    Bytes records;
-    int objects = 4;
-    Wmf& record(std::uint16_t function, std::initializer_list<int> words) {
-        records.u32(std::uint32_t(3 + words.size())).u16(function);
-        for (int w : words) records.u16(std::uint32_t(w));
-        return *this;
-    }
-    std::vector<std::uint8_t> file(bool placeable = true, int size = 20, int unitsPerInch = 96) const {
-        Bytes f;
-        if (placeable) f.u32(0x9AC6CDD7).u16(0).u16(0).u16(0).u16(std::uint32_t(size)).u16(std::uint32_t(size)).u16(std::uint32_t(unitsPerInch)).u32(0).u16(0);
-        Bytes all = records;
-        all.u32(3).u16(0);
-        f.u16(1).u16(9).u16(0x300).u32(std::uint32_t(9 + all.size() / 2)).u16(std::uint32_t(objects)).u32(0).u16(0);
-        f.append(all);
-        return f.data;
-    }
-};
-
-constexpr std::uint16_t SETWINDOWORG = 0x020B, SETWINDOWEXT = 0x020C, SETVIEWPORTORG = 0x020D, SETVIEWPORTEXT = 0x020E,
-                        SETMAPMODE = 0x0103, SAVEDC = 0x001E, RESTOREDC = 0x0127, CREATEPEN = 0x02FA, CREATEBRUSH = 0x02FC,
-                        SELECTOBJECT = 0x012D, DELETEOBJECT = 0x01F0, MOVETO = 0x0214, LINETO = 0x0213, RECTANGLE = 0x041B,
-                        ELLIPSE = 0x0418, POLYGON = 0x0324, POLYLINE = 0x0325, POLYPOLYGON = 0x0538, SETPOLYFILLMODE = 0x0106,
-                        SETPIXEL = 0x041F, TEXTOUT = 0x0521;
-
 TColor at(const DecodedImage& image, int x, int y) {
     std::size_t k = std::size_t(y * image.width + x);
     return image.alpha[k] ? image.pixels[k] : 0xFF000000;  // "transparent"
@@ -104,27 +77,27 @@ TColor at(const DecodedImage& image, int x, int y) {
 constexpr TColor Transparent = 0xFF000000;
 
 TEST(WmfPlayback, ObjectsSaveRestoreAndMappingModes) {
-    Wmf w;
-    w.record(CREATEBRUSH, {0, 0x00FF, 0, 0})      // brush 0: red
-        .record(CREATEPEN, {5, 0, 0, 0, 0})        // pen 1: null
-        .record(SELECTOBJECT, {0})
-        .record(SELECTOBJECT, {1})
-        .record(RECTANGLE, {4, 4, 0, 0})           // (0,0)-(4,4) without pen: 3 x 3 red
-        .record(SAVEDC, {})
-        .record(SETMAPMODE, {8})                   // anisotropic: double size
-        .record(SETWINDOWEXT, {10, 10})
-        .record(SETVIEWPORTEXT, {20, 20})
-        .record(SETWINDOWORG, {0, 0})
-        .record(RECTANGLE, {9, 9, 7, 7})           // (7,7)-(9,9) -> (14,14)-(18,18)
-        .record(RESTOREDC, {0xFFFF})
-        .record(RECTANGLE, {8, 8, 6, 6})           // back to one-to-one: (6,6)-(8,8)
-        .record(DELETEOBJECT, {1})
-        .record(CREATEPEN, {0, 0, 0, 0xFF00, 0})   // pen, in the freed slot 1: green
-        .record(SELECTOBJECT, {1})
-        .record(MOVETO, {19, 0})                   // y, x
-        .record(LINETO, {19, 5})
-        .record(SETPIXEL, {0, 0xFF, 10, 19})       // blue at (19, 10)
-        .record(TEXTOUT, {2, 'h', 'i', 0, 0});     // skipped
+    WmfWriter w;
+    w.record(META_CREATEBRUSHINDIRECT, {0, 0x00FF, 0, 0})      // brush 0: red
+        .record(META_CREATEPENINDIRECT, {5, 0, 0, 0, 0})        // pen 1: null
+        .record(META_SELECTOBJECT, {0})
+        .record(META_SELECTOBJECT, {1})
+        .record(META_RECTANGLE, {4, 4, 0, 0})           // (0,0)-(4,4) without pen: 3 x 3 red
+        .record(META_SAVEDC, {})
+        .record(META_SETMAPMODE, {8})                   // anisotropic: double size
+        .record(META_SETWINDOWEXT, {10, 10})
+        .record(META_SETVIEWPORTEXT, {20, 20})
+        .record(META_SETWINDOWORG, {0, 0})
+        .record(META_RECTANGLE, {9, 9, 7, 7})           // (7,7)-(9,9) -> (14,14)-(18,18)
+        .record(META_RESTOREDC, {0xFFFF})
+        .record(META_RECTANGLE, {8, 8, 6, 6})           // back to one-to-one: (6,6)-(8,8)
+        .record(META_DELETEOBJECT, {1})
+        .record(META_CREATEPENINDIRECT, {0, 0, 0, 0xFF00, 0})   // pen, in the freed slot 1: green
+        .record(META_SELECTOBJECT, {1})
+        .record(META_MOVETO, {19, 0})                   // y, x
+        .record(META_LINETO, {19, 5})
+        .record(META_SETPIXEL, {0, 0xFF, 10, 19})       // blue at (19, 10)
+        .record(META_TEXTOUT, {2, 'h', 'i', 0, 0});     // skipped
     DecodedImage image = decodeWmf(w.file());
     EXPECT_EQ(at(image, 0, 0), clRed);
     EXPECT_EQ(at(image, 2, 2), clRed);
@@ -144,10 +117,10 @@ TEST(WmfPlayback, PolygonsPolylinesAndBothFillModes) {
     // Two overlapping squares, one outline: alternate leaves the overlap empty,
     // winding fills it.
     auto squares = [](int mode) {
-        Wmf w;
-        w.record(CREATEBRUSH, {0, 0x00FF, 0, 0}).record(SELECTOBJECT, {0}).record(CREATEPEN, {5, 0, 0, 0, 0}).record(SELECTOBJECT, {1});
-        w.record(SETPOLYFILLMODE, {mode});
-        w.record(POLYPOLYGON, {2, 4, 4, 0, 0, 10, 0, 10, 10, 0, 10, 5, 5, 15, 5, 15, 15, 5, 15});
+        WmfWriter w;
+        w.record(META_CREATEBRUSHINDIRECT, {0, 0x00FF, 0, 0}).record(META_SELECTOBJECT, {0}).record(META_CREATEPENINDIRECT, {5, 0, 0, 0, 0}).record(META_SELECTOBJECT, {1});
+        w.record(META_SETPOLYFILLMODE, {mode});
+        w.record(META_POLYPOLYGON, {2, 4, 4, 0, 0, 10, 0, 10, 10, 0, 10, 5, 5, 15, 5, 15, 15, 5, 15});
         return decodeWmf(w.file());
     };
     DecodedImage alternate = squares(1), winding = squares(2);
@@ -156,10 +129,10 @@ TEST(WmfPlayback, PolygonsPolylinesAndBothFillModes) {
     EXPECT_EQ(at(winding, 7, 7), clRed);
     EXPECT_EQ(at(winding, 12, 12), clRed);
 
-    Wmf w;
-    w.record(CREATEBRUSH, {0, 0, 0xFF, 0}).record(SELECTOBJECT, {0});
-    w.record(POLYGON, {3, 2, 2, 12, 2, 2, 12});
-    w.record(POLYLINE, {3, 15, 0, 19, 0, 19, 4});
+    WmfWriter w;
+    w.record(META_CREATEBRUSHINDIRECT, {0, 0, 0xFF, 0}).record(META_SELECTOBJECT, {0});
+    w.record(META_POLYGON, {3, 2, 2, 12, 2, 2, 12});
+    w.record(META_POLYLINE, {3, 15, 0, 19, 0, 19, 4});
     DecodedImage image = decodeWmf(w.file());
     EXPECT_EQ(at(image, 2, 2), clBlack);
     EXPECT_EQ(at(image, 4, 4), clBlue);
@@ -169,15 +142,15 @@ TEST(WmfPlayback, PolygonsPolylinesAndBothFillModes) {
 }
 
 TEST(WmfPlayback, SizeComesFromThePlaceableHeaderOrTheWindow) {
-    Wmf w;
-    w.record(RECTANGLE, {500, 500, 0, 0});
+    WmfWriter w;
+    w.record(META_RECTANGLE, {500, 500, 0, 0});
     DecodedImage halfInch = decodeWmf(w.file(true, 1000, 2000));
     EXPECT_EQ(halfInch.width, 48);
     EXPECT_EQ(at(halfInch, 1, 1), clWhite);  // the rectangle's inside, scaled down
     EXPECT_EQ(at(halfInch, 23, 23), clBlack);
     EXPECT_EQ(at(halfInch, 24, 24), Transparent);
-    Wmf bare;
-    bare.record(SETWINDOWEXT, {30, 40}).record(ELLIPSE, {30, 40, 0, 0});
+    WmfWriter bare;
+    bare.record(META_SETWINDOWEXT, {30, 40}).record(META_ELLIPSE, {30, 40, 0, 0});
     DecodedImage window = decodeWmf(bare.file(false));
     EXPECT_EQ(window.width, 40);
     EXPECT_EQ(window.height, 30);
@@ -193,21 +166,21 @@ Bytes twoByTwoDib() {
 }
 
 TEST(WmfPlayback, CurvesWidePensAndBitmaps) {
-    Wmf w;
-    w.record(CREATEBRUSH, {0, 0x00FF, 0, 0}).record(SELECTOBJECT, {0});
-    w.record(0x061C, {8, 8, 20, 40, 0, 0});                    // ROUNDRECT (0,0)-(40,20), corners 8 x 8
-    w.record(0x081A, {20, 60, 40, 80, 60, 80, 20, 40});        // PIE in (40,20)-(80,60) from (80,40) to (60,20)
-    w.record(0x0830, {80, 40, 80, 0, 100, 40, 60, 0});         // CHORD in (0,60)-(40,100), from (0,80) to (40,80)
-    w.record(0x0817, {40, 120, 40, 120, 40, 120, 0, 80});      // ARC, the whole ellipse of (80,0)-(120,40)
-    w.record(CREATEPEN, {0, 5, 0, 0xFF00, 0}).record(SELECTOBJECT, {1});
-    w.record(MOVETO, {110, 0}).record(LINETO, {110, 40});      // a 5-pixel green line at y = 110
+    WmfWriter w;
+    w.record(META_CREATEBRUSHINDIRECT, {0, 0x00FF, 0, 0}).record(META_SELECTOBJECT, {0});
+    w.record(META_ROUNDRECT, {8, 8, 20, 40, 0, 0});              // (0,0)-(40,20), corners 8 x 8
+    w.record(META_PIE, {20, 60, 40, 80, 60, 80, 20, 40});       // in (40,20)-(80,60) from (80,40) to (60,20)
+    w.record(META_CHORD, {80, 40, 80, 0, 100, 40, 60, 0});      // in (0,60)-(40,100), from (0,80) to (40,80)
+    w.record(META_ARC, {40, 120, 40, 120, 40, 120, 0, 80});     // the whole ellipse of (80,0)-(120,40)
+    w.record(META_CREATEPENINDIRECT, {0, 5, 0, 0xFF00, 0}).record(META_SELECTOBJECT, {1});
+    w.record(META_MOVETO, {110, 0}).record(META_LINETO, {110, 40});      // a 5-pixel green line at y = 110
     Bytes stretch;
-    stretch.u16(0x0020).u16(0x00CC).u16(0);                    // SRCCOPY, RGB colours
+    stretch.u32(SRCCOPY).u16(0);                               // RGB colours
     stretch.u16(2).u16(2).u16(0).u16(0).u16(20).u16(20).u16(80).u16(80);  // 2 x 2 from (0,0) to 20 x 20 at (80,80)
     stretch.append(twoByTwoDib());
     std::vector<int> words;
     for (std::size_t k = 0; k < stretch.size(); k += 2) words.push_back(stretch.data[k] | stretch.data[k + 1] << 8);
-    w.records.u32(std::uint32_t(3 + words.size())).u16(0x0F43);
+    w.records.u32(std::uint32_t(3 + words.size())).u16(META_STRETCHDIB);
     for (int v : words) w.records.u16(std::uint32_t(v));
     DecodedImage image = decodeWmf(w.file(true, 120));
     EXPECT_EQ(at(image, 0, 0), Transparent);  // the rounded corner
@@ -231,8 +204,8 @@ TEST(WmfPlayback, CurvesWidePensAndBitmaps) {
 std::string wmfError(const std::vector<std::uint8_t>& file) { return errorOf([&] { decodeWmf(file); }); }
 
 TEST(WmfPlayback, BrokenFilesFailWithTheirReason) {
-    Wmf w;
-    w.record(RECTANGLE, {10, 10, 0, 0});
+    WmfWriter w;
+    w.record(META_RECTANGLE, {10, 10, 0, 0});
     auto good = w.file();
     EXPECT_EQ(wmfError({1, 2}), "WMF: file truncated");
     EXPECT_EQ(wmfError(std::vector<std::uint8_t>(22 + 18, 0)), "WMF: not a metafile");
@@ -240,59 +213,37 @@ TEST(WmfPlayback, BrokenFilesFailWithTheirReason) {
     lying[22 + 18] = 0xFF;  // the first record claims far more words than there are
     lying[22 + 18 + 2] = 0x7F;
     EXPECT_EQ(wmfError(lying), "WMF: impossible record size");
-    auto shortRecord = Wmf().record(RECTANGLE, {1, 2}).file();
+    auto shortRecord = WmfWriter().record(META_RECTANGLE, {1, 2}).file();
     EXPECT_EQ(wmfError(shortRecord), "WMF: record 0x041B too short");
-    EXPECT_EQ(wmfError(Wmf().record(RECTANGLE, {1, 2, 3, 4}).file(false)),
+    EXPECT_EQ(wmfError(WmfWriter().record(META_RECTANGLE, {1, 2, 3, 4}).file(false)),
               "WMF: no picture size (no placeable header and no window extent)");
-    EXPECT_EQ(wmfError(Wmf().file(true, 32000, 1)), "WMF: image too large (3072000 x 3072000 pixels)");
-    EXPECT_EQ(wmfError(Wmf().file(true, 0, 96)), "WMF: image has no pixels");
-    for (std::size_t n = 0; n < good.size(); ++n) wmfError(std::vector<std::uint8_t>(good.begin(), good.begin() + std::ptrdiff_t(n)));
+    EXPECT_EQ(wmfError(WmfWriter().file(true, 32000, 1)), "WMF: image too large (3072000 x 3072000 pixels)");
+    EXPECT_EQ(wmfError(WmfWriter().file(true, 0, 96)), "WMF: image has no pixels");
+    expectEveryPrefixFailsCleanly(good, "WMF", [](const auto& part) { decodeWmf(part); });
 }
 
 // ---- EMF ----
 
-struct Emf {
-    Bytes records;
-    Emf& record(std::uint32_t type, std::initializer_list<std::int32_t> values) {
-        records.u32(type).u32(std::uint32_t(8 + 4 * values.size()));
-        for (std::int32_t v : values) records.u32(std::uint32_t(v));
-        return *this;
-    }
-    // A size x size picture at 96 pixels per inch.
-    std::vector<std::uint8_t> file(int size = 20) const {
-        Bytes h;
-        int frame = size * 2540 / 96;
-        h.u32(1).u32(88).u32(0).u32(0).u32(std::uint32_t(size - 1)).u32(std::uint32_t(size - 1));
-        h.u32(0).u32(0).u32(std::uint32_t(frame)).u32(std::uint32_t(frame));
-        h.u32(0x464D4520).u32(0x10000).u32(0).u32(0).u16(0).u16(0).u32(0).u32(0).u32(0);
-        h.u32(1920).u32(1440).u32(508).u32(381);
-        Bytes all = h;
-        all.append(records);
-        all.u32(14).u32(20).u32(0).u32(16).u32(20);
-        return all.data;
-    }
-};
-
 TEST(EmfPlayback, PlaysEveryRecordKind) {
-    Emf e;
-    e.record(39, {1, 0, 0xFF00, 0})            // CREATEBRUSHINDIRECT 1: green
-        .record(37, {1})
-        .record(37, {std::int32_t(0x80000008)})  // stock NULL_PEN
-        .record(43, {0, 0, 3, 3})              // RECTANGLE, stored inclusive: 0..3 -> 3 x 3 without pen
-        .record(37, {std::int32_t(0x80000007)})  // stock BLACK_PEN
-        .record(33, {})                        // SAVEDC
-        .record(17, {8})                       // SETMAPMODE anisotropic
-        .record(9, {10, 10})                   // SETWINDOWEXTEX
-        .record(11, {20, 20})                  // SETVIEWPORTEXTEX
-        .record(42, {5, 5, 8, 8})              // ELLIPSE (10,10)-(16,16)
-        .record(34, {-1})                      // RESTOREDC
-        .record(38, {2, 0, 1, 0, 0xFF})        // CREATEPEN 2: red
-        .record(37, {2})
-        .record(27, {0, 19})                   // MOVETOEX
-        .record(54, {6, 19})                   // LINETO
-        .record(15, {19, 0, 0xFF0000})         // SETPIXELV blue
-        .record(40, {2})                       // DELETEOBJECT
-        .record(87, {0, 0, 0, 0, 2, 0x00050010, 0x00090010});  // POLYLINE16 (16,5) -> (16,9)
+    EmfWriter e;
+    e.record(EMR_CREATEBRUSHINDIRECT, {1, 0, 0xFF00, 0})  // 1: green
+        .record(EMR_SELECTOBJECT, {1})
+        .record(EMR_SELECTOBJECT, {std::int32_t(0x80000008)})  // stock NULL_PEN
+        .record(EMR_RECTANGLE, {0, 0, 3, 3})  // stored inclusive: 0..3 -> 3 x 3 without pen
+        .record(EMR_SELECTOBJECT, {std::int32_t(0x80000007)})  // stock BLACK_PEN
+        .record(EMR_SAVEDC, {})
+        .record(EMR_SETMAPMODE, {8})  // anisotropic
+        .record(EMR_SETWINDOWEXTEX, {10, 10})
+        .record(EMR_SETVIEWPORTEXTEX, {20, 20})
+        .record(EMR_ELLIPSE, {5, 5, 8, 8})  // (10,10)-(16,16)
+        .record(EMR_RESTOREDC, {-1})
+        .record(EMR_CREATEPEN, {2, 0, 1, 0, 0xFF})  // 2: red
+        .record(EMR_SELECTOBJECT, {2})
+        .record(EMR_MOVETOEX, {0, 19})
+        .record(EMR_LINETO, {6, 19})
+        .record(EMR_SETPIXELV, {19, 0, 0xFF0000})  // blue
+        .record(EMR_DELETEOBJECT, {2})
+        .record(EMR_POLYLINE16, {0, 0, 0, 0, 2, 0x00050010, 0x00090010});  // (16,5) -> (16,9)
     DecodedImage image = decodeEmf(e.file());
     ASSERT_EQ(image.width, 20);
     EXPECT_EQ(at(image, 0, 0), 0x00FF00u);
@@ -308,21 +259,21 @@ TEST(EmfPlayback, PlaysEveryRecordKind) {
 }
 
 TEST(EmfPlayback, CurvesWidePensAndBitmaps) {
-    Emf e;
-    e.record(39, {1, 0, 0xFF, 0}).record(37, {1});
-    e.record(44, {0, 0, 9, 9, 6, 6});                         // ROUNDRECT stored inclusive
-    e.record(47, {10, 0, 19, 9, 20, 5, 15, 0});               // PIE
-    e.record(95, {2, 0, 0, 0, 0, 0x10000, 3, 0, 0xFF0000, 0});  // EXTCREATEPEN geometric, 3 wide, blue
-    e.record(37, {2});
-    e.record(27, {0, 15}).record(54, {9, 15});
+    EmfWriter e;
+    e.record(EMR_CREATEBRUSHINDIRECT, {1, 0, 0xFF, 0}).record(EMR_SELECTOBJECT, {1});
+    e.record(EMR_ROUNDRECT, {0, 0, 9, 9, 6, 6});  // stored inclusive
+    e.record(EMR_PIE, {10, 0, 19, 9, 20, 5, 15, 0});
+    e.record(EMR_EXTCREATEPEN, {2, 0, 0, 0, 0, 0x10000, 3, 0, 0xFF0000, 0});  // geometric, 3 wide, blue
+    e.record(EMR_SELECTOBJECT, {2});
+    e.record(EMR_MOVETOEX, {0, 15}).record(EMR_LINETO, {9, 15});
     Bytes dib = twoByTwoDib();
     Bytes stretch;
     std::uint32_t headerAt = 8 + 72, bitsAt = headerAt + 40;
     stretch.u32(0).u32(0).u32(0).u32(0);
     stretch.u32(10).u32(10).u32(0).u32(0).u32(2).u32(2);
-    stretch.u32(headerAt).u32(40).u32(bitsAt).u32(16).u32(0).u32(0x00CC0020).u32(10).u32(10);
+    stretch.u32(headerAt).u32(40).u32(bitsAt).u32(16).u32(0).u32(SRCCOPY).u32(10).u32(10);
     stretch.append(dib);
-    e.records.u32(81).u32(std::uint32_t(8 + stretch.size())).append(stretch);
+    e.records.u32(EMR_STRETCHDIBITS).u32(std::uint32_t(8 + stretch.size())).append(stretch);
     DecodedImage image = decodeEmf(e.file());
     EXPECT_EQ(at(image, 0, 0), Transparent);
     EXPECT_EQ(at(image, 4, 0), clBlack);
@@ -341,8 +292,8 @@ std::string emfError(const std::vector<std::uint8_t>& file) { return errorOf([&]
 // waiting; a busy but reasonable one still loads.
 TEST(EmfPlayback, AFileAskingForTooMuchDrawingFailsCleanly) {
     auto fills = [](int count) {
-        Emf e;
-        for (int k = 0; k < count; ++k) e.record(43, {0, 0, 2047, 2047});  // RECTANGLE over the whole picture
+        EmfWriter e;
+        for (int k = 0; k < count; ++k) e.record(EMR_RECTANGLE, {0, 0, 2047, 2047});  // over the whole picture
         return e.file(2048);
     };
     EXPECT_EQ(emfError(fills(400)), "EMF: the picture asks for more drawing than can be done in about a second");
@@ -350,7 +301,7 @@ TEST(EmfPlayback, AFileAskingForTooMuchDrawingFailsCleanly) {
 }
 
 TEST(EmfPlayback, BrokenFilesFailWithTheirReason) {
-    auto good = Emf().record(43, {0, 0, 3, 3}).file();
+    auto good = EmfWriter().record(EMR_RECTANGLE, {0, 0, 3, 3}).file();
     EXPECT_EQ(emfError({1, 0, 0}), "EMF: file truncated");
     EXPECT_EQ(emfError(std::vector<std::uint8_t>(100, 0)), "EMF: not an enhanced metafile");
     auto noSignature = good;
@@ -363,9 +314,9 @@ TEST(EmfPlayback, BrokenFilesFailWithTheirReason) {
     auto noEnd = good;
     noEnd.resize(good.size() - 20);
     EXPECT_EQ(emfError(noEnd), "EMF: truncated record");
-    EXPECT_EQ(emfError(Emf().record(3, {0, 0, 0, 0, 1000000}).file()), "EMF: record too short");
-    EXPECT_EQ(emfError(Emf().file(40000)), "EMF: image too large (40000 x 40000 pixels)");
-    for (std::size_t n = 0; n < good.size(); ++n) emfError(std::vector<std::uint8_t>(good.begin(), good.begin() + std::ptrdiff_t(n)));
+    EXPECT_EQ(emfError(EmfWriter().record(EMR_POLYGON, {0, 0, 0, 0, 1000000}).file()), "EMF: record too short");
+    EXPECT_EQ(emfError(EmfWriter().file(40000)), "EMF: image too large (40000 x 40000 pixels)");
+    expectEveryPrefixFailsCleanly(good, "EMF", [](const auto& part) { decodeEmf(part); });
 }
 
 }  // namespace
