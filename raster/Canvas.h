@@ -14,7 +14,7 @@
 //    half-open in y (even-odd rule); then it draws the closed outline over the
 //    fill, which therefore reaches one pixel past the fill on the right and
 //    bottom.
-//  - Ellipse: see EllipseShape in Canvas.cpp.
+//  - Ellipse: see EllipseShape in CanvasArithmetic.h.
 //  - Everything is clipped to the bitmap; a shape partly outside covers the
 //    same pixels as it would on a larger bitmap. The work of drawing a shape
 //    is bounded by the part of the bitmap it can reach, however large the
