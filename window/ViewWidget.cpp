@@ -2,46 +2,66 @@
 
 #include "ViewModel.h"
 
-#include <QImage>
-
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 ViewWidget::ViewWidget(ViewModel& view, QWidget* parent) : QWidget(parent), view_(view) {}
 
-void ViewWidget::paintEvent(QPaintEvent*) {
-    // Only the part the control shows is converted: a picture may be far
-    // larger. The control's size here is in device pixels, one a bitmap pixel.
-    QImage image;
+namespace {
+
+// $00BBGGRR to QImage's opaque 0xffRRGGBB. The bitmap's rows cannot be
+// shown as they are: QImage's RGBX8888 has their byte order, but Qt reads
+// its fourth byte, which a colour keeps at zero, as the alpha.
+inline QRgb opaque(TColor c) { return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
+
+}  // namespace
+
+// Only the part that needs painting is converted, and only what the control
+// shows of a picture that may be far larger; Qt clips the drawing to that
+// part too. The image is kept from one paint to the next, in device pixels,
+// one a picture pixel.
+void ViewWidget::paintEvent(QPaintEvent* event) {
+    const double ratio = devicePixelRatioF();
+    // A pixel more all round: the view may start between device pixels,
+    // and painting rounds where.
+    const QRectF logical(event->rect());
+    const QRect dirty = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (!convertShown(dirty)) return;
+    shown_.setDevicePixelRatio(ratio);
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), shown_);
+}
+
+bool ViewWidget::convertShown(QRect dirty) {
     const int shownWidth = view_.Width(), shownHeight = view_.Height();
-    if (const TBitmap* bitmap = view_.bitmap()) {
-        const PixelBuffer& pixels = bitmap->pixels();
-        const int width = std::min(pixels.width(), shownWidth), height = std::min(pixels.height(), shownHeight);
-        image = QImage(width, height, QImage::Format_RGB32);
-        for (int y = 0; y < height; ++y) {
-            const TColor* source = pixels.row(y);
-            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < width; ++x) line[x] = qRgb(redOf(source[x]), greenOf(source[x]), blueOf(source[x]));
+    const TBitmap* bitmap = view_.bitmap();
+    const DecodedImage* picture = view_.otherPicture();
+    if (!bitmap && !picture) return false;
+    const int pictureWidth = bitmap ? bitmap->width() : picture->width;
+    const int pictureHeight = bitmap ? bitmap->height() : picture->height;
+    const QSize size(std::min(pictureWidth, shownWidth), std::min(pictureHeight, shownHeight));
+    if (size.isEmpty()) return false;
+    // Icons and the like keep their transparency: the window shows through.
+    const QImage::Format format = bitmap ? QImage::Format_RGB32 : QImage::Format_ARGB32;
+    if (shown_.size() != size || shown_.format() != format) shown_ = QImage(size, format);
+    const QRect part = dirty & QRect(QPoint(0, 0), size);
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(shown_.scanLine(y)) + part.left();
+        const std::size_t row = std::size_t(y) * std::size_t(pictureWidth) + std::size_t(part.left());
+        if (bitmap) {
+            const TColor* source = bitmap->pixels().row(y) + part.left();
+            for (int x = 0; x < part.width(); ++x) line[x] = opaque(source[x]);
+            continue;
         }
-    } else if (const DecodedImage* picture = view_.otherPicture()) {
-        // Icons and the like keep their transparency: the window shows through.
-        const int width = std::min(picture->width, shownWidth), height = std::min(picture->height, shownHeight);
-        image = QImage(width, height, QImage::Format_ARGB32);
-        for (int y = 0; y < height; ++y) {
-            const std::size_t row = std::size_t(y) * std::size_t(picture->width);
-            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < width; ++x) {
-                TColor c = picture->pixels[row + std::size_t(x)];
-                int a = picture->alpha.empty() ? 255 : picture->alpha[row + std::size_t(x)];
-                line[x] = qRgba(redOf(c), greenOf(c), blueOf(c), a);
-            }
+        for (int x = 0; x < part.width(); ++x) {
+            const QRgb rgb = opaque(picture->pixels[row + std::size_t(x)]);
+            const int alpha = picture->alpha.empty() ? 255 : picture->alpha[row + std::size_t(x)];
+            line[x] = (rgb & 0xFFFFFFu) | (QRgb(alpha) << 24);
         }
     }
-    if (image.isNull()) return;
-    image.setDevicePixelRatio(devicePixelRatioF());
-    QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), image);
+    return true;
 }
 
 // The platform reports whole device pixels, which Qt divides by the pixel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QWidget>
 
@@ -22,5 +23,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Brings the dirty part (in device pixels) of what the view shows up to
+    // date in shown_; false when it shows nothing.
+    bool convertShown(QRect dirty);
+
     ViewModel& view_;
+    QImage shown_;
 };
