@@ -1,3 +1,4 @@
+#include "AppIcon.h"
 #include "AppIconImage.h"
 #include "main_window.h"
 
@@ -10,7 +11,7 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName("org.isoparametric.Isoparametric");
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(appIconImage(size)));
+    for (int size : AppIconSizes) icon.addPixmap(QPixmap::fromImage(appIconImage(size)));
     QApplication::setWindowIcon(icon);
     TForm1 Form1;
     Form1.show();

@@ -22,6 +22,10 @@ struct IconShape {
 
 constexpr double IconUnits = 256;
 
+// The sizes in pixels the icon is drawn at, for the window and the desktop;
+// the build sets them, from the list it installs.
+constexpr int AppIconSizes[] = {APP_ICON_SIZES};
+
 // Back to front. Below about 32 pixels the nodes would hide the pattern,
 // so small sizes leave them out.
 std::vector<IconShape> appIconShapes(bool withNodes = true);

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "make_icons: cannot write %s/icon.svg\n", folder.c_str());
         return 1;
     }
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : AppIconSizes) {
         std::string path = folder + "/icon-" + std::to_string(size) + ".png";
         if (!appIconImage(size).save(QString::fromStdString(path), "PNG")) {
             std::fprintf(stderr, "make_icons: cannot write %s\n", path.c_str());

@@ -7,7 +7,7 @@ Used once to bring the reference pictures into tests/data in a compact form:
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'smoke'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lib'))
 from images import read_ppm, write_png  # noqa: E402
 
 if __name__ == '__main__':

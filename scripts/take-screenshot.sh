@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshot.png}
 scripts/build.sh >/dev/null
-source tests/smoke/xsession.sh
+source scripts/lib/xsession.sh
 
 xsession_start
 xsession_run_program build/app/isoparametric
@@ -17,5 +17,5 @@ xsession_press_element 50 340 200 372 350 330 330 200 362 58 200 92 40 50 92 200
 xsession_click_button t8
 sleep 1
 xsession_dump "$xsession_work/shot.xwd"
-python3 tests/smoke/xwd_to_png.py "$xsession_work/shot.xwd" "$out"
+python3 scripts/lib/xwd_to_png.py "$xsession_work/shot.xwd" "$out"
 echo "wrote $out"

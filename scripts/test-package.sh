@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap
 scripts/build.sh >/dev/null
-source tests/smoke/xsession.sh
+source scripts/lib/xsession.sh
 work=$xsession_work
 root=$work/root
 

@@ -3,9 +3,10 @@
 # executable, the launcher entry, the AppStream metadata and the icons, each
 # valid. Then builds the Debian package from the same install and checks its
 # file list and dependencies.
-#   install_test.sh BUILD_DIR
+#   install_test.sh BUILD_DIR "ICON SIZES"
 set -euo pipefail
 build=$1
+icon_sizes=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 id=org.isoparametric.Isoparametric
@@ -16,7 +17,7 @@ expected_files() {
   echo share/applications/$id.desktop
   echo share/doc/isoparametric/copyright
   echo share/icons/hicolor/scalable/apps/$id.svg
-  for size in 16 22 24 32 48 64 128 256; do echo share/icons/hicolor/${size}x${size}/apps/$id.png; done
+  for size in $icon_sizes; do echo share/icons/hicolor/${size}x${size}/apps/$id.png; done
   echo share/metainfo/$id.metainfo.xml
 }
 
@@ -32,10 +33,10 @@ grep -qx "Categories=Education;Science;Math;" "$desktop" || { echo "the launcher
 appstreamcli validate --no-net "$work/prefix/share/metainfo/$id.metainfo.xml"
 
 # Every icon is a PNG of the size its folder names; the SVG is well-formed.
-python3 - "$work/prefix/share/icons/hicolor" "$id" <<'PY'
+python3 - "$work/prefix/share/icons/hicolor" "$id" $icon_sizes <<'PY'
 import struct, sys, xml.dom.minidom
 root, name = sys.argv[1:3]
-for size in (16, 22, 24, 32, 48, 64, 128, 256):
+for size in map(int, sys.argv[3:]):
     data = open(f'{root}/{size}x{size}/apps/{name}.png', 'rb').read()
     if data[:8] != b'\x89PNG\r\n\x1a\n' or struct.unpack('>II', data[16:24]) != (size, size):
         raise SystemExit(f'the {size} pixel icon is not a {size} x {size} PNG')

@@ -10,9 +10,11 @@ bottom-left cell: sharp, with no pixel of any other colour. Exits non-zero, nami
 wrong pixel, when the picture differs.
 """
 import math
+import os
 import sys
 
-from images import read_xwd
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib"))
+from images import read_xwd  # noqa: E402
 
 SCALE = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
 VIEW_LEFT, VIEW_TOP, VIEW_SIZE = [math.floor(length * SCALE + 0.5) for length in (24, 24, 400)]

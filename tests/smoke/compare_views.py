@@ -13,7 +13,8 @@ import math
 import os
 import sys
 
-from images import read_ppm, read_xwd_rows
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib"))
+from images import read_ppm, read_xwd_rows  # noqa: E402
 
 VIEWS = (('ref', 24, 24), ('elem', 446, 24))
 

@@ -10,7 +10,8 @@ set -euo pipefail
 build=$1
 render=$2
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xsession.sh"
+source "$here/../../scripts/lib/xsession.sh"
+source "$here/scenes.sh"
 work=$xsession_work
 
 cmake --install "$build" --prefix "$work/usr" >/dev/null

@@ -12,7 +12,8 @@ program=$1
 render=$2
 scale=$3
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xsession.sh"
+source "$here/../../scripts/lib/xsession.sh"
+source "$here/scenes.sh"
 work=$xsession_work
 
 xsession_start "$scale"

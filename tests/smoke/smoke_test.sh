@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1
 scale=${2:-1}
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xsession.sh"
+source "$here/../../scripts/lib/xsession.sh"
 
 xsession_start "$scale"
 xsession_run_program "$program"

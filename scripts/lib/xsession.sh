@@ -10,10 +10,6 @@
 #   xsession_click_button NAME     a click on a button: t4, load, t8, draw8, draw4 or grid
 #   xsession_press_element X Y ... clicks on the element view's device pixels (X, Y), ...
 #   xsession_dump FILE             the main window as an X window dump (xwd)
-#   xsession_expect_scene FOLDER NAME [WHAT]
-#                                  waits until both views match FOLDER/NAME.ref.ppm and
-#                                  FOLDER/NAME.elem.ppm (render_scenes); fails, saying WHAT,
-#                                  when they never do
 #   xsession_wait_window REGEX     waits for a visible window whose title matches; prints its id
 #   xsession_wait_gone ID          waits until that window is no longer visible
 # Everything started is stopped, and the work folder removed, on exit.
@@ -81,22 +77,6 @@ xsession_press_element() {
 
 xsession_dump() {
   xwd -id "$window" -silent >"$1"
-}
-
-# The window repaints a moment after the input, later on a busy machine:
-# wait for the scene, twenty seconds at most.
-xsession_expect_scene() {
-  local k here
-  here=$(dirname "${BASH_SOURCE[0]}")
-  for k in $(seq 100); do
-    xsession_dump "$xsession_work/scene.xwd"
-    python3 "$here/compare_views.py" "$xsession_work/scene.xwd" "$1" "$2" "${xsession_scale:-1}" \
-      >"$xsession_work/compare.log" 2>&1 && { cat "$xsession_work/compare.log"; return 0; }
-    sleep 0.2
-  done
-  [ -z "${3:-}" ] || echo "at scale ${xsession_scale:-1}, $3:" >&2
-  cat "$xsession_work/compare.log" >&2
-  exit 1
 }
 
 xsession_wait_window() {
