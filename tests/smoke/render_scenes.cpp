@@ -10,6 +10,7 @@
 // cut short). A failing step prints its error and the sequence goes on, as
 // the program does.
 
+#include "ElementEditor.h"
 #include "support/BmpWriter.h"
 #include "support/SceneSteps.h"
 

@@ -33,7 +33,7 @@ protected:
     void SetUp() override { startWindow(); }
     // The four-node element on the reference square itself.
     void placeSquare() {
-        QTest::mouseClick(window.Button5, Qt::LeftButton);
+        click(window.Button5);
         for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}})
             pressElement(window, x, y);
     }
@@ -48,7 +48,7 @@ TEST_F(LoadImageTest, ALargerBitmapIsShownAtItsOwnSizeAndGridClearsOnlyTheViewsP
     EXPECT_EQ(shown.size(), QSize(400, 400));
     EXPECT_EQ(shown.pixel(399, 399), qRgb(0, 255, 0));
 
-    QTest::mouseClick(window.Button6, Qt::LeftButton);
+    click(window.Button6);
     EXPECT_EQ(reference(0, 0), clBlack);
     EXPECT_EQ(reference(399, 200), clBlack);  // the frame at the view's edge, not the bitmap's
     EXPECT_EQ(reference(300, 50), clWhite);
@@ -60,7 +60,7 @@ TEST_F(LoadImageTest, ALargerBitmapIsShownAtItsOwnSizeAndGridClearsOnlyTheViewsP
 TEST_F(LoadImageTest, ASmallerBitmapCutsTheGridAndGivesBlackDotsOutsideIt) {
     load(writeBmp("load_small.bmp", 250, 200, Green));
     ASSERT_TRUE(errors.empty()) << errors[0];
-    QTest::mouseClick(window.Button6, Qt::LeftButton);
+    click(window.Button6);
     ASSERT_EQ(bitmapOf(window.Editor.Image1).width(), 250);
     EXPECT_EQ(reference(0, 199), clBlack);  // the left edge of the frame, cut at the bitmap's bottom
     EXPECT_EQ(reference(249, 50), clWhite);
@@ -68,7 +68,7 @@ TEST_F(LoadImageTest, ASmallerBitmapCutsTheGridAndGivesBlackDotsOutsideIt) {
     EXPECT_EQ(reference(250, 100), InvalidColor);
 
     placeSquare();
-    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    click(window.Button1);
     EXPECT_TRUE(errors.empty());
     // Sample (1, 100) reads reference pixel (101, 101), inside: a red dot
     // there; sample (100, 1) reads (299, 299), outside the bitmap: black.
@@ -96,7 +96,7 @@ TEST_F(LoadImageTest, AFailedLoadKeepsThePictureAndTheWindowGoesOn) {
     EXPECT_EQ(errors[2], "Unknown picture file extension (.)");
     EXPECT_EQ(reference(5, 5), Green);
 
-    QTest::mouseClick(window.Button6, Qt::LeftButton);
+    click(window.Button6);
     EXPECT_EQ(errors.size(), 3u);
     EXPECT_EQ(reference(0, 0), clBlack);
 }

@@ -3,6 +3,7 @@
 #include "ErrorBoxText.h"
 #include "ViewWidget.h"
 #include "WindowFixture.h"
+#include "support/SceneSteps.h"
 #include "support/Scenes.h"
 #include "support/TestImages.h"
 
@@ -13,44 +14,28 @@
 
 namespace {
 
-struct ShownError {
-    QString caption, text;
-};
-
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public testing::Test, protected WindowFixture {
 protected:
-    void SetUp() override {
-        resetElementState();
-        window = std::make_unique<TForm1>();
-        window->showError = [this](const QString& caption, const QString& text) { errors.push_back({caption, text}); };
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void press(int x, int y, Qt::MouseButton button = Qt::LeftButton) { pressElement(*window, x, y, button); }
-
-    std::unique_ptr<TForm1> window;
-    std::vector<ShownError> errors;
+    void SetUp() override { startWindow(); }
 };
 
 TEST_F(MainWindowTest, IsLaidOutAsDesigned) {
-    EXPECT_EQ(window->windowTitle(), "Isoparametric element and Shape Function (finite element method)");
-    EXPECT_EQ(window->size(), QSize(863, 504));
+    EXPECT_EQ(window.windowTitle(), "Isoparametric element and Shape Function (finite element method)");
+    EXPECT_EQ(window.size(), QSize(863, 504));
     struct Row {
         QWidget* widget;
         QRect geometry;
         const char* caption;
     };
     const Row rows[] = {
-        {window->Image1Widget, {24, 24, 400, 400}, nullptr},
-        {window->Image2Widget, {446, 24, 400, 400}, nullptr},
-        {window->Button1, {771, 430, 75, 25}, "Transform"},
-        {window->Button2, {559, 430, 75, 25}, "Load Image"},
-        {window->Button3, {771, 461, 75, 25}, "Transform"},
-        {window->Button4, {640, 461, 125, 25}, "Draw 8 NodePoly"},
-        {window->Button5, {640, 430, 125, 25}, "Draw 4 NodePoly"},
-        {window->Button6, {559, 461, 75, 25}, "Draw Grid"},
+        {window.Image1Widget, {24, 24, 400, 400}, nullptr},
+        {window.Image2Widget, {446, 24, 400, 400}, nullptr},
+        {window.Button1, {771, 430, 75, 25}, "Transform"},
+        {window.Button2, {559, 430, 75, 25}, "Load Image"},
+        {window.Button3, {771, 461, 75, 25}, "Transform"},
+        {window.Button4, {640, 461, 125, 25}, "Draw 8 NodePoly"},
+        {window.Button5, {640, 430, 125, 25}, "Draw 4 NodePoly"},
+        {window.Button6, {559, 461, 75, 25}, "Draw Grid"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.widget->geometry(), row.geometry) << row.widget->objectName().toStdString();
@@ -58,29 +43,29 @@ TEST_F(MainWindowTest, IsLaidOutAsDesigned) {
             EXPECT_EQ(static_cast<QPushButton*>(row.widget)->text(), row.caption);
         }
     }
-    EXPECT_EQ(window->font().pixelSize(), 11);
-    EXPECT_EQ(window->Button1->font().pixelSize(), 11);
+    EXPECT_EQ(window.font().pixelSize(), 11);
+    EXPECT_EQ(window.Button1->font().pixelSize(), 11);
 
     // Tab order: Button1 .. Button6 in turn.
-    QPushButton* order[] = {window->Button1, window->Button2, window->Button3,
-                            window->Button4, window->Button5, window->Button6};
+    QPushButton* order[] = {window.Button1, window.Button2, window.Button3,
+                            window.Button4, window.Button5, window.Button6};
     for (int k = 0; k + 1 < 6; ++k) EXPECT_EQ(order[k]->nextInFocusChain(), order[k + 1]) << "after Button" << k + 1;
 }
 
 TEST_F(MainWindowTest, ControlsStayPutWhenTheWindowIsResized) {
-    window->resize(1200, 700);
+    window.resize(1200, 700);
     QTest::qWait(1);
-    EXPECT_EQ(window->Image2Widget->geometry(), QRect(446, 24, 400, 400));
-    EXPECT_EQ(window->Button3->geometry(), QRect(771, 461, 75, 25));
-    window->resize(500, 300);
-    EXPECT_EQ(window->Button1->geometry(), QRect(771, 430, 75, 25));
+    EXPECT_EQ(window.Image2Widget->geometry(), QRect(446, 24, 400, 400));
+    EXPECT_EQ(window.Button3->geometry(), QRect(771, 461, 75, 25));
+    window.resize(500, 300);
+    EXPECT_EQ(window.Button1->geometry(), QRect(771, 430, 75, 25));
 }
 
 TEST_F(MainWindowTest, ViewsShowTheirBitmapUnscaledFromTheTopLeft) {
-    EXPECT_TRUE(window->Editor.Image1.isEmpty());
-    click(window->Button6);
-    QImage shown = window->Image1Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const PixelBuffer& bitmap = bitmapOf(window->Editor.Image1).pixels();
+    EXPECT_TRUE(window.Editor.Image1.isEmpty());
+    click(window.Button6);
+    QImage shown = window.Image1Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const PixelBuffer& bitmap = bitmapOf(window.Editor.Image1).pixels();
     ASSERT_EQ(shown.size(), QSize(400, 400));
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 400; ++x) {
@@ -90,25 +75,25 @@ TEST_F(MainWindowTest, ViewsShowTheirBitmapUnscaledFromTheTopLeft) {
 }
 
 TEST_F(MainWindowTest, EveryButtonAndDoubleClicksCountAsPresses) {
-    click(window->Button5);
-    doubleClickElement(*window, 250, 250);
+    click(window.Button5);
+    doubleClickElement(window, 250, 250);
     EXPECT_EQ(LastNode4, 1);  // two presses: neither one nor three
     press(300, 100, Qt::RightButton);
     press(100, 300, Qt::MiddleButton);
     EXPECT_EQ(LastNode4, 3);
-    EXPECT_EQ(bitmapOf(window->Editor.Image2).pixels().pixel(248, 248), clBlack);  // the marker's frame
+    EXPECT_EQ(bitmapOf(window.Editor.Image2).pixels().pixel(248, 248), clBlack);  // the marker's frame
 }
 
 TEST_F(MainWindowTest, AFailingCommandShowsTheErrorKeepsItsDrawingAndTheWindowGoesOn) {
-    click(window->Button5);
+    click(window.Button5);
     press(300, 100);
-    window->Editor.Image1.setNonBitmapPicture(DecodedImage{});
-    click(window->Button3);  // clears the element view, then fails on the first read
+    window.Editor.Image1.setNonBitmapPicture(DecodedImage{});
+    click(window.Button3);  // clears the element view, then fails on the first read
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].caption, QCoreApplication::applicationName());
-    EXPECT_FALSE(errors[0].caption.isEmpty());
-    EXPECT_EQ(errors[0].text, "Can only modify an image if it contains a bitmap.");
-    const PixelBuffer& element = bitmapOf(window->Editor.Image2).pixels();
+    EXPECT_EQ(errorCaptions[0], QCoreApplication::applicationName().toStdString());
+    EXPECT_FALSE(errorCaptions[0].empty());
+    EXPECT_EQ(errors[0], "Can only modify an image if it contains a bitmap.");
+    const PixelBuffer& element = bitmapOf(window.Editor.Image2).pixels();
     EXPECT_EQ(element.pixel(300, 100), clWhite);
     EXPECT_EQ(element.pixel(0, 0), clBlack);
     press(200, 200);  // the next command works
@@ -118,13 +103,13 @@ TEST_F(MainWindowTest, AFailingCommandShowsTheErrorKeepsItsDrawingAndTheWindowGo
 
 TEST_F(MainWindowTest, LoadImageShowsTheDialogAndCancelChangesNothing) {
     int shown = 0;
-    window->OpenDialog1.Execute = [&](QWidget*) -> std::optional<QString> {
+    window.OpenDialog1.Execute = [&](QWidget*) -> std::optional<QString> {
         ++shown;
         return std::nullopt;
     };
-    click(window->Button2);
+    click(window.Button2);
     EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(window->Editor.Image1.isEmpty());
+    EXPECT_TRUE(window.Editor.Image1.isEmpty());
     EXPECT_TRUE(errors.empty());
 }
 
@@ -132,14 +117,8 @@ class WindowScenes : public MainWindowTest, public testing::WithParamInterface<S
 
 TEST_P(WindowScenes, BothViewsMatchTheReference) {
     const Scene& scene = GetParam();
-    for (const SceneStep& step : scene.steps) {
-        if (step.command == "grid") click(window->Button6);
-        else if (step.command == "draw4") click(window->Button5);
-        else if (step.command == "draw8") click(window->Button4);
-        else if (step.command == "press") press(step.x, step.y);
-        else if (step.command == "t4") click(window->Button1);
-        else if (step.command == "t8") click(window->Button3);
-    }
+    for (const SceneStep& step : scene.steps)
+        if (!playSceneStep(user, step.command, step.x, step.y)) FAIL() << "unknown step " << step.command;
     EXPECT_TRUE(errors.empty());
     auto check = [&](const ViewModel& view, const std::optional<std::string>& picture, const std::string& name) {
         if (!picture) {
@@ -152,8 +131,8 @@ TEST_P(WindowScenes, BothViewsMatchTheReference) {
         auto difference = compareImages(*expected, bitmapOf(view).pixels(), "window_" + name);
         EXPECT_FALSE(difference) << name << ": " << difference.value_or("");
     };
-    check(window->Editor.Image1, scene.referencePicture, scene.name + ".ref");
-    check(window->Editor.Image2, scene.elementPicture, scene.name + ".elem");
+    check(window.Editor.Image1, scene.referencePicture, scene.name + ".ref");
+    check(window.Editor.Image2, scene.elementPicture, scene.name + ".elem");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, WindowScenes, testing::ValuesIn(loadScenes()),

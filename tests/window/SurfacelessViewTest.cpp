@@ -102,7 +102,7 @@ TEST(SurfacelessIcon, ItsTransparentPartShowsTheWindowBehind) {
     window.OpenDialog1.Execute = [](QWidget*) { return std::optional(QString::fromStdString(writeIcon())); };
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseClick(window.Button2, Qt::LeftButton);
+    click(window.Button2);
     QImage shown = window.grab(QRect(24, 24, 10, 10)).toImage();
     EXPECT_EQ(shown.pixel(0, 0), window.palette().color(QPalette::Window).rgb());
     EXPECT_EQ(shown.pixel(1, 1), qRgb(0, 0, 255));

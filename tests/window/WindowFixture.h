@@ -27,11 +27,28 @@ class WindowFixture {
 protected:
     void startWindow() {
         resetElementState();
-        window.showError = [this](const QString&, const QString& text) { errors.push_back(text.toStdString()); };
+        window.showError = [this](const QString& caption, const QString& text) {
+            errorCaptions.push_back(caption.toStdString());
+            errors.push_back(text.toStdString());
+        };
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void press(int x, int y, Qt::MouseButton button = Qt::LeftButton) { pressElement(window, x, y, button); }
+
+    // The commands as a user gives them, by the names the commands have:
+    // clicks on the window's buttons and presses on its element view.
+    struct UserCommands {
+        TForm1& window;
+        void Button1Click() { click(window.Button1); }
+        void Button3Click() { click(window.Button3); }
+        void Button4Click() { click(window.Button4); }
+        void Button5Click() { click(window.Button5); }
+        void Button6Click() { click(window.Button6); }
+        void Image2MouseDown(int x, int y) { pressElement(window, x, y); }
+    };
+    UserCommands user{window};
     // "Load Image", the dialog answering with `path`.
     void load(const std::string& path) {
         window.OpenDialog1.Execute = [path](QWidget*) { return std::optional(QString::fromStdString(path)); };
@@ -41,5 +58,6 @@ protected:
     TColor element(int x, int y) const { return bitmapOf(window.Editor.Image2).pixels().pixel(x, y); }
 
     TForm1 window;
-    std::vector<std::string> errors;  // the texts the error box would have shown
+    std::vector<std::string> errors;         // the texts the error box would have shown
+    std::vector<std::string> errorCaptions;  // and its captions
 };
