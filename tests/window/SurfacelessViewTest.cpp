@@ -96,13 +96,13 @@ std::string kindName(const testing::TestParamInfo<std::string (*)()>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SurfacelessViewTest, testing::Values(&writeIcon, &writeTiff, &writeWmf, &writeEmf), kindName);
 
-TEST(SurfacelessIcon, ItsTransparentPartShowsTheWindowBehind) {
-    resetElementState();
-    TForm1 window;
-    window.OpenDialog1.Execute = [](QWidget*) { return std::optional(QString::fromStdString(writeIcon())); };
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    click(window.Button2);
+class SurfacelessIcon : public testing::Test, protected WindowFixture {
+protected:
+    void SetUp() override { startWindow(); }
+};
+
+TEST_F(SurfacelessIcon, ItsTransparentPartShowsTheWindowBehind) {
+    load(writeIcon());
     QImage shown = window.grab(QRect(24, 24, 10, 10)).toImage();
     EXPECT_EQ(shown.pixel(0, 0), window.palette().color(QPalette::Window).rgb());
     EXPECT_EQ(shown.pixel(1, 1), qRgb(0, 0, 255));
