@@ -2,6 +2,6 @@
 # Installs what is missing, builds, and starts the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install_deps.sh
 scripts/build.sh
 exec build/app/isoparametric "$@"

@@ -2,6 +2,6 @@
 # Installs what is missing, builds, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install_deps.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure --timeout 600 -j"$(nproc)"

@@ -1,6 +1,6 @@
 # Helpers for driving the real program in a real X server (Xvfb), sourced by
-# the smoke and end-to-end tests, scripts/take-screenshot.sh and
-# scripts/test-package.sh.
+# the smoke and end-to-end tests, scripts/take_screenshot.sh and
+# scripts/test_package.sh.
 #
 #   xsession_start [SCALE]         a fresh Xvfb on a free display at 96 x SCALE
 #                                  pixels per inch; sets DISPLAY and xsession_scale

@@ -6,7 +6,7 @@
 # Debian's archive; CI runs it after the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install_deps.sh
 command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap
 scripts/build.sh >/dev/null
 source scripts/lib/xsession.sh

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshot: the real program under Xvfb, a checkerboard
 # carried through a curved eight-node element. Run it again whenever the
-# window changes:  scripts/take-screenshot.sh [OUT.png]  (docs/screenshot.png)
+# window changes:  scripts/take_screenshot.sh [OUT.png]  (docs/screenshot.png)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/screenshot.png}
