@@ -1,5 +1,5 @@
+#include "DecodeAndDrop.h"
 #include "PictureLoader.h"
-#include "targets.h"
 
 #include <string>
 

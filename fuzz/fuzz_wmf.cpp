@@ -1,5 +1,5 @@
+#include "DecodeAndDrop.h"
 #include "WmfDecoder.h"
-#include "targets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     return decodeAndDrop(data, size, [](std::span<const std::uint8_t> bytes) { decodeWmf(bytes); });

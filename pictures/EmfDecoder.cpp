@@ -69,7 +69,14 @@ EmfHeader readHeader(ByteReader& in) {
 void playRecord(MetafilePlayer& player, std::map<std::uint32_t, Object>& objects, std::uint32_t type, std::uint32_t size,
                 ByteReader& r) {
     TCanvas& canvas = player.canvas();
-    auto pointAt = [&] { std::int32_t x = r.i32(), y = r.i32(); return player.map(x, y); };
+    auto pair = [&] {  // x, then y
+        std::int32_t x = r.i32(), y = r.i32();
+        return std::pair(x, y);
+    };
+    auto pointAt = [&] {
+        auto [x, y] = pair();
+        return player.map(x, y);
+    };
     auto points = [&](bool sixteenBits, std::size_t count) {
         std::size_t each = sixteenBits ? 4 : 8;
         if (count > r.remaining() / each) r.fail("record too short");
@@ -90,19 +97,11 @@ void playRecord(MetafilePlayer& player, std::map<std::uint32_t, Object>& objects
         return std::pair(a, b);
     };
     switch (type) {
-        case EMR_SETMAPMODE: player.dc.mapMode = r.i32(); player.mappingChanged(); break;
-        case EMR_SETWINDOWORGEX: player.dc.windowOrgX = r.i32(); player.dc.windowOrgY = r.i32(); break;
-        case EMR_SETWINDOWEXTEX:
-            player.dc.windowExtX = r.i32();
-            player.dc.windowExtY = r.i32();
-            player.mappingChanged();
-            break;
-        case EMR_SETVIEWPORTORGEX: player.dc.viewportOrgX = r.i32(); player.dc.viewportOrgY = r.i32(); break;
-        case EMR_SETVIEWPORTEXTEX:
-            player.dc.viewportExtX = r.i32();
-            player.dc.viewportExtY = r.i32();
-            player.mappingChanged();
-            break;
+        case EMR_SETMAPMODE: player.setMapMode(r.i32()); break;
+        case EMR_SETWINDOWORGEX: { auto [x, y] = pair(); player.setWindowOrg(x, y); break; }
+        case EMR_SETWINDOWEXTEX: { auto [x, y] = pair(); player.setWindowExt(x, y); break; }
+        case EMR_SETVIEWPORTORGEX: { auto [x, y] = pair(); player.setViewportOrg(x, y); break; }
+        case EMR_SETVIEWPORTEXTEX: { auto [x, y] = pair(); player.setViewportExt(x, y); break; }
         case EMR_SAVEDC: player.save(); break;
         case EMR_RESTOREDC: player.restore(r.i32()); break;
         case EMR_SETPOLYFILLMODE: player.dc.winding = r.u32() == 2; break;

@@ -60,12 +60,35 @@ public:
     // A logical point to the picture's pixel.
     TPoint map(double x, double y) const;
 
+    // The mapping records. A change of mode or extent can change how wide
+    // the pen draws.
+    void setMapMode(int mode) {
+        dc.mapMode = mode;
+        apply();
+    }
+    void setWindowOrg(double x, double y) {
+        dc.windowOrgX = x;
+        dc.windowOrgY = y;
+    }
+    void setWindowExt(double x, double y) {
+        dc.windowExtX = x;
+        dc.windowExtY = y;
+        apply();
+    }
+    void setViewportOrg(double x, double y) {
+        dc.viewportOrgX = x;
+        dc.viewportOrgY = y;
+    }
+    void setViewportExt(double x, double y) {
+        dc.viewportExtX = x;
+        dc.viewportExtY = y;
+        apply();
+    }
+
     void save() { saved_.push_back(dc); }
     // A negative argument counts back from the newest saved state, a
     // positive one counts from the oldest; the states after it are dropped.
     void restore(int which);
-    // A mapping change can change how wide the pen draws.
-    void mappingChanged() { apply(); }
     void select(const Object& o);
 
     // A DIB's (sx, sy, sw, sh) part, its y counted from the bottom for

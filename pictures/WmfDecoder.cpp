@@ -149,21 +149,11 @@ void playRecord(MetafilePlayer& player, std::vector<Object>& objects, const Reco
             }
     };
     switch (record.function) {
-        case META_SETMAPMODE: p.need(1); player.dc.mapMode = p.word(0); player.mappingChanged(); break;
-        case META_SETWINDOWORG: p.need(2); player.dc.windowOrgX = p.arg(0, 2); player.dc.windowOrgY = p.arg(1, 2); break;
-        case META_SETWINDOWEXT:
-            p.need(2);
-            player.dc.windowExtX = p.arg(0, 2);
-            player.dc.windowExtY = p.arg(1, 2);
-            player.mappingChanged();
-            break;
-        case META_SETVIEWPORTORG: p.need(2); player.dc.viewportOrgX = p.arg(0, 2); player.dc.viewportOrgY = p.arg(1, 2); break;
-        case META_SETVIEWPORTEXT:
-            p.need(2);
-            player.dc.viewportExtX = p.arg(0, 2);
-            player.dc.viewportExtY = p.arg(1, 2);
-            player.mappingChanged();
-            break;
+        case META_SETMAPMODE: p.need(1); player.setMapMode(p.word(0)); break;
+        case META_SETWINDOWORG: p.need(2); player.setWindowOrg(p.arg(0, 2), p.arg(1, 2)); break;
+        case META_SETWINDOWEXT: p.need(2); player.setWindowExt(p.arg(0, 2), p.arg(1, 2)); break;
+        case META_SETVIEWPORTORG: p.need(2); player.setViewportOrg(p.arg(0, 2), p.arg(1, 2)); break;
+        case META_SETVIEWPORTEXT: p.need(2); player.setViewportExt(p.arg(0, 2), p.arg(1, 2)); break;
         case META_SAVEDC: player.save(); break;
         case META_RESTOREDC: p.need(1); player.restore(p.word(0)); break;
         case META_SETPOLYFILLMODE: p.need(1); player.dc.winding = p.word(0) == 2; break;
