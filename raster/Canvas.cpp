@@ -124,6 +124,7 @@ bool TCanvas::stampDot(int x1, int y1, int x2, int y2) {
     constexpr int LargestDot = 16;
     long long w = (long long)x2 - x1, h = (long long)y2 - y1;
     if (w <= 1 || h <= 1 || w > LargestDot || h > LargestDot) return false;
+    if (!target_.holds(x1, y1, w, h)) return false;  // before the stamp is made for a dot it cannot draw
     if (!hasPen() || !hasBrush() || Pen.Width > 1) return false;  // a wide pen reaches past the box
     TColor colour = paintableColor(Pen.Color);
     if (paintableColor(Brush.Color) != colour) return false;

@@ -42,12 +42,16 @@ public:
         int offset;
         int count;
     };
-    // Paints the runs from (x, y) when the width x height box there lies
-    // wholly inside the buffer, and says whether it did; a box that does not
-    // is left to the clipped spans. The transform's dots are drawn this way,
-    // ten thousand a command.
+    // Whether the width x height box at (x, y) lies wholly inside the buffer.
+    bool holds(long long x, long long y, long long width, long long height) const {
+        return x >= 0 && y >= 0 && x + width <= width_ && y + height <= height_;
+    }
+    // Paints the runs from (x, y) when their box there lies wholly inside
+    // the buffer, and says whether it did; a box that does not is left to
+    // the clipped spans. The transform's dots are drawn this way, ten
+    // thousand a command.
     bool stamp(long long x, long long y, long long width, long long height, const Run* runs, std::size_t runCount, TColor c) {
-        if (x < 0 || y < 0 || x + width > width_ || y + height > height_) return false;
+        if (!holds(x, y, width, height)) return false;
         TColor* base = pixels_.data() + std::size_t(y) * std::size_t(width_) + std::size_t(x);
         for (std::size_t k = 0; k < runCount; ++k) {
             TColor* p = base + runs[k].offset;
