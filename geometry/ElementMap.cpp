@@ -1,0 +1,233 @@
+#include "ElementMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+ShapeDerivatives4 shapeDerivatives4(double xi, double eta) {
+    return {
+        {-(1 - eta) / 4, (1 - eta) / 4, (1 + eta) / 4, -(1 + eta) / 4},
+        {-(1 - xi) / 4, -(1 + xi) / 4, (1 + xi) / 4, (1 - xi) / 4},
+    };
+}
+
+// The derivatives of the functions as ShapeFunctions8 builds them: midside
+// functions first, then each corner as its bilinear term less half of the
+// two midside functions beside it.
+ShapeDerivatives8 shapeDerivatives8(double xi, double eta) {
+    const double dN5dXi = -xi * (1 - eta), dN5dEta = -(1 - xi * xi) / 2;
+    const double dN6dXi = (1 - eta * eta) / 2, dN6dEta = -eta * (1 + xi);
+    const double dN7dXi = -xi * (1 + eta), dN7dEta = (1 - xi * xi) / 2;
+    const double dN8dXi = -(1 - eta * eta) / 2, dN8dEta = -eta * (1 - xi);
+    const ShapeDerivatives4 corner = shapeDerivatives4(xi, eta);
+    return {
+        {corner.dXi[0] - (dN5dXi + dN8dXi) * 0.5, corner.dXi[1] - (dN5dXi + dN6dXi) * 0.5,
+         corner.dXi[2] - (dN6dXi + dN7dXi) * 0.5, corner.dXi[3] - (dN7dXi + dN8dXi) * 0.5, dN5dXi, dN6dXi, dN7dXi, dN8dXi},
+        {corner.dEta[0] - (dN5dEta + dN8dEta) * 0.5, corner.dEta[1] - (dN5dEta + dN6dEta) * 0.5,
+         corner.dEta[2] - (dN6dEta + dN7dEta) * 0.5, corner.dEta[3] - (dN7dEta + dN8dEta) * 0.5, dN5dEta, dN6dEta, dN7dEta,
+         dN8dEta},
+    };
+}
+
+namespace {
+
+// Node k of the eight-node element sits at this entry of the boundary-ordered
+// table, as in MapToElement.
+constexpr int Entry8[8] = {0, 2, 4, 6, 1, 3, 5, 7};
+
+template <std::size_t N>
+Jacobian combine(const std::array<double, N>& dXi, const std::array<double, N>& dEta, const std::array<TPoint, N>& nodes,
+                 const int* entry) {
+    Jacobian j;
+    for (std::size_t k = 0; k < N; ++k) {
+        const TPoint& node = nodes[entry ? std::size_t(entry[k]) : k];
+        j.dxdXi += dXi[k] * double(node.X);
+        j.dxdEta += dEta[k] * double(node.X);
+        j.dydXi += dXi[k] * double(node.Y);
+        j.dydEta += dEta[k] * double(node.Y);
+    }
+    return j;
+}
+
+MappedPoint mapPoint(const Nodes4Table& nodes, double xi, double eta) { return MapToElement(ShapeFunctions4(xi, eta), nodes); }
+MappedPoint mapPoint(const Nodes8Table& nodes, double xi, double eta) { return MapToElement(ShapeFunctions8(xi, eta), nodes); }
+
+template <typename Nodes>
+double extentOf(const Nodes& nodes) {
+    double extent = 1;
+    for (const TPoint& p : nodes) extent = std::max({extent, std::fabs(double(p.X)), std::fabs(double(p.Y))});
+    return extent;
+}
+
+// Newton's method from sixteen starting points spread over the square: each
+// preimage of the point lies within reach of one of them for any element a
+// student can click, and those that meet are kept once.
+template <typename Nodes>
+std::vector<NaturalPoint> invert(const Nodes& nodes, double x, double y) {
+    constexpr double Seeds[] = {-0.75, -0.25, 0.25, 0.75};
+    constexpr int MaxSteps = 50;
+    const double tolerance = 1e-13 * extentOf(nodes);
+    std::vector<NaturalPoint> found;
+    for (double xiSeed : Seeds) {
+        for (double etaSeed : Seeds) {
+            double xi = xiSeed, eta = etaSeed;
+            bool converged = false;
+            for (int step = 0; step < MaxSteps; ++step) {
+                const MappedPoint p = mapPoint(nodes, xi, eta);
+                const double rx = p.x - x, ry = p.y - y;
+                if (std::fabs(rx) + std::fabs(ry) <= tolerance) {
+                    converged = true;
+                    break;
+                }
+                const Jacobian j = jacobianAt(nodes, xi, eta);
+                const double det = j.det();
+                if (!(std::fabs(det) > 0)) break;
+                xi -= (j.dydEta * rx - j.dxdEta * ry) / det;
+                eta -= (j.dxdXi * ry - j.dydXi * rx) / det;
+                if (!(std::fabs(xi) < 4 && std::fabs(eta) < 4)) break;  // heading away from the square
+            }
+            constexpr double Edge = 1 + 1e-9;
+            if (!converged || std::fabs(xi) > Edge || std::fabs(eta) > Edge) continue;
+            const NaturalPoint q{xi, eta};
+            const bool known = std::any_of(found.begin(), found.end(), [&](const NaturalPoint& f) {
+                return std::fabs(f.xi - q.xi) < 1e-7 && std::fabs(f.eta - q.eta) < 1e-7;
+            });
+            if (!known) found.push_back(q);
+        }
+    }
+    return found;
+}
+
+// The sign of det J over the square decides the shape. `positive` and
+// `negative` say whether det J was seen to take values of either sign;
+// `touchesZero` whether it may come within rounding of zero somewhere.
+ElementValidity classify(bool positive, bool negative, bool touchesZero, double smallest, double largest) {
+    ElementValidity v;
+    v.smallestDetJ = smallest;
+    v.largestDetJ = largest;
+    if (positive && negative) v.shape = ElementShape::Folded;
+    else if (touchesZero) v.shape = ElementShape::Degenerate;
+    else v.shape = positive ? ElementShape::Valid : ElementShape::Mirrored;
+    return v;
+}
+
+// det J of the eight-node element is a polynomial of degree at most three in
+// xi and in eta separately: dx/dxi is of degree one in xi and two in eta,
+// dy/deta the other way round. Its values at four points a side fix it
+// exactly, and its Bernstein coefficients over a square bound it there: the
+// smallest is at most its minimum, the largest at least its maximum, and
+// the corner ones are its values at the corners. Halving the squares where
+// the bounds straddle zero either finds values of both signs or shows one
+// sign, down to squares 1/2^12 wide; a sign still open there is a zero that
+// det J touches without crossing, within rounding.
+using Bicubic = std::array<std::array<double, 4>, 4>;  // Bernstein coefficients [xi][eta]
+
+// From values at u = 0, 1/3, 2/3, 1 to the Bernstein coefficients of the cubic.
+std::array<double, 4> bernsteinFromValues(const std::array<double, 4>& v) {
+    const double p = 27 * v[1] - 8 * v[0] - v[3], q = 27 * v[2] - v[0] - 8 * v[3];
+    return {v[0], (2 * p - q) / 18, (2 * q - p) / 18, v[3]};
+}
+
+// De Casteljau's halving of a cubic's Bernstein coefficients.
+std::pair<std::array<double, 4>, std::array<double, 4>> halve(const std::array<double, 4>& b) {
+    const double b01 = (b[0] + b[1]) / 2, b12 = (b[1] + b[2]) / 2, b23 = (b[2] + b[3]) / 2;
+    const double b012 = (b01 + b12) / 2, b123 = (b12 + b23) / 2, mid = (b012 + b123) / 2;
+    return {{b[0], b01, b012, mid}, {mid, b123, b23, b[3]}};
+}
+
+struct SignSearch {
+    bool positive = false, negative = false, touchesZero = false;
+    double smallest = std::numeric_limits<double>::infinity(), largest = -std::numeric_limits<double>::infinity();
+    double zero = 0;
+
+    void search(const Bicubic& c, int depth) {
+        double low = c[0][0], high = c[0][0];
+        for (const auto& row : c)
+            for (double v : row) low = std::min(low, v), high = std::max(high, v);
+        for (double corner : {c[0][0], c[0][3], c[3][0], c[3][3]}) {
+            smallest = std::min(smallest, corner);
+            largest = std::max(largest, corner);
+            positive = positive || corner > zero;
+            negative = negative || corner < -zero;
+            touchesZero = touchesZero || std::fabs(corner) <= zero;
+        }
+        if (positive && negative) return;  // both signs found: folded
+        if (low > zero || high < -zero) return;  // one sign throughout this square
+        if (depth == 12 || (low >= -zero && high <= zero)) {
+            touchesZero = true;  // no sign change found, but no sign shown either
+            return;
+        }
+        // Halve in xi, then each half in eta.
+        Bicubic left{}, right{};
+        for (int j = 0; j < 4; ++j) {
+            auto [a, b] = halve({c[0][j], c[1][j], c[2][j], c[3][j]});
+            for (int i = 0; i < 4; ++i) left[i][j] = a[i], right[i][j] = b[i];
+        }
+        for (const Bicubic* half : {&left, &right}) {
+            Bicubic low{}, high{};
+            for (int i = 0; i < 4; ++i) {
+                auto [a, b] = halve((*half)[i]);
+                low[i] = a;
+                high[i] = b;
+            }
+            search(low, depth + 1);
+            search(high, depth + 1);
+        }
+    }
+};
+
+}  // namespace
+
+Jacobian jacobianAt(const Nodes4Table& nodes, double xi, double eta) {
+    const ShapeDerivatives4 d = shapeDerivatives4(xi, eta);
+    return combine(d.dXi, d.dEta, nodes, nullptr);
+}
+
+Jacobian jacobianAt(const Nodes8Table& nodes, double xi, double eta) {
+    const ShapeDerivatives8 d = shapeDerivatives8(xi, eta);
+    return combine(d.dXi, d.dEta, nodes, Entry8);
+}
+
+std::vector<NaturalPoint> naturalCoordinatesOf(const Nodes4Table& nodes, double x, double y) { return invert(nodes, x, y); }
+std::vector<NaturalPoint> naturalCoordinatesOf(const Nodes8Table& nodes, double x, double y) { return invert(nodes, x, y); }
+
+// det J of the four-node element is linear in xi and eta (the xi eta terms
+// cancel), so its corners hold its smallest and largest values.
+ElementValidity validityOf(const Nodes4Table& nodes) {
+    const double zero = 1e-12 * extentOf(nodes) * extentOf(nodes);
+    double smallest = std::numeric_limits<double>::infinity(), largest = -smallest;
+    bool touchesZero = false;
+    for (auto [xi, eta] : {std::pair{-1.0, -1.0}, {1.0, -1.0}, {1.0, 1.0}, {-1.0, 1.0}}) {
+        const double det = jacobianAt(nodes, xi, eta).det();
+        smallest = std::min(smallest, det);
+        largest = std::max(largest, det);
+        touchesZero = touchesZero || std::fabs(det) <= zero;
+    }
+    return classify(largest > zero, smallest < -zero, touchesZero, smallest, largest);
+}
+
+ElementValidity validityOf(const Nodes8Table& nodes) {
+    constexpr double At[4] = {-1, -1.0 / 3, 1.0 / 3, 1};
+    Bicubic values{};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) values[i][j] = jacobianAt(nodes, At[i], At[j]).det();
+    Bicubic c{};
+    for (int i = 0; i < 4; ++i) c[i] = bernsteinFromValues(values[i]);  // in eta
+    for (int j = 0; j < 4; ++j) {
+        auto b = bernsteinFromValues({c[0][j], c[1][j], c[2][j], c[3][j]});  // then in xi
+        for (int i = 0; i < 4; ++i) c[i][j] = b[i];
+    }
+    const double scale = extentOf(nodes) * extentOf(nodes);
+    SignSearch s;
+    s.zero = 1e-12 * scale;
+    s.search(c, 0);
+    // The extremes shown are the corners' and a 21 x 21 sampling's; the
+    // shape was decided by the bounds above.
+    for (int i = 0; i <= 20; ++i)
+        for (int j = 0; j <= 20; ++j) {
+            const double det = jacobianAt(nodes, -1 + i / 10.0, -1 + j / 10.0).det();
+            s.smallest = std::min(s.smallest, det);
+            s.largest = std::max(s.largest, det);
+        }
+    return classify(s.positive, s.negative, s.touchesZero, s.smallest, s.largest);
+}

@@ -1,0 +1,150 @@
+// The map's Jacobian, its inverse, and the shapes an element can take.
+
+#include "ElementMap.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+const Nodes4Table Square4 = {{{-100, -100}, {100, -100}, {100, 100}, {-100, 100}}};
+const Nodes8Table Square8 = {{{-100, -100}, {0, -100}, {100, -100}, {100, 0}, {100, 100}, {0, 100}, {-100, 100}, {-100, 0}}};
+
+MappedPoint mapped(const Nodes4Table& n, double xi, double eta) { return MapToElement(ShapeFunctions4(xi, eta), n); }
+MappedPoint mapped(const Nodes8Table& n, double xi, double eta) { return MapToElement(ShapeFunctions8(xi, eta), n); }
+
+// A square of the given half-side with every node moved by up to `jitter`.
+template <typename Nodes>
+Nodes jittered(Nodes nodes, std::mt19937& random, int jitter) {
+    std::uniform_int_distribution<int> move(-jitter, jitter);
+    for (TPoint& p : nodes) p = {p.X + move(random), p.Y + move(random)};
+    return nodes;
+}
+
+template <typename Nodes>
+void expectDetJMatchesFiniteDifferences(const Nodes& nodes) {
+    const double h = 1e-6;
+    for (double xi = -1; xi <= 1; xi += 0.25)
+        for (double eta = -1; eta <= 1; eta += 0.25) {
+            const Jacobian j = jacobianAt(nodes, xi, eta);
+            const MappedPoint a = mapped(nodes, xi + h, eta), b = mapped(nodes, xi - h, eta);
+            const MappedPoint c = mapped(nodes, xi, eta + h), d = mapped(nodes, xi, eta - h);
+            EXPECT_NEAR(j.dxdXi, (a.x - b.x) / (2 * h), 1e-5);
+            EXPECT_NEAR(j.dydXi, (a.y - b.y) / (2 * h), 1e-5);
+            EXPECT_NEAR(j.dxdEta, (c.x - d.x) / (2 * h), 1e-5);
+            EXPECT_NEAR(j.dydEta, (c.y - d.y) / (2 * h), 1e-5);
+        }
+}
+
+TEST(Jacobian, MatchesFiniteDifferencesOfTheMap) {
+    std::mt19937 random(7);
+    for (int k = 0; k < 20; ++k) {
+        expectDetJMatchesFiniteDifferences(jittered(Square4, random, 60));
+        expectDetJMatchesFiniteDifferences(jittered(Square8, random, 40));
+    }
+}
+
+TEST(Jacobian, IsTenThousandEverywhereOnTheReferenceSquare) {
+    for (double xi = -1; xi <= 1; xi += 0.125)
+        for (double eta = -1; eta <= 1; eta += 0.125) {
+            EXPECT_DOUBLE_EQ(jacobianAt(Square4, xi, eta).det(), 10000);
+            EXPECT_DOUBLE_EQ(jacobianAt(Square8, xi, eta).det(), 10000);
+        }
+}
+
+template <typename Nodes>
+void expectInverseFindsEveryInnerPoint(const Nodes& nodes, std::mt19937& random) {
+    std::uniform_real_distribution<double> natural(-1, 1);
+    for (int k = 0; k < 50; ++k) {
+        const double xi = natural(random), eta = natural(random);
+        const MappedPoint p = mapped(nodes, xi, eta);
+        const std::vector<NaturalPoint> found = naturalCoordinatesOf(nodes, p.x, p.y);
+        ASSERT_EQ(found.size(), 1u) << "at (" << xi << ", " << eta << ")";
+        const MappedPoint back = mapped(nodes, found[0].xi, found[0].eta);
+        EXPECT_NEAR(back.x, p.x, 1e-9);
+        EXPECT_NEAR(back.y, p.y, 1e-9);
+        EXPECT_NEAR(found[0].xi, xi, 1e-7);
+        EXPECT_NEAR(found[0].eta, eta, 1e-7);
+    }
+}
+
+TEST(NaturalCoordinates, OfEveryPointOfValidElementsMapBackOntoIt) {
+    std::mt19937 random(11);
+    for (int k = 0; k < 20; ++k) {
+        const Nodes4Table four = jittered(Square4, random, 50);
+        const Nodes8Table eight = jittered(Square8, random, 15);
+        ASSERT_EQ(validityOf(four).shape, ElementShape::Valid);
+        ASSERT_EQ(validityOf(eight).shape, ElementShape::Valid);
+        expectInverseFindsEveryInnerPoint(four, random);
+        expectInverseFindsEveryInnerPoint(eight, random);
+    }
+}
+
+TEST(NaturalCoordinates, NoneOutsideTheElementAndTwoWhereItFolds) {
+    EXPECT_TRUE(naturalCoordinatesOf(Square4, 150, 0).empty());
+    EXPECT_TRUE(naturalCoordinatesOf(Square8, 0, -101).empty());
+    // Nodes 3 and 4 swapped, node 4 lower: the element folds over along a
+    // line near eta = 0, and the part beside the fold is covered twice.
+    const Nodes4Table bowTie = {{{-100, -100}, {100, -100}, {-100, 100}, {100, 40}}};
+    const MappedPoint p = mapped(bowTie, 0.5, 0.05);
+    const std::vector<NaturalPoint> found = naturalCoordinatesOf(bowTie, p.x, p.y);
+    ASSERT_EQ(found.size(), 2u);
+    for (const NaturalPoint& q : found) {
+        const MappedPoint back = mapped(bowTie, q.xi, q.eta);
+        EXPECT_NEAR(back.x, p.x, 1e-9);
+        EXPECT_NEAR(back.y, p.y, 1e-9);
+    }
+}
+
+TEST(ElementValidity, OfTheShapesAStudentCanClick) {
+    struct Case4 {
+        const char* name;
+        Nodes4Table nodes;
+        ElementShape shape;
+    };
+    const Case4 fours[] = {
+        {"square", Square4, ElementShape::Valid},
+        {"parallelogram", {{{-100, -80}, {60, -80}, {100, 80}, {-60, 80}}}, ElementShape::Valid},
+        {"trapezoid", {{{-100, -80}, {100, -80}, {40, 80}, {-40, 80}}}, ElementShape::Valid},
+        {"clockwise square", {{{-100, -100}, {-100, 100}, {100, 100}, {100, -100}}}, ElementShape::Mirrored},
+        {"bow-tie", {{{-100, -100}, {100, -100}, {-100, 100}, {100, 100}}}, ElementShape::Folded},
+        {"all nodes on one point", {{{20, 30}, {20, 30}, {20, 30}, {20, 30}}}, ElementShape::Degenerate},
+        {"a triangle: two nodes on one point", {{{-100, -100}, {100, -100}, {100, 100}, {100, 100}}}, ElementShape::Degenerate},
+    };
+    for (const Case4& c : fours) EXPECT_EQ(validityOf(c.nodes).shape, c.shape) << c.name;
+    const ElementValidity trapezoid = validityOf(fours[2].nodes);
+    EXPECT_DOUBLE_EQ(trapezoid.smallestDetJ, jacobianAt(fours[2].nodes, 1, 1).det());
+    EXPECT_DOUBLE_EQ(trapezoid.largestDetJ, jacobianAt(fours[2].nodes, -1, -1).det());
+
+    // The midside node 5 between nodes 1 and 2: at the quarter point next to
+    // node 1, det J reaches 0 at that corner; past it the element folds.
+    auto midsideAt = [](int x) {
+        Nodes8Table n = Square8;
+        n[1] = {x, -100};
+        return n;
+    };
+    struct Case8 {
+        const char* name;
+        Nodes8Table nodes;
+        ElementShape shape;
+    };
+    const Case8 eights[] = {
+        {"square", Square8, ElementShape::Valid},
+        {"curved sides", {{{-100, -100}, {0, -70}, {100, -100}, {130, 0}, {100, 100}, {0, 130}, {-100, 100}, {-70, 0}}},
+         ElementShape::Valid},
+        {"midside at the quarter point", midsideAt(-50), ElementShape::Degenerate},
+        {"midside pulled past it", midsideAt(-70), ElementShape::Folded},
+        {"clockwise square",
+         {{{-100, -100}, {-100, 0}, {-100, 100}, {0, 100}, {100, 100}, {100, 0}, {100, -100}, {0, -100}}},
+         ElementShape::Mirrored},
+        {"all nodes on one point", Nodes8Table{}, ElementShape::Degenerate},
+    };
+    for (const Case8& c : eights) EXPECT_EQ(validityOf(c.nodes).shape, c.shape) << c.name;
+    const ElementValidity square = validityOf(Square8);
+    EXPECT_DOUBLE_EQ(square.smallestDetJ, 10000);
+    EXPECT_DOUBLE_EQ(square.largestDetJ, 10000);
+}
+
+}  // namespace
