@@ -5,9 +5,15 @@
 #include "NodePlacement.h"
 #include "Transforms.h"
 
-void ElementEditor::Button1Click() { fourNodeTransform(Image1, Image2, Nodes4); }
+void ElementEditor::Button1Click() {
+    fourNodeTransform(Image1, Image2, Nodes4);
+    show(ShownElement::FourNode, false);
+}
 
-void ElementEditor::Button3Click() { eightNodeTransform(Image1, Image2, Nodes8); }
+void ElementEditor::Button3Click() {
+    eightNodeTransform(Image1, Image2, Nodes8);
+    show(ShownElement::EightNode, false);
+}
 
 void ElementEditor::Button4Click() {
     ClearView(Image2);
@@ -15,6 +21,7 @@ void ElementEditor::Button4Click() {
     LastNode8 = -1;
     LastNode4 = -1;
     Nodes8 = {};
+    show(ShownElement::EightNode, true);
 }
 
 void ElementEditor::Button5Click() {
@@ -23,6 +30,7 @@ void ElementEditor::Button5Click() {
     LastNode4 = -1;
     LastNode8 = -1;
     Nodes4 = {};
+    show(ShownElement::FourNode, true);
 }
 
 void ElementEditor::Image2MouseDown(int x, int y) {

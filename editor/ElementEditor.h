@@ -3,6 +3,7 @@
 // The program's seven commands, free of any window toolkit. The main window
 // forwards its button clicks and mouse presses here.
 
+#include "ElementInspection.h"
 #include "ViewModel.h"
 
 #include <string>
@@ -25,6 +26,19 @@ public:
     // view's; a file that fails to load leaves the view as it was.
     void loadPicture(const std::string& path);
 
+    // The element the element view shows: the one being placed, or the one
+    // the last transform painted, whichever came last; and whether it is
+    // still being placed.
+    ShownElement shownElement() const { return shown_; }
+    bool shownElementIsBeingPlaced() const { return placing_; }
+
 private:
     void drawNodes();
+    void show(ShownElement element, bool placing) {
+        shown_ = element;
+        placing_ = placing;
+    }
+
+    ShownElement shown_ = ShownElement::None;
+    bool placing_ = false;
 };

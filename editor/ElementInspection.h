@@ -1,0 +1,37 @@
+#pragma once
+
+// The status line's texts: what the pointer is over, what the next press
+// places, and whether the element is valid. They follow the element the
+// element view shows: the one being placed, or the one the last transform
+// painted, whichever came last.
+
+#include "element_geometry.h"
+
+#include <string>
+
+class ElementEditor;
+
+enum class ShownElement { None, FourNode, EightNode };
+
+struct InspectedElement {
+    ShownElement kind = ShownElement::None;
+    Nodes4Table nodes4{};
+    Nodes8Table nodes8{};
+    bool complete = false;  // every node placed, or painted by a transform
+    int nextNode = 0;       // while placing: the index of the next table entry
+};
+
+// The element view's element, from the editor and the node tables.
+InspectedElement inspectedElement(const ElementEditor& editor);
+
+// The pointer over the element view's pixel (px, py) of a view of the given
+// size: the pixel, its centred coordinates, and, once the element is
+// complete, every (xi, eta) the element maps there with det J.
+std::string elementViewText(const InspectedElement& element, int width, int height, int px, int py);
+
+// The pointer over the reference view: the pixel, its centred coordinates,
+// and (xi, eta) inside the reference square.
+std::string referenceViewText(int width, int height, int px, int py);
+
+// Otherwise: what the next press places, or the element's validity.
+std::string elementStateText(const InspectedElement& element);

@@ -1,0 +1,81 @@
+// The status line's texts, for each view, each stage of placement and each
+// shape an element can take.
+
+#include "ElementEditor.h"
+#include "ElementInspection.h"
+#include "NodePlacement.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ElementInspectionTest : public testing::Test {
+protected:
+    void SetUp() override { resetElementState(); }
+    std::string state() const { return elementStateText(inspectedElement(editor)); }
+    std::string overElement(int x, int y) const { return elementViewText(inspectedElement(editor), 400, 400, x, y); }
+    // Places a four-node element by presses at centred coordinates.
+    void placeFour(std::initializer_list<TPoint> nodes) {
+        editor.Button5Click();
+        for (TPoint p : nodes) editor.Image2MouseDown(200 + p.X, 200 - p.Y);
+    }
+
+    ElementEditor editor{400, 400};
+};
+
+TEST_F(ElementInspectionTest, SaysWhatTheNextPressPlaces) {
+    EXPECT_EQ(state(), "");
+    editor.Button5Click();
+    EXPECT_EQ(state(), "Four-node element: node 1 of 4, corner (\u03BE, \u03B7) = (\u22121, \u22121)");
+    editor.Image2MouseDown(100, 300);
+    editor.Image2MouseDown(300, 300);
+    EXPECT_EQ(state(), "Four-node element: node 3 of 4, corner (\u03BE, \u03B7) = (1, 1)");
+    editor.Button4Click();
+    editor.Image2MouseDown(100, 300);
+    EXPECT_EQ(state(), "Eight-node element: press 2 of 8, node 5, midside (\u03BE, \u03B7) = (0, \u22121)");
+}
+
+TEST_F(ElementInspectionTest, GivesTheValidityOnceEveryNodeIsPlacedAndAfterATransform) {
+    struct Case {
+        const char* name;
+        std::initializer_list<TPoint> nodes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"square", {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}},
+         "Four-node element is valid: det J from 10000 to 10000 (ratio 1.00)"},
+        {"trapezoid", {{-100, -100}, {100, -100}, {50, 100}, {-50, 100}},
+         "Four-node element is valid: det J from 5000 to 10000 (ratio 2.00)"},
+        {"clockwise", {{-100, -100}, {-100, 100}, {100, 100}, {100, -100}},
+         "Four-node element is mirrored: det J < 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)"},
+        {"bow-tie", {{-100, -100}, {100, -100}, {-100, 100}, {100, 100}},
+         "Four-node element folds over itself: det J changes sign inside it"},
+        {"one point", {{5, 5}, {5, 5}, {5, 5}, {5, 5}},
+         "Four-node element is degenerate: det J is 0 somewhere without changing sign"},
+    };
+    for (const Case& c : cases) {
+        placeFour(c.nodes);
+        EXPECT_EQ(state(), c.text) << c.name;
+        editor.Button1Click();
+        EXPECT_EQ(state(), c.text) << c.name << ", transformed";
+    }
+}
+
+TEST_F(ElementInspectionTest, FindsThePointerInTheElementAndTheReferenceSquare) {
+    EXPECT_EQ(overElement(250, 150), "Pixel (250, 150), centred (50, 50)");  // no element yet
+    placeFour({{-100, -100}, {100, -100}, {100, 100}});
+    EXPECT_EQ(overElement(250, 150), "Pixel (250, 150), centred (50, 50)");  // not all placed
+    editor.Image2MouseDown(100, 100);
+    EXPECT_EQ(overElement(250, 150), "Pixel (250, 150), centred (50, 50): (\u03BE, \u03B7) = (0.500, 0.500), det J = 10000");
+    EXPECT_EQ(overElement(10, 10), "Pixel (10, 10), centred (\u2212190, 190): outside the element");
+
+    // Beside a fold the element covers the point twice.
+    placeFour({{-100, -100}, {100, -100}, {-100, 100}, {100, 40}});
+    const std::string twice = overElement(198, 203);
+    EXPECT_NE(twice.find("; and (\u03BE, \u03B7) = "), std::string::npos) << twice;
+
+    EXPECT_EQ(referenceViewText(400, 400, 250, 150), "Pixel (250, 150), centred (50, 50): (\u03BE, \u03B7) = (0.500, 0.500)");
+    EXPECT_EQ(referenceViewText(400, 400, 399, 0), "Pixel (399, 0), centred (199, 200): outside the reference square");
+}
+
+}  // namespace
