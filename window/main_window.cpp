@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -79,6 +80,13 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
     setTabOrder(Button4, Button5);
     setTabOrder(Button5, Button6);
 
+    statusLine = new QLabel(this);
+    statusLine->setGeometry(24, 430, 529, 25);
+    statusLine->setWordWrap(true);  // two preimages take two lines
+    // The pointer's position reaches the window over the views, which leave
+    // their mouse events to it.
+    setMouseTracking(true);
+
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -112,6 +120,30 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
     if (std::optional<QPoint> pixel = Image2Widget->pixelAt(event->scenePosition())) Image2MouseDown(pixel->x(), pixel->y());
 }
 
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    pointer_ = event->scenePosition();
+    updateStatusLine();
+}
+
+void TForm1::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    pointer_.reset();
+    updateStatusLine();
+}
+
+void TForm1::updateStatusLine() {
+    const InspectedElement element = inspectedElement(Editor);
+    std::string text;
+    if (pointer_) {
+        if (std::optional<QPoint> p = Image2Widget->pixelAt(*pointer_))
+            text = elementViewText(element, Editor.Image2.Width(), Editor.Image2.Height(), p->x(), p->y());
+        else if (std::optional<QPoint> q = Image1Widget->pixelAt(*pointer_))
+            text = referenceViewText(Editor.Image1.Width(), Editor.Image1.Height(), q->x(), q->y());
+    }
+    if (text.empty()) text = elementStateText(element);
+    statusLine->setText(QString::fromStdString(text));
+}
+
 void TForm1::fitViewsToDensity() {
     const double ratio = devicePixelRatioF();
     const int side = int(std::lround(DesignViewSize * ratio));
@@ -135,6 +167,7 @@ void TForm1::runCommand(const std::function<void()>& command) {
     }
     Image1Widget->update();
     Image2Widget->update();
+    updateStatusLine();
     if (failed) showError(QCoreApplication::applicationName(), message);
 }
 

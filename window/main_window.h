@@ -12,6 +12,7 @@
 #include <optional>
 
 class ViewWidget;
+class QLabel;
 class QPushButton;
 
 // The file-open dialog, behind a seam so that tests can choose the file.
@@ -37,6 +38,9 @@ public:
     QPushButton* Button5;
     QPushButton* Button6;
     TOpenDialog OpenDialog1;
+    // Under the reference view: what the pointer is over, what the next
+    // press places, or whether the element is valid.
+    QLabel* statusLine;
 
     // Shows a failed command's message; a message box unless tests replace it.
     std::function<void(const QString& caption, const QString& text)> showError;
@@ -52,6 +56,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     // The views' sizes in device pixels, for the screen the window is on.
@@ -59,4 +65,8 @@ private:
     // Runs a command to its end or to its first error, which is shown; what
     // it drew stays, and the views repaint either way.
     void runCommand(const std::function<void()>& command);
+    // The status line for where the pointer is now.
+    void updateStatusLine();
+
+    std::optional<QPointF> pointer_;  // in the window, while it is over the window
 };

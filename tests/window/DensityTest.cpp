@@ -4,6 +4,8 @@
 
 #include "Transforms.h"
 #include "ViewWidget.h"
+
+#include <QLabel>
 #include "WindowFixture.h"
 #include "element_geometry.h"
 #include "support/TestImages.h"
@@ -28,6 +30,8 @@ TEST_F(DensityTest, TheWindowAndEveryControlScale) {
     EXPECT_EQ(std::lround(window.Button4->y() * s), scaled(461));
     EXPECT_EQ(std::lround(window.Button4->width() * s), scaled(125));
     EXPECT_EQ(std::lround(QFontInfo(window.Button1->font()).pixelSize() * s), scaled(11));
+    EXPECT_EQ(std::lround(window.statusLine->y() * s), scaled(430));
+    EXPECT_EQ(std::lround(window.statusLine->width() * s), scaled(529));
     EXPECT_EQ(window.Editor.Image1.Width(), scaled(400));
     EXPECT_EQ(window.Editor.Image2.Height(), scaled(400));
 }

@@ -19,16 +19,18 @@ inline int nextTimestamp(int step = 1000) {
     return timestamp += step;
 }
 
-// The window position, in logical points, of the element view's device pixel (x, y).
-inline QPointF windowPositionOf(const TForm1& window, int x, int y) {
+// The window position, in logical points, of a view's device pixel (x, y).
+inline QPointF windowPositionOf(const TForm1& window, const QWidget* view, int x, int y) {
     const double ratio = window.devicePixelRatioF();
-    const QPointF origin = window.Image2Widget->mapTo(&window, QPointF(0, 0)) * ratio;
+    const QPointF origin = view->mapTo(&window, QPointF(0, 0)) * ratio;
     return QPointF(qRound(origin.x()) + x, qRound(origin.y()) + y) / ratio;
 }
+inline QPointF windowPositionOf(const TForm1& window, int x, int y) { return windowPositionOf(window, window.Image2Widget, x, y); }
 
 inline void send(TForm1& window, QPointF at, Qt::MouseButton button, QEvent::Type type, int timestamp) {
     QWindow* handle = window.windowHandle();
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    if (type == QEvent::MouseMove) button = Qt::NoButton;
     qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), held, button, type, {}, timestamp);
 }
 
@@ -54,5 +56,12 @@ inline void doubleClickElement(TForm1& window, int x, int y) {
         send(window, at, Qt::LeftButton, QEvent::MouseButtonPress, timestamp + 2 * k);
         send(window, at, Qt::LeftButton, QEvent::MouseButtonRelease, timestamp + 2 * k + 1);
     }
+    QCoreApplication::processEvents();
+}
+
+// The pointer moved, no button held, onto device pixel (x, y) of a view.
+inline void moveOver(TForm1& window, const QWidget* view, int x, int y) {
+    using namespace element_presses;
+    send(window, windowPositionOf(window, view, x, y), Qt::NoButton, QEvent::MouseMove, nextTimestamp());
     QCoreApplication::processEvents();
 }

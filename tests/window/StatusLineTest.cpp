@@ -1,0 +1,45 @@
+// The status line under the reference view, through the real window.
+
+#include "WindowFixture.h"
+
+#include <QLabel>
+
+namespace {
+
+class StatusLineTest : public testing::Test, protected WindowFixture {
+protected:
+    void SetUp() override { startWindow(); }
+    std::string status() const { return window.statusLine->text().toStdString(); }
+    // The pointer away from both views, over the window's background.
+    void moveAway() { moveOver(window, window.Image1Widget, -10, -10); }
+};
+
+TEST_F(StatusLineTest, SitsUnderTheReferenceViewAndStartsEmpty) {
+    EXPECT_EQ(window.statusLine->geometry(), QRect(24, 430, 529, 25));
+    EXPECT_EQ(status(), "");
+}
+
+TEST_F(StatusLineTest, FollowsThePointerThePlacementAndTheTransform) {
+    click(window.Button5);
+    moveAway();
+    EXPECT_EQ(status(), "Four-node element: node 1 of 4, corner (\u03BE, \u03B7) = (\u22121, \u22121)");
+    for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}}) press(x, y);
+    moveAway();
+    EXPECT_EQ(status(), "Four-node element is valid: det J from 10000 to 10000 (ratio 1.00)");
+
+    moveOver(window, window.Image2Widget, 250, 150);
+    EXPECT_EQ(status(), "Pixel (250, 150), centred (50, 50): (\u03BE, \u03B7) = (0.500, 0.500), det J = 10000");
+    moveOver(window, window.Image1Widget, 150, 250);
+    EXPECT_EQ(status(), "Pixel (150, 250), centred (\u221250, \u221250): (\u03BE, \u03B7) = (\u22120.500, \u22120.500)");
+
+    // A transform of a clockwise element says so once the pointer leaves the views.
+    click(window.Button5);
+    for (auto [x, y] : {std::pair{100, 300}, {100, 100}, {300, 100}, {300, 300}}) press(x, y);
+    click(window.Button1);
+    moveAway();
+    EXPECT_EQ(status(),
+              "Four-node element is mirrored: det J < 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)");
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
