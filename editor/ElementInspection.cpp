@@ -66,6 +66,8 @@ std::string elementViewText(const InspectedElement& element, int width, int heig
     const std::vector<NaturalPoint> found =
         four ? naturalCoordinatesOf(element.nodes4, c.X, c.Y) : naturalCoordinatesOf(element.nodes8, c.X, c.Y);
     if (found.empty()) return text + ": outside the element";
+    // More than a fold's two: a part of the square collapses onto the point.
+    if (found.size() > 2) return text + ": the element collapses here, many (\u03BE, \u03B7) map to this point";
     for (std::size_t k = 0; k < found.size(); ++k) {
         const NaturalPoint& q = found[k];
         const double det = four ? jacobianAt(element.nodes4, q.xi, q.eta).det() : jacobianAt(element.nodes8, q.xi, q.eta).det();

@@ -74,6 +74,10 @@ TEST_F(ElementInspectionTest, FindsThePointerInTheElementAndTheReferenceSquare) 
     const std::string twice = overElement(198, 203);
     EXPECT_NE(twice.find("; and (\u03BE, \u03B7) = "), std::string::npos) << twice;
 
+    placeFour({{0, 0}, {0, 0}, {0, 0}, {0, 0}});
+    EXPECT_EQ(overElement(200, 200),
+              "Pixel (200, 200), centred (0, 0): the element collapses here, many (\u03BE, \u03B7) map to this point");
+
     EXPECT_EQ(referenceViewText(400, 400, 250, 150), "Pixel (250, 150), centred (50, 50): (\u03BE, \u03B7) = (0.500, 0.500)");
     EXPECT_EQ(referenceViewText(400, 400, 399, 0), "Pixel (399, 0), centred (199, 200): outside the reference square");
 }
