@@ -1,0 +1,39 @@
+// The inspection aids' arithmetic: the hover readout (the inverse map and
+// det J at one point, for both kinds of element) and an element's validity.
+
+#include "ElementMap.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const Nodes4Table Parallelogram = {{{-100, -80}, {60, -80}, {100, 80}, {-60, 80}}};
+const Nodes8Table Curved = {{{-100, -100}, {0, -70}, {100, -100}, {130, 0}, {100, 100}, {0, 130}, {-100, 100}, {-70, 0}}};
+
+void BM_HoverReadoutBothElements(benchmark::State& state) {
+    int k = 0;
+    for (auto _ : state) {
+        const double x = -60 + k % 120, y = -50 + (k * 7) % 100;
+        ++k;
+        for (const NaturalPoint& q : naturalCoordinatesOf(Parallelogram, x, y))
+            benchmark::DoNotOptimize(jacobianAt(Parallelogram, q.xi, q.eta).det());
+        for (const NaturalPoint& q : naturalCoordinatesOf(Curved, x, y))
+            benchmark::DoNotOptimize(jacobianAt(Curved, q.xi, q.eta).det());
+    }
+}
+
+void BM_ValidityFourNode(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(validityOf(Parallelogram));
+}
+
+void BM_ValidityEightNode(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(validityOf(Curved));
+}
+
+BENCHMARK(BM_HoverReadoutBothElements)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ValidityFourNode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ValidityEightNode)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
