@@ -59,9 +59,9 @@ double extentOf(const Nodes& nodes) {
     return extent;
 }
 
-// Newton's method from sixteen starting points spread over the square: each
-// preimage of the point lies within reach of one of them for any element a
-// student can click, and those that meet are kept once.
+// Newton's method from sixteen starting points spread over the square, the
+// solutions that meet kept once. A preimage that no start reaches would be
+// missed; the tests' random valid elements and folded ones find every one.
 template <typename Nodes>
 std::vector<NaturalPoint> invert(const Nodes& nodes, double x, double y) {
     constexpr double Seeds[] = {-0.75, -0.25, 0.25, 0.75};
