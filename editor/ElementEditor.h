@@ -3,7 +3,7 @@
 // The program's seven commands, free of any window toolkit. The main window
 // forwards its button clicks and mouse presses here.
 
-#include "ElementInspection.h"
+#include "ElementStatus.h"
 #include "ViewModel.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 // What the map from natural coordinates onto an element does at a point:
 // its Jacobian, its inverse, and whether it is one-to-one over the whole
-// square. For the inspection aids; the commands do not use it.
+// square. For the status line that explains the map; the commands do not use it.
 
 #include "element_geometry.h"
 

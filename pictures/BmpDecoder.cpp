@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -197,11 +196,12 @@ std::vector<TColor> readMasksAndPalette(ByteReader& in, DibHeader& h, std::optio
     return palette;
 }
 
-// Uncompressed rows, `stride` bytes each, as stored (from the bottom unless
-// `topDown`), into the picture's rows from the top.
+// Uncompressed rows, `stride` bytes each from offset `start` of the file, as
+// stored (from the bottom unless `topDown`), into the picture's rows from
+// the top.
 template <typename ColourOf>
-void decodeRows(std::span<const std::uint8_t> data, std::size_t stride, const DibHeader& h, bool topDown, ColourOf colourOf,
-                DecodedImage& image, const std::function<void(std::size_t rowsDone)>& rowsRead) {
+void decodeRows(std::span<const std::uint8_t> file, std::size_t start, std::size_t stride, const DibHeader& h, bool topDown,
+                ColourOf colourOf, DecodedImage& image, const ReadPast& readPast) {
     const int width = image.width;
     const long long height = image.height;
     std::array<std::uint32_t, 4> masks = h.masks;
@@ -215,7 +215,7 @@ void decodeRows(std::span<const std::uint8_t> data, std::size_t stride, const Di
     const long long rowsAtOnce = std::max<long long>(1, (std::size_t(4) << 20) / std::max<std::size_t>(stride, 1));
 
     for (long long row = 0; row < height; ++row) {
-        const std::uint8_t* src = data.data() + stride * std::size_t(row);
+        const std::uint8_t* src = file.data() + start + stride * std::size_t(row);
         const std::size_t target = std::size_t(topDown ? row : height - 1 - row) * std::size_t(width);
         TColor* out = image.pixels.data() + target;
         switch (h.bitCount) {
@@ -247,7 +247,7 @@ void decodeRows(std::span<const std::uint8_t> data, std::size_t stride, const Di
                 break;
             }
         }
-        if (rowsRead && (row + 1) % rowsAtOnce == 0) rowsRead(std::size_t(row + 1));
+        if (readPast && (row + 1) % rowsAtOnce == 0) readPast(start + stride * std::size_t(row + 1));
     }
 }
 
@@ -291,9 +291,7 @@ DibPicture decodeDibIn(ByteReader& in, std::size_t infoOffset, std::optional<std
     }
     image.pixels.resize(pixelCount);  // every pixel is written below
     dib.pixelDataEnd = start + std::size_t(stride * std::uint64_t(height));
-    std::function<void(std::size_t)> rowsRead;
-    if (readPast) rowsRead = [&](std::size_t rows) { readPast(start + rows * std::size_t(stride)); };
-    decodeRows(data, std::size_t(stride), h, topDown, colourOf, image, rowsRead);
+    decodeRows(file, start, std::size_t(stride), h, topDown, colourOf, image, readPast);
     return dib;
 }
 

@@ -132,7 +132,7 @@ void TForm1::leaveEvent(QEvent* event) {
 }
 
 void TForm1::updateStatusLine() {
-    const InspectedElement element = inspectedElement(Editor);
+    const ElementOnView element = elementOnView(Editor);
     std::string text;
     if (pointer_) {
         if (std::optional<QPoint> p = Image2Widget->pixelAt(*pointer_))

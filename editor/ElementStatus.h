@@ -13,7 +13,7 @@ class ElementEditor;
 
 enum class ShownElement { None, FourNode, EightNode };
 
-struct InspectedElement {
+struct ElementOnView {
     ShownElement kind = ShownElement::None;
     Nodes4Table nodes4{};
     Nodes8Table nodes8{};
@@ -22,16 +22,16 @@ struct InspectedElement {
 };
 
 // The element view's element, from the editor and the node tables.
-InspectedElement inspectedElement(const ElementEditor& editor);
+ElementOnView elementOnView(const ElementEditor& editor);
 
 // The pointer over the element view's pixel (px, py) of a view of the given
 // size: the pixel, its centred coordinates, and, once the element is
 // complete, every (xi, eta) the element maps there with det J.
-std::string elementViewText(const InspectedElement& element, int width, int height, int px, int py);
+std::string elementViewText(const ElementOnView& element, int width, int height, int px, int py);
 
 // The pointer over the reference view: the pixel, its centred coordinates,
 // and (xi, eta) inside the reference square.
 std::string referenceViewText(int width, int height, int px, int py);
 
 // Otherwise: what the next press places, or the element's validity.
-std::string elementStateText(const InspectedElement& element);
+std::string elementStateText(const ElementOnView& element);

@@ -1,4 +1,4 @@
-#include "ElementInspection.h"
+#include "ElementStatus.h"
 
 #include "ElementEditor.h"
 #include "ElementMap.h"
@@ -42,8 +42,8 @@ std::string naturalPair(double xi, double eta, int decimals) {
 
 }  // namespace
 
-InspectedElement inspectedElement(const ElementEditor& editor) {
-    InspectedElement e;
+ElementOnView elementOnView(const ElementEditor& editor) {
+    ElementOnView e;
     e.kind = editor.shownElement();
     e.nodes4 = Nodes4;
     e.nodes8 = Nodes8;
@@ -58,7 +58,7 @@ InspectedElement inspectedElement(const ElementEditor& editor) {
     return e;
 }
 
-std::string elementViewText(const InspectedElement& element, int width, int height, int px, int py) {
+std::string elementViewText(const ElementOnView& element, int width, int height, int px, int py) {
     std::string text = pixelText(width, height, px, py);
     if (element.kind == ShownElement::None || !element.complete) return text;
     const TPoint c = PixelToCentred(width, height, px, py);
@@ -85,7 +85,7 @@ std::string referenceViewText(int width, int height, int px, int py) {
     return text + ": (\u03BE, \u03B7) = " + naturalPair(c.X / half, c.Y / half, 3);
 }
 
-std::string elementStateText(const InspectedElement& element) {
+std::string elementStateText(const ElementOnView& element) {
     if (element.kind == ShownElement::None) return "";
     const bool four = element.kind == ShownElement::FourNode;
     const std::string name = four ? "Four-node element" : "Eight-node element";

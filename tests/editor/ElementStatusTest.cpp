@@ -2,18 +2,18 @@
 // shape an element can take.
 
 #include "ElementEditor.h"
-#include "ElementInspection.h"
+#include "ElementStatus.h"
 #include "NodePlacement.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ElementInspectionTest : public testing::Test {
+class ElementStatusTest : public testing::Test {
 protected:
     void SetUp() override { resetElementState(); }
-    std::string state() const { return elementStateText(inspectedElement(editor)); }
-    std::string overElement(int x, int y) const { return elementViewText(inspectedElement(editor), 400, 400, x, y); }
+    std::string state() const { return elementStateText(elementOnView(editor)); }
+    std::string overElement(int x, int y) const { return elementViewText(elementOnView(editor), 400, 400, x, y); }
     // Places a four-node element by presses at centred coordinates.
     void placeFour(std::initializer_list<TPoint> nodes) {
         editor.Button5Click();
@@ -23,7 +23,7 @@ protected:
     ElementEditor editor{400, 400};
 };
 
-TEST_F(ElementInspectionTest, SaysWhatTheNextPressPlaces) {
+TEST_F(ElementStatusTest, SaysWhatTheNextPressPlaces) {
     EXPECT_EQ(state(), "");
     editor.Button5Click();
     EXPECT_EQ(state(), "Four-node element: node 1 of 4, corner (\u03BE, \u03B7) = (\u22121, \u22121)");
@@ -35,7 +35,7 @@ TEST_F(ElementInspectionTest, SaysWhatTheNextPressPlaces) {
     EXPECT_EQ(state(), "Eight-node element: press 2 of 8, node 5, midside (\u03BE, \u03B7) = (0, \u22121)");
 }
 
-TEST_F(ElementInspectionTest, GivesTheValidityOnceEveryNodeIsPlacedAndAfterATransform) {
+TEST_F(ElementStatusTest, GivesTheValidityOnceEveryNodeIsPlacedAndAfterATransform) {
     struct Case {
         const char* name;
         std::initializer_list<TPoint> nodes;
@@ -61,7 +61,7 @@ TEST_F(ElementInspectionTest, GivesTheValidityOnceEveryNodeIsPlacedAndAfterATran
     }
 }
 
-TEST_F(ElementInspectionTest, FindsThePointerInTheElementAndTheReferenceSquare) {
+TEST_F(ElementStatusTest, FindsThePointerInTheElementAndTheReferenceSquare) {
     EXPECT_EQ(overElement(250, 150), "Pixel (250, 150), centred (50, 50)");  // no element yet
     placeFour({{-100, -100}, {100, -100}, {100, 100}});
     EXPECT_EQ(overElement(250, 150), "Pixel (250, 150), centred (50, 50)");  // not all placed

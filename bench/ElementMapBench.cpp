@@ -1,4 +1,4 @@
-// The inspection aids' arithmetic: the hover readout (the inverse map and
+// The arithmetic behind the status line: the hover readout (the inverse map and
 // det J at one point, for both kinds of element) and an element's validity.
 
 #include "ElementMap.h"
