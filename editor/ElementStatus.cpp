@@ -24,18 +24,6 @@ std::string pixelText(int width, int height, int px, int py) {
            number(c.Y, 0) + ")";
 }
 
-// Node k of the element (numbered from 1) at its natural position, as in
-// element_geometry.h: corners 1 to 4 counter-clockwise from (-1, -1), then
-// the midside nodes 5 to 8.
-struct NodeOfElement {
-    int number;
-    double xi, eta;
-};
-constexpr NodeOfElement Nodes4Order[4] = {{1, -1, -1}, {2, 1, -1}, {3, 1, 1}, {4, -1, 1}};
-// Nodes8 is in boundary order: corner, midside, corner, midside, ...
-constexpr NodeOfElement Nodes8Order[8] = {{1, -1, -1}, {5, 0, -1}, {2, 1, -1}, {6, 1, 0},
-                                          {3, 1, 1},   {7, 0, 1},  {4, -1, 1}, {8, -1, 0}};
-
 std::string naturalPair(double xi, double eta, int decimals) {
     return "(" + number(xi, decimals) + ", " + number(eta, decimals) + ")";
 }
@@ -91,7 +79,7 @@ std::string elementStateText(const ElementOnView& element) {
     const std::string name = four ? "Four-node element" : "Eight-node element";
     if (!element.complete) {
         const int count = four ? 4 : 8;
-        const NodeOfElement& node = four ? Nodes4Order[element.nextNode] : Nodes8Order[element.nextNode];
+        const NaturalNode& node = four ? Nodes4Order[element.nextNode] : Nodes8Order[element.nextNode];
         const std::string kind = node.number <= 4 ? "corner" : "midside";
         const std::string press = four ? "" : "press " + std::to_string(element.nextNode + 1) + " of 8, ";
         const std::string which = four ? "node " + std::to_string(node.number) + " of " + std::to_string(count) + ", "

@@ -47,6 +47,16 @@ double referenceSquarePart(int i, int n);
 using Nodes4Table = std::array<TPoint, 4>;
 using Nodes8Table = std::array<TPoint, 8>;
 
+// What each entry of a node table holds: the node's number (from 1) and its
+// natural position, as in the table above.
+struct NaturalNode {
+    int number;
+    double xi, eta;
+};
+constexpr std::array<NaturalNode, 4> Nodes4Order{{{1, -1, -1}, {2, 1, -1}, {3, 1, 1}, {4, -1, 1}}};
+constexpr std::array<NaturalNode, 8> Nodes8Order{
+    {{1, -1, -1}, {5, 0, -1}, {2, 1, -1}, {6, 1, 0}, {3, 1, 1}, {7, 0, 1}, {4, -1, 1}, {8, -1, 0}}};
+
 // The node tables, process-wide as the program has one element of each
 // kind. All (0, 0) at start.
 extern Nodes4Table Nodes4;

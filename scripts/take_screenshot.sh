@@ -2,9 +2,15 @@
 # Takes the README's screenshot: the real program under Xvfb, a checkerboard
 # carried through a curved eight-node element. Run it again whenever the
 # window changes:  scripts/take_screenshot.sh [OUT.png]  (docs/screenshot.png)
+# With --aids first, the same with every overlay switched on (docs/aids.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=${1:-docs/screenshot.png}
+aids=false
+if [[ ${1:-} == --aids ]]; then
+  aids=true
+  shift
+fi
+out=${1:-$($aids && echo docs/aids.png || echo docs/screenshot.png)}
 scripts/build.sh >/dev/null
 source scripts/lib/xsession.sh
 
@@ -15,6 +21,11 @@ xsession_click_button draw8
 # The nodes, counter-clockwise from the bottom left: corner, midside, corner, ...
 xsession_press_element 50 340 200 372 350 330 330 200 362 58 200 92 40 50 92 200
 xsession_click_button t8
+if $aids; then
+  for box in jacobian lines numbers; do xsession_click_button "$box"; done
+  # The pointer over the element view, so that the status line reads out a point.
+  xdotool mousemove --window "$window" $((446 + 230)) $((24 + 150))
+fi
 sleep 1
 xsession_dump "$xsession_work/shot.xwd"
 python3 scripts/lib/xwd_to_png.py "$xsession_work/shot.xwd" "$out"

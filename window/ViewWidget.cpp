@@ -28,10 +28,14 @@ void ViewWidget::paintEvent(QPaintEvent* event) {
     // and painting rounds where.
     const QRectF logical(event->rect());
     const QRect dirty = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
-    if (!convertShown(dirty)) return;
-    shown_.setDevicePixelRatio(ratio);
+    const bool picture = convertShown(dirty);
+    if (!picture && !overlay_) return;
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), shown_);
+    if (picture) {
+        shown_.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(0, 0), shown_);
+    }
+    if (overlay_) overlay_(painter, ratio);
 }
 
 bool ViewWidget::convertShown(QRect dirty) {

@@ -1,8 +1,10 @@
 #include "main_window.h"
 
 #include "ErrorBoxText.h"
+#include "OverlayPainter.h"
 #include "ViewWidget.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -87,6 +89,24 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
     // their mouse events to it.
     setMouseTracking(true);
 
+    jacobianBox = new QCheckBox("Jacobian", this);
+    jacobianBox->setGeometry(24, 461, 95, 25);
+    naturalLinesBox = new QCheckBox(QString::fromUtf8("\u03BE, \u03B7 lines"), this);
+    naturalLinesBox->setGeometry(123, 461, 95, 25);
+    nodeNumbersBox = new QCheckBox("Node numbers", this);
+    nodeNumbersBox->setGeometry(222, 461, 110, 25);
+    setTabOrder(Button6, jacobianBox);
+    setTabOrder(jacobianBox, naturalLinesBox);
+    setTabOrder(naturalLinesBox, nodeNumbersBox);
+    Image1Widget->setOverlay([this](QPainter& painter, double ratio) { paintReferenceOverlay(painter, ratio); });
+    Image2Widget->setOverlay([this](QPainter& painter, double ratio) { paintElementOverlay(painter, ratio); });
+    for (QCheckBox* box : {jacobianBox, naturalLinesBox, nodeNumbersBox}) {
+        connect(box, &QCheckBox::toggled, this, [this] {
+            Image1Widget->update();
+            Image2Widget->update();
+        });
+    }
+
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -142,6 +162,22 @@ void TForm1::updateStatusLine() {
     }
     if (text.empty()) text = elementStateText(element);
     statusLine->setText(QString::fromStdString(text));
+}
+
+void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
+    if (!nodeNumbersBox->isChecked()) return;
+    paintReferenceNodes(painter, ratio, elementOnView(Editor), Editor.Image1.Width(), Editor.Image1.Height());
+}
+
+// The shading under the lines, and the numbers over both.
+void TForm1::paintElementOverlay(QPainter& painter, double ratio) {
+    const bool jacobian = jacobianBox->isChecked(), lines = naturalLinesBox->isChecked(), numbers = nodeNumbersBox->isChecked();
+    if (!jacobian && !lines && !numbers) return;
+    const ElementOnView element = elementOnView(Editor);
+    const int width = Editor.Image2.Width(), height = Editor.Image2.Height();
+    if (jacobian) paintJacobian(painter, ratio, element, width, height);
+    if (lines) paintNaturalLines(painter, ratio, element, width, height);
+    if (numbers) paintElementNodeNumbers(painter, ratio, element, width, height);
 }
 
 void TForm1::fitViewsToDensity() {

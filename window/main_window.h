@@ -12,7 +12,9 @@
 #include <optional>
 
 class ViewWidget;
+class QCheckBox;
 class QLabel;
+class QPainter;
 class QPushButton;
 
 // The file-open dialog, behind a seam so that tests can choose the file.
@@ -41,6 +43,11 @@ public:
     // Under the reference view: what the pointer is over, what the next
     // press places, or whether the element is valid.
     QLabel* statusLine;
+    // Beside it, the aids drawn over the views, all off at start: det J as
+    // colours, the images of the natural coordinate lines, the node numbers.
+    QCheckBox* jacobianBox;
+    QCheckBox* naturalLinesBox;
+    QCheckBox* nodeNumbersBox;
 
     // Shows a failed command's message; a message box unless tests replace it.
     std::function<void(const QString& caption, const QString& text)> showError;
@@ -67,6 +74,9 @@ private:
     void runCommand(const std::function<void()>& command);
     // The status line for where the pointer is now.
     void updateStatusLine();
+    // What the check boxes switch on, over each view.
+    void paintReferenceOverlay(QPainter& painter, double ratio);
+    void paintElementOverlay(QPainter& painter, double ratio);
 
     std::optional<QPointF> pointer_;  // in the window, while it is over the window
 };

@@ -7,7 +7,8 @@
 #   xsession_run_program PROGRAM   starts it and waits for its main window; sets window
 #   xsession_click X Y             a left click at device pixel (X, Y) of the main
 #                                  window's client area
-#   xsession_click_button NAME     a click on a button: t4, load, t8, draw8, draw4 or grid
+#   xsession_click_button NAME     a click on a button: t4, load, t8, draw8, draw4 or grid,
+#                                  or on a check box: jacobian, lines or numbers
 #   xsession_press_element X Y ... clicks on the element view's device pixels (X, Y), ...
 #   xsession_dump FILE             the main window as an X window dump (xwd)
 #   xsession_wait_window REGEX     waits for a visible window whose title matches; prints its id
@@ -56,9 +57,10 @@ xsession_click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
-# Button centres in the client area at the design density; at another
+# Button and check box centres in the client area at the design density; at another
 # density they scale with the window.
-declare -A xsession_buttons=([t4]="808 442" [load]="596 442" [t8]="808 473" [draw8]="702 473" [draw4]="702 442" [grid]="596 473")
+declare -A xsession_buttons=([t4]="808 442" [load]="596 442" [t8]="808 473" [draw8]="702 473" [draw4]="702 442" [grid]="596 473"
+                          [jacobian]="71 473" [lines]="170 473" [numbers]="277 473")
 xsession_click_button() {
   local x y
   read -r x y <<<"${xsession_buttons[$1]}"

@@ -1,0 +1,250 @@
+#include "ElementOverlays.h"
+
+#include "ElementMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+ViewPoint viewPointOf(int width, int height, double x, double y) { return {width / 2.0 + x, height / 2.0 - y}; }
+
+namespace {
+
+// The element's map and det J at (xi, eta), whichever kind it is.
+MappedPoint mapped(const ElementOnView& element, double xi, double eta) {
+    if (element.kind == ShownElement::FourNode) return MapToElement(ShapeFunctions4(xi, eta), element.nodes4);
+    return MapToElement(ShapeFunctions8(xi, eta), element.nodes8);
+}
+double detJ(const ElementOnView& element, double xi, double eta) {
+    if (element.kind == ShownElement::FourNode) return jacobianAt(element.nodes4, xi, eta).det();
+    return jacobianAt(element.nodes8, xi, eta).det();
+}
+
+bool hasWholeElement(const ElementOnView& element) { return element.kind != ShownElement::None && element.complete; }
+
+// The lines are drawn at xi (or eta) = k / 5 for k = -5 .. 5.
+constexpr int LineSteps = 5;
+// Segments along each line: the eight-node element's lines are quadratic
+// curves, and at 48 segments a chord of a view-wide curve strays from it by
+// well under a pixel.
+constexpr int LineSegments = 48;
+// Cells along each side of the mesh that carries det J over the element. Its
+// det J is a polynomial of low degree, so shading it linearly over each
+// triangle shows no steps even on a view 800 pixels wide.
+constexpr int ShadingCells = 32;
+
+ViewPoint normalised(double x, double y) {
+    const double length = std::hypot(x, y);
+    if (!(length > 1e-9)) return {std::sqrt(0.5), -std::sqrt(0.5)};  // up and to the right
+    return {x / length, y / length};
+}
+
+}  // namespace
+
+std::vector<NaturalLine> naturalLines(const ElementOnView& element, int width, int height) {
+    std::vector<NaturalLine> lines;
+    if (!hasWholeElement(element)) return lines;
+    for (int alongXi = 0; alongXi < 2; ++alongXi) {
+        for (int k = -LineSteps; k <= LineSteps; ++k) {
+            NaturalLine line;
+            line.boundary = k == -LineSteps || k == LineSteps;
+            const double fixed = double(k) / LineSteps;
+            for (int s = 0; s <= LineSegments; ++s) {
+                const double moving = -1 + 2.0 * s / LineSegments;
+                const MappedPoint p = alongXi ? mapped(element, moving, fixed) : mapped(element, fixed, moving);
+                line.points.push_back(viewPointOf(width, height, p.x, p.y));
+            }
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
+}
+
+std::vector<NodeLabel> elementNodeLabels(const ElementOnView& element, int width, int height) {
+    std::vector<NodeLabel> labels;
+    if (element.kind == ShownElement::None) return labels;
+    const bool four = element.kind == ShownElement::FourNode;
+    const int count = four ? 4 : 8;
+    const int placed = element.complete ? count : std::clamp(element.nextNode, 0, count);
+    for (int k = 0; k < placed; ++k) {
+        const TPoint node = four ? element.nodes4[std::size_t(k)] : element.nodes8[std::size_t(k)];
+        NodeLabel label;
+        label.at = viewPointOf(width, height, node.X, node.Y);
+        label.number = four ? Nodes4Order[std::size_t(k)].number : Nodes8Order[std::size_t(k)].number;
+        labels.push_back(label);
+    }
+    // Labels go outward from the middle of the nodes placed so far.
+    ViewPoint middle;
+    for (const NodeLabel& label : labels) {
+        middle.x += label.at.x / double(labels.size());
+        middle.y += label.at.y / double(labels.size());
+    }
+    for (NodeLabel& label : labels) label.outward = normalised(label.at.x - middle.x, label.at.y - middle.y);
+    return labels;
+}
+
+std::vector<NodeLabel> referenceNodeLabels(const ElementOnView& element, int width, int height) {
+    std::vector<NodeLabel> labels;
+    if (element.kind == ShownElement::None) return labels;
+    const bool four = element.kind == ShownElement::FourNode;
+    const int count = four ? 4 : 8;
+    const double half = ReferenceSquareSide / 2;
+    for (int k = 0; k < count; ++k) {
+        const NaturalNode& node = four ? Nodes4Order[std::size_t(k)] : Nodes8Order[std::size_t(k)];
+        NodeLabel label;
+        label.at = viewPointOf(width, height, half * node.xi, half * node.eta);
+        label.outward = normalised(node.xi, -node.eta);
+        label.number = node.number;
+        if (!element.complete) {
+            label.state = k < element.nextNode    ? NodeState::Placed
+                          : k == element.nextNode ? NodeState::Next
+                                                  : NodeState::NotYetPlaced;
+        }
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+std::array<ViewPoint, 4> referenceSquareOutline(int width, int height) {
+    const double half = ReferenceSquareSide / 2;
+    return {viewPointOf(width, height, -half, -half), viewPointOf(width, height, half, -half),
+            viewPointOf(width, height, half, half), viewPointOf(width, height, -half, half)};
+}
+
+namespace {
+
+std::uint32_t premultiplied(double alpha, double r, double g, double b) {
+    auto channel = [alpha](double c) { return std::uint32_t(std::lround(c * alpha)); };
+    return std::uint32_t(std::lround(255 * alpha)) << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
+}
+
+// t = det J / largest det J, 0 .. 1: white to (0, 140, 70), half transparent.
+std::uint32_t rampColour(double t) { return premultiplied(0.55, 255 * (1 - t), 255 - 115 * t, 255 - 185 * t); }
+
+std::uint32_t warningColour(int px, int py, int stripe) {
+    const bool dark = ((px + py) / std::max(stripe, 1)) % 2 == 0;
+    return dark ? premultiplied(0.85, 0, 0, 0) : premultiplied(0.85, 255, 214, 0);
+}
+
+}  // namespace
+
+std::uint32_t jacobianColour(double detJ, double largest, int px, int py, int stripe) {
+    if (!(detJ > 0)) return warningColour(px, py, stripe);
+    return rampColour(largest > 0 ? std::min(detJ / largest, 1.0) : 1.0);
+}
+
+namespace {
+
+struct MeshVertex {
+    double x, y, det;
+};
+
+// det J per pixel of the shading's part of the view; NaN where no triangle
+// of the mesh covers the pixel's centre.
+struct DetJField {
+    int left, top, width, height;
+    std::vector<float> det;
+};
+
+// Fills the pixels whose centres lie in the triangle with det J interpolated
+// linearly. A centre on an edge shared by two triangles goes to exactly one
+// of them: each edge is cut with the row in one fixed direction, and spans
+// and rows are half-open. Where a folded element covers a pixel twice, the
+// smaller det J stays, so that a fold always shows its warning.
+void fillTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, DetJField& field) {
+    const double bx = b.x - a.x, by = b.y - a.y, cx = c.x - a.x, cy = c.y - a.y;
+    const double area = bx * cy - cx * by;
+    if (area == 0 || !std::isfinite(area)) return;
+    const double perX = ((b.det - a.det) * cy - (c.det - a.det) * by) / area;
+    const double perY = ((c.det - a.det) * bx - (b.det - a.det) * cx) / area;
+
+    const double top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
+    const int firstRow = std::max(field.top, int(std::ceil(top - 0.5)));
+    const int endRow = std::min(field.top + field.height, int(std::ceil(bottom - 0.5)));
+    const MeshVertex* edges[3][2] = {{&a, &b}, {&b, &c}, {&c, &a}};
+    for (int row = firstRow; row < endRow; ++row) {
+        const double y = row + 0.5;
+        double crossings[2];
+        int found = 0;
+        for (auto& edge : edges) {
+            const MeshVertex* low = edge[0]->y <= edge[1]->y ? edge[0] : edge[1];
+            const MeshVertex* high = low == edge[0] ? edge[1] : edge[0];
+            if (!(low->y <= y && y < high->y) || found == 2) continue;
+            crossings[found++] = low->x + (y - low->y) * (high->x - low->x) / (high->y - low->y);
+        }
+        if (found < 2) continue;
+        const double from = std::min(crossings[0], crossings[1]), to = std::max(crossings[0], crossings[1]);
+        const int firstColumn = std::max(field.left, int(std::ceil(from - 0.5)));
+        const int endColumn = std::min(field.left + field.width, int(std::ceil(to - 0.5)));
+        float* line = field.det.data() + std::size_t(row - field.top) * std::size_t(field.width);
+        for (int column = firstColumn; column < endColumn; ++column) {
+            const float det = float(a.det + perX * (column + 0.5 - a.x) + perY * (y - a.y));
+            float& kept = line[column - field.left];
+            if (std::isnan(kept) || det < kept) kept = det;
+        }
+    }
+}
+
+}  // namespace
+
+// det J is sampled on a mesh of the natural square carried onto the element
+// by the map, not found pixel by pixel through the inverse map: a forward
+// mesh costs a thousand evaluations of the map where the inverse would cost
+// one Newton solve per pixel, and it covers a folded element's overlap too.
+JacobianShading jacobianShading(const ElementOnView& element, int width, int height) {
+    JacobianShading shading;
+    if (!hasWholeElement(element)) return shading;
+    constexpr int Side = ShadingCells + 1;
+    std::vector<MeshVertex> mesh;
+    mesh.reserve(Side * Side);
+    double largest = 0;
+    double minX = std::numeric_limits<double>::infinity(), maxX = -minX, minY = minX, maxY = -minX;
+    for (int j = 0; j < Side; ++j) {
+        for (int i = 0; i < Side; ++i) {
+            const double xi = -1 + 2.0 * i / ShadingCells, eta = -1 + 2.0 * j / ShadingCells;
+            const MappedPoint p = mapped(element, xi, eta);
+            const ViewPoint v = viewPointOf(width, height, p.x, p.y);
+            mesh.push_back({v.x, v.y, detJ(element, xi, eta)});
+            largest = std::max(largest, mesh.back().det);
+            minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+            minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+        }
+    }
+    // The part of the view the element covers, in whole pixels.
+    const int left = std::clamp(int(std::floor(minX)), 0, width), right = std::clamp(int(std::ceil(maxX)), 0, width);
+    const int top = std::clamp(int(std::floor(minY)), 0, height), bottom = std::clamp(int(std::ceil(maxY)), 0, height);
+    if (left >= right || top >= bottom) return shading;
+
+    DetJField field{left, top, right - left, bottom - top, {}};
+    field.det.assign(std::size_t(field.width) * std::size_t(field.height), std::numeric_limits<float>::quiet_NaN());
+    for (int j = 0; j < ShadingCells; ++j) {
+        for (int i = 0; i < ShadingCells; ++i) {
+            const MeshVertex& p00 = mesh[std::size_t(j * Side + i)];
+            const MeshVertex& p10 = mesh[std::size_t(j * Side + i + 1)];
+            const MeshVertex& p01 = mesh[std::size_t((j + 1) * Side + i)];
+            const MeshVertex& p11 = mesh[std::size_t((j + 1) * Side + i + 1)];
+            fillTriangle(p00, p10, p11, field);
+            fillTriangle(p00, p11, p01, field);
+        }
+    }
+
+    // Stripes a fiftieth of the view wide, so that they look the same at every density.
+    const int stripe = std::max(4, width / 50);
+    shading.left = left, shading.top = top, shading.width = field.width, shading.height = field.height;
+    // The ramp in 256 steps, finer than the eye tells apart through the
+    // transparency, and far cheaper than working out each pixel's colour.
+    std::array<std::uint32_t, 256> ramp;
+    for (std::size_t k = 0; k < ramp.size(); ++k) ramp[k] = rampColour(double(k) / 255);
+    const float toStep = largest > 0 ? float(255 / largest) : 0.0f;
+    shading.pixels.resize(field.det.size());
+    for (int y = 0; y < field.height; ++y) {
+        for (int x = 0; x < field.width; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(field.width) + std::size_t(x);
+            const float det = field.det[at];
+            if (std::isnan(det)) shading.pixels[at] = 0;
+            else if (!(det > 0)) shading.pixels[at] = warningColour(left + x, top + y, stripe);
+            else shading.pixels[at] = ramp[std::size_t(std::min(255.0f, det * toStep + 0.5f))];
+        }
+    }
+    return shading;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// What the three aids ("Jacobian", "ξ, η lines", "Node numbers") show on top
+// of the views, worked out without any toolkit: the window only paints it.
+// Nothing here touches a view's bitmap.
+//
+// Positions are in a view's drawing coordinates: device pixels from the
+// view's top-left corner, x to the right and y down, continuous. The centred
+// point (x, y) is at (W/2 + x, H/2 - y), where the node markers and the grid
+// cells have their centres; pixel (px, py) covers px .. px + 1, py .. py + 1.
+
+#include "ElementStatus.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct ViewPoint {
+    double x = 0, y = 0;
+};
+ViewPoint viewPointOf(int width, int height, double x, double y);
+
+// "ξ, η lines": the images of xi = -1, -0.8, ..., 1 and of eta = -1, -0.8,
+// ..., 1 as polylines fine enough to look smooth; the four of them at +-1
+// are the element's true boundary. None until the element is complete.
+struct NaturalLine {
+    std::vector<ViewPoint> points;
+    bool boundary = false;
+};
+std::vector<NaturalLine> naturalLines(const ElementOnView& element, int width, int height);
+
+// "Node numbers": a node's position, its number, and which way from it its
+// label goes (a unit vector pointing away from the element's middle).
+enum class NodeState { Placed, Next, NotYetPlaced };
+struct NodeLabel {
+    ViewPoint at;
+    ViewPoint outward;
+    int number = 0;
+    NodeState state = NodeState::Placed;
+};
+// On the element view: every node placed so far.
+std::vector<NodeLabel> elementNodeLabels(const ElementOnView& element, int width, int height);
+// On the reference view: where each node of the element's kind sits on the
+// reference square, the next one to place marked. None with no element.
+std::vector<NodeLabel> referenceNodeLabels(const ElementOnView& element, int width, int height);
+// The reference square's corners, counter-clockwise from (-100, -100).
+std::array<ViewPoint, 4> referenceSquareOutline(int width, int height);
+
+// "Jacobian": det J over the element's area as premultiplied 0xAARRGGBB
+// pixels, a part of the view from (left, top). Transparent where the
+// element is not; empty until the element is complete.
+struct JacobianShading {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;  // row by row
+};
+JacobianShading jacobianShading(const ElementOnView& element, int width, int height);
+
+// The colour of det J at view pixel (px, py), with `largest` the largest
+// det J on the element: half-transparent white (det J near 0) through green
+// (the largest), and where det J <= 0 dense black and yellow warning stripes
+// `stripe` pixels wide, a pattern neither the red nor the blue of the
+// checkerboard can be taken for.
+std::uint32_t jacobianColour(double detJ, double largest, int px, int py, int stripe);

@@ -1,0 +1,128 @@
+// What the aids show over the views, without a window.
+
+#include "ElementOverlays.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+constexpr int Side = 400;  // the view at the design density; its middle is (200, 200)
+const Nodes4Table Square4 = {{{-100, -100}, {100, -100}, {100, 100}, {-100, 100}}};
+const Nodes8Table Square8 = {{{-100, -100}, {0, -100}, {100, -100}, {100, 0}, {100, 100}, {0, 100}, {-100, 100}, {-100, 0}}};
+
+ElementOnView fourNode(const Nodes4Table& nodes) {
+    ElementOnView e;
+    e.kind = ShownElement::FourNode;
+    e.nodes4 = nodes;
+    e.complete = true;
+    return e;
+}
+ElementOnView eightNode(const Nodes8Table& nodes, bool complete = true, int nextNode = 8) {
+    ElementOnView e;
+    e.kind = ShownElement::EightNode;
+    e.nodes8 = nodes;
+    e.complete = complete;
+    e.nextNode = nextNode;
+    return e;
+}
+
+void expectAt(ViewPoint p, double x, double y) {
+    EXPECT_NEAR(p.x, x, 1e-9);
+    EXPECT_NEAR(p.y, y, 1e-9);
+}
+
+std::uint8_t alphaOf(std::uint32_t argb) { return std::uint8_t(argb >> 24); }
+std::uint32_t at(const JacobianShading& s, int px, int py) {
+    return s.pixels[std::size_t(py - s.top) * std::size_t(s.width) + std::size_t(px - s.left)];
+}
+
+TEST(NaturalLines, AreTheImagesOfTheSquaresLinesAndShowACurvedSide) {
+    EXPECT_TRUE(naturalLines(eightNode(Square8, false, 3), Side, Side).empty());
+
+    std::vector<NaturalLine> square = naturalLines(eightNode(Square8), Side, Side);
+    ASSERT_EQ(square.size(), 22u);
+    int boundaries = 0;
+    for (const NaturalLine& line : square) boundaries += line.boundary;
+    EXPECT_EQ(boundaries, 4);
+    // The first eleven hold xi fixed at -1, -0.8, ..., 1: on the square, x = 100 xi.
+    for (ViewPoint p : square[6].points) EXPECT_NEAR(p.x, 200 + 20, 1e-9);
+
+    // Node 5 pulled down: the side eta = -1 bends through it, from corner to corner.
+    Nodes8Table pulled = Square8;
+    pulled[1] = {0, -140};
+    const NaturalLine& bottom = naturalLines(eightNode(pulled), Side, Side)[11];
+    ASSERT_TRUE(bottom.boundary);
+    expectAt(bottom.points.front(), 100, 300);
+    expectAt(bottom.points[bottom.points.size() / 2], 200, 340);
+    expectAt(bottom.points.back(), 300, 300);
+    EXPECT_NEAR(bottom.points[bottom.points.size() / 4].y, 300 + 40 * 0.75, 1e-9);  // a parabola, not a chord
+}
+
+TEST(NodeLabels, NumberThePlacedNodesAndMarkTheNextOnTheReferenceSquare) {
+    ElementOnView none;
+    EXPECT_TRUE(elementNodeLabels(none, Side, Side).empty());
+    EXPECT_TRUE(referenceNodeLabels(none, Side, Side).empty());
+
+    // Three presses of eight: nodes 1, 5 and 2.
+    const ElementOnView placing = eightNode({{{-150, -120}, {0, -150}, {150, -120}}}, false, 3);
+    std::vector<NodeLabel> placed = elementNodeLabels(placing, Side, Side);
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_EQ(placed[1].number, 5);
+    expectAt(placed[1].at, 200, 350);
+    EXPECT_GT(placed[1].outward.y, 0.99);  // below the others: its label goes further down
+    EXPECT_LT(placed[0].outward.x, 0);
+
+    std::vector<NodeLabel> square = referenceNodeLabels(placing, Side, Side);
+    ASSERT_EQ(square.size(), 8u);
+    const int numbers[] = {1, 5, 2, 6, 3, 7, 4, 8};
+    for (std::size_t k = 0; k < 8; ++k) {
+        EXPECT_EQ(square[k].number, numbers[k]);
+        EXPECT_EQ(square[k].state, k < 3 ? NodeState::Placed : k == 3 ? NodeState::Next : NodeState::NotYetPlaced) << k;
+    }
+    expectAt(square[3].at, 300, 200);  // node 6, (1, 0)
+    expectAt(square[6].at, 100, 100);  // node 4, (-1, 1), top-left
+    const std::array<ViewPoint, 4> outline = referenceSquareOutline(Side, Side);
+    expectAt(outline[0], 100, 300);
+    expectAt(outline[2], 300, 100);
+
+    for (const NodeLabel& label : referenceNodeLabels(fourNode(Square4), Side, Side))
+        EXPECT_EQ(label.state, NodeState::Placed);
+}
+
+TEST(JacobianShading, CoversTheElementWithTheRampAndWarnsWhereDetJIsNotPositive) {
+    EXPECT_TRUE(jacobianShading(eightNode(Square8, false, 5), Side, Side).pixels.empty());
+    EXPECT_TRUE(jacobianShading(fourNode({}), Side, Side).pixels.empty());  // every node on one point
+
+    // The 200 x 200 square: det J = 10,000, the ramp's top, on exactly its pixels.
+    const JacobianShading square = jacobianShading(fourNode(Square4), Side, Side);
+    EXPECT_EQ(square.left, 100);
+    EXPECT_EQ(square.top, 100);
+    EXPECT_EQ(square.width, 200);
+    EXPECT_EQ(square.height, 200);
+    const std::uint32_t top = jacobianColour(10000, 10000, 0, 0, 8);
+    for (std::uint32_t pixel : square.pixels) ASSERT_EQ(pixel, top);
+
+    // A trapezoid narrower at the top: paler there, where det J is smaller,
+    // and transparent beside its slanted sides.
+    const JacobianShading trapezoid = jacobianShading(fourNode({{{-100, -100}, {100, -100}, {50, 100}, {-50, 100}}}), Side, Side);
+    EXPECT_EQ(alphaOf(at(trapezoid, 100, 100)), 0);
+    EXPECT_GT(at(trapezoid, 200, 110) & 0xFF, at(trapezoid, 200, 290) & 0xFF);
+
+    // Clockwise: det J < 0 everywhere, all warning stripes, which alternate.
+    const JacobianShading mirrored = jacobianShading(fourNode({{{-100, -100}, {-100, 100}, {100, 100}, {100, -100}}}), Side, Side);
+    const std::uint32_t dark = jacobianColour(-1, 10000, 0, 0, 8), light = jacobianColour(0, 10000, 8, 0, 8);
+    EXPECT_NE(dark, light);
+    EXPECT_GE(alphaOf(dark), 0xD0);
+    std::set<std::uint32_t> colours(mirrored.pixels.begin(), mirrored.pixels.end());
+    EXPECT_EQ(colours, (std::set<std::uint32_t>{dark, light}));
+
+    // A bow-tie folds: warning where det J < 0, the ramp elsewhere.
+    const JacobianShading bowTie = jacobianShading(fourNode({{{-100, -100}, {100, -100}, {-100, 100}, {100, 40}}}), Side, Side);
+    colours = std::set<std::uint32_t>(bowTie.pixels.begin(), bowTie.pixels.end());
+    EXPECT_TRUE(colours.count(dark) && colours.count(light));
+    EXPECT_GT(colours.size(), 10u);
+}
+
+}  // namespace
