@@ -30,8 +30,9 @@ constexpr int LineSteps = 5;
 constexpr int LineSegments = 48;
 // Cells along each side of the mesh that carries det J over the element. Its
 // det J is a polynomial of low degree, so shading it linearly over each
-// triangle shows no steps even on a view 800 pixels wide.
-constexpr int ShadingCells = 32;
+// triangle shows no steps even on a view 800 pixels wide; and a side of even
+// a view-wide curved element strays from its 16 chords by under half a pixel.
+constexpr int ShadingCells = 16;
 
 ViewPoint normalised(double x, double y) {
     const double length = std::hypot(x, y);
@@ -139,48 +140,54 @@ struct MeshVertex {
     double x, y, det;
 };
 
-// det J per pixel of the shading's part of the view; NaN where no triangle
-// of the mesh covers the pixel's centre.
-struct DetJField {
-    int left, top, width, height;
-    std::vector<float> det;
+// How det J becomes a colour, worked out once per shading: the ramp in 256
+// steps, finer than the eye tells apart through the transparency and far
+// cheaper than working out each pixel's colour.
+struct Colouring {
+    std::array<std::uint32_t, 256> ramp;
+    double toStep;  // det J to a step of the ramp
+    int stripe;
+    // The second pass over a folded element paints only the warning, so
+    // that where the fold covers a pixel twice the warning shows.
+    bool warningsOnly = false;
 };
 
-// Fills the pixels whose centres lie in the triangle with det J interpolated
-// linearly. A centre on an edge shared by two triangles goes to exactly one
-// of them: each edge is cut with the row in one fixed direction, and spans
-// and rows are half-open. Where a folded element covers a pixel twice, the
-// smaller det J stays, so that a fold always shows its warning.
-void fillTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, DetJField& field) {
+// Colours the pixels whose centres lie in the triangle, with det J
+// interpolated linearly. A centre on an edge shared by two triangles goes to
+// exactly one of them: both cut the edge with a row from its upper end by
+// the same arithmetic, and spans and rows are half-open.
+void fillTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, const Colouring& colouring,
+                  JacobianShading& shading) {
     const double bx = b.x - a.x, by = b.y - a.y, cx = c.x - a.x, cy = c.y - a.y;
     const double area = bx * cy - cx * by;
     if (area == 0 || !std::isfinite(area)) return;
     const double perX = ((b.det - a.det) * cy - (c.det - a.det) * by) / area;
     const double perY = ((c.det - a.det) * bx - (b.det - a.det) * cx) / area;
 
-    const double top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
-    const int firstRow = std::max(field.top, int(std::ceil(top - 0.5)));
-    const int endRow = std::min(field.top + field.height, int(std::ceil(bottom - 0.5)));
-    const MeshVertex* edges[3][2] = {{&a, &b}, {&b, &c}, {&c, &a}};
+    std::array<const MeshVertex*, 3> byHeight{&a, &b, &c};
+    std::sort(byHeight.begin(), byHeight.end(), [](const MeshVertex* p, const MeshVertex* q) { return p->y < q->y; });
+    const MeshVertex &top = *byHeight[0], &middle = *byHeight[1], &bottom = *byHeight[2];
+    auto slope = [](const MeshVertex& upper, const MeshVertex& lower) {
+        return lower.y > upper.y ? (lower.x - upper.x) / (lower.y - upper.y) : 0.0;
+    };
+    const double longSide = slope(top, bottom), upperSide = slope(top, middle), lowerSide = slope(middle, bottom);
+
+    const int firstRow = std::max(shading.top, int(std::ceil(top.y - 0.5)));
+    const int endRow = std::min(shading.top + shading.height, int(std::ceil(bottom.y - 0.5)));
     for (int row = firstRow; row < endRow; ++row) {
         const double y = row + 0.5;
-        double crossings[2];
-        int found = 0;
-        for (auto& edge : edges) {
-            const MeshVertex* low = edge[0]->y <= edge[1]->y ? edge[0] : edge[1];
-            const MeshVertex* high = low == edge[0] ? edge[1] : edge[0];
-            if (!(low->y <= y && y < high->y) || found == 2) continue;
-            crossings[found++] = low->x + (y - low->y) * (high->x - low->x) / (high->y - low->y);
-        }
-        if (found < 2) continue;
-        const double from = std::min(crossings[0], crossings[1]), to = std::max(crossings[0], crossings[1]);
-        const int firstColumn = std::max(field.left, int(std::ceil(from - 0.5)));
-        const int endColumn = std::min(field.left + field.width, int(std::ceil(to - 0.5)));
-        float* line = field.det.data() + std::size_t(row - field.top) * std::size_t(field.width);
+        const double onLong = top.x + (y - top.y) * longSide;
+        const double onShort = y < middle.y ? top.x + (y - top.y) * upperSide : middle.x + (y - middle.y) * lowerSide;
+        const double from = std::min(onLong, onShort), to = std::max(onLong, onShort);
+        const int firstColumn = std::max(shading.left, int(std::ceil(from - 0.5)));
+        const int endColumn = std::min(shading.left + shading.width, int(std::ceil(to - 0.5)));
+        const double rowStart = a.det + perY * (y - a.y) + perX * (0.5 - a.x);  // at column 0's centre
+        std::uint32_t* line = shading.pixels.data() + std::size_t(row - shading.top) * std::size_t(shading.width);
         for (int column = firstColumn; column < endColumn; ++column) {
-            const float det = float(a.det + perX * (column + 0.5 - a.x) + perY * (y - a.y));
-            float& kept = line[column - field.left];
-            if (std::isnan(kept) || det < kept) kept = det;
+            const double det = rowStart + perX * column;
+            std::uint32_t& pixel = line[column - shading.left];
+            if (!(det > 0)) pixel = warningColour(column, row, colouring.stripe);
+            else if (!colouring.warningsOnly) pixel = colouring.ramp[std::size_t(std::min(255.0, det * colouring.toStep + 0.5))];
         }
     }
 }
@@ -189,8 +196,8 @@ void fillTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c,
 
 // det J is sampled on a mesh of the natural square carried onto the element
 // by the map, not found pixel by pixel through the inverse map: a forward
-// mesh costs a thousand evaluations of the map where the inverse would cost
-// one Newton solve per pixel, and it covers a folded element's overlap too.
+// mesh costs a few hundred evaluations of the map where the inverse would
+// cost one Newton solve per pixel, and it covers a folded element's overlap too.
 JacobianShading jacobianShading(const ElementOnView& element, int width, int height) {
     JacobianShading shading;
     if (!hasWholeElement(element)) return shading;
@@ -198,6 +205,7 @@ JacobianShading jacobianShading(const ElementOnView& element, int width, int hei
     std::vector<MeshVertex> mesh;
     mesh.reserve(Side * Side);
     double largest = 0;
+    bool anyWarning = false;
     double minX = std::numeric_limits<double>::infinity(), maxX = -minX, minY = minX, maxY = -minX;
     for (int j = 0; j < Side; ++j) {
         for (int i = 0; i < Side; ++i) {
@@ -206,6 +214,7 @@ JacobianShading jacobianShading(const ElementOnView& element, int width, int hei
             const ViewPoint v = viewPointOf(width, height, p.x, p.y);
             mesh.push_back({v.x, v.y, detJ(element, xi, eta)});
             largest = std::max(largest, mesh.back().det);
+            anyWarning |= !(mesh.back().det > 0);
             minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
             minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
         }
@@ -214,37 +223,30 @@ JacobianShading jacobianShading(const ElementOnView& element, int width, int hei
     const int left = std::clamp(int(std::floor(minX)), 0, width), right = std::clamp(int(std::ceil(maxX)), 0, width);
     const int top = std::clamp(int(std::floor(minY)), 0, height), bottom = std::clamp(int(std::ceil(maxY)), 0, height);
     if (left >= right || top >= bottom) return shading;
+    shading.left = left, shading.top = top, shading.width = right - left, shading.height = bottom - top;
+    shading.pixels.assign(std::size_t(shading.width) * std::size_t(shading.height), 0);
 
-    DetJField field{left, top, right - left, bottom - top, {}};
-    field.det.assign(std::size_t(field.width) * std::size_t(field.height), std::numeric_limits<float>::quiet_NaN());
-    for (int j = 0; j < ShadingCells; ++j) {
-        for (int i = 0; i < ShadingCells; ++i) {
-            const MeshVertex& p00 = mesh[std::size_t(j * Side + i)];
-            const MeshVertex& p10 = mesh[std::size_t(j * Side + i + 1)];
-            const MeshVertex& p01 = mesh[std::size_t((j + 1) * Side + i)];
-            const MeshVertex& p11 = mesh[std::size_t((j + 1) * Side + i + 1)];
-            fillTriangle(p00, p10, p11, field);
-            fillTriangle(p00, p11, p01, field);
+    Colouring colouring;
+    for (std::size_t k = 0; k < colouring.ramp.size(); ++k) colouring.ramp[k] = rampColour(double(k) / 255);
+    colouring.toStep = largest > 0 ? 255 / largest : 0;
+    colouring.stripe = std::max(4, width / 50);  // a fiftieth of the view: the same at every density
+    auto fillMesh = [&](bool warningsOnly) {
+        colouring.warningsOnly = warningsOnly;
+        for (int j = 0; j < ShadingCells; ++j) {
+            for (int i = 0; i < ShadingCells; ++i) {
+                const MeshVertex& p00 = mesh[std::size_t(j * Side + i)];
+                const MeshVertex& p10 = mesh[std::size_t(j * Side + i + 1)];
+                const MeshVertex& p01 = mesh[std::size_t((j + 1) * Side + i)];
+                const MeshVertex& p11 = mesh[std::size_t((j + 1) * Side + i + 1)];
+                if (warningsOnly && p00.det > 0 && p10.det > 0 && p01.det > 0 && p11.det > 0) continue;
+                fillTriangle(p00, p10, p11, colouring, shading);
+                fillTriangle(p00, p11, p01, colouring, shading);
+            }
         }
-    }
-
-    // Stripes a fiftieth of the view wide, so that they look the same at every density.
-    const int stripe = std::max(4, width / 50);
-    shading.left = left, shading.top = top, shading.width = field.width, shading.height = field.height;
-    // The ramp in 256 steps, finer than the eye tells apart through the
-    // transparency, and far cheaper than working out each pixel's colour.
-    std::array<std::uint32_t, 256> ramp;
-    for (std::size_t k = 0; k < ramp.size(); ++k) ramp[k] = rampColour(double(k) / 255);
-    const float toStep = largest > 0 ? float(255 / largest) : 0.0f;
-    shading.pixels.resize(field.det.size());
-    for (int y = 0; y < field.height; ++y) {
-        for (int x = 0; x < field.width; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(field.width) + std::size_t(x);
-            const float det = field.det[at];
-            if (std::isnan(det)) shading.pixels[at] = 0;
-            else if (!(det > 0)) shading.pixels[at] = warningColour(left + x, top + y, stripe);
-            else shading.pixels[at] = ramp[std::size_t(std::min(255.0f, det * toStep + 0.5f))];
-        }
-    }
+    };
+    fillMesh(false);
+    // Where det J changes sign the element may fold over itself: the warning
+    // goes over whatever else covers the same pixels.
+    if (anyWarning && largest > 0) fillMesh(true);
     return shading;
 }

@@ -23,8 +23,6 @@ xsession_press_element 50 340 200 372 350 330 330 200 362 58 200 92 40 50 92 200
 xsession_click_button t8
 if $aids; then
   for box in jacobian lines numbers; do xsession_click_button "$box"; done
-  # The pointer over the element view, so that the status line reads out a point.
-  xdotool mousemove --window "$window" $((446 + 230)) $((24 + 150))
 fi
 sleep 1
 xsession_dump "$xsession_work/shot.xwd"

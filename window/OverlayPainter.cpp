@@ -47,22 +47,33 @@ void paintJacobian(QPainter& painter, double ratio, const ElementOnView& element
     if (shading.pixels.empty()) return;
     QImage image(reinterpret_cast<const uchar*>(shading.pixels.data()), shading.width, shading.height,
                  shading.width * 4, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(shading.left / ratio, shading.top / ratio), image);
+    // Drawn in device pixels: one to one, Qt blends the image without
+    // resampling it, several times faster than through the points' scale.
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
+    painter.drawImage(QPoint(shading.left, shading.top), image);
+    painter.restore();
 }
 
 void paintNaturalLines(QPainter& painter, double ratio, const ElementOnView& element, int width, int height) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    // The boundary last, so that the inner lines never cross over it.
+    // The inner lines are hairlines, a device pixel wide at any density: Qt
+    // draws those directly, where a wider pen's outline must be filled, which
+    // costs several times more. The boundary goes last, two points wide, so
+    // that no inner line crosses over it.
+    QPen hairline(QColor(Ink.red(), Ink.green(), Ink.blue(), 160), 1);
+    hairline.setCosmetic(true);
+    const QPen boundaryPen(Ink, 2);
+    const std::vector<NaturalLine> lines = naturalLines(element, width, height);
     for (bool boundary : {false, true}) {
-        painter.setPen(boundary ? QPen(Ink, 2) : QPen(QColor(Ink.red(), Ink.green(), Ink.blue(), 150), 1));
-        for (const NaturalLine& line : naturalLines(element, width, height)) {
+        painter.setPen(boundary ? boundaryPen : hairline);
+        for (const NaturalLine& line : lines) {
             if (line.boundary != boundary) continue;
-            QPainterPath path(logical(line.points.front(), ratio));
-            for (std::size_t k = 1; k < line.points.size(); ++k) path.lineTo(logical(line.points[k], ratio));
-            painter.drawPath(path);
+            QPolygonF polyline;
+            for (ViewPoint p : line.points) polyline << logical(p, ratio);
+            painter.drawPolyline(polyline);
         }
     }
     painter.restore();
@@ -79,11 +90,13 @@ void paintElementNodeNumbers(QPainter& painter, double ratio, const ElementOnVie
 void paintReferenceNodes(QPainter& painter, double ratio, const ElementOnView& element, int width, int height) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QPolygonF outline;
-    for (ViewPoint corner : referenceSquareOutline(width, height)) outline << logical(corner, ratio);
+    // The outline just outside the square, so that it covers none of the
+    // pattern's pixels; the square's corners 0 and 2 are bottom-left and top-right.
+    const std::array<ViewPoint, 4> corners = referenceSquareOutline(width, height);
+    const QRectF square = QRectF(logical(corners[0], ratio), logical(corners[2], ratio)).normalized();
     painter.setPen(QPen(Ink, 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(outline);
+    painter.drawRect(square.adjusted(-0.5, -0.5, 0.5, 0.5));
     for (const NodeLabel& label : referenceNodeLabels(element, width, height)) {
         const QPointF at = logical(label.at, ratio);
         switch (label.state) {

@@ -4,11 +4,12 @@
 
 #include "Transforms.h"
 #include "ViewWidget.h"
-
-#include <QLabel>
 #include "WindowFixture.h"
 #include "element_geometry.h"
 #include "support/TestImages.h"
+
+#include <QCheckBox>
+#include <QLabel>
 
 #include <cmath>
 
@@ -34,6 +35,30 @@ TEST_F(DensityTest, TheWindowAndEveryControlScale) {
     EXPECT_EQ(std::lround(window.statusLine->width() * s), scaled(529));
     EXPECT_EQ(window.Editor.Image1.Width(), scaled(400));
     EXPECT_EQ(window.Editor.Image2.Height(), scaled(400));
+}
+
+// The aids' check boxes scale with the rest, and the aids are drawn in the
+// views' device pixels: the reference square's outline lies on the edge of
+// its middle 200 x 200 pixels.
+TEST_F(DensityTest, TheAidsScaleAndKeepToDevicePixels) {
+    const double s = scale();
+    for (auto [box, left, width] : {std::tuple{window.jacobianBox, 24, 95}, {window.naturalLinesBox, 123, 95}, {window.nodeNumbersBox, 222, 110}}) {
+        EXPECT_EQ(std::lround(box->x() * s), scaled(left));
+        EXPECT_EQ(std::lround(box->y() * s), scaled(461));
+        EXPECT_EQ(std::lround(box->width() * s), scaled(width));
+    }
+    click(window.Button5);
+    click(window.nodeNumbersBox);
+    const QImage shown = window.Image1Widget->grab().toImage();
+    const int middle = window.Editor.Image1.Width() / 2;
+    auto darkest = [&](int fromX, int toX, int y) {
+        int value = 255;
+        for (int x = fromX; x <= toX; ++x) value = std::min(value, shown.pixelColor(x, y).value());
+        return value;
+    };
+    EXPECT_LT(darkest(middle - 101, middle - 101, middle + 50), 100);  // the outline, just left of the square
+    EXPECT_GT(darkest(middle - 100, middle - 90, middle + 50), 150);   // the square's own pixels
+    EXPECT_TRUE(window.Editor.Image1.isEmpty());
 }
 
 TEST_F(DensityTest, ScenesMatchTheCommandsOnViewsOfThatSize) {

@@ -7,6 +7,7 @@
 #include "main_window.h"
 #include "NodePlacement.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,7 +35,7 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    static void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void press(int x, int y, Qt::MouseButton button = Qt::LeftButton) { pressElement(window, x, y, button); }
 
     // The commands as a user gives them, by the names the commands have:

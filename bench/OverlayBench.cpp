@@ -1,0 +1,68 @@
+// The aids over the element view, each computed and painted through the real
+// widget at density 2, where the view is 800 x 800 device pixels, on a curved
+// eight-node element that fills most of it. The view's own picture is
+// painted too: BM_OverlayNone is that alone.
+
+#include "ElementOverlays.h"
+#include "ViewWidget.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void paintWith(benchmark::State& state, QCheckBox* TForm1::*box) {
+    TForm1 window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window) || window.Editor.Image2.Width() != 800) {
+        state.SkipWithError("the window is not shown at density 2");
+        return;
+    }
+    ElementEditor& editor = window.Editor;
+    editor.Button6Click();
+    editor.Button4Click();
+    // The README's curved element, grown to fill the 800-pixel view.
+    for (auto [x, y] : {std::pair{-150, -140}, {0, -172}, {150, -130}, {130, 0}, {162, 142}, {0, 108}, {-160, 150}, {-108, 0}})
+        editor.Image2MouseDown(400 + int(2.2 * x), 400 - int(2.2 * y));
+    editor.Button3Click();
+    if (box) (window.*box)->setChecked(true);
+    for (auto _ : state) window.Image2Widget->repaint();
+}
+
+// The shading alone, without painting it, for the same element.
+void BM_JacobianShadingOnly(benchmark::State& state) {
+    ElementOnView element;
+    element.kind = ShownElement::EightNode;
+    element.complete = true;
+    int k = 0;
+    for (auto [x, y] : {std::pair{-150, -140}, {0, -172}, {150, -130}, {130, 0}, {162, 142}, {0, 108}, {-160, 150}, {-108, 0}})
+        element.nodes8[std::size_t(k++)] = {int(2.2 * x), int(2.2 * y)};
+    for (auto _ : state) benchmark::DoNotOptimize(jacobianShading(element, 800, 800));
+}
+
+void BM_OverlayNone(benchmark::State& state) { paintWith(state, nullptr); }
+void BM_OverlayJacobian(benchmark::State& state) { paintWith(state, &TForm1::jacobianBox); }
+void BM_OverlayNaturalLines(benchmark::State& state) { paintWith(state, &TForm1::naturalLinesBox); }
+void BM_OverlayNodeNumbers(benchmark::State& state) { paintWith(state, &TForm1::nodeNumbersBox); }
+
+BENCHMARK(BM_JacobianShadingOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlayNone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlayJacobian)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlayNaturalLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlayNodeNumbers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
