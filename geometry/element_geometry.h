@@ -47,7 +47,7 @@ double referenceSquarePart(int i, int n);
 using Nodes4Table = std::array<TPoint, 4>;
 using Nodes8Table = std::array<TPoint, 8>;
 
-// What each entry of a node table holds: the node's number (from 1) and its
+// Which node each entry of a node table holds: its number (from 1) and its
 // natural position, as in the table above.
 struct NaturalNode {
     int number;

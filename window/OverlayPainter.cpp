@@ -47,8 +47,8 @@ void paintJacobian(QPainter& painter, double ratio, const ElementOnView& element
     if (shading.pixels.empty()) return;
     QImage image(reinterpret_cast<const uchar*>(shading.pixels.data()), shading.width, shading.height,
                  shading.width * 4, QImage::Format_ARGB32_Premultiplied);
-    // Drawn in device pixels: one to one, Qt blends the image without
-    // resampling it, several times faster than through the points' scale.
+    // Drawn in device pixels, so that each of the shading's pixels lies on
+    // one pixel of the view at every density, never resampled.
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
     painter.drawImage(QPoint(shading.left, shading.top), image);

@@ -52,7 +52,8 @@ TEST(NaturalLines, AreTheImagesOfTheSquaresLinesAndShowACurvedSide) {
     // Node 5 pulled down: the side eta = -1 bends through it, from corner to corner.
     Nodes8Table pulled = Square8;
     pulled[1] = {0, -140};
-    const NaturalLine& bottom = naturalLines(eightNode(pulled), Side, Side)[11];
+    const std::vector<NaturalLine> bent = naturalLines(eightNode(pulled), Side, Side);
+    const NaturalLine& bottom = bent[11];
     ASSERT_TRUE(bottom.boundary);
     expectAt(bottom.points.front(), 100, 300);
     expectAt(bottom.points[bottom.points.size() / 2], 200, 340);
