@@ -5,6 +5,8 @@
 #include "NodePlacement.h"
 #include "Transforms.h"
 
+#include <algorithm>
+
 void ElementEditor::Button1Click() {
     fourNodeTransform(Image1, Image2, Nodes4);
     show(ShownElement::FourNode, false);
@@ -61,6 +63,74 @@ void drawTable(ViewModel& view, const std::array<TPoint, N>& nodes) {
 void ElementEditor::drawNodes() {
     if (LastNode8 != -1) drawTable(Image2, Nodes8);
     if (LastNode4 != -1) drawTable(Image2, Nodes4);
+}
+
+namespace {
+
+// The element in placement, once every one of its nodes is stored: the one
+// whose nodes a press may grab.
+ShownElement completeElementInPlacement() {
+    if (PlacementMode == PlacingFourNodes && LastNode4 == int(Nodes4.size()) - 1) return ShownElement::FourNode;
+    if (PlacementMode == PlacingEightNodes && LastNode8 == int(Nodes8.size()) - 1) return ShownElement::EightNode;
+    return ShownElement::None;
+}
+
+TPoint& nodeOf(const GrabbedNode& node) {
+    return node.element == ShownElement::FourNode ? Nodes4[std::size_t(node.index)] : Nodes8[std::size_t(node.index)];
+}
+
+}  // namespace
+
+bool ElementEditor::grabNodeNear(int x, int y) {
+    grabbed_.reset();
+    const ShownElement element = completeElementInPlacement();
+    if (element == ShownElement::None) return false;
+    const int count = element == ShownElement::FourNode ? int(Nodes4.size()) : int(Nodes8.size());
+    long long nearest = (long long)DragReach * DragReach + 1;
+    for (int k = 0; k < count; ++k) {
+        const TPoint& node = nodeOf({element, k});
+        const TPoint p = CentredToPixel(Image2.Width(), Image2.Height(), node.X, node.Y);
+        const long long dx = (long long)p.X - x, dy = (long long)p.Y - y;
+        if (dx * dx + dy * dy < nearest) {  // strictly nearer: a tie stays with the lower entry
+            nearest = dx * dx + dy * dy;
+            grabbed_ = GrabbedNode{element, k};
+        }
+    }
+    return grabbed_.has_value();
+}
+
+bool ElementEditor::dragNodeTo(int x, int y, bool liveTransform) {
+    if (!grabbed_) return true;
+    x = std::clamp(x, 0, Image2.Width() - 1);
+    y = std::clamp(y, 0, Image2.Height() - 1);
+    nodeOf(*grabbed_) = PixelToCentred(Image2.Width(), Image2.Height(), x, y);
+    // A picture that is not a bitmap has no pixels for the transform to read.
+    const bool canTransform = !Image1.otherPicture();
+    if (liveTransform && canTransform) {
+        if (grabbed_->element == ShownElement::FourNode) Button1Click();
+        else Button3Click();
+        return true;
+    }
+    ClearView(Image2);
+    drawNodes();
+    return !liveTransform;
+}
+
+void ElementEditor::pastePicture(DecodedImage picture) {
+    checkPictureSize("Pasted picture", picture.width, picture.height);
+    if (!picture.alpha.empty()) {
+        // Over white, rounded to nearest: what the picture looks like on a white page.
+        auto overWhite = [](TColor c, unsigned a, int shift) {
+            const unsigned channel = (c >> shift) & 0xFFu;
+            return ((channel * a + 255u * (255u - a) + 127u) / 255u) << shift;
+        };
+        for (std::size_t k = 0; k < picture.pixels.size(); ++k) {
+            const unsigned a = picture.alpha[k];
+            const TColor c = picture.pixels[k];
+            picture.pixels[k] = overWhite(c, a, 0) | overWhite(c, a, 8) | overWhite(c, a, 16);
+        }
+    }
+    Image1.setBitmap(std::make_unique<TBitmap>(PixelBuffer(picture.width, picture.height, std::move(picture.pixels))));
 }
 
 void ElementEditor::Button6Click() {

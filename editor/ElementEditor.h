@@ -6,7 +6,17 @@
 #include "ElementStatus.h"
 #include "ViewModel.h"
 
+#include <optional>
 #include <string>
+
+// How near a press must come to a node pixel to grab it, in device pixels.
+constexpr int DragReach = 6;
+
+// The node a drag holds: which table, and which entry of it.
+struct GrabbedNode {
+    ShownElement element = ShownElement::None;
+    int index = 0;
+};
 
 class ElementEditor {
 public:
@@ -26,6 +36,26 @@ public:
     // view's; a file that fails to load leaves the view as it was.
     void loadPicture(const std::string& path);
 
+    // Dragging a node of the element in placement once all its nodes are
+    // stored; until then a press places the next node, as ever.
+    //
+    // A press at pixel (x, y) grabs that element's node nearest to it within
+    // DragReach (the lower entry on a tie). Asked before the press itself,
+    // which still does what it always does; false when nothing is grabbed.
+    bool grabNodeNear(int x, int y);
+    // Moves the grabbed node to pixel (x, y), kept inside the view, and
+    // redraws the element view as a press draws it or, with liveTransform,
+    // as that element's "Transform" draws it. The live transform samples the
+    // reference view: when that holds no bitmap, the view is redrawn as a
+    // press draws it and false is returned.
+    bool dragNodeTo(int x, int y, bool liveTransform);
+    void releaseNode() { grabbed_.reset(); }
+    std::optional<GrabbedNode> grabbedNode() const { return grabbed_; }
+
+    // A pasted picture becomes the reference view's bitmap, as loading a
+    // bitmap of the same pixels would; transparent parts become white.
+    void pastePicture(DecodedImage picture);
+
     // The element the element view shows: the one being placed, or the one
     // the last transform painted, whichever came last; and whether it is
     // still being placed.
@@ -41,4 +71,5 @@ private:
 
     ShownElement shown_ = ShownElement::None;
     bool placing_ = false;
+    std::optional<GrabbedNode> grabbed_;
 };

@@ -100,3 +100,13 @@ std::string elementStateText(const ElementOnView& element) {
     }
     return "";
 }
+
+std::string dragText(const ElementOnView& element, int nodeIndex, bool liveTransformWaits) {
+    const bool four = element.kind == ShownElement::FourNode;
+    const TPoint node = four ? element.nodes4[std::size_t(nodeIndex)] : element.nodes8[std::size_t(nodeIndex)];
+    const int nodeNumber = four ? Nodes4Order[std::size_t(nodeIndex)].number : Nodes8Order[std::size_t(nodeIndex)].number;
+    std::string text = "Node " + std::to_string(nodeNumber) + " at centred (" + number(node.X, 0) + ", " + number(node.Y, 0) +
+                       "). " + elementStateText(element);
+    if (liveTransformWaits) text += ". No live transform: the reference view holds a picture that is not a bitmap";
+    return text;
+}

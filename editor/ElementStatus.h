@@ -35,3 +35,7 @@ std::string referenceViewText(int width, int height, int px, int py);
 
 // Otherwise: what the next press places, or the element's validity.
 std::string elementStateText(const ElementOnView& element);
+
+// While a node is dragged: its number, where it is, and the element's
+// validity; and why the live transform waits, when it does.
+std::string dragText(const ElementOnView& element, int nodeIndex, bool liveTransformWaits);

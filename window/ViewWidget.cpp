@@ -1,5 +1,6 @@
 #include "ViewWidget.h"
 
+#include "PictureImages.h"
 #include "ViewModel.h"
 
 #include <QPaintEvent>
@@ -8,15 +9,6 @@
 #include <algorithm>
 
 ViewWidget::ViewWidget(ViewModel& view, QWidget* parent) : QWidget(parent), view_(view) {}
-
-namespace {
-
-// $00BBGGRR to QImage's opaque 0xffRRGGBB. The bitmap's rows cannot be
-// shown as they are: QImage's RGBX8888 has their byte order, but Qt reads
-// its fourth byte, which a colour keeps at zero, as the alpha.
-inline QRgb opaque(TColor c) { return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
-
-}  // namespace
 
 // Only the part that needs painting is converted, and only what the control
 // shows of a picture that may be far larger; Qt clips the drawing to that
@@ -56,11 +48,11 @@ bool ViewWidget::convertShown(QRect dirty) {
         const std::size_t row = std::size_t(y) * std::size_t(pictureWidth) + std::size_t(part.left());
         if (bitmap) {
             const TColor* source = bitmap->pixels().row(y) + part.left();
-            for (int x = 0; x < part.width(); ++x) line[x] = opaque(source[x]);
+            for (int x = 0; x < part.width(); ++x) line[x] = opaqueRgb(source[x]);
             continue;
         }
         for (int x = 0; x < part.width(); ++x) {
-            const QRgb rgb = opaque(picture->pixels[row + std::size_t(x)]);
+            const QRgb rgb = opaqueRgb(picture->pixels[row + std::size_t(x)]);
             const int alpha = picture->alpha.empty() ? 255 : picture->alpha[row + std::size_t(x)];
             line[x] = (rgb & 0xFFFFFFu) | (QRgb(alpha) << 24);
         }
@@ -73,11 +65,14 @@ bool ViewWidget::convertShown(QRect dirty) {
 // first column may start half a device pixel into the window's (446 points
 // at 1.25 are 557.5 pixels): painting rounds that origin to the nearest
 // pixel, and so does this.
-std::optional<QPoint> ViewWidget::pixelAt(QPointF windowPosition) const {
+QPoint ViewWidget::devicePixelAt(QPointF windowPosition) const {
     const double ratio = devicePixelRatioF();
     const QPointF origin = mapTo(window(), QPointF(0, 0)) * ratio;
-    const int x = qRound(windowPosition.x() * ratio) - qRound(origin.x());
-    const int y = qRound(windowPosition.y() * ratio) - qRound(origin.y());
-    if (x < 0 || y < 0 || x >= view_.Width() || y >= view_.Height()) return std::nullopt;
-    return QPoint(x, y);
+    return QPoint(qRound(windowPosition.x() * ratio) - qRound(origin.x()), qRound(windowPosition.y() * ratio) - qRound(origin.y()));
+}
+
+std::optional<QPoint> ViewWidget::pixelAt(QPointF windowPosition) const {
+    const QPoint p = devicePixelAt(windowPosition);
+    if (p.x() < 0 || p.y() < 0 || p.x() >= view_.Width() || p.y() >= view_.Height()) return std::nullopt;
+    return p;
 }

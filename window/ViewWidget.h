@@ -20,6 +20,8 @@ public:
     // The view's pixel shown at a position in the window's coordinates, or
     // nothing when that position lies outside the view.
     std::optional<QPoint> pixelAt(QPointF windowPosition) const;
+    // The same, also beyond the view's edges, where a drag may go.
+    QPoint devicePixelAt(QPointF windowPosition) const;
 
     // Paints on top of the picture, in the widget's logical points with
     // `ratio` device pixels each; never into the view's bitmap.

@@ -2,18 +2,25 @@
 
 #include "ErrorBoxText.h"
 #include "OverlayPainter.h"
+#include "PictureImages.h"
 #include "ViewWidget.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <cmath>
@@ -98,6 +105,9 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
     setTabOrder(Button6, jacobianBox);
     setTabOrder(jacobianBox, naturalLinesBox);
     setTabOrder(naturalLinesBox, nodeNumbersBox);
+    liveTransformBox = new QCheckBox("Live transform", this);
+    liveTransformBox->setGeometry(336, 461, 110, 25);
+    setTabOrder(nodeNumbersBox, liveTransformBox);
     Image1Widget->setOverlay([this](QPainter& painter, double ratio) { paintReferenceOverlay(painter, ratio); });
     Image2Widget->setOverlay([this](QPainter& painter, double ratio) { paintElementOverlay(painter, ratio); });
     for (QCheckBox* box : {jacobianBox, naturalLinesBox, nodeNumbersBox}) {
@@ -106,6 +116,13 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
             Image2Widget->update();
         });
     }
+
+    // The clipboard and dropped files, for pictures that are not in a file
+    // or are at hand in a file manager.
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] { copyView(Editor.Image2); });
+    connect(new QShortcut(QKeySequence("Ctrl+Shift+C"), this), &QShortcut::activated, this, [this] { copyView(Editor.Image1); });
+    connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this, &TForm1::pasteIntoReferenceView);
+    setAcceptDrops(true);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -135,13 +152,31 @@ void TForm1::showEvent(QShowEvent* event) {
 // Every press that no button takes arrives here, with its position in the
 // window kept to the fraction of a point. The second press of a double click
 // arrives as a double-click event, which QWidget hands on to this: it counts
-// too.
+// too. A press on a node of a complete element also grabs it, for a drag.
 void TForm1::mousePressEvent(QMouseEvent* event) {
-    if (std::optional<QPoint> pixel = Image2Widget->pixelAt(event->scenePosition())) Image2MouseDown(pixel->x(), pixel->y());
+    std::optional<QPoint> pixel = Image2Widget->pixelAt(event->scenePosition());
+    if (!pixel) return;
+    Editor.grabNodeNear(pixel->x(), pixel->y());
+    liveTransformWaits_ = false;
+    Image2MouseDown(pixel->x(), pixel->y());
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
     pointer_ = event->scenePosition();
+    notice_.clear();
+    if (Editor.grabbedNode() && event->buttons() != Qt::NoButton) {
+        const QPoint pixel = Image2Widget->devicePixelAt(event->scenePosition());
+        const bool live = liveTransformBox->isChecked();
+        runCommand([&] { liveTransformWaits_ = !Editor.dragNodeTo(pixel.x(), pixel.y(), live); }, false);
+        return;
+    }
+    updateStatusLine();
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (!Editor.grabbedNode()) return;
+    Editor.releaseNode();
     updateStatusLine();
 }
 
@@ -151,10 +186,25 @@ void TForm1::leaveEvent(QEvent* event) {
     updateStatusLine();
 }
 
+// A dropped file loads as "Load Image" loads the file chosen in its dialog.
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.front().isLocalFile()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+    event->acceptProposedAction();
+    loadFile(urls.front().toLocalFile());
+}
+
 void TForm1::updateStatusLine() {
     const ElementOnView element = elementOnView(Editor);
-    std::string text;
-    if (pointer_) {
+    std::string text = notice_;
+    if (std::optional<GrabbedNode> node = Editor.grabbedNode())
+        text = dragText(element, node->index, liveTransformWaits_);
+    else if (text.empty() && pointer_) {
         if (std::optional<QPoint> p = Image2Widget->pixelAt(*pointer_))
             text = elementViewText(element, Editor.Image2.Width(), Editor.Image2.Height(), p->x(), p->y());
         else if (std::optional<QPoint> q = Image1Widget->pixelAt(*pointer_))
@@ -189,7 +239,8 @@ void TForm1::fitViewsToDensity() {
     Image2Widget->update();
 }
 
-void TForm1::runCommand(const std::function<void()>& command) {
+void TForm1::runCommand(const std::function<void()>& command, bool referenceViewChanges) {
+    notice_.clear();
     QString message;
     bool failed = false;
     try {
@@ -201,7 +252,7 @@ void TForm1::runCommand(const std::function<void()>& command) {
         failed = true;
         message = "An unexpected error occurred.";
     }
-    Image1Widget->update();
+    if (referenceViewChanges) Image1Widget->update();
     Image2Widget->update();
     updateStatusLine();
     if (failed) showError(QCoreApplication::applicationName(), message);
@@ -215,9 +266,31 @@ void TForm1::Button6Click() { runCommand([this] { Editor.Button6Click(); }); }
 void TForm1::Image2MouseDown(int x, int y) { runCommand([this, x, y] { Editor.Image2MouseDown(x, y); }); }
 
 void TForm1::Button2Click() {
-    runCommand([this] {
-        std::optional<QString> file = OpenDialog1.Execute(this);
-        if (!file) return;
-        Editor.loadPicture(QFile::encodeName(*file).toStdString());
-    });
+    std::optional<QString> file = OpenDialog1.Execute(this);
+    if (file) loadFile(*file);
+}
+
+void TForm1::loadFile(const QString& file) {
+    runCommand([this, &file] { Editor.loadPicture(QFile::encodeName(file).toStdString()); });
+}
+
+void TForm1::copyView(const ViewModel& view) {
+    const bool reference = &view == &Editor.Image1;
+    if (const TBitmap* bitmap = view.bitmap()) {
+        QGuiApplication::clipboard()->setImage(imageOf(bitmap->pixels()));
+        notice_ = reference ? "Copied the reference view" : "Copied the element view";
+    } else {
+        notice_ = reference ? "The reference view holds no bitmap to copy" : "The element view holds no bitmap to copy";
+    }
+    updateStatusLine();
+}
+
+void TForm1::pasteIntoReferenceView() {
+    const QImage image = QGuiApplication::clipboard()->image();
+    if (image.isNull()) {
+        notice_ = "The clipboard holds no picture to paste";
+        updateStatusLine();
+        return;
+    }
+    runCommand([this, &image] { Editor.pastePicture(decodedImageOf(image)); });
 }

@@ -48,6 +48,9 @@ public:
     QCheckBox* jacobianBox;
     QCheckBox* naturalLinesBox;
     QCheckBox* nodeNumbersBox;
+    // While a node is dragged, the element view shows the element's
+    // transform instead of its nodes.
+    QCheckBox* liveTransformBox;
 
     // Shows a failed command's message; a message box unless tests replace it.
     std::function<void(const QString& caption, const QString& text)> showError;
@@ -59,19 +62,29 @@ public:
     void Button5Click();
     void Button6Click();
     void Image2MouseDown(int x, int y);
+    // Ctrl+C and Ctrl+Shift+C: a view's bitmap to the clipboard.
+    void copyView(const ViewModel& view);
+    // Ctrl+V: the clipboard's image into the reference view.
+    void pasteIntoReferenceView();
+    // "Load Image" with the file chosen, as the dialog and a drop give it.
+    void loadFile(const QString& file);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The views' sizes in device pixels, for the screen the window is on.
     void fitViewsToDensity();
     // Runs a command to its end or to its first error, which is shown; what
-    // it drew stays, and the views repaint either way.
-    void runCommand(const std::function<void()>& command);
+    // it drew stays, and the views repaint either way (only the element view
+    // for a command that leaves the reference view alone).
+    void runCommand(const std::function<void()>& command, bool referenceViewChanges = true);
     // The status line for where the pointer is now.
     void updateStatusLine();
     // What the check boxes switch on, over each view.
@@ -79,4 +92,8 @@ private:
     void paintElementOverlay(QPainter& painter, double ratio);
 
     std::optional<QPointF> pointer_;  // in the window, while it is over the window
+    bool liveTransformWaits_ = false;  // the last drag could not transform
+    // A word on what the last copy or paste did, shown until the pointer
+    // moves or the next command.
+    std::string notice_;
 };

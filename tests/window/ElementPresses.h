@@ -27,10 +27,16 @@ inline QPointF windowPositionOf(const TForm1& window, const QWidget* view, int x
 }
 inline QPointF windowPositionOf(const TForm1& window, int x, int y) { return windowPositionOf(window, window.Image2Widget, x, y); }
 
-inline void send(TForm1& window, QPointF at, Qt::MouseButton button, QEvent::Type type, int timestamp) {
+// A mouse event as the platform reports it; `held` counts for moves only,
+// which report the buttons held but no button of their own.
+inline void send(TForm1& window, QPointF at, Qt::MouseButton button, QEvent::Type type, int timestamp,
+                 Qt::MouseButtons heldWhileMoving = Qt::NoButton) {
     QWindow* handle = window.windowHandle();
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-    if (type == QEvent::MouseMove) button = Qt::NoButton;
+    Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    if (type == QEvent::MouseMove) {
+        button = Qt::NoButton;
+        held = heldWhileMoving;
+    }
     qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), held, button, type, {}, timestamp);
 }
 
@@ -63,5 +69,21 @@ inline void doubleClickElement(TForm1& window, int x, int y) {
 inline void moveOver(TForm1& window, const QWidget* view, int x, int y) {
     using namespace element_presses;
     send(window, windowPositionOf(window, view, x, y), Qt::NoButton, QEvent::MouseMove, nextTimestamp());
+    QCoreApplication::processEvents();
+}
+
+// A press on device pixel (x, y) of the element view, the button held
+// through moves to each point of `path` in turn, and released at the last.
+inline void dragElement(TForm1& window, QPoint from, std::initializer_list<QPoint> path, Qt::MouseButton button = Qt::LeftButton) {
+    using namespace element_presses;
+    int timestamp = nextTimestamp();
+    send(window, windowPositionOf(window, from.x(), from.y()), button, QEvent::MouseButtonPress, timestamp);
+    QPoint last = from;
+    for (QPoint p : path) {
+        send(window, windowPositionOf(window, p.x(), p.y()), button, QEvent::MouseMove, ++timestamp, button);
+        QCoreApplication::processEvents();
+        last = p;
+    }
+    send(window, windowPositionOf(window, last.x(), last.y()), button, QEvent::MouseButtonRelease, ++timestamp);
     QCoreApplication::processEvents();
 }

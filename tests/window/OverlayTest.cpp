@@ -70,7 +70,8 @@ TEST_F(OverlayTest, CheckBoxesSitUnderTheReferenceViewOffAndAfterTheButtonsInTab
     EXPECT_EQ(nextTabStop(window.Button6), window.jacobianBox);
     EXPECT_EQ(nextTabStop(window.jacobianBox), window.naturalLinesBox);
     EXPECT_EQ(nextTabStop(window.naturalLinesBox), window.nodeNumbersBox);
-    EXPECT_EQ(nextTabStop(window.nodeNumbersBox), window.Button1);
+    EXPECT_EQ(nextTabStop(window.nodeNumbersBox), window.liveTransformBox);
+    EXPECT_EQ(nextTabStop(window.liveTransformBox), window.Button1);
     // The status line, the buttons and the views stay where they were.
     EXPECT_EQ(window.statusLine->geometry(), QRect(24, 430, 529, 25));
     EXPECT_EQ(window.Button6->geometry(), QRect(559, 461, 75, 25));
