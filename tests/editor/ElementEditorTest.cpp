@@ -101,4 +101,57 @@ TEST_F(ElementEditorTest, EightNodeTransformFailsAfterClearingTheElementView) {
     EXPECT_EQ(Nodes4[0], (TPoint{100, 100}));  // node tables are never changed by a transform
 }
 
+// Which node a press grabs: the nearest within 6 device pixels, the lower
+// entry on a tie, and none before the element is complete.
+TEST_F(ElementEditorTest, APressGrabsTheNearestNodeOfACompleteElement) {
+    editor.Button5Click();
+    for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {300, 100}}) {
+        EXPECT_FALSE(editor.grabNodeNear(x, y)) << "still placing";
+        editor.Image2MouseDown(x, y);
+    }
+    struct Case {
+        int x, y;
+        std::optional<int> grabbed;
+    };
+    const Case cases[] = {
+        {100, 300, 0}, {104, 296, 0},  // 5.66 away
+        {106, 300, 0}, {107, 300, std::nullopt},
+        {300, 100, 2},  // nodes 3 and 4 on one pixel: the lower entry
+        {300, 298, 1},  // nearer to node 2 than to 3
+        {200, 200, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(editor.grabNodeNear(c.x, c.y), c.grabbed.has_value()) << c.x << ", " << c.y;
+        if (c.grabbed) {
+            ASSERT_TRUE(editor.grabbedNode());
+            EXPECT_EQ(editor.grabbedNode()->element, ShownElement::FourNode);
+            EXPECT_EQ(editor.grabbedNode()->index, *c.grabbed) << c.x << ", " << c.y;
+        }
+    }
+    // The eight-node placement takes over: its nodes are the ones to grab.
+    editor.Button4Click();
+    EXPECT_FALSE(editor.grabNodeNear(100, 300));
+}
+
+TEST_F(ElementEditorTest, APastedPictureBecomesTheReferenceBitmapOverWhite) {
+    DecodedImage picture;
+    picture.width = 3;
+    picture.height = 1;
+    picture.pixels = PixelVector{clRed, clBlue, 0x00336699};
+    picture.alpha = {255, 0, 128};
+    editor.pastePicture(picture);
+    ASSERT_TRUE(editor.Image1.bitmap());
+    const PixelBuffer& pasted = editor.Image1.bitmap()->pixels();
+    EXPECT_EQ(pasted.width(), 3);
+    EXPECT_EQ(pasted.pixel(0, 0), clRed);
+    EXPECT_EQ(pasted.pixel(1, 0), clWhite);
+    EXPECT_EQ(pasted.pixel(2, 0), 0x0099B2CCu);  // halfway to white, rounded: 0x99 -> 0xCC, 0x66 -> 0xB2, 0x33 -> 0x99
+    editor.Button6Click();                        // a drawing surface, as a loaded bitmap is
+
+    picture.width = 20000;
+    EXPECT_THROW(editor.pastePicture(picture), std::exception);
+    ASSERT_TRUE(editor.Image1.bitmap());
+    EXPECT_EQ(editor.Image1.bitmap()->width(), 3);  // what the view held stays
+}
+
 }  // namespace
