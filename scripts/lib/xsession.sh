@@ -8,8 +8,10 @@
 #   xsession_click X Y             a left click at device pixel (X, Y) of the main
 #                                  window's client area
 #   xsession_click_button NAME     a click on a button: t4, load, t8, draw8, draw4 or grid,
-#                                  or on a check box: jacobian, lines or numbers
+#                                  or on a check box: jacobian, lines, numbers or live
 #   xsession_press_element X Y ... clicks on the element view's device pixels (X, Y), ...
+#   xsession_drag_element X Y ...  button down on the element view's pixel X Y, the pointer
+#                                  moved through the pixels that follow, button up at the last
 #   xsession_dump FILE             the main window as an X window dump (xwd)
 #   xsession_wait_window REGEX     waits for a visible window whose title matches; prints its id
 #   xsession_wait_gone ID          waits until that window is no longer visible
@@ -60,7 +62,7 @@ xsession_click() {
 # Button and check box centres in the client area at the design density; at another
 # density they scale with the window.
 declare -A xsession_buttons=([t4]="808 442" [load]="596 442" [t8]="808 473" [draw8]="702 473" [draw4]="702 442" [grid]="596 473"
-                          [jacobian]="71 473" [lines]="170 473" [numbers]="277 473")
+                          [jacobian]="71 473" [lines]="170 473" [numbers]="277 473" [live]="391 473")
 xsession_click_button() {
   local x y
   read -r x y <<<"${xsession_buttons[$1]}"
@@ -75,6 +77,18 @@ xsession_press_element() {
     xsession_click $((left + $1)) $((top + $2))
     shift 2
   done
+}
+
+xsession_drag_element() {
+  local left top
+  left=$(xsession_scaled 446) top=$(xsession_scaled 24)
+  xdotool mousemove --window "$window" $((left + $1)) $((top + $2)) mousedown 1
+  shift 2
+  while (($#)); do
+    xdotool mousemove --window "$window" $((left + $1)) $((top + $2))
+    shift 2
+  done
+  xdotool mouseup 1
 }
 
 xsession_dump() {
