@@ -167,7 +167,10 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     if (Editor.grabbedNode() && event->buttons() != Qt::NoButton) {
         const QPoint pixel = Image2Widget->devicePixelAt(event->scenePosition());
         const bool live = liveTransformBox->isChecked();
-        runCommand([&] { liveTransformWaits_ = !Editor.dragNodeTo(pixel.x(), pixel.y(), live); }, false);
+        // The reference view is left alone, unless the transform gives an
+        // empty one its white bitmap.
+        const bool referenceWasEmpty = Editor.Image1.isEmpty();
+        runCommand([&] { liveTransformWaits_ = !Editor.dragNodeTo(pixel.x(), pixel.y(), live); }, referenceWasEmpty);
         return;
     }
     updateStatusLine();
