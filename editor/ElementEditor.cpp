@@ -113,6 +113,9 @@ bool ElementEditor::dragNodeTo(int x, int y, bool liveTransform) {
     }
     ClearView(Image2);
     drawNodes();
+    // The element view now shows the dragged element's nodes, whatever a
+    // transform painted before.
+    show(grabbed_->element, true);
     return !liveTransform;
 }
 

@@ -133,6 +133,20 @@ TEST_F(ElementEditorTest, APressGrabsTheNearestNodeOfACompleteElement) {
     EXPECT_FALSE(editor.grabNodeNear(100, 300));
 }
 
+// A drag without the live transform redraws the nodes, so the element view
+// shows the dragged element again, whatever a transform painted last.
+TEST_F(ElementEditorTest, ADragShowsTheDraggedElement) {
+    editor.Button5Click();
+    for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}}) editor.Image2MouseDown(x, y);
+    editor.Button3Click();
+    ASSERT_EQ(editor.shownElement(), ShownElement::EightNode);
+    ASSERT_TRUE(editor.grabNodeNear(300, 100));
+    EXPECT_TRUE(editor.dragNodeTo(320, 90, false));
+    EXPECT_EQ(editor.shownElement(), ShownElement::FourNode);
+    EXPECT_EQ(Nodes4[2], (TPoint{120, 110}));
+    EXPECT_EQ(dragText(elementOnView(editor), 2, false).rfind("Node 3 at centred (120, 110). Four-node element is valid", 0), 0u);
+}
+
 TEST_F(ElementEditorTest, APastedPictureBecomesTheReferenceBitmapOverWhite) {
     DecodedImage picture;
     picture.width = 3;
