@@ -2,6 +2,7 @@
 // clipboard, a clipboard image into the reference view, and a file dropped
 // on the window loaded as "Load Image" loads it.
 
+#include "Transforms.h"
 #include "ViewWidget.h"
 #include "WindowFixture.h"
 #include "support/BmpWriter.h"
@@ -71,12 +72,17 @@ TEST_F(ClipboardAndDropTest, CopyThenPasteCarriesAViewsPixelsExactly) {
     keys(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C);
     EXPECT_FALSE(compareImages(bitmapOf(window.Editor.Image1).pixels(), clipboardPixels(), "copy_reference"));
 
-    // The element view pasted into the reference view, then transformed again.
+    // The element view pasted into the reference view, and transformed from there.
     keys(Qt::ControlModifier, Qt::Key_C);
     keys(Qt::ControlModifier, Qt::Key_V);
-    EXPECT_FALSE(compareImages(bitmapOf(window.Editor.Image2).pixels(), bitmapOf(window.Editor.Image1).pixels(), "paste"));
+    const PixelBuffer pasted = bitmapOf(window.Editor.Image1).pixels();
+    EXPECT_FALSE(compareImages(bitmapOf(window.Editor.Image2).pixels(), pasted, "paste"));
     click(window.Button1);
     EXPECT_TRUE(errors.empty());
+    ViewModel reference(400, 400), element(400, 400);
+    reference.setBitmap(std::make_unique<TBitmap>(pasted));
+    fourNodeTransform(reference, element, Nodes4);
+    EXPECT_FALSE(compareImages(bitmapOf(element).pixels(), bitmapOf(window.Editor.Image2).pixels(), "paste_transformed"));
 }
 
 // A pasted image is what loading a bitmap of its pixels gives, a drawing
