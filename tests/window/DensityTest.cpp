@@ -37,12 +37,14 @@ TEST_F(DensityTest, TheWindowAndEveryControlScale) {
     EXPECT_EQ(window.Editor.Image2.Height(), scaled(400));
 }
 
-// The aids' check boxes scale with the rest, and the aids are drawn in the
+// The check boxes scale with the rest, and the aids are drawn in the
 // views' device pixels: the reference square's outline lies on the edge of
 // its middle 200 x 200 pixels.
 TEST_F(DensityTest, TheAidsScaleAndKeepToDevicePixels) {
     const double s = scale();
-    for (auto [box, left, width] : {std::tuple{window.jacobianBox, 24, 95}, {window.naturalLinesBox, 123, 95}, {window.nodeNumbersBox, 222, 110}}) {
+    const std::tuple<QCheckBox*, int, int> boxes[] = {
+        {window.jacobianBox, 24, 95}, {window.naturalLinesBox, 123, 95}, {window.nodeNumbersBox, 222, 110}, {window.liveTransformBox, 336, 110}};
+    for (auto [box, left, width] : boxes) {
         EXPECT_EQ(std::lround(box->x() * s), scaled(left));
         EXPECT_EQ(std::lround(box->y() * s), scaled(461));
         EXPECT_EQ(std::lround(box->width() * s), scaled(width));

@@ -55,6 +55,7 @@ TEST_F(OverlayTest, CheckBoxesSitUnderTheReferenceViewOffAndAfterTheButtonsInTab
         {window.jacobianBox, {24, 461, 95, 25}, "Jacobian"},
         {window.naturalLinesBox, {123, 461, 95, 25}, "\u03BE, \u03B7 lines"},
         {window.nodeNumbersBox, {222, 461, 110, 25}, "Node numbers"},
+        {window.liveTransformBox, {336, 461, 110, 25}, "Live transform"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.box->geometry(), row.geometry) << row.caption;
