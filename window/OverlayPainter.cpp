@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
+
 namespace {
 
 const QColor Ink(25, 25, 25);
@@ -14,21 +16,31 @@ const QColor NextNode(0, 140, 70);  // the green of the Jacobian ramp's top, nei
 
 QPointF logical(ViewPoint p, double ratio) { return QPointF(p.x / ratio, p.y / ratio); }
 
-QFont labelFont(const QPainter& painter) {
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(12);
-    return font;
+// A node's number as an outline, centred on (0, 0). The outlines are made
+// once per font and kept: making them asks the font engine for the glyphs'
+// curves, which would otherwise be paid at every frame of a drag.
+const QPainterPath& numberOutline(int number, const QFont& windowFont) {
+    static QString fontKey;
+    static std::array<QPainterPath, 9> outlines;  // numbers 1 to 8
+    if (fontKey != windowFont.key()) {
+        fontKey = windowFont.key();
+        QFont font = windowFont;
+        font.setBold(true);
+        font.setPixelSize(12);
+        for (int k = 1; k < int(outlines.size()); ++k) {
+            const QString text = QString::number(k);
+            const QRectF box = QFontMetricsF(font).tightBoundingRect(text);
+            outlines[std::size_t(k)] = QPainterPath();
+            outlines[std::size_t(k)].addText(-box.center(), font, text);
+        }
+    }
+    return outlines[std::size_t(number)];
 }
 
 // A number centred on a point, dark with a white halo so that it reads on
 // the red, the blue and the white alike.
 void drawLabel(QPainter& painter, QPointF centre, int number, const QColor& colour) {
-    const QString text = QString::number(number);
-    const QFont font = labelFont(painter);
-    const QRectF box = QFontMetricsF(font).tightBoundingRect(text);
-    QPainterPath path;
-    path.addText(centre - box.center(), font, text);
+    const QPainterPath path = numberOutline(number, painter.font()).translated(centre);
     painter.strokePath(path, QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path, colour);
 }
