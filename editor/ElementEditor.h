@@ -1,7 +1,8 @@
 #pragma once
 
-// The program's seven commands, free of any window toolkit. The main window
-// forwards its button clicks and mouse presses here.
+// The program's seven commands, free of any window toolkit, with the drags
+// and pastes beside them. The main window forwards its button clicks, mouse
+// presses and moves, and pastes here.
 
 #include "ElementStatus.h"
 #include "ViewModel.h"
