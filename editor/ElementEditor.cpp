@@ -104,9 +104,7 @@ bool ElementEditor::dragNodeTo(int x, int y, bool liveTransform) {
     x = std::clamp(x, 0, Image2.Width() - 1);
     y = std::clamp(y, 0, Image2.Height() - 1);
     nodeOf(*grabbed_) = PixelToCentred(Image2.Width(), Image2.Height(), x, y);
-    // A picture that is not a bitmap has no pixels for the transform to read.
-    const bool canTransform = !Image1.otherPicture();
-    if (liveTransform && canTransform) {
+    if (liveTransform && Image1.hasSurface()) {
         if (grabbed_->element == ShownElement::FourNode) Button1Click();
         else Button3Click();
         return true;

@@ -30,6 +30,16 @@ std::string naturalPair(double xi, double eta, int decimals) {
 
 }  // namespace
 
+MappedPoint mappedPoint(const ElementOnView& element, double xi, double eta) {
+    if (element.isFourNode()) return MapToElement(ShapeFunctions4(xi, eta), element.nodes4);
+    return MapToElement(ShapeFunctions8(xi, eta), element.nodes8);
+}
+
+double detJAt(const ElementOnView& element, double xi, double eta) {
+    if (element.isFourNode()) return jacobianAt(element.nodes4, xi, eta).det();
+    return jacobianAt(element.nodes8, xi, eta).det();
+}
+
 ElementOnView elementOnView(const ElementEditor& editor) {
     ElementOnView e;
     e.kind = editor.shownElement();
@@ -58,7 +68,7 @@ std::string elementViewText(const ElementOnView& element, int width, int height,
     if (found.size() > 2) return text + ": the element collapses here, many (\u03BE, \u03B7) map to this point";
     for (std::size_t k = 0; k < found.size(); ++k) {
         const NaturalPoint& q = found[k];
-        const double det = four ? jacobianAt(element.nodes4, q.xi, q.eta).det() : jacobianAt(element.nodes8, q.xi, q.eta).det();
+        const double det = detJAt(element, q.xi, q.eta);
         text += (k == 0 ? ": " : "; and ") + std::string("(\u03BE, \u03B7) = ") + naturalPair(q.xi, q.eta, 3) +
                 ", det J = " + number(det, 0);
     }
@@ -78,8 +88,8 @@ std::string elementStateText(const ElementOnView& element) {
     const bool four = element.kind == ShownElement::FourNode;
     const std::string name = four ? "Four-node element" : "Eight-node element";
     if (!element.complete) {
-        const int count = four ? 4 : 8;
-        const NaturalNode& node = four ? Nodes4Order[element.nextNode] : Nodes8Order[element.nextNode];
+        const int count = element.nodeCount();
+        const NaturalNode& node = element.naturalNode(element.nextNode);
         const std::string kind = node.number <= 4 ? "corner" : "midside";
         const std::string press = four ? "" : "press " + std::to_string(element.nextNode + 1) + " of 8, ";
         const std::string which = four ? "node " + std::to_string(node.number) + " of " + std::to_string(count) + ", "
@@ -102,10 +112,8 @@ std::string elementStateText(const ElementOnView& element) {
 }
 
 std::string dragText(const ElementOnView& element, int nodeIndex, bool liveTransformWaits) {
-    const bool four = element.kind == ShownElement::FourNode;
-    const TPoint node = four ? element.nodes4[std::size_t(nodeIndex)] : element.nodes8[std::size_t(nodeIndex)];
-    const int nodeNumber = four ? Nodes4Order[std::size_t(nodeIndex)].number : Nodes8Order[std::size_t(nodeIndex)].number;
-    std::string text = "Node " + std::to_string(nodeNumber) + " at centred (" + number(node.X, 0) + ", " + number(node.Y, 0) +
+    const TPoint node = element.node(nodeIndex);
+    std::string text = "Node " + std::to_string(element.naturalNode(nodeIndex).number) + " at centred (" + number(node.X, 0) + ", " + number(node.Y, 0) +
                        "). " + elementStateText(element);
     if (liveTransformWaits) text += ". No live transform: the reference view holds a picture that is not a bitmap";
     return text;

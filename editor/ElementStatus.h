@@ -19,7 +19,20 @@ struct ElementOnView {
     Nodes8Table nodes8{};
     bool complete = false;  // every node placed, or painted by a transform
     int nextNode = 0;       // while placing: the index of the next table entry
+
+    // Of the element's own table, whichever kind it is (not None): its
+    // size, entry k, and which node that entry holds.
+    bool isFourNode() const { return kind == ShownElement::FourNode; }
+    int nodeCount() const { return isFourNode() ? 4 : 8; }
+    TPoint node(int k) const { return isFourNode() ? nodes4[std::size_t(k)] : nodes8[std::size_t(k)]; }
+    const NaturalNode& naturalNode(int k) const {
+        return isFourNode() ? Nodes4Order[std::size_t(k)] : Nodes8Order[std::size_t(k)];
+    }
 };
+
+// The element's map and its Jacobian determinant at (xi, eta).
+MappedPoint mappedPoint(const ElementOnView& element, double xi, double eta);
+double detJAt(const ElementOnView& element, double xi, double eta);
 
 // The element view's element, from the editor and the node tables.
 ElementOnView elementOnView(const ElementEditor& editor);

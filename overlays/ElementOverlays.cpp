@@ -1,7 +1,5 @@
 #include "ElementOverlays.h"
 
-#include "ElementMap.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,16 +7,6 @@
 ViewPoint viewPointOf(int width, int height, double x, double y) { return {width / 2.0 + x, height / 2.0 - y}; }
 
 namespace {
-
-// The element's map and det J at (xi, eta), whichever kind it is.
-MappedPoint mapped(const ElementOnView& element, double xi, double eta) {
-    if (element.kind == ShownElement::FourNode) return MapToElement(ShapeFunctions4(xi, eta), element.nodes4);
-    return MapToElement(ShapeFunctions8(xi, eta), element.nodes8);
-}
-double detJ(const ElementOnView& element, double xi, double eta) {
-    if (element.kind == ShownElement::FourNode) return jacobianAt(element.nodes4, xi, eta).det();
-    return jacobianAt(element.nodes8, xi, eta).det();
-}
 
 bool hasWholeElement(const ElementOnView& element) { return element.kind != ShownElement::None && element.complete; }
 
@@ -52,7 +40,7 @@ std::vector<NaturalLine> naturalLines(const ElementOnView& element, int width, i
             const double fixed = double(k) / LineSteps;
             for (int s = 0; s <= LineSegments; ++s) {
                 const double moving = -1 + 2.0 * s / LineSegments;
-                const MappedPoint p = alongXi ? mapped(element, moving, fixed) : mapped(element, fixed, moving);
+                const MappedPoint p = alongXi ? mappedPoint(element, moving, fixed) : mappedPoint(element, fixed, moving);
                 line.points.push_back(viewPointOf(width, height, p.x, p.y));
             }
             lines.push_back(std::move(line));
@@ -64,14 +52,13 @@ std::vector<NaturalLine> naturalLines(const ElementOnView& element, int width, i
 std::vector<NodeLabel> elementNodeLabels(const ElementOnView& element, int width, int height) {
     std::vector<NodeLabel> labels;
     if (element.kind == ShownElement::None) return labels;
-    const bool four = element.kind == ShownElement::FourNode;
-    const int count = four ? 4 : 8;
+    const int count = element.nodeCount();
     const int placed = element.complete ? count : std::clamp(element.nextNode, 0, count);
     for (int k = 0; k < placed; ++k) {
-        const TPoint node = four ? element.nodes4[std::size_t(k)] : element.nodes8[std::size_t(k)];
+        const TPoint node = element.node(k);
         NodeLabel label;
         label.at = viewPointOf(width, height, node.X, node.Y);
-        label.number = four ? Nodes4Order[std::size_t(k)].number : Nodes8Order[std::size_t(k)].number;
+        label.number = element.naturalNode(k).number;
         labels.push_back(label);
     }
     // Labels go outward from the middle of the nodes placed so far.
@@ -87,11 +74,9 @@ std::vector<NodeLabel> elementNodeLabels(const ElementOnView& element, int width
 std::vector<NodeLabel> referenceNodeLabels(const ElementOnView& element, int width, int height) {
     std::vector<NodeLabel> labels;
     if (element.kind == ShownElement::None) return labels;
-    const bool four = element.kind == ShownElement::FourNode;
-    const int count = four ? 4 : 8;
     const double half = ReferenceSquareSide / 2;
-    for (int k = 0; k < count; ++k) {
-        const NaturalNode& node = four ? Nodes4Order[std::size_t(k)] : Nodes8Order[std::size_t(k)];
+    for (int k = 0; k < element.nodeCount(); ++k) {
+        const NaturalNode& node = element.naturalNode(k);
         NodeLabel label;
         label.at = viewPointOf(width, height, half * node.xi, half * node.eta);
         label.outward = normalised(node.xi, -node.eta);
@@ -210,9 +195,9 @@ JacobianShading jacobianShading(const ElementOnView& element, int width, int hei
     for (int j = 0; j < Side; ++j) {
         for (int i = 0; i < Side; ++i) {
             const double xi = -1 + 2.0 * i / ShadingCells, eta = -1 + 2.0 * j / ShadingCells;
-            const MappedPoint p = mapped(element, xi, eta);
+            const MappedPoint p = mappedPoint(element, xi, eta);
             const ViewPoint v = viewPointOf(width, height, p.x, p.y);
-            mesh.push_back({v.x, v.y, detJ(element, xi, eta)});
+            mesh.push_back({v.x, v.y, detJAt(element, xi, eta)});
             largest = std::max(largest, mesh.back().det);
             anyWarning |= !(mesh.back().det > 0);
             minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);

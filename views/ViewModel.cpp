@@ -1,7 +1,7 @@
 #include "ViewModel.h"
 
 TCanvas& ViewModel::surface() {
-    if (otherPicture_) throw EInvalidOperation("Can only modify an image if it contains a bitmap");
+    if (!hasSurface()) throw EInvalidOperation("Can only modify an image if it contains a bitmap");
     if (!bitmap_) bitmap_ = std::make_unique<TBitmap>(width_, height_, clWhite);
     return bitmap_->Canvas;
 }

@@ -31,6 +31,8 @@ public:
     }
 
     bool isEmpty() const { return !bitmap_ && !otherPicture_; }
+    // Whether surface() gives a canvas: a picture that is not a bitmap has none.
+    bool hasSurface() const { return !otherPicture_; }
     const TBitmap* bitmap() const { return bitmap_.get(); }
     // A picture that is not a bitmap, as it is shown (with transparency).
     const DecodedImage* otherPicture() const { return otherPicture_.get(); }
