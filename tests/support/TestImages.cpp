@@ -7,11 +7,15 @@ std::string testDataPath(const std::string& relative) { return std::string(TEST_
 std::optional<PixelBuffer> readTestImage(const std::string& path) {
     QImage image(QString::fromStdString(path));
     if (image.isNull()) return std::nullopt;
-    image = image.convertToFormat(QImage::Format_RGB32);
-    PixelBuffer buffer(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+    return pixelsOf(image);
+}
+
+PixelBuffer pixelsOf(const QImage& image) {
+    const QImage rgb32 = image.convertToFormat(QImage::Format_RGB32);
+    PixelBuffer buffer(rgb32.width(), rgb32.height());
+    for (int y = 0; y < rgb32.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(rgb32.constScanLine(y));
+        for (int x = 0; x < rgb32.width(); ++x)
             buffer.plot(x, y, rgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
     }
     return buffer;

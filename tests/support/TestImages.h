@@ -2,6 +2,8 @@
 
 #include "PixelBuffer.h"
 
+#include <QImage>
+
 #include <optional>
 #include <string>
 
@@ -10,6 +12,9 @@ std::string testDataPath(const std::string& relative);
 
 // Reads a PNG (or any picture QtGui reads) into a pixel buffer.
 std::optional<PixelBuffer> readTestImage(const std::string& path);
+
+// An image's colours as a pixel buffer (what a widget shows, the clipboard's image).
+PixelBuffer pixelsOf(const QImage& image);
 
 // Writes a buffer as PNG, for a person to look at after a failure.
 bool writeTestImage(const PixelBuffer& buffer, const std::string& path);

@@ -49,16 +49,7 @@ protected:
 };
 
 // The clipboard's image as the program's pixels.
-PixelBuffer clipboardPixels() {
-    const QImage image = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-    PixelBuffer pixels(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            pixels.plot(x, y, TColor(qRed(c)) | TColor(qGreen(c)) << 8 | TColor(qBlue(c)) << 16);
-        }
-    return pixels;
-}
+PixelBuffer clipboardPixels() { return pixelsOf(QGuiApplication::clipboard()->image()); }
 
 TEST_F(ClipboardAndDropTest, CopyThenPasteCarriesAViewsPixelsExactly) {
     keys(Qt::ControlModifier, Qt::Key_C);

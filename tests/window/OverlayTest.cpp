@@ -34,15 +34,9 @@ protected:
 
 // Whether a view shows its bitmap one pixel to one device pixel.
 bool showsItsBitmap(QWidget* widget, const ViewModel& view) {
-    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const PixelBuffer& bitmap = bitmapOf(view).pixels();
-    if (image.width() != bitmap.width() || image.height() != bitmap.height()) return false;
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x) {
-            const TColor c = bitmap.pixel(x, y);
-            if (image.pixel(x, y) != qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF)) return false;
-        }
-    return true;
+    const PixelBuffer shown = pixelsOf(widget->grab().toImage());
+    return shown.width() == bitmap.width() && shown.height() == bitmap.height() && shown.pixels() == bitmap.pixels();
 }
 
 TEST_F(OverlayTest, CheckBoxesSitUnderTheReferenceViewOffAndAfterTheButtonsInTabOrder) {
