@@ -6,8 +6,8 @@
 //
 //   build/bench/drag_bench;  QT_SCALE_FACTOR=2 build/bench/drag_bench
 
-#include "ViewWidget.h"
-#include "main_window.h"
+#include "support/CurvedElement.h"
+#include "window/ElementPresses.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,19 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 namespace {
 
-// The window position of the element view's device pixel (x, y).
-QPointF windowPositionOf(const TForm1& window, int x, int y) {
-    const double ratio = window.devicePixelRatioF();
-    const QPointF origin = window.Image2Widget->mapTo(&window, QPointF(0, 0)) * ratio;
-    return QPointF(std::round(origin.x()) + x, std::round(origin.y()) + y) / ratio;
-}
-
 void send(TForm1& window, QEvent::Type type, QPoint pixel, Qt::MouseButton button, Qt::MouseButtons held) {
-    const QPointF at = windowPositionOf(window, pixel.x(), pixel.y());
+    const QPointF at = element_presses::windowPositionOf(window, pixel.x(), pixel.y());
     QMouseEvent event(type, at, at, window.mapToGlobal(at), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &event);
 }
@@ -46,8 +37,7 @@ void BM_LiveDragMove(benchmark::State& state) {
     auto pixel = [&](int x, int y) { return QPoint(middle + int(x * size), middle - int(y * size)); };
     window.Button6Click();
     window.Button4Click();
-    for (auto [x, y] : {std::pair{-150, -140}, {0, -172}, {150, -130}, {130, 0}, {162, 142}, {0, 108}, {-160, 150}, {-108, 0}})
-        window.Image2MouseDown(pixel(x, y).x(), pixel(x, y).y());
+    for (TPoint p : CurvedEightNodeElement) window.Image2MouseDown(pixel(p.X, p.Y).x(), pixel(p.X, p.Y).y());
     window.liveTransformBox->setChecked(true);
     for (QCheckBox* box : {window.jacobianBox, window.naturalLinesBox, window.nodeNumbersBox}) box->setChecked(overlays);
     QCoreApplication::processEvents();

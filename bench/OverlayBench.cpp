@@ -6,6 +6,7 @@
 #include "ElementOverlays.h"
 #include "ViewWidget.h"
 #include "main_window.h"
+#include "support/CurvedElement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,8 +27,7 @@ void paintWith(benchmark::State& state, QCheckBox* TForm1::*box) {
     editor.Button6Click();
     editor.Button4Click();
     // The README's curved element, grown to fill the 800-pixel view.
-    for (auto [x, y] : {std::pair{-150, -140}, {0, -172}, {150, -130}, {130, 0}, {162, 142}, {0, 108}, {-160, 150}, {-108, 0}})
-        editor.Image2MouseDown(400 + int(2.2 * x), 400 - int(2.2 * y));
+    for (TPoint p : CurvedEightNodeElement) editor.Image2MouseDown(400 + int(2.2 * p.X), 400 - int(2.2 * p.Y));
     editor.Button3Click();
     if (box) (window.*box)->setChecked(true);
     for (auto _ : state) window.Image2Widget->repaint();
@@ -38,9 +38,8 @@ void BM_JacobianShadingOnly(benchmark::State& state) {
     ElementOnView element;
     element.kind = ShownElement::EightNode;
     element.complete = true;
-    int k = 0;
-    for (auto [x, y] : {std::pair{-150, -140}, {0, -172}, {150, -130}, {130, 0}, {162, 142}, {0, 108}, {-160, 150}, {-108, 0}})
-        element.nodes8[std::size_t(k++)] = {int(2.2 * x), int(2.2 * y)};
+    for (std::size_t k = 0; k < 8; ++k)
+        element.nodes8[k] = {int(2.2 * CurvedEightNodeElement[k].X), int(2.2 * CurvedEightNodeElement[k].Y)};
     for (auto _ : state) benchmark::DoNotOptimize(jacobianShading(element, 800, 800));
 }
 

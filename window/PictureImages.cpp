@@ -25,7 +25,7 @@ DecodedImage decodedImageOf(const QImage& image) {
     for (int y = 0; y < argb.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x, ++at) {
-            decoded.pixels[at] = TColor(qRed(line[x])) | TColor(qGreen(line[x])) << 8 | TColor(qBlue(line[x])) << 16;
+            decoded.pixels[at] = rgb(std::uint8_t(qRed(line[x])), std::uint8_t(qGreen(line[x])), std::uint8_t(qBlue(line[x])));
             if (withAlpha) decoded.alpha[at] = std::uint8_t(qAlpha(line[x]));
         }
     }

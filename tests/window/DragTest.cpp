@@ -5,6 +5,7 @@
 #include "ViewWidget.h"
 #include "WindowFixture.h"
 #include "element_geometry.h"
+#include "support/CurvedElement.h"
 #include "support/TestImages.h"
 
 #include <QCheckBox>
@@ -17,7 +18,7 @@ struct Element {
     std::vector<TPoint> nodes;  // centred, in table order
 };
 const Element Four{false, {{-100, -100}, {100, -90}, {110, 100}, {-90, 95}}};
-const Element Eight{true, {{-150, -140}, {0, -172}, {150, -130}, {130, 0}, {162, 142}, {0, 108}, {-160, 150}, {-108, 0}}};
+const Element Eight{true, {CurvedEightNodeElement.begin(), CurvedEightNodeElement.end()}};
 
 class DragTest : public testing::Test, protected WindowFixture {
 protected:

@@ -4,6 +4,7 @@
 #include "ElementOverlays.h"
 #include "ViewWidget.h"
 #include "WindowFixture.h"
+#include "support/CurvedElement.h"
 #include "support/SceneSteps.h"
 #include "support/Scenes.h"
 #include "support/TestImages.h"
@@ -25,8 +26,7 @@ protected:
         click(window.Button6);
         click(window.Button4);
         const int side = window.Editor.Image2.Width(), middle = side / 2;
-        for (auto [x, y] : {std::pair{-150, -140}, {0, -172}, {150, -130}, {130, 0}, {162, 142}, {0, 108}, {-160, 150}, {-108, 0}})
-            press(middle + x, middle - y);
+        for (TPoint p : CurvedEightNodeElement) press(middle + p.X, middle - p.Y);
         click(window.Button3);
         ASSERT_TRUE(errors.empty());
     }
