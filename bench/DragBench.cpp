@@ -8,8 +8,8 @@
 
 #include "support/CurvedElement.h"
 #include "window/ElementPresses.h"
+#include "QtBenchmarkMain.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QTest>
@@ -62,11 +62,4 @@ BENCHMARK(BM_LiveDragMove)->Arg(0)->Arg(1)->ArgName("aids")->Unit(benchmark::kMi
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }

@@ -7,8 +7,8 @@
 #include "ViewWidget.h"
 #include "main_window.h"
 #include "support/CurvedElement.h"
+#include "QtBenchmarkMain.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QTest>
 
@@ -57,11 +57,6 @@ BENCHMARK(BM_OverlayNodeNumbers)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "2");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }
