@@ -35,12 +35,14 @@ void paintWith(benchmark::State& state, QCheckBox* TForm1::*box) {
 
 // The shading alone, without painting it, for the same element.
 void BM_JacobianShadingOnly(benchmark::State& state) {
-    ElementOnView element;
-    element.kind = ShownElement::EightNode;
-    element.complete = true;
-    for (std::size_t k = 0; k < 8; ++k)
-        element.nodes8[k] = {int(2.2 * CurvedEightNodeElement[k].X), int(2.2 * CurvedEightNodeElement[k].Y)};
-    for (auto _ : state) benchmark::DoNotOptimize(jacobianShading(element, 800, 800));
+    Nodes8Table nodes;
+    for (std::size_t k = 0; k < 8; ++k) nodes[k] = {int(2.2 * CurvedEightNodeElement[k].X), int(2.2 * CurvedEightNodeElement[k].Y)};
+    const PlacedElement element{Element(EightNodeQuad, nodes), 8};
+    JacobianShading shading;
+    for (auto _ : state) {
+        shadeJacobian(element, 800, 800, shading);
+        benchmark::DoNotOptimize(shading.pixels.data());
+    }
 }
 
 void BM_OverlayNone(benchmark::State& state) { paintWith(state, nullptr); }

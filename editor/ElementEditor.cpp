@@ -1,99 +1,117 @@
 #include "ElementEditor.h"
 
 #include "element_geometry.h"
+#include "PictureFile.h"
 #include "PictureLoader.h"
 #include "NodePlacement.h"
 #include "Transforms.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
+
+namespace {
+
+// Where the editor keeps an element of each kind: the design's process-wide
+// node table and placement state, and the kind's "Transform". A press
+// stores into these, and draws them, in this order.
+struct KindState {
+    const ElementKind* kind;
+    std::int32_t placementMode;  // PlacementMode while presses fill the table
+    std::int32_t* lastNode;
+    std::span<TPoint> nodes;
+    void (ElementEditor::*transform)();
+};
+const std::array<KindState, 2> Kinds{{
+    {&EightNodeQuad, PlacingEightNodes, &LastNode8, Nodes8, &ElementEditor::Button3Click},
+    {&FourNodeQuad, PlacingFourNodes, &LastNode4, Nodes4, &ElementEditor::Button1Click},
+}};
+
+const KindState& stateOf(const ElementKind& kind) {
+    return *std::find_if(Kinds.begin(), Kinds.end(), [&](const KindState& s) { return s.kind == &kind; });
+}
+
+// The element in placement, once every one of its nodes is stored: the one
+// whose nodes a press may grab.
+const KindState* completeElementInPlacement() {
+    for (const KindState& s : Kinds)
+        if (PlacementMode == s.placementMode && *s.lastNode == s.kind->nodeCount() - 1) return &s;
+    return nullptr;
+}
+
+// Markers on every entry, placed or not, then the open line through them,
+// all in the black pen and white brush that clearing the view left.
+void drawTable(ViewModel& view, std::span<const TPoint> nodes) {
+    TCanvas& canvas = view.surface();
+    std::vector<TPoint> pixels;
+    for (const TPoint& node : nodes) pixels.push_back(CentredToPixel(view.Width(), view.Height(), node.X, node.Y));
+    for (const TPoint& p : pixels) canvas.Rectangle(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
+    canvas.MoveTo(pixels[0].X, pixels[0].Y);
+    for (std::size_t k = 1; k < pixels.size(); ++k) canvas.LineTo(pixels[k].X, pixels[k].Y);
+}
+
+}  // namespace
 
 void ElementEditor::Button1Click() {
     fourNodeTransform(Image1, Image2, Nodes4);
-    show(ShownElement::FourNode, false);
+    show(FourNodeQuad, false);
 }
 
 void ElementEditor::Button3Click() {
     eightNodeTransform(Image1, Image2, Nodes8);
-    show(ShownElement::EightNode, false);
+    show(EightNodeQuad, false);
 }
 
-void ElementEditor::Button4Click() {
-    ClearView(Image2);
-    PlacementMode = PlacingEightNodes;
-    LastNode8 = -1;
-    LastNode4 = -1;
-    Nodes8 = {};
-    show(ShownElement::EightNode, true);
-}
+void ElementEditor::Button4Click() { startPlacement(EightNodeQuad); }
+void ElementEditor::Button5Click() { startPlacement(FourNodeQuad); }
 
-void ElementEditor::Button5Click() {
+// Starting either placement hides both tables but empties only its own.
+void ElementEditor::startPlacement(const ElementKind& kind) {
     ClearView(Image2);
-    PlacementMode = PlacingFourNodes;
-    LastNode4 = -1;
-    LastNode8 = -1;
-    Nodes4 = {};
-    show(ShownElement::FourNode, true);
+    const KindState& started = stateOf(kind);
+    PlacementMode = started.placementMode;
+    for (const KindState& s : Kinds) *s.lastNode = -1;
+    std::fill(started.nodes.begin(), started.nodes.end(), TPoint{});
+    show(kind, true);
 }
 
 void ElementEditor::Image2MouseDown(int x, int y) {
     ClearView(Image2);
     // Once the element in placement has all its nodes, a press only redraws.
-    TPoint node = PixelToCentred(Image2.Width(), Image2.Height(), x, y);
-    if (PlacementMode == PlacingEightNodes && LastNode8 < int(Nodes8.size()) - 1) Nodes8[std::size_t(++LastNode8)] = node;
-    if (PlacementMode == PlacingFourNodes && LastNode4 < int(Nodes4.size()) - 1) Nodes4[std::size_t(++LastNode4)] = node;
+    const TPoint node = PixelToCentred(Image2.Width(), Image2.Height(), x, y);
+    for (const KindState& s : Kinds)
+        if (PlacementMode == s.placementMode && *s.lastNode < s.kind->nodeCount() - 1) s.nodes[std::size_t(++*s.lastNode)] = node;
     drawNodes();
+    // The view now shows the element in placement, whatever a transform
+    // painted before.
+    for (const KindState& s : Kinds)
+        if (PlacementMode == s.placementMode) show(*s.kind, true);
 }
-
-namespace {
-
-// Markers on every entry, placed or not, then the open line through them,
-// all in the black pen and white brush that clearing the view left.
-template <std::size_t N>
-void drawTable(ViewModel& view, const std::array<TPoint, N>& nodes) {
-    TCanvas& canvas = view.surface();
-    std::array<TPoint, N> pixels;
-    for (std::size_t k = 0; k < N; ++k) pixels[k] = CentredToPixel(view.Width(), view.Height(), nodes[k].X, nodes[k].Y);
-    for (const TPoint& p : pixels) canvas.Rectangle(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
-    canvas.MoveTo(pixels[0].X, pixels[0].Y);
-    for (std::size_t k = 1; k < N; ++k) canvas.LineTo(pixels[k].X, pixels[k].Y);
-}
-
-}  // namespace
 
 void ElementEditor::drawNodes() {
-    if (LastNode8 != -1) drawTable(Image2, Nodes8);
-    if (LastNode4 != -1) drawTable(Image2, Nodes4);
+    for (const KindState& s : Kinds)
+        if (*s.lastNode != -1) drawTable(Image2, s.nodes);
 }
 
-namespace {
-
-// The element in placement, once every one of its nodes is stored: the one
-// whose nodes a press may grab.
-ShownElement completeElementInPlacement() {
-    if (PlacementMode == PlacingFourNodes && LastNode4 == int(Nodes4.size()) - 1) return ShownElement::FourNode;
-    if (PlacementMode == PlacingEightNodes && LastNode8 == int(Nodes8.size()) - 1) return ShownElement::EightNode;
-    return ShownElement::None;
+void ElementEditor::pressElementView(int x, int y) {
+    liveTransformWaits_ = false;
+    grabNodeNear(x, y);
+    Image2MouseDown(x, y);
 }
-
-TPoint& nodeOf(const GrabbedNode& node) {
-    return node.element == ShownElement::FourNode ? Nodes4[std::size_t(node.index)] : Nodes8[std::size_t(node.index)];
-}
-
-}  // namespace
 
 bool ElementEditor::grabNodeNear(int x, int y) {
     grabbed_.reset();
-    const ShownElement element = completeElementInPlacement();
-    if (element == ShownElement::None) return false;
-    const int count = element == ShownElement::FourNode ? int(Nodes4.size()) : int(Nodes8.size());
+    const KindState* element = completeElementInPlacement();
+    if (!element) return false;
     long long nearest = (long long)DragReach * DragReach + 1;
-    for (int k = 0; k < count; ++k) {
-        const TPoint& node = nodeOf({element, k});
+    for (int k = 0; k < element->kind->nodeCount(); ++k) {
+        const TPoint& node = element->nodes[std::size_t(k)];
         const TPoint p = CentredToPixel(Image2.Width(), Image2.Height(), node.X, node.Y);
         const long long dx = (long long)p.X - x, dy = (long long)p.Y - y;
         if (dx * dx + dy * dy < nearest) {  // strictly nearer: a tie stays with the lower entry
             nearest = dx * dx + dy * dy;
-            grabbed_ = GrabbedNode{element, k};
+            grabbed_ = GrabbedNode{element->kind, k};
         }
     }
     return grabbed_.has_value();
@@ -101,20 +119,27 @@ bool ElementEditor::grabNodeNear(int x, int y) {
 
 bool ElementEditor::dragNodeTo(int x, int y, bool liveTransform) {
     if (!grabbed_) return true;
+    const KindState& element = stateOf(*grabbed_->kind);
     x = std::clamp(x, 0, Image2.Width() - 1);
     y = std::clamp(y, 0, Image2.Height() - 1);
-    nodeOf(*grabbed_) = PixelToCentred(Image2.Width(), Image2.Height(), x, y);
+    element.nodes[std::size_t(grabbed_->index)] = PixelToCentred(Image2.Width(), Image2.Height(), x, y);
+    liveTransformWaits_ = false;
     if (liveTransform && Image1.hasSurface()) {
-        if (grabbed_->element == ShownElement::FourNode) Button1Click();
-        else Button3Click();
+        (this->*element.transform)();
         return true;
     }
     ClearView(Image2);
     drawNodes();
-    // The element view now shows the dragged element's nodes, whatever a
-    // transform painted before.
-    show(grabbed_->element, true);
+    show(*grabbed_->kind, true);
+    liveTransformWaits_ = liveTransform;
     return !liveTransform;
+}
+
+std::optional<PlacedElement> ElementEditor::shownElement() const {
+    if (!shown_) return std::nullopt;
+    const KindState& s = stateOf(*shown_);
+    const int placed = placing_ ? *s.lastNode + 1 : shown_->nodeCount();
+    return PlacedElement{Element(*shown_, s.nodes), placed};
 }
 
 void ElementEditor::pastePicture(DecodedImage picture) {
@@ -158,4 +183,9 @@ void ElementEditor::loadPicture(const std::string& path) {
         Image1.setBitmap(std::make_unique<TBitmap>(PixelBuffer(image.width, image.height, std::move(image.pixels))));
     else
         Image1.setNonBitmapPicture(std::move(image));
+}
+
+void ElementEditor::loadDroppedFile(const std::string& path) {
+    PictureFile::checkIsFile(path);
+    loadPicture(path);
 }

@@ -4,7 +4,7 @@
 // and pastes beside them. The main window forwards its button clicks, mouse
 // presses and moves, and pastes here.
 
-#include "ElementStatus.h"
+#include "Element.h"
 #include "ViewModel.h"
 
 #include <optional>
@@ -13,9 +13,9 @@
 // How near a press must come to a node pixel to grab it, in device pixels.
 constexpr int DragReach = 6;
 
-// The node a drag holds: which table, and which entry of it.
+// The node a drag holds: the element's kind, and which entry of its table.
 struct GrabbedNode {
-    ShownElement element = ShownElement::None;
+    const ElementKind* kind = nullptr;
     int index = 0;
 };
 
@@ -36,41 +36,52 @@ public:
     // "Load Image" once a file is chosen: the picture replaces the reference
     // view's; a file that fails to load leaves the view as it was.
     void loadPicture(const std::string& path);
+    // A file dropped on the window loads as "Load Image" loads it, but a path
+    // that is no regular file is refused as what it is, whatever its name:
+    // a dropped folder is not a picture of an unknown kind.
+    void loadDroppedFile(const std::string& path);
+
+    // A press on the element view as the pointer gives it: it grabs a node
+    // of the complete element under it, if there is one, and then does what
+    // a press always does (Image2MouseDown).
+    void pressElementView(int x, int y);
 
     // Dragging a node of the element in placement once all its nodes are
     // stored; until then a press places the next node, as ever.
     //
     // A press at pixel (x, y) grabs that element's node nearest to it within
-    // DragReach (the lower entry on a tie). Asked before the press itself,
-    // which still does what it always does; false when nothing is grabbed.
+    // DragReach (the lower entry on a tie); false when nothing is grabbed.
     bool grabNodeNear(int x, int y);
     // Moves the grabbed node to pixel (x, y), kept inside the view, and
     // redraws the element view as a press draws it or, with liveTransform,
     // as that element's "Transform" draws it. The live transform samples the
     // reference view: when that holds no bitmap, the view is redrawn as a
-    // press draws it and false is returned.
+    // press draws it and false is returned (liveTransformWaits() says so
+    // until the next press).
     bool dragNodeTo(int x, int y, bool liveTransform);
     void releaseNode() { grabbed_.reset(); }
     std::optional<GrabbedNode> grabbedNode() const { return grabbed_; }
+    bool liveTransformWaits() const { return liveTransformWaits_; }
 
     // A pasted picture becomes the reference view's bitmap, as loading a
     // bitmap of the same pixels would; transparent parts become white.
     void pastePicture(DecodedImage picture);
 
     // The element the element view shows: the one being placed, or the one
-    // the last transform painted, whichever came last; and whether it is
-    // still being placed.
-    ShownElement shownElement() const { return shown_; }
-    bool shownElementIsBeingPlaced() const { return placing_; }
+    // the last transform painted, whichever came last; nothing before either.
+    // A transformed element counts as complete.
+    std::optional<PlacedElement> shownElement() const;
 
 private:
     void drawNodes();
-    void show(ShownElement element, bool placing) {
-        shown_ = element;
+    void startPlacement(const ElementKind& kind);
+    void show(const ElementKind& kind, bool placing) {
+        shown_ = &kind;
         placing_ = placing;
     }
 
-    ShownElement shown_ = ShownElement::None;
+    const ElementKind* shown_ = nullptr;
     bool placing_ = false;
     std::optional<GrabbedNode> grabbed_;
+    bool liveTransformWaits_ = false;
 };

@@ -1,9 +1,5 @@
 #include "ElementStatus.h"
 
-#include "ElementEditor.h"
-#include "ElementMap.h"
-#include "NodePlacement.h"
-
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -28,47 +24,32 @@ std::string naturalPair(double xi, double eta, int decimals) {
     return "(" + number(xi, decimals) + ", " + number(eta, decimals) + ")";
 }
 
+// Whether table entry k holds node k + 1, so that presses place the nodes
+// in the order of their numbers.
+bool inNodeOrder(const ElementKind& kind) {
+    for (int k = 0; k < kind.nodeCount(); ++k)
+        if (kind.table[std::size_t(k)].number != k + 1) return false;
+    return true;
+}
+
+// A node at a corner of the square, or in the middle of a side.
+std::string roleOf(const NaturalNode& node) {
+    return std::fabs(node.xi) == 1 && std::fabs(node.eta) == 1 ? "corner" : "midside";
+}
+
 }  // namespace
 
-MappedPoint mappedPoint(const ElementOnView& element, double xi, double eta) {
-    if (element.isFourNode()) return MapToElement(ShapeFunctions4(xi, eta), element.nodes4);
-    return MapToElement(ShapeFunctions8(xi, eta), element.nodes8);
-}
-
-double detJAt(const ElementOnView& element, double xi, double eta) {
-    if (element.isFourNode()) return jacobianAt(element.nodes4, xi, eta).det();
-    return jacobianAt(element.nodes8, xi, eta).det();
-}
-
-ElementOnView elementOnView(const ElementEditor& editor) {
-    ElementOnView e;
-    e.kind = editor.shownElement();
-    e.nodes4 = Nodes4;
-    e.nodes8 = Nodes8;
-    const bool placing = editor.shownElementIsBeingPlaced();
-    if (e.kind == ShownElement::FourNode) {
-        e.complete = !placing || LastNode4 == int(Nodes4.size()) - 1;
-        e.nextNode = LastNode4 + 1;
-    } else if (e.kind == ShownElement::EightNode) {
-        e.complete = !placing || LastNode8 == int(Nodes8.size()) - 1;
-        e.nextNode = LastNode8 + 1;
-    }
-    return e;
-}
-
-std::string elementViewText(const ElementOnView& element, int width, int height, int px, int py) {
+std::string elementViewText(const std::optional<PlacedElement>& shown, int width, int height, int px, int py) {
     std::string text = pixelText(width, height, px, py);
-    if (element.kind == ShownElement::None || !element.complete) return text;
+    if (!shown || !shown->complete()) return text;
     const TPoint c = PixelToCentred(width, height, px, py);
-    const bool four = element.kind == ShownElement::FourNode;
-    const std::vector<NaturalPoint> found =
-        four ? naturalCoordinatesOf(element.nodes4, c.X, c.Y) : naturalCoordinatesOf(element.nodes8, c.X, c.Y);
+    const std::vector<NaturalPoint> found = shown->element.preimagesOf(c.X, c.Y);
     if (found.empty()) return text + ": outside the element";
     // More than a fold's two: a part of the square collapses onto the point.
     if (found.size() > 2) return text + ": the element collapses here, many (\u03BE, \u03B7) map to this point";
     for (std::size_t k = 0; k < found.size(); ++k) {
         const NaturalPoint& q = found[k];
-        const double det = detJAt(element, q.xi, q.eta);
+        const double det = shown->element.jacobian(q.xi, q.eta).det();
         text += (k == 0 ? ": " : "; and ") + std::string("(\u03BE, \u03B7) = ") + naturalPair(q.xi, q.eta, 3) +
                 ", det J = " + number(det, 0);
     }
@@ -83,20 +64,23 @@ std::string referenceViewText(int width, int height, int px, int py) {
     return text + ": (\u03BE, \u03B7) = " + naturalPair(c.X / half, c.Y / half, 3);
 }
 
-std::string elementStateText(const ElementOnView& element) {
-    if (element.kind == ShownElement::None) return "";
-    const bool four = element.kind == ShownElement::FourNode;
-    const std::string name = four ? "Four-node element" : "Eight-node element";
-    if (!element.complete) {
-        const int count = element.nodeCount();
-        const NaturalNode& node = element.naturalNode(element.nextNode);
-        const std::string kind = node.number <= 4 ? "corner" : "midside";
-        const std::string press = four ? "" : "press " + std::to_string(element.nextNode + 1) + " of 8, ";
-        const std::string which = four ? "node " + std::to_string(node.number) + " of " + std::to_string(count) + ", "
-                                       : "node " + std::to_string(node.number) + ", ";
-        return name + ": " + press + which + kind + " (\u03BE, \u03B7) = " + naturalPair(node.xi, node.eta, 0);
+std::string elementStateText(const std::optional<PlacedElement>& shown) {
+    if (!shown) return "";
+    const Element& element = shown->element;
+    const std::string name = element.kind().name;
+    if (!shown->complete()) {
+        const int next = shown->placed;
+        const NaturalNode& node = element.naturalNode(next);
+        const std::string count = std::to_string(element.nodeCount());
+        // Where presses go round the boundary, the press and the node it
+        // places have different numbers, and both are given.
+        const std::string which = inNodeOrder(element.kind())
+                                      ? "node " + std::to_string(node.number) + " of " + count + ", "
+                                      : "press " + std::to_string(next + 1) + " of " + count + ", node " +
+                                            std::to_string(node.number) + ", ";
+        return name + ": " + which + roleOf(node) + " (\u03BE, \u03B7) = " + naturalPair(node.xi, node.eta, 0);
     }
-    const ElementValidity v = four ? validityOf(element.nodes4) : validityOf(element.nodes8);
+    const ElementValidity v = element.validity();
     switch (v.shape) {
         case ElementShape::Valid:
             return name + " is valid: det J from " + number(v.smallestDetJ, 0) + " to " + number(v.largestDetJ, 0) +
@@ -111,10 +95,10 @@ std::string elementStateText(const ElementOnView& element) {
     return "";
 }
 
-std::string dragText(const ElementOnView& element, int nodeIndex, bool liveTransformWaits) {
-    const TPoint node = element.node(nodeIndex);
-    std::string text = "Node " + std::to_string(element.naturalNode(nodeIndex).number) + " at centred (" + number(node.X, 0) + ", " + number(node.Y, 0) +
-                       "). " + elementStateText(element);
+std::string dragText(const PlacedElement& shown, int nodeIndex, bool liveTransformWaits) {
+    const TPoint node = shown.element.node(nodeIndex);
+    std::string text = "Node " + std::to_string(shown.element.naturalNode(nodeIndex).number) + " at centred (" +
+                       number(node.X, 0) + ", " + number(node.Y, 0) + "). " + elementStateText(shown);
     if (liveTransformWaits) text += ". No live transform: the reference view holds a picture that is not a bitmap";
     return text;
 }

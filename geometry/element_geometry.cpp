@@ -63,8 +63,7 @@ MappedPoint MapToElement(const std::array<double, 4>& N, const Nodes4Table& node
 }
 
 MappedPoint MapToElement(const std::array<double, 8>& N, const Nodes8Table& nodes) {
-    // Node k of the element sits at this entry of the boundary-ordered table.
-    constexpr int entry[8] = {0, 2, 4, 6, 1, 3, 5, 7};
+    constexpr std::array<int, 8> entry = entriesInNodeOrder(Nodes8Order);
     MappedPoint p;
     for (int k = 0; k < 8; ++k) {
         const TPoint& node = nodes[std::size_t(entry[k])];

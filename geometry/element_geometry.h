@@ -57,6 +57,15 @@ constexpr std::array<NaturalNode, 4> Nodes4Order{{{1, -1, -1}, {2, 1, -1}, {3, 1
 constexpr std::array<NaturalNode, 8> Nodes8Order{
     {{1, -1, -1}, {5, 0, -1}, {2, 1, -1}, {6, 1, 0}, {3, 1, 1}, {7, 0, 1}, {4, -1, 1}, {8, -1, 0}}};
 
+// The other way round: the table entry that holds node k + 1, for adding up
+// a map in node order from a table in boundary order.
+template <std::size_t N>
+constexpr std::array<int, N> entriesInNodeOrder(const std::array<NaturalNode, N>& order) {
+    std::array<int, N> entries{};
+    for (std::size_t k = 0; k < N; ++k) entries[std::size_t(order[k].number - 1)] = int(k);
+    return entries;
+}
+
 // The node tables, process-wide as the program has one element of each
 // kind. All (0, 0) at start.
 extern Nodes4Table Nodes4;

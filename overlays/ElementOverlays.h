@@ -9,10 +9,11 @@
 // point (x, y) is at (W/2 + x, H/2 - y), where the node markers and the grid
 // cells have their centres; pixel (px, py) covers px .. px + 1, py .. py + 1.
 
-#include "ElementStatus.h"
+#include "Element.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct ViewPoint {
@@ -27,7 +28,7 @@ struct NaturalLine {
     std::vector<ViewPoint> points;
     bool boundary = false;
 };
-std::vector<NaturalLine> naturalLines(const ElementOnView& element, int width, int height);
+std::vector<NaturalLine> naturalLines(const std::optional<PlacedElement>& shown, int width, int height);
 
 // "Node numbers": a node's position, its number, and which way from it its
 // label goes (a unit vector pointing away from the element's middle).
@@ -39,10 +40,10 @@ struct NodeLabel {
     NodeState state = NodeState::Placed;
 };
 // On the element view: every node placed so far.
-std::vector<NodeLabel> elementNodeLabels(const ElementOnView& element, int width, int height);
+std::vector<NodeLabel> elementNodeLabels(const std::optional<PlacedElement>& shown, int width, int height);
 // On the reference view: where each node of the element's kind sits on the
 // reference square, the next one to place marked. None with no element.
-std::vector<NodeLabel> referenceNodeLabels(const ElementOnView& element, int width, int height);
+std::vector<NodeLabel> referenceNodeLabels(const std::optional<PlacedElement>& shown, int width, int height);
 // The reference square's corners, counter-clockwise from (-100, -100).
 std::array<ViewPoint, 4> referenceSquareOutline(int width, int height);
 
@@ -53,11 +54,14 @@ struct JacobianShading {
     int left = 0, top = 0, width = 0, height = 0;
     std::vector<std::uint32_t> pixels;  // row by row
 };
-JacobianShading jacobianShading(const ElementOnView& element, int width, int height);
+JacobianShading jacobianShading(const std::optional<PlacedElement>& shown, int width, int height);
+// The same into `shading`, whose pixels' memory is used again: during a drag
+// the shading is made anew for every move.
+void shadeJacobian(const std::optional<PlacedElement>& shown, int width, int height, JacobianShading& shading);
 
-// The colour of det J at view pixel (px, py), with `largest` the largest
+// The color of det J at view pixel (px, py), with `largest` the largest
 // det J on the element: half-transparent white (det J near 0) through green
 // (the largest), and where det J <= 0 dense black and yellow warning stripes
 // `stripe` pixels wide, a pattern neither the red nor the blue of the
 // checkerboard can be taken for.
-std::uint32_t jacobianColour(double detJ, double largest, int px, int py, int stripe);
+std::uint32_t jacobianColor(double detJ, double largest, int px, int py, int stripe);

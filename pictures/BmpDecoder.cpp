@@ -121,8 +121,8 @@ void checkCompression(const ByteReader& in, const DibHeader& h) {
 // the top while the data's run from the bottom (or from the top, for a
 // top-down header). Pixels the data never reaches keep the first palette
 // colour; data that ends early, or runs past the image, simply stops.
-template <typename ColourOf>
-void decodeRle(std::span<const std::uint8_t> data, DecodedImage& image, bool topDown, bool fourBits, ColourOf colourOf) {
+template <typename ColorOf>
+void decodeRle(std::span<const std::uint8_t> data, DecodedImage& image, bool topDown, bool fourBits, ColorOf colorOf) {
     const long long width = image.width, height = image.height;
     long long x = 0, y = 0;
     auto row = [&]() -> TColor* {
@@ -138,10 +138,10 @@ void decodeRle(std::span<const std::uint8_t> data, DecodedImage& image, bool top
             if (x < end) {
                 TColor* out = row();
                 if (fourBits) {
-                    TColor pair[2] = {colourOf(value >> 4), colourOf(value & 15)};
+                    TColor pair[2] = {colorOf(value >> 4), colorOf(value & 15)};
                     for (long long k = x; k < end; ++k) out[k] = pair[(k - x) % 2];
                 } else {
-                    std::fill(out + x, out + end, colourOf(value));
+                    std::fill(out + x, out + end, colorOf(value));
                 }
             }
             x += count;
@@ -163,7 +163,7 @@ void decodeRle(std::span<const std::uint8_t> data, DecodedImage& image, bool top
             TColor* out = row();
             for (int k = 0; k < value && x + k < width; ++k) {
                 std::uint8_t index = fourBits ? std::uint8_t(k % 2 == 0 ? data[p + k / 2] >> 4 : data[p + k / 2] & 15) : data[p + k];
-                out[x + k] = colourOf(index);
+                out[x + k] = colorOf(index);
             }
             x += value;
             p += bytes;
@@ -199,9 +199,9 @@ std::vector<TColor> readMasksAndPalette(ByteReader& in, DibHeader& h, std::optio
 // Uncompressed rows, `stride` bytes each from offset `start` of the file, as
 // stored (from the bottom unless `topDown`), into the picture's rows from
 // the top.
-template <typename ColourOf>
+template <typename ColorOf>
 void decodeRows(std::span<const std::uint8_t> file, std::size_t start, std::size_t stride, const DibHeader& h, bool topDown,
-                ColourOf colourOf, DecodedImage& image, const ReadPast& readPast) {
+                ColorOf colorOf, DecodedImage& image, const ReadPast& readPast) {
     const int width = image.width;
     const long long height = image.height;
     std::array<std::uint32_t, 4> masks = h.masks;
@@ -223,7 +223,7 @@ void decodeRows(std::span<const std::uint8_t> file, std::size_t start, std::size
                 const int bits = h.bitCount, perByte = 8 / bits, mask = (1 << bits) - 1;
                 for (int x = 0; x < width; ++x) {
                     int shift = 8 - bits * (x % perByte + 1);
-                    out[x] = colourOf(std::size_t((src[x / perByte] >> shift) & mask));
+                    out[x] = colorOf(std::size_t((src[x / perByte] >> shift) & mask));
                 }
                 break;
             }
@@ -281,17 +281,17 @@ DibPicture decodeDibIn(ByteReader& in, std::size_t infoOffset, std::optional<std
     DecodedImage& image = dib.image;
     image.width = width;
     image.height = int(height);
-    auto colourOf = [&](std::size_t index) { return index < palette.size() ? palette[index] : clBlack; };
+    auto colorOf = [&](std::size_t index) { return index < palette.size() ? palette[index] : clBlack; };
     const std::size_t pixelCount = std::size_t(width) * std::size_t(height);
     if (rle) {
         // What the data never reaches keeps the first palette colour.
-        image.pixels.assign(pixelCount, colourOf(0));
-        decodeRle(data, image, topDown, h.compression == BI_RLE4, colourOf);
+        image.pixels.assign(pixelCount, colorOf(0));
+        decodeRle(data, image, topDown, h.compression == BI_RLE4, colorOf);
         return dib;
     }
     image.pixels.resize(pixelCount);  // every pixel is written below
     dib.pixelDataEnd = start + std::size_t(stride * std::uint64_t(height));
-    decodeRows(file, start, std::size_t(stride), h, topDown, colourOf, image, readPast);
+    decodeRows(file, start, std::size_t(stride), h, topDown, colorOf, image, readPast);
     return dib;
 }
 

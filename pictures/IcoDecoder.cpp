@@ -33,9 +33,9 @@ IconImage describe(std::span<const std::uint8_t> bytes) {
         auto big = [&] { std::uint32_t v = in.u32(); return ((v & 0xFF) << 24) | ((v & 0xFF00) << 8) | ((v >> 8) & 0xFF00) | (v >> 24); };
         image.width = big();
         image.height = big();
-        int bitDepth = in.u8(), colourType = in.u8();
+        int bitDepth = in.u8(), colorType = in.u8();
         static const int channels[7] = {1, 0, 3, 1, 2, 0, 4};
-        image.depth = bitDepth * (colourType <= 6 ? channels[colourType] : 0);
+        image.depth = bitDepth * (colorType <= 6 ? channels[colorType] : 0);
         return image;
     }
     DibSummary dib = summariseDib(bytes, "ICO");

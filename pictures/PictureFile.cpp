@@ -80,10 +80,15 @@ void installBusHandlerOnce() {
 
 }  // namespace
 
-PictureFile::PictureFile(const std::string& path) : path_(path) {
+void PictureFile::checkIsFile(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) cannotOpen(path, std::strerror(errno));
     checkRegularFile(path, status);
+}
+
+PictureFile::PictureFile(const std::string& path) : path_(path) {
+    checkIsFile(path);
+    struct stat status {};
     // Not blocking, in case the path was swapped for a pipe since it was looked at.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) cannotOpen(path, std::strerror(errno));

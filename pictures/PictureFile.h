@@ -23,6 +23,9 @@ public:
     // Throws EInvalidGraphic naming the path when the file cannot be opened,
     // is not a regular file, or is too large.
     explicit PictureFile(const std::string& path);
+    // Throws as the constructor does when the path names no regular file (a
+    // folder, a pipe, a device, or nothing at all), and opens nothing.
+    static void checkIsFile(const std::string& path);
     ~PictureFile();
     PictureFile(const PictureFile&) = delete;
     PictureFile& operator=(const PictureFile&) = delete;

@@ -4,10 +4,12 @@
 #include "PixelStorage.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 // W x H pixels, rows from the top. Every write goes through fillSpan or
-// stamp, and this class alone keeps them inside the buffer.
+// stamp, and this class alone keeps them inside the buffer. It counts the
+// writes, so that whoever shows it can tell whether it changed.
 class PixelBuffer {
 public:
     PixelBuffer(int width, int height, TColor fill = clWhite);
@@ -30,9 +32,11 @@ public:
         if (y < 0 || y >= height_) return 0;
         if (x0 < 0) x0 = 0;
         if (x1 > width_) x1 = width_;
+        if (x1 <= x0) return 0;
         TColor* p = pixels_.data() + std::size_t(y) * std::size_t(width_);
         for (long long x = x0; x < x1; ++x) p[x] = c;
-        return x1 > x0 ? x1 - x0 : 0;
+        ++changes_;
+        return x1 - x0;
     }
     void plot(long long x, long long y, TColor c) { fillSpan(y, x, x + 1, c); }
 
@@ -57,6 +61,7 @@ public:
             TColor* p = base + runs[k].offset;
             for (int n = 0; n < runs[k].count; ++n) p[n] = c;
         }
+        ++changes_;
         return true;
     }
 
@@ -65,11 +70,16 @@ public:
     // Hands the pixels over, leaving an empty 0 x 0 buffer.
     PixelVector takePixels() {
         width_ = height_ = 0;
+        ++changes_;
         return std::move(pixels_);
     }
+
+    // How many writes the pixels have had: it moves on with every change.
+    std::uint64_t changes() const { return changes_; }
 
 private:
     int width_;
     int height_;
     PixelVector pixels_;
+    std::uint64_t changes_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "Canvas.h"
 
 #include "CanvasArithmetic.h"
+#include "PolygonScan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,54 +42,80 @@ void TCanvas::paintConvex(long long x1, long long y1, long long w, long long h,
     if (wide) strokeWide(wideOutline(), true, pen);
 }
 
-void TCanvas::fillPolygons(const std::vector<std::vector<TPoint>>& polygons, bool winding, TColor c) {
-    struct Edge {
-        long long x0, y0, x1, y1;  // y0 < y1
-        int direction;             // +1 where the outline runs down, -1 up
-    };
-    std::vector<Edge> edges;
-    long long top = 0, bottom = 0;
-    for (const auto& points : polygons) {
-        spend(points.size());
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            TPoint a = points[k], b = points[(k + 1) % points.size()];
-            if (a.Y == b.Y) continue;
-            int direction = a.Y < b.Y ? 1 : -1;
-            if (a.Y > b.Y) std::swap(a, b);
-            if (edges.empty()) { top = a.Y; bottom = b.Y; }
-            top = std::min<long long>(top, a.Y);
-            bottom = std::max<long long>(bottom, b.Y);
-            edges.push_back({a.X, a.Y, b.X, b.Y, direction});
-        }
+void PolygonScan::addEdge(ScanVertex a, ScanVertex b) {
+    if (a.y == b.y) return;
+    const int direction = a.y < b.y ? 1 : -1;
+    if (a.y > b.y) std::swap(a, b);
+    edges_.push_back({a.x, a.y, b.x, b.y, direction});
+}
+
+void PolygonScan::fill(bool winding, SpanSink& sink) {
+    if (edges_.empty()) return;
+    long long top = edges_.front().y0, bottom = edges_.front().y1;
+    for (const Edge& e : edges_) {
+        top = std::min(top, e.y0);
+        bottom = std::max(bottom, e.y1);
     }
-    if (edges.empty()) return;
-    struct Crossing {
-        long long x;
-        int direction;
-        bool operator<(const Crossing& o) const { return x < o.x; }
-    };
-    std::vector<Crossing> crossings;
-    long long yEnd = std::min<long long>(bottom, target_.height());
-    for (long long y = std::max<long long>(top, 0); y < yEnd; ++y) {
-        spend(edges.size() * EdgeRowCost);
-        crossings.clear();
-        for (const Edge& e : edges) {
-            if (y < e.y0 || y >= e.y1) continue;
-            Wide num = Wide(e.x0) * (e.y1 - e.y0) + Wide(y - e.y0) * (e.x1 - e.x0);
-            crossings.push_back({ceilDiv(num, e.y1 - e.y0), e.direction});
+    // The rows whose line y * subpixels lies in top .. bottom - 1.
+    const long long firstRow = std::max(ceilDiv(top, subpixels_), sink.firstRow());
+    const long long endRow = std::min(ceilDiv(bottom, subpixels_), sink.endRow());
+    for (long long y = firstRow; y < endRow; ++y) {
+        sink.rowScanned(edges_.size());
+        const long long at = y * subpixels_;
+        crossings_.clear();
+        for (const Edge& e : edges_) {
+            if (at < e.y0 || at >= e.y1) continue;
+            const Wide num = Wide(e.x0) * (e.y1 - e.y0) + Wide(at - e.y0) * (e.x1 - e.x0);
+            crossings_.push_back({ceilDiv(num, Wide(e.y1 - e.y0) * subpixels_), e.direction});
         }
         // Crossings sharing a ceiling give the same spans in either order, so
         // sorting the ceilings is as good as sorting the exact crossings.
-        std::sort(crossings.begin(), crossings.end());
+        std::sort(crossings_.begin(), crossings_.end());
         if (!winding) {
-            for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
-                fillSpan(y, crossings[k].x, crossings[k + 1].x, c);
+            for (std::size_t k = 0; k + 1 < crossings_.size(); k += 2) sink.span(y, crossings_[k].x, crossings_[k + 1].x);
             continue;
         }
         int count = 0;
-        for (std::size_t k = 0; k + 1 < crossings.size(); ++k) {
-            count += crossings[k].direction;
-            if (count != 0) fillSpan(y, crossings[k].x, crossings[k + 1].x, c);
+        for (std::size_t k = 0; k + 1 < crossings_.size(); ++k) {
+            count += crossings_[k].direction;
+            if (count != 0) sink.span(y, crossings_[k].x, crossings_[k + 1].x);
         }
     }
+    edges_.clear();
+}
+
+namespace {
+
+// The canvas's bitmap as a sink: each span counts as work, then is painted.
+class CanvasSpans : public SpanSink {
+public:
+    CanvasSpans(long long height, std::function<void(long long, long long, long long)> paint,
+                std::function<void(std::size_t)> spend)
+        : height_(height), paint_(std::move(paint)), spend_(std::move(spend)) {}
+    void span(long long y, long long x0, long long x1) override { paint_(y, x0, x1); }
+    long long firstRow() const override { return 0; }
+    long long endRow() const override { return height_; }
+    void rowScanned(std::size_t edges) override { spend_(edges); }
+
+private:
+    long long height_;
+    std::function<void(long long, long long, long long)> paint_;
+    std::function<void(std::size_t)> spend_;
+};
+
+}  // namespace
+
+void TCanvas::fillPolygons(const std::vector<std::vector<TPoint>>& polygons, bool winding, TColor c) {
+    PolygonScan scan;
+    for (const auto& points : polygons) {
+        spend(points.size());
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const TPoint a = points[k], b = points[(k + 1) % points.size()];
+            scan.addEdge({a.X, a.Y}, {b.X, b.Y});
+        }
+    }
+    CanvasSpans sink(
+        target_.height(), [&](long long y, long long x0, long long x1) { fillSpan(y, x0, x1, c); },
+        [&](std::size_t edges) { spend(edges * EdgeRowCost); });
+    scan.fill(winding, sink);
 }

@@ -2,11 +2,15 @@
 
 TCanvas& ViewModel::surface() {
     if (!hasSurface()) throw EInvalidOperation("Can only modify an image if it contains a bitmap");
-    if (!bitmap_) bitmap_ = std::make_unique<TBitmap>(width_, height_, clWhite);
+    if (!bitmap_) {
+        moveOn();
+        bitmap_ = std::make_unique<TBitmap>(width_, height_, clWhite);
+    }
     return bitmap_->Canvas;
 }
 
 void ViewModel::setBitmap(std::unique_ptr<TBitmap> bitmap) {
+    moveOn();
     bitmap_ = std::move(bitmap);
     otherPicture_.reset();
 }
@@ -19,6 +23,7 @@ void ClearView(ViewModel& view) {
 }
 
 void ViewModel::setNonBitmapPicture(DecodedImage shown) {
+    moveOn();
     otherPicture_ = std::make_unique<DecodedImage>(std::move(shown));
     bitmap_.reset();
 }

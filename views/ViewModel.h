@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "DecodedImage.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -26,9 +27,16 @@ public:
     // The control grows or shrinks (the display density changed); its
     // picture stays as it is, as a loaded picture of another size would.
     void setSize(int width, int height) {
+        if (width == width_ && height == height_) return;
         width_ = width;
         height_ = height;
+        moveOn();
     }
+
+    // Moves on with every change of what the view shows: a new picture, a
+    // new size, or drawing on its bitmap. Whoever shows the view redraws it
+    // when this moved, and only then.
+    std::uint64_t revision() const { return pictureRevision_ + (bitmap_ ? bitmap_->pixels().changes() : 0); }
 
     bool isEmpty() const { return !bitmap_ && !otherPicture_; }
     // Whether surface() gives a canvas: a picture that is not a bitmap has none.
@@ -48,8 +56,12 @@ public:
     void setNonBitmapPicture(DecodedImage shown);
 
 private:
+    // Past every revision so far: a new bitmap's own count starts again at 0.
+    void moveOn() { pictureRevision_ = revision() + 1; }
+
     int width_;
     int height_;
+    std::uint64_t pictureRevision_ = 0;
     std::unique_ptr<TBitmap> bitmap_;
     std::unique_ptr<DecodedImage> otherPicture_;
 };

@@ -8,6 +8,9 @@
 #include <QPainterPath>
 
 #include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,33 +19,51 @@ const QColor NextNode(0, 140, 70);  // the green of the Jacobian ramp's top, nei
 
 QPointF logical(ViewPoint p, double ratio) { return QPointF(p.x / ratio, p.y / ratio); }
 
-// A node's number as an outline, centred on (0, 0). The outlines are made
-// once per font and kept: making them asks the font engine for the glyphs'
-// curves, which would otherwise be paid at every frame of a drag.
-const QPainterPath& numberOutline(int number, const QFont& windowFont) {
-    static QString fontKey;
-    static std::array<QPainterPath, 9> outlines;  // numbers 1 to 8
-    if (fontKey != windowFont.key()) {
-        fontKey = windowFont.key();
-        QFont font = windowFont;
-        font.setBold(true);
-        font.setPixelSize(12);
-        for (int k = 1; k < int(outlines.size()); ++k) {
-            const QString text = QString::number(k);
-            const QRectF box = QFontMetricsF(font).tightBoundingRect(text);
-            outlines[std::size_t(k)] = QPainterPath();
-            outlines[std::size_t(k)].addText(-box.center(), font, text);
-        }
-    }
-    return outlines[std::size_t(number)];
+// A node's number, dark with a white halo so that it reads on the red, the
+// blue and the white alike, drawn once into an image for each number, color,
+// font and density and kept: drawing the outline of a glyph and its halo
+// costs far more than copying it, at every frame of a drag.
+const QImage& labelImage(int number, const QColor& color, const QFont& windowFont, double ratio) {
+    struct Key {
+        QString font;
+        double ratio;
+        QRgb color;
+        int number;
+        bool operator==(const Key&) const = default;
+    };
+    static std::vector<std::pair<Key, QImage>> made;
+    const Key key{windowFont.key(), ratio, color.rgba(), number};
+    for (const auto& [k, image] : made)
+        if (k == key) return image;
+    QFont font = windowFont;
+    font.setBold(true);
+    font.setPixelSize(12);
+    const QString text = QString::number(number);
+    QPainterPath path;
+    path.addText(-QFontMetricsF(font).tightBoundingRect(text).center(), font, text);
+    constexpr double Halo = 3;  // the halo's pen width, in points
+    const QRectF box = path.boundingRect().adjusted(-Halo, -Halo, Halo, Halo);
+    // An odd number of device pixels a side, so that the image's middle
+    // pixel is the label's centre.
+    const int side = 2 * int(std::ceil(std::max(box.width(), box.height()) * ratio / 2)) + 1;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(side / ratio / 2, side / ratio / 2);
+    painter.strokePath(path, QPen(Qt::white, Halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(path, color);
+    painter.end();
+    made.emplace_back(key, std::move(image));
+    return made.back().second;
 }
 
-// A number centred on a point, dark with a white halo so that it reads on
-// the red, the blue and the white alike.
-void drawLabel(QPainter& painter, QPointF centre, int number, const QColor& colour) {
-    const QPainterPath path = numberOutline(number, painter.font()).translated(centre);
-    painter.strokePath(path, QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(path, colour);
+// A number centred on a point.
+void drawLabel(QPainter& painter, double ratio, QPointF centre, int number, const QColor& color) {
+    const QImage& image = labelImage(number, color, painter.font(), ratio);
+    const QSizeF half = QSizeF(image.size()) / ratio / 2;
+    painter.drawImage(centre - QPointF(half.width(), half.height()), image);
 }
 
 // Labels sit this many points from their node, clear of its marker and of
@@ -54,8 +75,30 @@ QPointF labelCentre(const NodeLabel& label, double ratio) {
 
 }  // namespace
 
-void paintJacobian(QPainter& painter, double ratio, const ElementOnView& element, int width, int height) {
-    JacobianShading shading = jacobianShading(element, width, height);
+// The shading is kept for the element and view it was made for, so that
+// repainting an element that did not change makes nothing again, and its
+// memory is used again when the element does change.
+void paintJacobian(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height) {
+    struct Made {
+        const ElementKind* kind = nullptr;
+        std::array<TPoint, MaxElementNodes> nodes{};
+        bool complete = false;
+        int width = 0, height = 0;
+        bool operator==(const Made&) const = default;
+    };
+    static Made made;
+    static JacobianShading shading;
+    Made wanted;
+    if (shown) {
+        wanted.kind = &shown->element.kind();
+        for (int k = 0; k < shown->element.nodeCount(); ++k) wanted.nodes[std::size_t(k)] = shown->element.node(k);
+        wanted.complete = shown->complete();
+    }
+    wanted.width = width, wanted.height = height;
+    if (!(wanted == made) || made.kind == nullptr) {
+        shadeJacobian(shown, width, height, shading);
+        made = wanted;
+    }
     if (shading.pixels.empty()) return;
     QImage image(reinterpret_cast<const uchar*>(shading.pixels.data()), shading.width, shading.height,
                  shading.width * 4, QImage::Format_ARGB32_Premultiplied);
@@ -67,7 +110,7 @@ void paintJacobian(QPainter& painter, double ratio, const ElementOnView& element
     painter.restore();
 }
 
-void paintNaturalLines(QPainter& painter, double ratio, const ElementOnView& element, int width, int height) {
+void paintNaturalLines(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
@@ -78,7 +121,7 @@ void paintNaturalLines(QPainter& painter, double ratio, const ElementOnView& ele
     QPen hairline(QColor(Ink.red(), Ink.green(), Ink.blue(), 160), 1);
     hairline.setCosmetic(true);
     const QPen boundaryPen(Ink, 2);
-    const std::vector<NaturalLine> lines = naturalLines(element, width, height);
+    const std::vector<NaturalLine> lines = naturalLines(shown, width, height);
     for (bool boundary : {false, true}) {
         painter.setPen(boundary ? boundaryPen : hairline);
         for (const NaturalLine& line : lines) {
@@ -91,15 +134,15 @@ void paintNaturalLines(QPainter& painter, double ratio, const ElementOnView& ele
     painter.restore();
 }
 
-void paintElementNodeNumbers(QPainter& painter, double ratio, const ElementOnView& element, int width, int height) {
+void paintElementNodeNumbers(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const NodeLabel& label : elementNodeLabels(element, width, height))
-        drawLabel(painter, labelCentre(label, ratio), label.number, Ink);
+    for (const NodeLabel& label : elementNodeLabels(shown, width, height))
+        drawLabel(painter, ratio, labelCentre(label, ratio), label.number, Ink);
     painter.restore();
 }
 
-void paintReferenceNodes(QPainter& painter, double ratio, const ElementOnView& element, int width, int height) {
+void paintReferenceNodes(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // The outline just outside the square, so that it covers none of the
@@ -109,7 +152,7 @@ void paintReferenceNodes(QPainter& painter, double ratio, const ElementOnView& e
     painter.setPen(QPen(Ink, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(square.adjusted(-0.5, -0.5, 0.5, 0.5));
-    for (const NodeLabel& label : referenceNodeLabels(element, width, height)) {
+    for (const NodeLabel& label : referenceNodeLabels(shown, width, height)) {
         const QPointF at = logical(label.at, ratio);
         switch (label.state) {
             case NodeState::Placed:
@@ -130,7 +173,7 @@ void paintReferenceNodes(QPainter& painter, double ratio, const ElementOnView& e
                 painter.drawEllipse(at, 3, 3);
                 break;
         }
-        drawLabel(painter, labelCentre(label, ratio), label.number, label.state == NodeState::Next ? NextNode : Ink);
+        drawLabel(painter, ratio, labelCentre(label, ratio), label.number, label.state == NodeState::Next ? NextNode : Ink);
     }
     painter.restore();
 }

@@ -4,16 +4,18 @@
 // view widget's, in its logical points, and `ratio` is the device pixels per
 // point. Nothing here draws into a view's bitmap.
 
-#include "ElementStatus.h"
+#include "Element.h"
+
+#include <optional>
 
 class QPainter;
 
 // "Jacobian": det J over the element, semi-transparent.
-void paintJacobian(QPainter& painter, double ratio, const ElementOnView& element, int width, int height);
+void paintJacobian(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height);
 // "ξ, η lines": the images of the natural coordinate lines, the boundary stronger.
-void paintNaturalLines(QPainter& painter, double ratio, const ElementOnView& element, int width, int height);
+void paintNaturalLines(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height);
 // "Node numbers" on the element view: each placed node's number beside its marker.
-void paintElementNodeNumbers(QPainter& painter, double ratio, const ElementOnView& element, int width, int height);
+void paintElementNodeNumbers(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height);
 // "Node numbers" on the reference view: the reference square, its nodes and
 // their numbers, the next one to place marked.
-void paintReferenceNodes(QPainter& painter, double ratio, const ElementOnView& element, int width, int height);
+void paintReferenceNodes(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height);

@@ -2,12 +2,28 @@
 
 #include "PixelBuffer.h"
 
+void toQtRow(const TColor* from, const std::uint8_t* alpha, QRgb* to, int count) {
+    auto rgb = [](TColor c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); };
+    if (!alpha) {
+        for (int x = 0; x < count; ++x) to[x] = 0xFF000000u | rgb(from[x]);
+        return;
+    }
+    for (int x = 0; x < count; ++x) to[x] = QRgb(alpha[x]) << 24 | rgb(from[x]);
+}
+
 QImage imageOf(const PixelBuffer& bitmap) {
     QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
-    for (int y = 0; y < bitmap.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const TColor* source = bitmap.row(y);
-        for (int x = 0; x < bitmap.width(); ++x) line[x] = opaqueRgb(source[x]);
+    for (int y = 0; y < bitmap.height(); ++y)
+        toQtRow(bitmap.row(y), nullptr, reinterpret_cast<QRgb*>(image.scanLine(y)), bitmap.width());
+    return image;
+}
+
+QImage imageOf(const DecodedImage& picture) {
+    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(picture.width);
+        toQtRow(picture.pixels.data() + row, picture.alpha.empty() ? nullptr : picture.alpha.data() + row,
+                reinterpret_cast<QRgb*>(image.scanLine(y)), picture.width);
     }
     return image;
 }

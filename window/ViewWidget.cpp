@@ -10,54 +10,48 @@
 
 ViewWidget::ViewWidget(ViewModel& view, QWidget* parent) : QWidget(parent), view_(view) {}
 
-// Only the part that needs painting is converted, and only what the control
-// shows of a picture that may be far larger; Qt clips the drawing to that
-// part too. The image is kept from one paint to the next, in device pixels,
-// one a picture pixel.
-void ViewWidget::paintEvent(QPaintEvent* event) {
-    const double ratio = devicePixelRatioF();
-    // A pixel more all round: the view may start between device pixels,
-    // and painting rounds where.
-    const QRectF logical(event->rect());
-    const QRect dirty = QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
-    const bool picture = convertShown(dirty);
-    if (!picture && !overlay_) return;
+void ViewWidget::showChanges() {
+    if (shownRevision_ != view_.revision()) update();
+}
+
+void ViewWidget::paintEvent(QPaintEvent*) {
+    convertIfChanged();
+    if (shown_.isNull() && !overlay_) return;
     QPainter painter(this);
-    if (picture) {
+    const double ratio = devicePixelRatioF();
+    if (!shown_.isNull()) {
         shown_.setDevicePixelRatio(ratio);
         painter.drawImage(QPointF(0, 0), shown_);
     }
     if (overlay_) overlay_(painter, ratio);
 }
 
-bool ViewWidget::convertShown(QRect dirty) {
-    const int shownWidth = view_.Width(), shownHeight = view_.Height();
+// Only what the control shows of a picture that may be far larger.
+void ViewWidget::convertIfChanged() {
+    if (shownRevision_ == view_.revision()) return;
+    shownRevision_ = view_.revision();
     const TBitmap* bitmap = view_.bitmap();
     const DecodedImage* picture = view_.otherPicture();
-    if (!bitmap && !picture) return false;
-    const int pictureWidth = bitmap ? bitmap->width() : picture->width;
-    const int pictureHeight = bitmap ? bitmap->height() : picture->height;
-    const QSize size(std::min(pictureWidth, shownWidth), std::min(pictureHeight, shownHeight));
-    if (size.isEmpty()) return false;
+    const int pictureWidth = bitmap ? bitmap->width() : picture ? picture->width : 0;
+    const int pictureHeight = bitmap ? bitmap->height() : picture ? picture->height : 0;
+    const QSize size(std::min(pictureWidth, view_.Width()), std::min(pictureHeight, view_.Height()));
+    if (size.isEmpty()) {
+        shown_ = QImage();
+        return;
+    }
     // Icons and the like keep their transparency: the window shows through.
     const QImage::Format format = bitmap ? QImage::Format_RGB32 : QImage::Format_ARGB32;
     if (shown_.size() != size || shown_.format() != format) shown_ = QImage(size, format);
-    const QRect part = dirty & QRect(QPoint(0, 0), size);
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(shown_.scanLine(y)) + part.left();
-        const std::size_t row = std::size_t(y) * std::size_t(pictureWidth) + std::size_t(part.left());
+    for (int y = 0; y < size.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
         if (bitmap) {
-            const TColor* source = bitmap->pixels().row(y) + part.left();
-            for (int x = 0; x < part.width(); ++x) line[x] = opaqueRgb(source[x]);
+            toQtRow(bitmap->pixels().row(y), nullptr, line, size.width());
             continue;
         }
-        for (int x = 0; x < part.width(); ++x) {
-            const QRgb rgb = opaqueRgb(picture->pixels[row + std::size_t(x)]);
-            const int alpha = picture->alpha.empty() ? 255 : picture->alpha[row + std::size_t(x)];
-            line[x] = (rgb & 0xFFFFFFu) | (QRgb(alpha) << 24);
-        }
+        const std::size_t row = std::size_t(y) * std::size_t(pictureWidth);
+        toQtRow(picture->pixels.data() + row, picture->alpha.empty() ? nullptr : picture->alpha.data() + row, line,
+                size.width());
     }
-    return true;
 }
 
 // The platform reports whole device pixels, which Qt divides by the pixel

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -13,9 +14,16 @@ class ViewModel;
 // Shows a view's picture one bitmap pixel to one pixel from the top-left,
 // clipped to the control, and its overlay on top. An empty view paints no
 // picture, so the window's background shows through.
+//
+// The picture is converted to Qt's pixels only when the view's revision
+// moved: a repaint of an unchanged view, for an overlay or an expose,
+// converts nothing.
 class ViewWidget : public QWidget {
 public:
     ViewWidget(ViewModel& view, QWidget* parent);
+
+    // Schedules a repaint when the view changed since it was last shown.
+    void showChanges();
 
     // The view's pixel shown at a position in the window's coordinates, or
     // nothing when that position lies outside the view.
@@ -32,11 +40,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Brings the dirty part (in device pixels) of what the view shows up to
-    // date in shown_; false when it shows nothing.
-    bool convertShown(QRect dirty);
+    // Brings shown_ up to date with the view, if its revision moved.
+    void convertIfChanged();
 
     ViewModel& view_;
-    QImage shown_;
+    QImage shown_;  // in device pixels, one a picture pixel; null when the view shows nothing
+    std::optional<std::uint64_t> shownRevision_;
     Overlay overlay_;
 };

@@ -3,6 +3,7 @@
 #include "ErrorBoxText.h"
 #include "OverlayPainter.h"
 #include "PictureImages.h"
+#include "StatusLine.h"
 #include "ViewWidget.h"
 
 #include <QCheckBox>
@@ -30,12 +31,38 @@
 namespace {
 
 constexpr int DesignViewSize = 400;
+constexpr QSize DesignClientSize(863, 504);
 
-QPushButton* makeButton(QWidget* parent, const char* caption, int left, int top, int width, int height) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setGeometry(left, top, width, height);
-    return button;
-}
+// The form's buttons in tab order, where they sit, and what they run.
+struct ButtonOnForm {
+    QPushButton* TForm1::*button;
+    const char* caption;
+    QRect geometry;
+    void (TForm1::*onClick)();
+};
+const ButtonOnForm FormButtons[] = {
+    {&TForm1::Button1, "Transform", {771, 430, 75, 25}, &TForm1::Button1Click},
+    {&TForm1::Button2, "Load Image", {559, 430, 75, 25}, &TForm1::Button2Click},
+    {&TForm1::Button3, "Transform", {771, 461, 75, 25}, &TForm1::Button3Click},
+    {&TForm1::Button4, "Draw 8 NodePoly", {640, 461, 125, 25}, &TForm1::Button4Click},
+    {&TForm1::Button5, "Draw 4 NodePoly", {640, 430, 125, 25}, &TForm1::Button5Click},
+    {&TForm1::Button6, "Draw Grid", {559, 461, 75, 25}, &TForm1::Button6Click},
+};
+
+// The check boxes beside the status line, after the buttons in tab order;
+// the first three are aids drawn over the views.
+struct BoxOnForm {
+    QCheckBox* TForm1::*box;
+    const char* caption;  // UTF-8
+    QRect geometry;
+    bool isAid;
+};
+const BoxOnForm FormBoxes[] = {
+    {&TForm1::jacobianBox, "Jacobian", {24, 461, 95, 25}, true},
+    {&TForm1::naturalLinesBox, "\u03BE, \u03B7 lines", {123, 461, 95, 25}, true},
+    {&TForm1::nodeNumbersBox, "Node numbers", {222, 461, 110, 25}, true},
+    {&TForm1::liveTransformBox, "Live transform", {336, 461, 110, 25}, false},
+};
 
 // "MS Sans Serif" at 11 pixels (8 points at 96 pixels per inch), or a plain
 // sans-serif face of the same pixel height where it is not installed.
@@ -59,7 +86,9 @@ TOpenDialog::TOpenDialog() {
 
 TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
     setWindowTitle("Isoparametric element and Shape Function (finite element method)");
-    resize(863, 504);
+    resize(DesignClientSize);
+    // Smaller, and the controls would be cut off: they never move.
+    setMinimumSize(DesignClientSize);
     setFont(designFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));  // the system's button face
@@ -77,17 +106,14 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
     Image1Widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image2Widget->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Button1 = makeButton(this, "Transform", 771, 430, 75, 25);
-    Button2 = makeButton(this, "Load Image", 559, 430, 75, 25);
-    Button3 = makeButton(this, "Transform", 771, 461, 75, 25);
-    Button4 = makeButton(this, "Draw 8 NodePoly", 640, 461, 125, 25);
-    Button5 = makeButton(this, "Draw 4 NodePoly", 640, 430, 125, 25);
-    Button6 = makeButton(this, "Draw Grid", 559, 461, 75, 25);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Button4);
-    setTabOrder(Button4, Button5);
-    setTabOrder(Button5, Button6);
+    QWidget* previous = nullptr;
+    for (const ButtonOnForm& b : FormButtons) {
+        QPushButton* button = this->*b.button = new QPushButton(QString::fromLatin1(b.caption), this);
+        button->setGeometry(b.geometry);
+        connect(button, &QPushButton::clicked, this, b.onClick);
+        if (previous) setTabOrder(previous, button);
+        previous = button;
+    }
 
     statusLine = new QLabel(this);
     statusLine->setGeometry(24, 430, 529, 25);
@@ -96,26 +122,21 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
     // their mouse events to it.
     setMouseTracking(true);
 
-    jacobianBox = new QCheckBox("Jacobian", this);
-    jacobianBox->setGeometry(24, 461, 95, 25);
-    naturalLinesBox = new QCheckBox(QString::fromUtf8("\u03BE, \u03B7 lines"), this);
-    naturalLinesBox->setGeometry(123, 461, 95, 25);
-    nodeNumbersBox = new QCheckBox("Node numbers", this);
-    nodeNumbersBox->setGeometry(222, 461, 110, 25);
-    setTabOrder(Button6, jacobianBox);
-    setTabOrder(jacobianBox, naturalLinesBox);
-    setTabOrder(naturalLinesBox, nodeNumbersBox);
-    liveTransformBox = new QCheckBox("Live transform", this);
-    liveTransformBox->setGeometry(336, 461, 110, 25);
-    setTabOrder(nodeNumbersBox, liveTransformBox);
-    Image1Widget->setOverlay([this](QPainter& painter, double ratio) { paintReferenceOverlay(painter, ratio); });
-    Image2Widget->setOverlay([this](QPainter& painter, double ratio) { paintElementOverlay(painter, ratio); });
-    for (QCheckBox* box : {jacobianBox, naturalLinesBox, nodeNumbersBox}) {
+    for (const BoxOnForm& b : FormBoxes) {
+        QCheckBox* box = this->*b.box = new QCheckBox(QString::fromUtf8(b.caption), this);
+        box->setGeometry(b.geometry);
+        setTabOrder(previous, box);
+        previous = box;
+        if (!b.isAid) continue;
         connect(box, &QCheckBox::toggled, this, [this] {
             Image1Widget->update();
             Image2Widget->update();
         });
     }
+    Image1Widget->setOverlay([this](QPainter& painter, double ratio) { paintReferenceOverlay(painter, ratio); });
+    Image2Widget->setOverlay([this](QPainter& painter, double ratio) { paintElementOverlay(painter, ratio); });
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != Image1Widget && control != Image2Widget) control->installEventFilter(this);
 
     // The clipboard and dropped files, for pictures that are not in a file
     // or are at hand in a file manager.
@@ -123,13 +144,6 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
     connect(new QShortcut(QKeySequence("Ctrl+Shift+C"), this), &QShortcut::activated, this, [this] { copyView(Editor.Image1); });
     connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this, &TForm1::pasteIntoReferenceView);
     setAcceptDrops(true);
-
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
 
     // The application's own title: the executable's name, as nothing sets another.
     showError = [this](const QString& caption, const QString& text) {
@@ -156,9 +170,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::mousePressEvent(QMouseEvent* event) {
     std::optional<QPoint> pixel = Image2Widget->pixelAt(event->scenePosition());
     if (!pixel) return;
-    Editor.grabNodeNear(pixel->x(), pixel->y());
-    liveTransformWaits_ = false;
-    Image2MouseDown(pixel->x(), pixel->y());
+    runCommand([this, x = pixel->x(), y = pixel->y()] { Editor.pressElementView(x, y); });
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
@@ -167,10 +179,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     if (Editor.grabbedNode() && event->buttons() != Qt::NoButton) {
         const QPoint pixel = Image2Widget->devicePixelAt(event->scenePosition());
         const bool live = liveTransformBox->isChecked();
-        // The reference view is left alone, unless the transform gives an
-        // empty one its white bitmap.
-        const bool referenceWasEmpty = Editor.Image1.isEmpty();
-        runCommand([&] { liveTransformWaits_ = !Editor.dragNodeTo(pixel.x(), pixel.y(), live); }, referenceWasEmpty);
+        runCommand([&] { Editor.dragNodeTo(pixel.x(), pixel.y(), live); });
         return;
     }
     updateStatusLine();
@@ -199,34 +208,39 @@ void TForm1::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.front().isLocalFile()) return;
     event->acceptProposedAction();
-    loadFile(urls.front().toLocalFile());
+    const QString file = urls.front().toLocalFile();
+    runCommand([this, &file] { Editor.loadDroppedFile(QFile::encodeName(file).toStdString()); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter) {
+        pointer_.reset();
+        updateStatusLine();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::updateStatusLine() {
-    const ElementOnView element = elementOnView(Editor);
-    std::string text = notice_;
-    if (std::optional<GrabbedNode> node = Editor.grabbedNode())
-        text = dragText(element, node->index, liveTransformWaits_);
-    else if (text.empty() && pointer_) {
+    PointerPlace place;
+    if (pointer_) {
         if (std::optional<QPoint> p = Image2Widget->pixelAt(*pointer_))
-            text = elementViewText(element, Editor.Image2.Width(), Editor.Image2.Height(), p->x(), p->y());
+            place = {PointerPlace::Over::ElementView, p->x(), p->y()};
         else if (std::optional<QPoint> q = Image1Widget->pixelAt(*pointer_))
-            text = referenceViewText(Editor.Image1.Width(), Editor.Image1.Height(), q->x(), q->y());
+            place = {PointerPlace::Over::ReferenceView, q->x(), q->y()};
     }
-    if (text.empty()) text = elementStateText(element);
-    statusLine->setText(QString::fromStdString(text));
+    statusLine->setText(QString::fromStdString(statusLineText(Editor, notice_, place)));
 }
 
 void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
     if (!nodeNumbersBox->isChecked()) return;
-    paintReferenceNodes(painter, ratio, elementOnView(Editor), Editor.Image1.Width(), Editor.Image1.Height());
+    paintReferenceNodes(painter, ratio, Editor.shownElement(), Editor.Image1.Width(), Editor.Image1.Height());
 }
 
 // The shading under the lines, and the numbers over both.
 void TForm1::paintElementOverlay(QPainter& painter, double ratio) {
     const bool jacobian = jacobianBox->isChecked(), lines = naturalLinesBox->isChecked(), numbers = nodeNumbersBox->isChecked();
     if (!jacobian && !lines && !numbers) return;
-    const ElementOnView element = elementOnView(Editor);
+    const std::optional<PlacedElement> element = Editor.shownElement();
     const int width = Editor.Image2.Width(), height = Editor.Image2.Height();
     if (jacobian) paintJacobian(painter, ratio, element, width, height);
     if (lines) paintNaturalLines(painter, ratio, element, width, height);
@@ -238,11 +252,10 @@ void TForm1::fitViewsToDensity() {
     const int side = int(std::lround(DesignViewSize * ratio));
     Editor.Image1.setSize(side, side);
     Editor.Image2.setSize(side, side);
-    Image1Widget->update();
-    Image2Widget->update();
+    showChanges();
 }
 
-void TForm1::runCommand(const std::function<void()>& command, bool referenceViewChanges) {
+void TForm1::runCommand(const std::function<void()>& command) {
     notice_.clear();
     QString message;
     bool failed = false;
@@ -255,10 +268,24 @@ void TForm1::runCommand(const std::function<void()>& command, bool referenceView
         failed = true;
         message = "An unexpected error occurred.";
     }
-    if (referenceViewChanges) Image1Widget->update();
-    Image2Widget->update();
-    updateStatusLine();
+    showChanges();
     if (failed) showError(QCoreApplication::applicationName(), message);
+}
+
+void TForm1::showChanges() {
+    const AidInputs now{jacobianBox->isChecked(), naturalLinesBox->isChecked(), nodeNumbersBox->isChecked(),
+                        Editor.shownElement()};
+    // The reference view's aid shows the element's kind and how far it is
+    // placed, not where its nodes are: a drag leaves it as it is.
+    auto referenceAid = [](const AidInputs& a) {
+        return std::pair(a.shown ? &a.shown->element.kind() : nullptr, a.shown ? a.shown->placed : 0);
+    };
+    if (now.nodeNumbers && referenceAid(now) != referenceAid(aidInputs_)) Image1Widget->update();
+    if ((now.jacobian || now.naturalLines || now.nodeNumbers) && !(now == aidInputs_)) Image2Widget->update();
+    aidInputs_ = now;
+    Image1Widget->showChanges();
+    Image2Widget->showChanges();
+    updateStatusLine();
 }
 
 void TForm1::Button1Click() { runCommand([this] { Editor.Button1Click(); }); }
@@ -281,10 +308,14 @@ void TForm1::copyView(const ViewModel& view) {
     const bool reference = &view == &Editor.Image1;
     if (const TBitmap* bitmap = view.bitmap()) {
         QGuiApplication::clipboard()->setImage(imageOf(bitmap->pixels()));
-        notice_ = reference ? "Copied the reference view" : "Copied the element view";
+    } else if (const DecodedImage* picture = view.otherPicture()) {
+        QGuiApplication::clipboard()->setImage(imageOf(*picture));
     } else {
         notice_ = reference ? "The reference view holds no bitmap to copy" : "The element view holds no bitmap to copy";
+        updateStatusLine();
+        return;
     }
+    notice_ = reference ? "Copied the reference view" : "Copied the element view";
     updateStatusLine();
 }
 

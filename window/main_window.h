@@ -62,11 +62,12 @@ public:
     void Button5Click();
     void Button6Click();
     void Image2MouseDown(int x, int y);
-    // Ctrl+C and Ctrl+Shift+C: a view's bitmap to the clipboard.
+    // Ctrl+C and Ctrl+Shift+C: a view's picture to the clipboard, as it is
+    // shown (a bitmap at its size, another picture with its transparency).
     void copyView(const ViewModel& view);
     // Ctrl+V: the clipboard's image into the reference view.
     void pasteIntoReferenceView();
-    // "Load Image" with the file chosen, as the dialog and a drop give it.
+    // "Load Image" with the file chosen in the dialog.
     void loadFile(const QString& file);
 
 protected:
@@ -77,23 +78,33 @@ protected:
     void leaveEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The pointer entering a button or box leaves the views behind.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The views' sizes in device pixels, for the screen the window is on.
     void fitViewsToDensity();
     // Runs a command to its end or to its first error, which is shown; what
-    // it drew stays, and the views repaint either way (only the element view
-    // for a command that leaves the reference view alone).
-    void runCommand(const std::function<void()>& command, bool referenceViewChanges = true);
+    // it drew stays, and the window shows what changed either way.
+    void runCommand(const std::function<void()>& command);
+    // Repaints what changed: the views whose pictures moved on, and those
+    // whose aids now draw something else; and the status line.
+    void showChanges();
     // The status line for where the pointer is now.
     void updateStatusLine();
     // What the check boxes switch on, over each view.
     void paintReferenceOverlay(QPainter& painter, double ratio);
     void paintElementOverlay(QPainter& painter, double ratio);
 
-    std::optional<QPointF> pointer_;  // in the window, while it is over the window
-    bool liveTransformWaits_ = false;  // the last drag could not transform
+    std::optional<QPointF> pointer_;  // in the window, while it is over the window and not over a control
     // A word on what the last copy or paste did, shown until the pointer
     // moves or the next command.
     std::string notice_;
+    // What the aids over each view were last drawn from.
+    struct AidInputs {
+        bool jacobian = false, naturalLines = false, nodeNumbers = false;
+        std::optional<PlacedElement> shown;
+        bool operator==(const AidInputs&) const = default;
+    };
+    AidInputs aidInputs_;
 };

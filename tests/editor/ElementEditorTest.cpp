@@ -2,6 +2,7 @@
 // state, and what a failing command leaves behind.
 
 #include "ElementEditor.h"
+#include "ElementStatus.h"
 #include "ViewModel.h"
 #include "element_geometry.h"
 #include "NodePlacement.h"
@@ -124,7 +125,7 @@ TEST_F(ElementEditorTest, APressGrabsTheNearestNodeOfACompleteElement) {
         EXPECT_EQ(editor.grabNodeNear(c.x, c.y), c.grabbed.has_value()) << c.x << ", " << c.y;
         if (c.grabbed) {
             ASSERT_TRUE(editor.grabbedNode());
-            EXPECT_EQ(editor.grabbedNode()->element, ShownElement::FourNode);
+            EXPECT_EQ(editor.grabbedNode()->kind, &FourNodeQuad);
             EXPECT_EQ(editor.grabbedNode()->index, *c.grabbed) << c.x << ", " << c.y;
         }
     }
@@ -139,12 +140,12 @@ TEST_F(ElementEditorTest, ADragShowsTheDraggedElement) {
     editor.Button5Click();
     for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}}) editor.Image2MouseDown(x, y);
     editor.Button3Click();
-    ASSERT_EQ(editor.shownElement(), ShownElement::EightNode);
+    ASSERT_EQ(&editor.shownElement()->element.kind(), &EightNodeQuad);
     ASSERT_TRUE(editor.grabNodeNear(300, 100));
     EXPECT_TRUE(editor.dragNodeTo(320, 90, false));
-    EXPECT_EQ(editor.shownElement(), ShownElement::FourNode);
+    EXPECT_EQ(&editor.shownElement()->element.kind(), &FourNodeQuad);
     EXPECT_EQ(Nodes4[2], (TPoint{120, 110}));
-    EXPECT_EQ(dragText(elementOnView(editor), 2, false).rfind("Node 3 at centred (120, 110). Four-node element is valid", 0), 0u);
+    EXPECT_EQ(dragText(*editor.shownElement(), 2, false).rfind("Node 3 at centred (120, 110). Four-node element is valid", 0), 0u);
 }
 
 TEST_F(ElementEditorTest, APastedPictureBecomesTheReferenceBitmapOverWhite) {

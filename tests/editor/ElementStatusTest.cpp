@@ -12,8 +12,8 @@ namespace {
 class ElementStatusTest : public testing::Test {
 protected:
     void SetUp() override { resetElementState(); }
-    std::string state() const { return elementStateText(elementOnView(editor)); }
-    std::string overElement(int x, int y) const { return elementViewText(elementOnView(editor), 400, 400, x, y); }
+    std::string state() const { return elementStateText(editor.shownElement()); }
+    std::string overElement(int x, int y) const { return elementViewText(editor.shownElement(), 400, 400, x, y); }
     // Places a four-node element by presses at centred coordinates.
     void placeFour(std::initializer_list<TPoint> nodes) {
         editor.Button5Click();

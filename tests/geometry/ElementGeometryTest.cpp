@@ -1,4 +1,5 @@
 #include "element_geometry.h"
+#include "support/SquareElements.h"
 
 #include <gtest/gtest.h>
 
@@ -69,8 +70,6 @@ TEST(ShapeFunctions, GiveTheKnownValues) {
     EXPECT_EQ(ShapeFunctions8(0.5, 0.5), (A8{-0.125, -0.1875, 0, -0.1875, 0.1875, 0.5625, 0.5625, 0.1875}));
 }
 
-const Nodes4Table Square4 = {{{-100, -100}, {100, -100}, {100, 100}, {-100, 100}}};
-const Nodes8Table Square8 = {{{-100, -100}, {0, -100}, {100, -100}, {100, 0}, {100, 100}, {0, 100}, {-100, 100}, {-100, 0}}};
 
 TEST(MapToElement, CarriesTheReferenceSquareOntoItself) {
     overNaturalGrid([](double xi, double eta) {

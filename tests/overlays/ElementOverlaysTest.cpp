@@ -1,6 +1,7 @@
 // What the aids show over the views, without a window.
 
 #include "ElementOverlays.h"
+#include "support/SquareElements.h"
 
 #include <gtest/gtest.h>
 
@@ -9,24 +10,9 @@
 namespace {
 
 constexpr int Side = 400;  // the view at the design density; its middle is (200, 200)
-const Nodes4Table Square4 = {{{-100, -100}, {100, -100}, {100, 100}, {-100, 100}}};
-const Nodes8Table Square8 = {{{-100, -100}, {0, -100}, {100, -100}, {100, 0}, {100, 100}, {0, 100}, {-100, 100}, {-100, 0}}};
-
-ElementOnView fourNode(const Nodes4Table& nodes) {
-    ElementOnView e;
-    e.kind = ShownElement::FourNode;
-    e.nodes4 = nodes;
-    e.complete = true;
-    return e;
-}
-ElementOnView eightNode(const Nodes8Table& nodes, bool complete = true, int nextNode = 8) {
-    ElementOnView e;
-    e.kind = ShownElement::EightNode;
-    e.nodes8 = nodes;
-    e.complete = complete;
-    e.nextNode = nextNode;
-    return e;
-}
+PlacedElement fourNode(const Nodes4Table& nodes) { return {Element(FourNodeQuad, nodes), 4}; }
+// With `placed` below 8, the element is still being placed.
+PlacedElement eightNode(const Nodes8Table& nodes, int placed = 8) { return {Element(EightNodeQuad, nodes), placed}; }
 
 void expectAt(ViewPoint p, double x, double y) {
     EXPECT_NEAR(p.x, x, 1e-9);
@@ -39,7 +25,7 @@ std::uint32_t at(const JacobianShading& s, int px, int py) {
 }
 
 TEST(NaturalLines, AreTheImagesOfTheSquaresLinesAndShowACurvedSide) {
-    EXPECT_TRUE(naturalLines(eightNode(Square8, false, 3), Side, Side).empty());
+    EXPECT_TRUE(naturalLines(eightNode(Square8, 3), Side, Side).empty());
 
     std::vector<NaturalLine> square = naturalLines(eightNode(Square8), Side, Side);
     ASSERT_EQ(square.size(), 22u);
@@ -62,12 +48,11 @@ TEST(NaturalLines, AreTheImagesOfTheSquaresLinesAndShowACurvedSide) {
 }
 
 TEST(NodeLabels, NumberThePlacedNodesAndMarkTheNextOnTheReferenceSquare) {
-    ElementOnView none;
-    EXPECT_TRUE(elementNodeLabels(none, Side, Side).empty());
-    EXPECT_TRUE(referenceNodeLabels(none, Side, Side).empty());
+    EXPECT_TRUE(elementNodeLabels(std::nullopt, Side, Side).empty());
+    EXPECT_TRUE(referenceNodeLabels(std::nullopt, Side, Side).empty());
 
     // Three presses of eight: nodes 1, 5 and 2.
-    const ElementOnView placing = eightNode({{{-150, -120}, {0, -150}, {150, -120}}}, false, 3);
+    const PlacedElement placing = eightNode({{{-150, -120}, {0, -150}, {150, -120}}}, 3);
     std::vector<NodeLabel> placed = elementNodeLabels(placing, Side, Side);
     ASSERT_EQ(placed.size(), 3u);
     EXPECT_EQ(placed[1].number, 5);
@@ -93,7 +78,7 @@ TEST(NodeLabels, NumberThePlacedNodesAndMarkTheNextOnTheReferenceSquare) {
 }
 
 TEST(JacobianShading, CoversTheElementWithTheRampAndWarnsWhereDetJIsNotPositive) {
-    EXPECT_TRUE(jacobianShading(eightNode(Square8, false, 5), Side, Side).pixels.empty());
+    EXPECT_TRUE(jacobianShading(eightNode(Square8, 5), Side, Side).pixels.empty());
     EXPECT_TRUE(jacobianShading(fourNode({}), Side, Side).pixels.empty());  // every node on one point
 
     // The 200 x 200 square: det J = 10,000, the ramp's top, on exactly its pixels.
@@ -102,7 +87,7 @@ TEST(JacobianShading, CoversTheElementWithTheRampAndWarnsWhereDetJIsNotPositive)
     EXPECT_EQ(square.top, 100);
     EXPECT_EQ(square.width, 200);
     EXPECT_EQ(square.height, 200);
-    const std::uint32_t top = jacobianColour(10000, 10000, 0, 0, 8);
+    const std::uint32_t top = jacobianColor(10000, 10000, 0, 0, 8);
     for (std::uint32_t pixel : square.pixels) ASSERT_EQ(pixel, top);
 
     // A trapezoid narrower at the top: paler there, where det J is smaller,
@@ -113,7 +98,7 @@ TEST(JacobianShading, CoversTheElementWithTheRampAndWarnsWhereDetJIsNotPositive)
 
     // Clockwise: det J < 0 everywhere, all warning stripes, which alternate.
     const JacobianShading mirrored = jacobianShading(fourNode({{{-100, -100}, {-100, 100}, {100, 100}, {100, -100}}}), Side, Side);
-    const std::uint32_t dark = jacobianColour(-1, 10000, 0, 0, 8), light = jacobianColour(0, 10000, 8, 0, 8);
+    const std::uint32_t dark = jacobianColor(-1, 10000, 0, 0, 8), light = jacobianColor(0, 10000, 8, 0, 8);
     EXPECT_NE(dark, light);
     EXPECT_GE(alphaOf(dark), 0xD0);
     std::set<std::uint32_t> colours(mirrored.pixels.begin(), mirrored.pixels.end());

@@ -19,7 +19,7 @@ TEST(Canvas, StartsWithBlackPenAndWhiteBrushAndKeepsWhatIsSet) {
     EXPECT_EQ(canvas.Pixels(1, 1), clBlue);
 }
 
-TEST(Canvas, ReadsOutsideTheBitmapGiveTheInvalidColour) {
+TEST(Canvas, ReadsOutsideTheBitmapGiveTheInvalidColor) {
     PixelBuffer buffer(5, 3, clRed);
     TCanvas canvas(buffer);
     for (auto [x, y] : {std::pair{-1, 0}, {5, 0}, {0, -1}, {0, 3}, {-1, -1}, {5, 3}})
@@ -27,7 +27,7 @@ TEST(Canvas, ReadsOutsideTheBitmapGiveTheInvalidColour) {
     EXPECT_EQ(canvas.Pixels(4, 2), clRed);
 }
 
-TEST(Canvas, InvalidColourPaintsBlack) {
+TEST(Canvas, InvalidColorPaintsBlack) {
     PixelBuffer buffer(8, 8);
     TCanvas canvas(buffer);
     canvas.Pen.Color = InvalidColor;

@@ -28,7 +28,7 @@ struct GdiCase {
     std::vector<std::vector<TPoint>> earlierPolylines;  // for the case that repeats one
 };
 
-std::optional<TColor> parseColour(const std::string& s) {
+std::optional<TColor> parseColor(const std::string& s) {
     if (s == "none") return std::nullopt;
     return TColor(std::stoul(s, nullptr, 16));
 }
@@ -49,8 +49,8 @@ std::vector<GdiCase> loadCases() {
             GdiCase c;
             c.index = int(cases.size());
             c.op = m[1];
-            c.pen = parseColour(m[2]);
-            c.brush = parseColour(m[3]);
+            c.pen = parseColor(m[2]);
+            c.brush = parseColor(m[3]);
             c.width = std::stoi(m[4]);
             c.height = std::stoi(m[5]);
             c.earlierPolylines = polylines;

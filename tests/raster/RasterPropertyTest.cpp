@@ -191,11 +191,11 @@ TEST(EllipseShape, StaysInItsBoxIsSymmetricAndOutlinesItsOwnBoundary) {
 
 // Small one-colour ellipses take a fast path; with any pen width they must
 // cover what the same ellipse covers when its brush has another colour.
-TEST(EllipseShape, OneColourDotsCoverWhatTwoColourEllipsesCover) {
+TEST(EllipseShape, OneColorDotsCoverWhatTwoColorEllipsesCover) {
     for (int width = 1; width <= 4; ++width)
         for (int side = 2; side <= 16; ++side) {
-            PixelBuffer oneColour(40, 40), twoColours(40, 40);
-            TCanvas a(oneColour), b(twoColours);
+            PixelBuffer oneColor(40, 40), twoColors(40, 40);
+            TCanvas a(oneColor), b(twoColors);
             a.Pen.Width = b.Pen.Width = width;
             a.Pen.Color = a.Brush.Color = b.Pen.Color = clRed;
             b.Brush.Color = clBlue;
@@ -203,7 +203,7 @@ TEST(EllipseShape, OneColourDotsCoverWhatTwoColourEllipsesCover) {
             b.Ellipse(10, 10, 10 + side, 10 + side + 1);
             for (int y = 0; y < 40; ++y)
                 for (int x = 0; x < 40; ++x)
-                    ASSERT_EQ(oneColour.pixel(x, y) != clWhite, twoColours.pixel(x, y) != clWhite)
+                    ASSERT_EQ(oneColor.pixel(x, y) != clWhite, twoColors.pixel(x, y) != clWhite)
                         << "pen width " << width << ", box " << side << " x " << side + 1 << ", pixel (" << x << "," << y << ")";
         }
 }

@@ -112,7 +112,7 @@ TEST_F(OverlayTest, TheShadingWarnsOfAFoldAndTheLinesFollowTheCurvedSides) {
     // Inside the lobe next to nodes 3 and 4, where det J < 0, each pixel shows
     // one of the two warning stripes over the bitmap's pixel.
     const QImage image = shown(window.Image2Widget);
-    const std::uint32_t stripes[] = {jacobianColour(-1, 1, 0, 0, 8), jacobianColour(-1, 1, 8, 0, 8)};
+    const std::uint32_t stripes[] = {jacobianColor(-1, 1, 0, 0, 8), jacobianColor(-1, 1, 8, 0, 8)};
     for (int y = 122; y <= 128; ++y)
         for (int x = 147; x <= 153; ++x) {
             const TColor under = element(x, y);

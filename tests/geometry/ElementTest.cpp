@@ -1,6 +1,7 @@
-// The map's Jacobian, its inverse, and the shapes an element can take.
+// The element's map, its Jacobian, its inverse, and the shapes an element can take.
 
-#include "ElementMap.h"
+#include "Element.h"
+#include "support/SquareElements.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,34 @@
 
 namespace {
 
-const Nodes4Table Square4 = {{{-100, -100}, {100, -100}, {100, 100}, {-100, 100}}};
-const Nodes8Table Square8 = {{{-100, -100}, {0, -100}, {100, -100}, {100, 0}, {100, 100}, {0, 100}, {-100, 100}, {-100, 0}}};
+// Each table as the element of its kind.
+Element elementOf(const Nodes4Table& n) { return Element(FourNodeQuad, n); }
+Element elementOf(const Nodes8Table& n) { return Element(EightNodeQuad, n); }
 
-MappedPoint mapped(const Nodes4Table& n, double xi, double eta) { return MapToElement(ShapeFunctions4(xi, eta), n); }
-MappedPoint mapped(const Nodes8Table& n, double xi, double eta) { return MapToElement(ShapeFunctions8(xi, eta), n); }
+// The map, worked out here from the closed forms of the shape functions
+// (the eight-node corners expanded), not by the program's own functions.
+MappedPoint mapped(const Nodes4Table& n, double xi, double eta) {
+    const double N[4] = {(1 - xi) * (1 - eta) / 4, (1 + xi) * (1 - eta) / 4, (1 + xi) * (1 + eta) / 4, (1 - xi) * (1 + eta) / 4};
+    MappedPoint p;
+    for (int k = 0; k < 4; ++k) p.x += N[k] * n[std::size_t(k)].X, p.y += N[k] * n[std::size_t(k)].Y;
+    return p;
+}
+MappedPoint mapped(const Nodes8Table& n, double xi, double eta) {
+    // In table order: corner 1, midside 5, corner 2, midside 6, ...
+    const double N[8] = {(1 - xi) * (1 - eta) * (-xi - eta - 1) / 4, (1 - xi * xi) * (1 - eta) / 2,
+                         (1 + xi) * (1 - eta) * (xi - eta - 1) / 4,  (1 + xi) * (1 - eta * eta) / 2,
+                         (1 + xi) * (1 + eta) * (xi + eta - 1) / 4,  (1 - xi * xi) * (1 + eta) / 2,
+                         (1 - xi) * (1 + eta) * (-xi + eta - 1) / 4, (1 - xi) * (1 - eta * eta) / 2};
+    MappedPoint p;
+    for (int k = 0; k < 8; ++k) p.x += N[k] * n[std::size_t(k)].X, p.y += N[k] * n[std::size_t(k)].Y;
+    return p;
+}
+template <typename Nodes>
+Jacobian jacobianAt(const Nodes& n, double xi, double eta) { return elementOf(n).jacobian(xi, eta); }
+template <typename Nodes>
+std::vector<NaturalPoint> naturalCoordinatesOf(const Nodes& n, double x, double y) { return elementOf(n).preimagesOf(x, y); }
+template <typename Nodes>
+ElementValidity validityOf(const Nodes& n) { return elementOf(n).validity(); }
 
 // A square of the given half-side with every node moved by up to `jitter`.
 template <typename Nodes>
@@ -35,6 +59,30 @@ void expectDetJMatchesFiniteDifferences(const Nodes& nodes) {
             EXPECT_NEAR(j.dydXi, (a.y - b.y) / (2 * h), 1e-5);
             EXPECT_NEAR(j.dxdEta, (c.x - d.x) / (2 * h), 1e-5);
             EXPECT_NEAR(j.dydEta, (c.y - d.y) / (2 * h), 1e-5);
+        }
+}
+
+// The element's map is the closed form's, and to the last bit the design's
+// MapToElement, which the transforms paint with: the status line and the
+// aids must point at the very pixel a dot lands on.
+TEST(ElementMap, IsTheShapeFunctionsMapToTheLastBitOfTheTransforms) {
+    std::mt19937 random(3);
+    const Nodes4Table four = jittered(Square4, random, 60);
+    const Nodes8Table eight = jittered(Square8, random, 40);
+    for (double xi = -1; xi <= 1; xi += 0.125)
+        for (double eta = -1; eta <= 1; eta += 0.125) {
+            const MappedPoint a = elementOf(four).map(xi, eta), b = elementOf(eight).map(xi, eta);
+            const MappedPoint closedA = mapped(four, xi, eta), closedB = mapped(eight, xi, eta);
+            EXPECT_NEAR(a.x, closedA.x, 1e-9) << xi << ", " << eta;
+            EXPECT_NEAR(a.y, closedA.y, 1e-9) << xi << ", " << eta;
+            EXPECT_NEAR(b.x, closedB.x, 1e-9) << xi << ", " << eta;
+            EXPECT_NEAR(b.y, closedB.y, 1e-9) << xi << ", " << eta;
+            const MappedPoint designA = MapToElement(ShapeFunctions4(xi, eta), four);
+            const MappedPoint designB = MapToElement(ShapeFunctions8(xi, eta), eight);
+            EXPECT_EQ(a.x, designA.x);
+            EXPECT_EQ(a.y, designA.y);
+            EXPECT_EQ(b.x, designB.x);
+            EXPECT_EQ(b.y, designB.y);
         }
 }
 

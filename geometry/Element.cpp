@@ -1,25 +1,37 @@
-#include "ElementMap.h"
+#include "Element.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-ShapeDerivatives4 shapeDerivatives4(double xi, double eta) {
+namespace {
+
+NodeValues fourNodeShapeFunctions(double xi, double eta) {
+    const std::array<double, 4> N = ShapeFunctions4(xi, eta);
+    return {N[0], N[1], N[2], N[3]};
+}
+
+ShapeDerivatives fourNodeShapeDerivatives(double xi, double eta) {
     return {
         {-(1 - eta) / 4, (1 - eta) / 4, (1 + eta) / 4, -(1 + eta) / 4},
         {-(1 - xi) / 4, -(1 + xi) / 4, (1 + xi) / 4, (1 - xi) / 4},
     };
 }
 
+NodeValues eightNodeShapeFunctions(double xi, double eta) {
+    const std::array<double, 8> N = ShapeFunctions8(xi, eta);
+    return {N[0], N[1], N[2], N[3], N[4], N[5], N[6], N[7]};
+}
+
 // The derivatives of the functions as ShapeFunctions8 builds them: midside
 // functions first, then each corner as its bilinear term less half of the
 // two midside functions beside it.
-ShapeDerivatives8 shapeDerivatives8(double xi, double eta) {
+ShapeDerivatives eightNodeShapeDerivatives(double xi, double eta) {
     const double dN5dXi = -xi * (1 - eta), dN5dEta = -(1 - xi * xi) / 2;
     const double dN6dXi = (1 - eta * eta) / 2, dN6dEta = -eta * (1 + xi);
     const double dN7dXi = -xi * (1 + eta), dN7dEta = (1 - xi * xi) / 2;
     const double dN8dXi = -(1 - eta * eta) / 2, dN8dEta = -eta * (1 - xi);
-    const ShapeDerivatives4 corner = shapeDerivatives4(xi, eta);
+    const ShapeDerivatives corner = fourNodeShapeDerivatives(xi, eta);
     return {
         {corner.dXi[0] - (dN5dXi + dN8dXi) * 0.5, corner.dXi[1] - (dN5dXi + dN6dXi) * 0.5,
          corner.dXi[2] - (dN6dXi + dN7dXi) * 0.5, corner.dXi[3] - (dN7dXi + dN8dXi) * 0.5, dN5dXi, dN6dXi, dN7dXi, dN8dXi},
@@ -29,57 +41,74 @@ ShapeDerivatives8 shapeDerivatives8(double xi, double eta) {
     };
 }
 
-namespace {
+}  // namespace
 
-// Node k of the eight-node element sits at this entry of the boundary-ordered
-// table, as in MapToElement.
-constexpr int Entry8[8] = {0, 2, 4, 6, 1, 3, 5, 7};
+// det J of the four-node element is linear in xi and eta (the xi eta terms
+// cancel). That of the eight-node element is of degree at most three in xi
+// and in eta separately: dx/dxi is of degree one in xi and two in eta,
+// dy/deta the other way round.
+const ElementKind FourNodeQuad{"Four-node element", Nodes4Order, fourNodeShapeFunctions, fourNodeShapeDerivatives, 1};
+const ElementKind EightNodeQuad{"Eight-node element", Nodes8Order, eightNodeShapeFunctions, eightNodeShapeDerivatives, 3};
 
-template <std::size_t N>
-Jacobian combine(const std::array<double, N>& dXi, const std::array<double, N>& dEta, const std::array<TPoint, N>& nodes,
-                 const int* entry) {
+Element::Element(const ElementKind& kind, std::span<const TPoint> nodes) : kind_(&kind) {
+    for (int k = 0; k < kind.nodeCount(); ++k) {
+        nodes_[std::size_t(k)] = nodes[std::size_t(k)];
+        const std::size_t number = std::size_t(kind.table[std::size_t(k)].number - 1);
+        x_[number] = double(nodes[std::size_t(k)].X);
+        y_[number] = double(nodes[std::size_t(k)].Y);
+    }
+}
+
+// Added from left to right in node order, as MapToElement adds them, so
+// that every mapped point is the same double the transforms paint.
+MappedPoint Element::map(double xi, double eta) const {
+    const NodeValues N = kind_->shapeFunctions(xi, eta);
+    MappedPoint p;
+    for (std::size_t k = 0; k < std::size_t(nodeCount()); ++k) {
+        p.x = p.x + N[k] * x_[k];
+        p.y = p.y + N[k] * y_[k];
+    }
+    return p;
+}
+
+Jacobian Element::jacobian(double xi, double eta) const {
+    const ShapeDerivatives d = kind_->shapeDerivatives(xi, eta);
     Jacobian j;
-    for (std::size_t k = 0; k < N; ++k) {
-        const TPoint& node = nodes[entry ? std::size_t(entry[k]) : k];
-        j.dxdXi += dXi[k] * double(node.X);
-        j.dxdEta += dEta[k] * double(node.X);
-        j.dydXi += dXi[k] * double(node.Y);
-        j.dydEta += dEta[k] * double(node.Y);
+    for (std::size_t k = 0; k < std::size_t(nodeCount()); ++k) {
+        j.dxdXi += d.dXi[k] * x_[k];
+        j.dxdEta += d.dEta[k] * x_[k];
+        j.dydXi += d.dXi[k] * y_[k];
+        j.dydEta += d.dEta[k] * y_[k];
     }
     return j;
 }
 
-MappedPoint mapPoint(const Nodes4Table& nodes, double xi, double eta) { return MapToElement(ShapeFunctions4(xi, eta), nodes); }
-MappedPoint mapPoint(const Nodes8Table& nodes, double xi, double eta) { return MapToElement(ShapeFunctions8(xi, eta), nodes); }
-
-template <typename Nodes>
-double extentOf(const Nodes& nodes) {
+double Element::extent() const {
     double extent = 1;
-    for (const TPoint& p : nodes) extent = std::max({extent, std::fabs(double(p.X)), std::fabs(double(p.Y))});
+    for (int k = 0; k < nodeCount(); ++k) extent = std::max({extent, std::fabs(x_[std::size_t(k)]), std::fabs(y_[std::size_t(k)])});
     return extent;
 }
 
 // Newton's method from sixteen starting points spread over the square, the
 // solutions that meet kept once. A preimage that no start reaches would be
 // missed; the tests' random valid elements and folded ones find every one.
-template <typename Nodes>
-std::vector<NaturalPoint> invert(const Nodes& nodes, double x, double y) {
+std::vector<NaturalPoint> Element::preimagesOf(double x, double y) const {
     constexpr double Seeds[] = {-0.75, -0.25, 0.25, 0.75};
     constexpr int MaxSteps = 50;
-    const double tolerance = 1e-13 * extentOf(nodes);
+    const double tolerance = 1e-13 * extent();
     std::vector<NaturalPoint> found;
     for (double xiSeed : Seeds) {
         for (double etaSeed : Seeds) {
             double xi = xiSeed, eta = etaSeed;
             bool converged = false;
             for (int step = 0; step < MaxSteps; ++step) {
-                const MappedPoint p = mapPoint(nodes, xi, eta);
+                const MappedPoint p = map(xi, eta);
                 const double rx = p.x - x, ry = p.y - y;
                 if (std::fabs(rx) + std::fabs(ry) <= tolerance) {
                     converged = true;
                     break;
                 }
-                const Jacobian j = jacobianAt(nodes, xi, eta);
+                const Jacobian j = jacobian(xi, eta);
                 const double det = j.det();
                 if (!(std::fabs(det) > 0)) break;
                 xi -= (j.dydEta * rx - j.dxdEta * ry) / det;
@@ -98,6 +127,8 @@ std::vector<NaturalPoint> invert(const Nodes& nodes, double x, double y) {
     return found;
 }
 
+namespace {
+
 // The sign of det J over the square decides the shape. `positive` and
 // `negative` say whether det J was seen to take values of either sign;
 // `touchesZero` whether it may come within rounding of zero somewhere.
@@ -111,10 +142,8 @@ ElementValidity classify(bool positive, bool negative, bool touchesZero, double 
     return v;
 }
 
-// det J of the eight-node element is a polynomial of degree at most three in
-// xi and in eta separately: dx/dxi is of degree one in xi and two in eta,
-// dy/deta the other way round. Its values at four points a side fix it
-// exactly, and its Bernstein coefficients over a square bound it there: the
+// A det J of degree at most three in xi and in eta separately is fixed
+// exactly by its values at four points a side, and its Bernstein coefficients over a square bound it there: the
 // smallest is at most its minimum, the largest at least its maximum, and
 // the corner ones are its values at the corners. Halving the squares where
 // the bounds straddle zero either finds values of both signs or shows one
@@ -178,46 +207,31 @@ struct SignSearch {
 
 }  // namespace
 
-Jacobian jacobianAt(const Nodes4Table& nodes, double xi, double eta) {
-    const ShapeDerivatives4 d = shapeDerivatives4(xi, eta);
-    return combine(d.dXi, d.dEta, nodes, nullptr);
-}
-
-Jacobian jacobianAt(const Nodes8Table& nodes, double xi, double eta) {
-    const ShapeDerivatives8 d = shapeDerivatives8(xi, eta);
-    return combine(d.dXi, d.dEta, nodes, Entry8);
-}
-
-std::vector<NaturalPoint> naturalCoordinatesOf(const Nodes4Table& nodes, double x, double y) { return invert(nodes, x, y); }
-std::vector<NaturalPoint> naturalCoordinatesOf(const Nodes8Table& nodes, double x, double y) { return invert(nodes, x, y); }
-
-// det J of the four-node element is linear in xi and eta (the xi eta terms
-// cancel), so its corners hold its smallest and largest values.
-ElementValidity validityOf(const Nodes4Table& nodes) {
-    const double zero = 1e-12 * extentOf(nodes) * extentOf(nodes);
-    double smallest = std::numeric_limits<double>::infinity(), largest = -smallest;
-    bool touchesZero = false;
-    for (auto [xi, eta] : {std::pair{-1.0, -1.0}, {1.0, -1.0}, {1.0, 1.0}, {-1.0, 1.0}}) {
-        const double det = jacobianAt(nodes, xi, eta).det();
-        smallest = std::min(smallest, det);
-        largest = std::max(largest, det);
-        touchesZero = touchesZero || std::fabs(det) <= zero;
+ElementValidity Element::validity() const {
+    const double scale = extent() * extent();
+    // A linear det J has its smallest and largest values at the corners.
+    if (kind_->detJDegree == 1) {
+        const double zero = 1e-12 * scale;
+        double smallest = std::numeric_limits<double>::infinity(), largest = -smallest;
+        bool touchesZero = false;
+        for (auto [xi, eta] : {std::pair{-1.0, -1.0}, {1.0, -1.0}, {1.0, 1.0}, {-1.0, 1.0}}) {
+            const double det = jacobian(xi, eta).det();
+            smallest = std::min(smallest, det);
+            largest = std::max(largest, det);
+            touchesZero = touchesZero || std::fabs(det) <= zero;
+        }
+        return classify(largest > zero, smallest < -zero, touchesZero, smallest, largest);
     }
-    return classify(largest > zero, smallest < -zero, touchesZero, smallest, largest);
-}
-
-ElementValidity validityOf(const Nodes8Table& nodes) {
     constexpr double At[4] = {-1, -1.0 / 3, 1.0 / 3, 1};
     Bicubic values{};
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) values[i][j] = jacobianAt(nodes, At[i], At[j]).det();
+        for (int j = 0; j < 4; ++j) values[i][j] = jacobian(At[i], At[j]).det();
     Bicubic c{};
     for (int i = 0; i < 4; ++i) c[i] = bernsteinFromValues(values[i]);  // in eta
     for (int j = 0; j < 4; ++j) {
         auto b = bernsteinFromValues({c[0][j], c[1][j], c[2][j], c[3][j]});  // then in xi
         for (int i = 0; i < 4; ++i) c[i][j] = b[i];
     }
-    const double scale = extentOf(nodes) * extentOf(nodes);
     SignSearch s;
     s.zero = 1e-12 * scale;
     s.search(c, 0);
@@ -225,7 +239,7 @@ ElementValidity validityOf(const Nodes8Table& nodes) {
     // shape was decided by the bounds above.
     for (int i = 0; i <= 20; ++i)
         for (int j = 0; j <= 20; ++j) {
-            const double det = jacobianAt(nodes, -1 + i / 10.0, -1 + j / 10.0).det();
+            const double det = jacobian(-1 + i / 10.0, -1 + j / 10.0).det();
             s.smallest = std::min(s.smallest, det);
             s.largest = std::max(s.largest, det);
         }

@@ -1,0 +1,20 @@
+#pragma once
+
+// What the status line shows, all things considered.
+
+#include "ElementEditor.h"
+
+#include <string>
+
+// Where the pointer is: over one of the views, at a pixel of it, or elsewhere.
+struct PointerPlace {
+    enum class Over { Elsewhere, ElementView, ReferenceView };
+    Over over = Over::Elsewhere;
+    int px = 0, py = 0;
+};
+
+// The first that applies: the node being dragged; a notice of what the last
+// copy or paste did; the pointer over the element view, or over the
+// reference view; and otherwise what the next press places or whether the
+// element is valid.
+std::string statusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer);
