@@ -38,7 +38,7 @@ void BM_JacobianShadingOnly(benchmark::State& state) {
     Nodes8Table nodes;
     for (std::size_t k = 0; k < 8; ++k) nodes[k] = {int(2.2 * CurvedEightNodeElement[k].X), int(2.2 * CurvedEightNodeElement[k].Y)};
     const PlacedElement element{Element(EightNodeQuad, nodes), 8};
-    JacobianShading shading;
+    OverlayPixels shading;
     for (auto _ : state) {
         shadeJacobian(element, 800, 800, shading);
         benchmark::DoNotOptimize(shading.pixels.data());

@@ -3,8 +3,10 @@
 #include "PolygonScan.h"
 
 #include <algorithm>
+#include <future>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 ViewPoint viewPointOf(int width, int height, double x, double y) { return {width / 2.0 + x, height / 2.0 - y}; }
 
@@ -50,6 +52,157 @@ std::vector<NaturalLine> naturalLines(const std::optional<PlacedElement>& shown,
         }
     }
     return lines;
+}
+
+namespace {
+
+// How much of each pixel a set of strokes covers, 0 .. 255, over a part of
+// the view: each pixel keeps the largest coverage any stroke gives it.
+struct Coverage {
+    int left = 0, top = 0, width = 0, height = 0;
+    LineCoverage& coverage;
+};
+
+// Where on a pixel row a band of the plane lies: the x for which
+// (x - px) a + (cy - py) b lies in lo .. hi, for the row's centres at y =
+// cy; all of the row or none of it when a is 0.
+struct Band {
+    double px, py, a, b, lo, hi;
+    double perA;  // 1 / a, or 0 when a is 0
+
+    Band(ViewPoint p, double a, double b, double lo, double hi)
+        : px(p.x), py(p.y), a(a), b(b), lo(lo), hi(hi), perA(std::fabs(a) < 1e-12 ? 0 : 1 / a) {}
+    std::pair<double, double> on(double cy) const {
+        const double fixed = (cy - py) * b;
+        if (perA == 0) {
+            if (fixed >= lo && fixed <= hi) return {-1e9, 1e9};
+            return {1, 0};
+        }
+        const double from = px + (lo - fixed) * perA, to = px + (hi - fixed) * perA;
+        return {std::min(from, to), std::max(from, to)};
+    }
+};
+
+// A pixel's coverage by its squared distance d^2 from a stroke, in 1024
+// steps up to the stroke's reach: the square root and rounding of every
+// pixel worked out once.
+struct CoverageByDistance {
+    double reach, perStep;
+    std::array<std::uint8_t, 1025> steps;
+
+    explicit CoverageByDistance(double halfWidth) : reach(halfWidth + 0.5), perStep(1024 / (reach * reach)) {
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            const double d = std::sqrt(double(k) / perStep);
+            steps[k] = std::uint8_t(std::clamp(reach - d, 0.0, 1.0) * 255 + 0.5);
+        }
+    }
+    std::uint8_t at(double d2) const { return steps[std::size_t(d2 * perStep + 0.5)]; }
+};
+
+// A segment a half width either side of p .. q, with round ends, so that the
+// segments of a polyline join smoothly. A pixel whose centre is d from the
+// segment is covered by half width + 0.5 - d, between 0 and 1: a line's
+// edges fade over one pixel. Only the pixels of the segment's rectangle,
+// widened by that fade, are looked at.
+void strokeSegment(ViewPoint p, ViewPoint q, const CoverageByDistance& coverage, Coverage& mask) {
+    const double reach = coverage.reach;
+    const double dx = q.x - p.x, dy = q.y - p.y, length = std::sqrt(dx * dx + dy * dy);
+    const double ux = length > 1e-9 ? dx / length : 1, uy = length > 1e-9 ? dy / length : 0;
+    const Band across(p, -uy, ux, -reach, reach), along(p, ux, uy, -reach, length + reach);
+    const int firstRow = std::max(mask.top, int(std::ceil(std::min(p.y, q.y) - reach - 0.5)));
+    const int lastRow = std::min(mask.top + mask.height - 1, int(std::floor(std::max(p.y, q.y) + reach - 0.5)));
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const double cy = row + 0.5;
+        const auto [acrossFrom, acrossTo] = across.on(cy);
+        const auto [alongFrom, alongTo] = along.on(cy);
+        const double from = std::max(acrossFrom, alongFrom), to = std::min(acrossTo, alongTo);
+        if (!(from <= to)) continue;
+        const int firstColumn = std::max(mask.left, int(std::ceil(from - 0.5)));
+        const int lastColumn = std::min(mask.left + mask.width - 1, int(std::floor(to - 0.5)));
+        std::uint8_t* line = mask.coverage.values.data() + std::size_t(row - mask.top) * std::size_t(mask.width);
+        const double vy = cy - p.y;
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const double vx = column + 0.5 - p.x;
+            const double t = std::clamp(vx * ux + vy * uy, 0.0, length);
+            const double ex = vx - t * ux, ey = vy - t * uy, d2 = ex * ex + ey * ey;
+            if (d2 >= reach * reach) continue;
+            std::uint8_t& value = line[column - mask.left];
+            if (value == 0) mask.coverage.touched.push_back(std::uint32_t(&value - mask.coverage.values.data()));
+            value = std::max(value, coverage.at(d2));
+        }
+    }
+}
+
+// The covered pixels painted in `color` (premultiplied, at full coverage)
+// over what the overlay holds there; the mask is cleared for the next strokes.
+void paintCoverage(LineCoverage& mask, std::uint32_t color, OverlayPixels& into) {
+    // The color at each coverage, worked out once.
+    std::array<std::uint32_t, 256> sources;
+    for (unsigned covered = 0; covered < 256; ++covered) {
+        sources[covered] = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            sources[covered] |= ((((color >> shift) & 0xFFu) * covered + 127) / 255) << shift;
+    }
+    for (std::uint32_t k : mask.touched) {
+        const unsigned covered = mask.values[k];
+        if (covered == 0) continue;  // met before
+        mask.values[k] = 0;
+        std::uint32_t& pixel = into.pixels[k];
+        const std::uint32_t source = sources[covered];
+        if (pixel == 0) {  // nothing under it yet, as under most of a line
+            pixel = source;
+            continue;
+        }
+        const unsigned keep = 255 - (source >> 24);  // how much of what is under shows through
+        std::uint32_t result = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const unsigned under = (pixel >> shift) & 0xFFu;
+            result |= std::min(255u, ((source >> shift) & 0xFFu) + (under * keep + 127) / 255) << shift;
+        }
+        pixel = result;
+    }
+    mask.touched.clear();
+}
+
+constexpr std::uint32_t LineInk = 0xFF191919u;       // (25, 25, 25)
+constexpr std::uint32_t InnerLineInk = 0xA0101010u;  // the same at alpha 160, premultiplied
+constexpr double InnerLineWidth = 1;                // a device pixel at any density
+
+}  // namespace
+
+void drawNaturalLines(const std::vector<NaturalLine>& natural, int width, int height, double boundaryWidth,
+                      OverlayPixels& lines, LineCoverage& scratch) {
+    lines.left = lines.top = lines.width = lines.height = 0;
+    lines.pixels.clear();
+    if (natural.empty()) return;
+    // The part of the view the lines reach, in whole pixels.
+    double minX = std::numeric_limits<double>::infinity(), maxX = -minX, minY = minX, maxY = -minX;
+    for (const NaturalLine& line : natural)
+        for (ViewPoint p : line.points) {
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+    const double reach = std::max(InnerLineWidth, boundaryWidth) / 2 + 1;
+    const int left = int(std::clamp(std::floor(minX - reach), 0.0, double(width)));
+    const int right = int(std::clamp(std::ceil(maxX + reach), 0.0, double(width)));
+    const int top = int(std::clamp(std::floor(minY - reach), 0.0, double(height)));
+    const int bottom = int(std::clamp(std::ceil(maxY + reach), 0.0, double(height)));
+    if (left >= right || top >= bottom) return;
+    lines.left = left, lines.top = top, lines.width = right - left, lines.height = bottom - top;
+    const std::size_t count = std::size_t(lines.width) * std::size_t(lines.height);
+    lines.pixels.assign(count, 0);
+    if (scratch.values.size() != count || !scratch.touched.empty()) scratch.values.assign(count, 0);  // else still all 0
+    scratch.touched.clear();
+    Coverage mask{left, top, lines.width, lines.height, scratch};
+    // The boundary goes last, so that no inner line crosses over it.
+    for (bool boundary : {false, true}) {
+        const CoverageByDistance coverage((boundary ? boundaryWidth : InnerLineWidth) / 2);
+        for (const NaturalLine& line : natural) {
+            if (line.boundary != boundary) continue;
+            for (std::size_t k = 1; k < line.points.size(); ++k) strokeSegment(line.points[k - 1], line.points[k], coverage, mask);
+        }
+        paintCoverage(scratch, boundary ? LineInk : InnerLineInk, lines);
+    }
 }
 
 std::vector<NodeLabel> elementNodeLabels(const std::optional<PlacedElement>& shown, int width, int height) {
@@ -109,7 +262,15 @@ std::uint32_t premultiplied(double alpha, double r, double g, double b) {
 }
 
 // t = det J / largest det J, 0 .. 1: white to (0, 140, 70), half transparent.
-std::uint32_t rampColor(double t) { return premultiplied(0.55, 255 * (1 - t), 255 - 115 * t, 255 - 185 * t); }
+constexpr double RampAlpha = 0.55;
+constexpr std::uint32_t RampAlphaBits = 140u << 24;  // 0.55 of 255, rounded
+std::uint32_t rampColor(double t) { return premultiplied(RampAlpha, 255 * (1 - t), 255 - 115 * t, 255 - 185 * t); }
+
+// The same before rounding, premultiplied.
+struct RampChannels {
+    double r, g, b;
+};
+RampChannels rampChannels(double t) { return {255 * (1 - t) * RampAlpha, (255 - 115 * t) * RampAlpha, (255 - 185 * t) * RampAlpha}; }
 
 std::uint32_t warningColor(int px, int py, int stripe) {
     const bool dark = ((px + py) / std::max(stripe, 1)) % 2 == 0;
@@ -147,11 +308,12 @@ ScanVertex scanVertexOf(const MeshVertex& v) {
 // interpolated linearly across the triangle and turned into a color.
 class ShadingSpans : public SpanSink {
 public:
-    ShadingSpans(JacobianShading& shading, double largest, int stripe) : shading_(shading), stripe_(stripe) {
+    ShadingSpans(OverlayPixels& shading, double largest, int stripe) : shading_(shading), stripe_(stripe) {
         // The ramp in 256 steps, finer than the eye tells apart through the
         // transparency and far cheaper than working out each pixel's color.
         for (std::size_t k = 0; k < ramp_.size(); ++k) ramp_[k] = rampColor(double(k) / 255);
         toStep_ = largest > 0 ? 255 / largest : 0;
+        perLargest_ = largest > 0 ? 1 / largest : 0;
     }
 
     // The second pass over a folded element paints only the warning, so
@@ -166,8 +328,15 @@ public:
         perY_ = ((c.det - a.det) * bx - (b.det - a.det) * cx) / area;
         a_ = a;
         // det J is linear over the triangle, so where it is positive at all
-        // three corners it is positive at every pixel inside.
+        // three corners it is positive at every pixel inside; and so are the
+        // ramp's channels, whose change from pixel to pixel is then fixed.
         allPositive_ = a.det > 0 && b.det > 0 && c.det > 0;
+        flat_ = perX_ == 0 && perY_ == 0;
+        if (flat_) flatColor_ = rampColor(std::clamp(a.det * perLargest_, 0.0, 1.0));
+        tPerColumn_ = perX_ * perLargest_;
+        const RampChannels zero = rampChannels(0), one = rampChannels(1);
+        step_ = {std::int32_t((one.r - zero.r) * tPerColumn_ * 65536), std::int32_t((one.g - zero.g) * tPerColumn_ * 65536),
+                 std::int32_t((one.b - zero.b) * tPerColumn_ * 65536)};
         if (warningsOnly_ && allPositive_) return;
         const ScanVertex p = scanVertexOf(a), q = scanVertexOf(b), r = scanVertexOf(c);
         scan.addEdge(p, q);
@@ -185,10 +354,28 @@ public:
         std::uint32_t* line = shading_.pixels.data() + std::size_t(row - shading_.top) * std::size_t(shading_.width);
         const long long left = shading_.left;
         if (allPositive_) {
-            const double stepAtZero = rowStart * toStep_ + 0.5, stepPerColumn = perX_ * toStep_;
-            for (long long column = firstColumn; column < endColumn; ++column) {
-                const double step = std::clamp(stepAtZero + stepPerColumn * double(column), 0.0, 255.0);
-                line[column - left] = ramp_[std::size_t(step)];
+            std::uint32_t* out = line + (firstColumn - left);
+            const long long count = endColumn - firstColumn;
+            if (flat_) {
+                std::fill(out, out + count, flatColor_);
+                return;
+            }
+            // Each of the ramp's channels is linear in det J, and so along the
+            // span: in 1/65536ths from its first pixel on, a loop of additions
+            // that the compiler vectorises.
+            const double first = (rowStart + perX_ * double(firstColumn)) * perLargest_;
+            const double last = first + tPerColumn_ * double(count - 1);
+            if (!(first >= 0 && first <= 1 && last >= 0 && last <= 1)) {  // a pixel centre a hair outside the triangle
+                for (long long k = 0; k < count; ++k) out[k] = rampColor(std::clamp(first + tPerColumn_ * double(k), 0.0, 1.0));
+                return;
+            }
+            const RampChannels start = rampChannels(first);
+            auto fixed = [](double v) { return std::int32_t(v * 65536 + 32768); };  // rounds to nearest
+            std::int32_t r = fixed(start.r), g = fixed(start.g), b = fixed(start.b);
+            const std::int32_t dr = step_.r, dg = step_.g, db = step_.b;  // not read back after every store
+            for (long long k = 0; k < count; ++k) {
+                out[k] = RampAlphaBits | std::uint32_t(r >> 16) << 16 | std::uint32_t(g >> 16) << 8 | std::uint32_t(b >> 16);
+                r += dr, g += dg, b += db;
             }
             return;
         }
@@ -202,21 +389,28 @@ public:
     long long endRow() const override { return shading_.top + shading_.height; }
 
 private:
-    JacobianShading& shading_;
+    OverlayPixels& shading_;
     std::array<std::uint32_t, 256> ramp_;
-    double toStep_;  // det J to a step of the ramp
+    double toStep_;   // det J to a step of the ramp
+    double perLargest_;  // det J to the ramp's 0 .. 1
     int stripe_;
     bool warningsOnly_ = false;
     // The triangle being filled: a corner, and det J's change per pixel.
     MeshVertex a_{};
     double perX_ = 0, perY_ = 0;
     bool allPositive_ = false;
+    bool flat_ = false;  // det J the same all over the triangle, in one color
+    std::uint32_t flatColor_ = 0;
+    double tPerColumn_ = 0;
+    struct {
+        std::int32_t r, g, b;
+    } step_{};  // the channels' change per column, in 1/65536ths
 };
 
 }  // namespace
 
-JacobianShading jacobianShading(const std::optional<PlacedElement>& shown, int width, int height) {
-    JacobianShading shading;
+OverlayPixels jacobianShading(const std::optional<PlacedElement>& shown, int width, int height) {
+    OverlayPixels shading;
     shadeJacobian(shown, width, height, shading);
     return shading;
 }
@@ -225,7 +419,7 @@ JacobianShading jacobianShading(const std::optional<PlacedElement>& shown, int w
 // by the map, not found pixel by pixel through the inverse map: a forward
 // mesh costs a few hundred evaluations of the map where the inverse would
 // cost one Newton solve per pixel, and it covers a folded element's overlap too.
-void shadeJacobian(const std::optional<PlacedElement>& shown, int width, int height, JacobianShading& shading) {
+void shadeJacobian(const std::optional<PlacedElement>& shown, int width, int height, OverlayPixels& shading) {
     shading.left = shading.top = shading.width = shading.height = 0;
     shading.pixels.clear();
     if (!hasWholeElement(shown)) return;
@@ -279,4 +473,22 @@ void shadeJacobian(const std::optional<PlacedElement>& shown, int width, int hei
         spans.paintWarningsOnly();
         fillMesh();
     }
+}
+
+void ElementAidPixels::update(const std::optional<PlacedElement>& shown, int width, int height, double boundaryWidth,
+                              bool jacobian, bool lines) {
+    const Source source{shown, width, height, boundaryWidth};
+    const bool newShading = jacobian && shadingSource_ != source, newLines = lines && linesSource_ != source;
+    auto drawLines = [&] {
+        drawNaturalLines(naturalLines(shown, width, height), width, height, boundaryWidth, lines_, coverage_);
+        linesSource_ = source;
+    };
+    std::future<void> linesDrawn;
+    if (newLines && newShading) linesDrawn = std::async(std::launch::async, drawLines);
+    else if (newLines) drawLines();
+    if (newShading) {
+        shadeJacobian(shown, width, height, shading_);
+        shadingSource_ = source;
+    }
+    if (linesDrawn.valid()) linesDrawn.get();
 }

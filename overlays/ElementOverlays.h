@@ -21,6 +21,13 @@ struct ViewPoint {
 };
 ViewPoint viewPointOf(int width, int height, double x, double y);
 
+// What an aid paints: premultiplied 0xAARRGGBB pixels over a part of the
+// view from (left, top), transparent where the aid shows nothing.
+struct OverlayPixels {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;  // row by row
+};
+
 // "ξ, η lines": the images of xi = -1, -0.8, ..., 1 and of eta = -1, -0.8,
 // ..., 1 as polylines fine enough to look smooth; the four of them at +-1
 // are the element's true boundary. None until the element is complete.
@@ -29,6 +36,19 @@ struct NaturalLine {
     bool boundary = false;
 };
 std::vector<NaturalLine> naturalLines(const std::optional<PlacedElement>& shown, int width, int height);
+// How much of each pixel the lines cover, 0 .. 255: scratch memory for
+// drawNaturalLines, kept so that it need not be had anew at every move of a drag.
+struct LineCoverage {
+    std::vector<std::uint8_t> values;    // all 0 between drawings
+    std::vector<std::uint32_t> touched;  // the pixels given a coverage, some more than once
+};
+// The lines drawn, antialiased: the inner ones a device pixel wide and half
+// transparent, then the boundary `boundaryWidth` device pixels wide over
+// them, all in a near-black ink. Where two lines cross, or the segments of
+// one meet, a pixel is covered once, by the stronger. Into `lines`, whose
+// memory is used again.
+void drawNaturalLines(const std::vector<NaturalLine>& natural, int width, int height, double boundaryWidth,
+                      OverlayPixels& lines, LineCoverage& scratch);
 
 // "Node numbers": a node's position, its number, and which way from it its
 // label goes (a unit vector pointing away from the element's middle).
@@ -47,17 +67,11 @@ std::vector<NodeLabel> referenceNodeLabels(const std::optional<PlacedElement>& s
 // The reference square's corners, counter-clockwise from (-100, -100).
 std::array<ViewPoint, 4> referenceSquareOutline(int width, int height);
 
-// "Jacobian": det J over the element's area as premultiplied 0xAARRGGBB
-// pixels, a part of the view from (left, top). Transparent where the
-// element is not; empty until the element is complete.
-struct JacobianShading {
-    int left = 0, top = 0, width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;  // row by row
-};
-JacobianShading jacobianShading(const std::optional<PlacedElement>& shown, int width, int height);
-// The same into `shading`, whose pixels' memory is used again: during a drag
-// the shading is made anew for every move.
-void shadeJacobian(const std::optional<PlacedElement>& shown, int width, int height, JacobianShading& shading);
+// "Jacobian": det J over the element's area; empty until the element is complete.
+OverlayPixels jacobianShading(const std::optional<PlacedElement>& shown, int width, int height);
+// The same into `shading`, whose memory is used again: during a drag the
+// shading is made anew for every move.
+void shadeJacobian(const std::optional<PlacedElement>& shown, int width, int height, OverlayPixels& shading);
 
 // The color of det J at view pixel (px, py), with `largest` the largest
 // det J on the element: half-transparent white (det J near 0) through green
@@ -65,3 +79,27 @@ void shadeJacobian(const std::optional<PlacedElement>& shown, int width, int hei
 // `stripe` pixels wide, a pattern neither the red nor the blue of the
 // checkerboard can be taken for.
 std::uint32_t jacobianColor(double detJ, double largest, int px, int py, int stripe);
+
+// The element view's aids that are pixels, the shading and the lines, kept
+// from one paint to the next and made again only when what they show
+// changed. Both change at every move of a drag, and neither needs the
+// other: when both are made anew, the lines are drawn on a second thread
+// while the shading is made.
+class ElementAidPixels {
+public:
+    void update(const std::optional<PlacedElement>& shown, int width, int height, double boundaryWidth, bool jacobian,
+                bool lines);
+    const OverlayPixels& shading() const { return shading_; }
+    const OverlayPixels& lines() const { return lines_; }
+
+private:
+    struct Source {
+        std::optional<PlacedElement> shown;
+        int width = 0, height = 0;
+        double boundaryWidth = 0;
+        bool operator==(const Source&) const = default;
+    };
+    std::optional<Source> shadingSource_, linesSource_;
+    OverlayPixels shading_, lines_;
+    LineCoverage coverage_;
+};

@@ -19,6 +19,15 @@ using Wide = __int128;
 
 // Rounds n / d (d > 0) up or down exactly.
 inline long long floorDiv(Wide n, Wide d) {
+    // Most operands fit in 64 bits, whose division costs a fraction of the
+    // 128-bit one; the result is the same.
+    constexpr Wide Small = Wide(1) << 62;
+    if (n > -Small && n < Small && d > -Small && d < Small) {
+        const long long a = static_cast<long long>(n), b = static_cast<long long>(d);
+        long long q = a / b;
+        if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+        return q;
+    }
     Wide q = n / d;
     if ((n % d != 0) && (n < 0)) --q;
     return static_cast<long long>(q);

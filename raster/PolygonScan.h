@@ -45,6 +45,11 @@ private:
     struct Edge {
         long long x0, y0, x1, y1;  // y0 < y1
         int direction;             // +1 where the outline runs down, -1 up
+        // While rows are scanned: the rows it crosses, and its crossing with
+        // the current row as ceil(num / den) = column, kept exactly from row
+        // to row without a division (remainder = column * den - num).
+        long long firstRow, endRow;
+        long long column, remainder, den, wholeStep, partStep;
     };
     struct Crossing {
         long long x;

@@ -46,31 +46,59 @@ void PolygonScan::addEdge(ScanVertex a, ScanVertex b) {
     if (a.y == b.y) return;
     const int direction = a.y < b.y ? 1 : -1;
     if (a.y > b.y) std::swap(a, b);
-    edges_.push_back({a.x, a.y, b.x, b.y, direction});
+    Edge e{a.x, a.y, b.x, b.y, direction, 0, 0, 0, 0, 0, 0, 0};
+    // The rows whose line y * subpixels lies in y0 .. y1 - 1.
+    e.firstRow = ceilDiv(e.y0, subpixels_);
+    e.endRow = ceilDiv(e.y1, subpixels_);
+    edges_.push_back(e);
 }
 
 void PolygonScan::fill(bool winding, SpanSink& sink) {
     if (edges_.empty()) return;
-    long long top = edges_.front().y0, bottom = edges_.front().y1;
+    long long firstRow = edges_.front().firstRow, endRow = edges_.front().endRow;
     for (const Edge& e : edges_) {
-        top = std::min(top, e.y0);
-        bottom = std::max(bottom, e.y1);
+        firstRow = std::min(firstRow, e.firstRow);
+        endRow = std::max(endRow, e.endRow);
     }
-    // The rows whose line y * subpixels lies in top .. bottom - 1.
-    const long long firstRow = std::max(ceilDiv(top, subpixels_), sink.firstRow());
-    const long long endRow = std::min(ceilDiv(bottom, subpixels_), sink.endRow());
+    firstRow = std::max(firstRow, sink.firstRow());
+    endRow = std::min(endRow, sink.endRow());
+    // Each edge's crossing with the first row it meets there: the line at
+    // y crosses it at x0 + (y - y0) (x1 - x0) / (y1 - y0), in subpixels,
+    // and the pixel columns from ceil(crossing / subpixels) on are right of it.
+    for (Edge& e : edges_) {
+        const long long row = std::max(e.firstRow, firstRow);
+        const Wide dy = e.y1 - e.y0, dx = e.x1 - e.x0;
+        const Wide den = dy * subpixels_;
+        const Wide num = Wide(e.x0) * dy + Wide(row * subpixels_ - e.y0) * dx;
+        e.column = ceilDiv(num, den);
+        e.remainder = static_cast<long long>(Wide(e.column) * den - num);
+        e.den = static_cast<long long>(den);
+        // A row further on adds subpixels * dx to num: that many whole
+        // columns and a part of one.
+        e.wholeStep = floorDiv(Wide(subpixels_) * dx, den);
+        e.partStep = static_cast<long long>(Wide(subpixels_) * dx - Wide(e.wholeStep) * den);
+    }
     for (long long y = firstRow; y < endRow; ++y) {
         sink.rowScanned(edges_.size());
-        const long long at = y * subpixels_;
         crossings_.clear();
-        for (const Edge& e : edges_) {
-            if (at < e.y0 || at >= e.y1) continue;
-            const Wide num = Wide(e.x0) * (e.y1 - e.y0) + Wide(at - e.y0) * (e.x1 - e.x0);
-            crossings_.push_back({ceilDiv(num, Wide(e.y1 - e.y0) * subpixels_), e.direction});
+        for (Edge& e : edges_) {
+            if (y < e.firstRow || y >= e.endRow) continue;
+            crossings_.push_back({e.column, e.direction});
+            e.column += e.wholeStep;
+            e.remainder -= e.partStep;
+            if (e.remainder < 0) {
+                ++e.column;
+                e.remainder += e.den;
+            }
         }
         // Crossings sharing a ceiling give the same spans in either order, so
-        // sorting the ceilings is as good as sorting the exact crossings.
-        std::sort(crossings_.begin(), crossings_.end());
+        // sorting the ceilings is as good as sorting the exact crossings. A
+        // convex polygon, such as a triangle, crosses a row twice.
+        if (crossings_.size() == 2) {
+            if (crossings_[1] < crossings_[0]) std::swap(crossings_[0], crossings_[1]);
+        } else {
+            std::sort(crossings_.begin(), crossings_.end());
+        }
         if (!winding) {
             for (std::size_t k = 0; k + 1 < crossings_.size(); k += 2) sink.span(y, crossings_[k].x, crossings_[k + 1].x);
             continue;

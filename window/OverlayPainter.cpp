@@ -73,65 +73,25 @@ QPointF labelCentre(const NodeLabel& label, double ratio) {
     return logical(label.at, ratio) + QPointF(label.outward.x, label.outward.y) * distance;
 }
 
-}  // namespace
-
-// The shading is kept for the element and view it was made for, so that
-// repainting an element that did not change makes nothing again, and its
-// memory is used again when the element does change.
-void paintJacobian(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height) {
-    struct Made {
-        const ElementKind* kind = nullptr;
-        std::array<TPoint, MaxElementNodes> nodes{};
-        bool complete = false;
-        int width = 0, height = 0;
-        bool operator==(const Made&) const = default;
-    };
-    static Made made;
-    static JacobianShading shading;
-    Made wanted;
-    if (shown) {
-        wanted.kind = &shown->element.kind();
-        for (int k = 0; k < shown->element.nodeCount(); ++k) wanted.nodes[std::size_t(k)] = shown->element.node(k);
-        wanted.complete = shown->complete();
-    }
-    wanted.width = width, wanted.height = height;
-    if (!(wanted == made) || made.kind == nullptr) {
-        shadeJacobian(shown, width, height, shading);
-        made = wanted;
-    }
-    if (shading.pixels.empty()) return;
-    QImage image(reinterpret_cast<const uchar*>(shading.pixels.data()), shading.width, shading.height,
-                 shading.width * 4, QImage::Format_ARGB32_Premultiplied);
-    // Drawn in device pixels, so that each of the shading's pixels lies on
-    // one pixel of the view at every density, never resampled.
+// An aid's pixels, drawn in device pixels so that each lies on one pixel of
+// the view at every density, never resampled.
+void paintPixels(QPainter& painter, double ratio, const OverlayPixels& pixels) {
+    if (pixels.pixels.empty()) return;
+    const QImage image(reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width, pixels.height,
+                       pixels.width * 4, QImage::Format_ARGB32_Premultiplied);
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
-    painter.drawImage(QPoint(shading.left, shading.top), image);
+    painter.drawImage(QPoint(pixels.left, pixels.top), image);
     painter.restore();
 }
 
-void paintNaturalLines(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    // The inner lines are hairlines, a device pixel wide at any density: Qt
-    // draws those directly, where a wider pen's outline must be filled, which
-    // costs several times more. The boundary goes last, two points wide, so
-    // that no inner line crosses over it.
-    QPen hairline(QColor(Ink.red(), Ink.green(), Ink.blue(), 160), 1);
-    hairline.setCosmetic(true);
-    const QPen boundaryPen(Ink, 2);
-    const std::vector<NaturalLine> lines = naturalLines(shown, width, height);
-    for (bool boundary : {false, true}) {
-        painter.setPen(boundary ? boundaryPen : hairline);
-        for (const NaturalLine& line : lines) {
-            if (line.boundary != boundary) continue;
-            QPolygonF polyline;
-            for (ViewPoint p : line.points) polyline << logical(p, ratio);
-            painter.drawPolyline(polyline);
-        }
-    }
-    painter.restore();
+}  // namespace
+
+void paintElementAidPixels(QPainter& painter, double ratio, ElementAidPixels& aids, const std::optional<PlacedElement>& shown,
+                           int width, int height, bool jacobian, bool lines) {
+    aids.update(shown, width, height, 2 * ratio, jacobian, lines);
+    if (jacobian) paintPixels(painter, ratio, aids.shading());
+    if (lines) paintPixels(painter, ratio, aids.lines());
 }
 
 void paintElementNodeNumbers(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height) {

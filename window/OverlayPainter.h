@@ -5,15 +5,17 @@
 // point. Nothing here draws into a view's bitmap.
 
 #include "Element.h"
+#include "ElementOverlays.h"
 
 #include <optional>
 
 class QPainter;
 
-// "Jacobian": det J over the element, semi-transparent.
-void paintJacobian(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height);
-// "ξ, η lines": the images of the natural coordinate lines, the boundary stronger.
-void paintNaturalLines(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height);
+// "Jacobian" (det J over the element, semi-transparent) and "ξ, η lines"
+// (the images of the natural coordinate lines, the boundary two points
+// wide), as far as they are switched on: `aids` keeps their pixels.
+void paintElementAidPixels(QPainter& painter, double ratio, ElementAidPixels& aids, const std::optional<PlacedElement>& shown,
+                           int width, int height, bool jacobian, bool lines);
 // "Node numbers" on the element view: each placed node's number beside its marker.
 void paintElementNodeNumbers(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height);
 // "Node numbers" on the reference view: the reference square, its nodes and

@@ -242,8 +242,7 @@ void TForm1::paintElementOverlay(QPainter& painter, double ratio) {
     if (!jacobian && !lines && !numbers) return;
     const std::optional<PlacedElement> element = Editor.shownElement();
     const int width = Editor.Image2.Width(), height = Editor.Image2.Height();
-    if (jacobian) paintJacobian(painter, ratio, element, width, height);
-    if (lines) paintNaturalLines(painter, ratio, element, width, height);
+    paintElementAidPixels(painter, ratio, elementAids_, element, width, height, jacobian, lines);
     if (numbers) paintElementNodeNumbers(painter, ratio, element, width, height);
 }
 

@@ -4,6 +4,7 @@
 // by which a failing command reaches the user.
 
 #include "ElementEditor.h"
+#include "ElementOverlays.h"
 
 #include <QString>
 #include <QWidget>
@@ -107,4 +108,5 @@ private:
         bool operator==(const AidInputs&) const = default;
     };
     AidInputs aidInputs_;
+    ElementAidPixels elementAids_;  // the element view's shading and lines, kept between paints
 };

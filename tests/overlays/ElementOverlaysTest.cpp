@@ -20,7 +20,7 @@ void expectAt(ViewPoint p, double x, double y) {
 }
 
 std::uint8_t alphaOf(std::uint32_t argb) { return std::uint8_t(argb >> 24); }
-std::uint32_t at(const JacobianShading& s, int px, int py) {
+std::uint32_t at(const OverlayPixels& s, int px, int py) {
     return s.pixels[std::size_t(py - s.top) * std::size_t(s.width) + std::size_t(px - s.left)];
 }
 
@@ -82,7 +82,7 @@ TEST(JacobianShading, CoversTheElementWithTheRampAndWarnsWhereDetJIsNotPositive)
     EXPECT_TRUE(jacobianShading(fourNode({}), Side, Side).pixels.empty());  // every node on one point
 
     // The 200 x 200 square: det J = 10,000, the ramp's top, on exactly its pixels.
-    const JacobianShading square = jacobianShading(fourNode(Square4), Side, Side);
+    const OverlayPixels square = jacobianShading(fourNode(Square4), Side, Side);
     EXPECT_EQ(square.left, 100);
     EXPECT_EQ(square.top, 100);
     EXPECT_EQ(square.width, 200);
@@ -92,12 +92,12 @@ TEST(JacobianShading, CoversTheElementWithTheRampAndWarnsWhereDetJIsNotPositive)
 
     // A trapezoid narrower at the top: paler there, where det J is smaller,
     // and transparent beside its slanted sides.
-    const JacobianShading trapezoid = jacobianShading(fourNode({{{-100, -100}, {100, -100}, {50, 100}, {-50, 100}}}), Side, Side);
+    const OverlayPixels trapezoid = jacobianShading(fourNode({{{-100, -100}, {100, -100}, {50, 100}, {-50, 100}}}), Side, Side);
     EXPECT_EQ(alphaOf(at(trapezoid, 100, 100)), 0);
     EXPECT_GT(at(trapezoid, 200, 110) & 0xFF, at(trapezoid, 200, 290) & 0xFF);
 
     // Clockwise: det J < 0 everywhere, all warning stripes, which alternate.
-    const JacobianShading mirrored = jacobianShading(fourNode({{{-100, -100}, {-100, 100}, {100, 100}, {100, -100}}}), Side, Side);
+    const OverlayPixels mirrored = jacobianShading(fourNode({{{-100, -100}, {-100, 100}, {100, 100}, {100, -100}}}), Side, Side);
     const std::uint32_t dark = jacobianColor(-1, 10000, 0, 0, 8), light = jacobianColor(0, 10000, 8, 0, 8);
     EXPECT_NE(dark, light);
     EXPECT_GE(alphaOf(dark), 0xD0);
@@ -105,7 +105,7 @@ TEST(JacobianShading, CoversTheElementWithTheRampAndWarnsWhereDetJIsNotPositive)
     EXPECT_EQ(colours, (std::set<std::uint32_t>{dark, light}));
 
     // A bow-tie folds: warning where det J < 0, the ramp elsewhere.
-    const JacobianShading bowTie = jacobianShading(fourNode({{{-100, -100}, {100, -100}, {-100, 100}, {100, 40}}}), Side, Side);
+    const OverlayPixels bowTie = jacobianShading(fourNode({{{-100, -100}, {100, -100}, {-100, 100}, {100, 40}}}), Side, Side);
     colours = std::set<std::uint32_t>(bowTie.pixels.begin(), bowTie.pixels.end());
     EXPECT_TRUE(colours.count(dark) && colours.count(light));
     EXPECT_GT(colours.size(), 10u);
