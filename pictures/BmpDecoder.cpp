@@ -33,6 +33,7 @@ struct DibHeader {
     long long height = 0;  // negative: rows from the top
     int bitCount = 0;
     std::uint32_t compression = BI_RGB;
+    std::uint32_t sizeImage = 0;  // the pixel data's size in bytes; may be 0 when uncompressed
     std::uint32_t colorsUsed = 0;
     std::array<std::uint32_t, 4> masks{};  // red, green, blue, alpha
     bool hasMasks = false;
@@ -85,6 +86,7 @@ DibHeader readHeader(ByteReader& in) {
     header.u16();  // planes
     h.bitCount = header.u16();
     h.compression = field(16);
+    h.sizeImage = field(20);
     h.colorsUsed = field(32);
     h.os2 = !windows;
     if (windows && h.size >= BITMAPV2INFOHEADER_size) {
@@ -287,6 +289,8 @@ DibPicture decodeDibIn(ByteReader& in, std::size_t infoOffset, std::optional<std
         // What the data never reaches keeps the first palette colour.
         image.pixels.assign(pixelCount, colorOf(0));
         decodeRle(data, image, topDown, h.compression == BI_RLE4, colorOf);
+        // Compressed data ends where the header's size says, if it says.
+        if (h.sizeImage > 0) dib.pixelDataEnd = start + h.sizeImage;
         return dib;
     }
     image.pixels.resize(pixelCount);  // every pixel is written below

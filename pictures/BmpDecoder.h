@@ -29,7 +29,10 @@ struct DibLayout {
 struct DibPicture {
     DecodedImage image;
     bool bottomUp = true;          // its rows were stored from the bottom
-    std::size_t pixelDataEnd = 0;  // just past uncompressed pixels; 0 for RLE
+    // Just past the pixel data: the rows of uncompressed pixels, or as many
+    // bytes of compressed ones as the header says; nothing when a compressed
+    // image's header gives no size.
+    std::optional<std::size_t> pixelDataEnd;
 };
 
 // The DIB whose info header starts at `dib`'s first byte. Its errors name

@@ -50,13 +50,18 @@ IconImage describe(std::span<const std::uint8_t> bytes) {
 DecodedImage decodeDibIcon(const IconImage& icon) {
     if (icon.height <= 0) throw EInvalidGraphic("ICO: image has no pixels");
     DibPicture dib = decodeDib(icon.bytes, "ICO", {.pixelOffset = std::nullopt, .rows = int(icon.height)});
-    const std::size_t maskStart = dib.pixelDataEnd;
+    // The mask follows the pixel data, whose end a run-length compressed
+    // image tells only by its header's size field.
+    if (!dib.pixelDataEnd)
+        throw EInvalidGraphic("ICO: compressed image without its data size, so its mask cannot be found");
+    const std::size_t maskStart = *dib.pixelDataEnd;
     DecodedImage image = std::move(dib.image);
     bool hasAlpha = std::any_of(image.alpha.begin(), image.alpha.end(), [](std::uint8_t a) { return a != 0; });
     if (hasAlpha) return image;
     image.alpha.assign(image.pixels.size(), 255);
     const std::size_t stride = (std::size_t(image.width) + 31) / 32 * 4;
-    if (maskStart + stride * std::size_t(image.height) > icon.bytes.size()) return image;  // no mask: all opaque
+    if (maskStart > icon.bytes.size() || stride * std::size_t(image.height) > icon.bytes.size() - maskStart)
+        return image;  // no mask: all opaque
     for (int row = 0; row < image.height; ++row) {
         const std::uint8_t* mask = icon.bytes.data() + maskStart + stride * std::size_t(row);
         std::size_t y = std::size_t(image.height - 1 - row);

@@ -66,6 +66,28 @@ Entry dibEntry(int w, int h, int bits, TColor colour = clRed, std::uint8_t alpha
     return {image.data};
 }
 
+// A w x h run-length compressed (RLE8) icon image, every pixel index 1,
+// its AND mask after the compressed data with the top-left pixel set; the
+// header gives the data's size when `withSize`.
+Entry rleEntry(int w, int h, bool withSize) {
+    Bytes image = windowsHeader(40, w, 2 * h, 8, 1 /* BI_RLE8 */);
+    image.u8(0).u8(0).u8(0).u8(0);
+    image.u8(blueOf(clRed)).u8(greenOf(clRed)).u8(redOf(clRed)).u8(0);
+    image.zeros(4 * 254);
+    Bytes data;
+    for (int y = 0; y < h; ++y) data.u8(std::uint8_t(w)).u8(1).u8(0).u8(0);  // a run of w pixels, end of line
+    data.u8(0).u8(1);                                                          // end of bitmap
+    if (withSize)
+        for (int k = 0; k < 4; ++k) image.data[20 + std::size_t(k)] = std::uint8_t(data.size() >> (8 * k));
+    image.append(data);
+    const int maskStride = (w + 31) / 32 * 4;
+    for (int y = 0; y < h; ++y) {
+        image.u8(y == h - 1 ? 0x80 : 0);
+        image.zeros(std::size_t(maskStride) - 1);
+    }
+    return {image.data};
+}
+
 Entry pngEntry(int w, int h, TColor colour, std::uint8_t alpha) {
     std::vector<std::uint8_t> rgba;
     for (int k = 0; k < w * h; ++k) rgba.insert(rgba.end(), {redOf(colour), greenOf(colour), blueOf(colour), alpha});
@@ -94,6 +116,19 @@ TEST(IcoDecoding, ReadsEveryBitmapDepthWithItsMask) {
         EXPECT_EQ(image.alpha[1], 255);
         EXPECT_EQ(image.alpha[14], 255);
     }
+}
+
+// The mask of a compressed image follows its data, whose size only the
+// header gives: without it the mask cannot be found, and the image is refused.
+TEST(IcoDecoding, FindsTheMaskOfACompressedImageAfterItsData) {
+    DecodedImage image = decodeIco(icoFile({rleEntry(5, 3, true)}));
+    ASSERT_EQ(image.width, 5);
+    ASSERT_EQ(image.height, 3);
+    EXPECT_EQ(image.pixels[1], clRed);
+    EXPECT_EQ(image.alpha[0], 0);
+    for (std::size_t k = 1; k < 15; ++k) EXPECT_EQ(image.alpha[k], 255) << k;
+    EXPECT_EQ(errorOf([] { decodeIco(icoFile({rleEntry(5, 3, false)})); }),
+              "ICO: compressed image without its data size, so its mask cannot be found");
 }
 
 TEST(IcoDecoding, ThirtyTwoBitsUseTheirAlphaOrTheMaskWhenAlphaIsEmpty) {

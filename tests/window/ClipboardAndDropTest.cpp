@@ -16,6 +16,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <filesystem>
+
 namespace {
 
 class ClipboardAndDropTest : public testing::Test, protected WindowFixture {
@@ -138,6 +140,51 @@ TEST_F(ClipboardAndDropTest, ADroppedFileLoadsAsLoadImageLoadsIt) {
     EXPECT_EQ(errors[0], errors[1]);
     EXPECT_EQ(errorCaptions[0], errorCaptions[1]);
     EXPECT_TRUE(window.Editor.Image1.otherPicture());  // the old picture stays
+}
+
+// Whatever its name, a dropped folder is refused as a folder, and the view
+// keeps its picture; "Load Image" still looks at the name first.
+TEST_F(ClipboardAndDropTest, ADroppedFolderIsRefusedAsAFolder) {
+    click(window.Button6);
+    const PixelBuffer before = bitmapOf(window.Editor.Image1).pixels();
+    for (const char* name : {"pics", "dir.bmp"}) {
+        const std::string folder = scratchPath(name);
+        std::filesystem::create_directories(folder);
+        errors.clear();
+        drop(folder);
+        ASSERT_EQ(errors.size(), 1u) << name;
+        EXPECT_EQ(errors[0], "Cannot open file \"" + folder + "\": it is a folder, not a file.") << name;
+        EXPECT_FALSE(compareImages(before, bitmapOf(window.Editor.Image1).pixels(), "dropped_folder"));
+    }
+    errors.clear();
+    load(scratchPath("pics"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Unknown picture file extension (.)");
+}
+
+// A picture that is not a bitmap is copied as the view shows it, with its
+// transparency.
+TEST_F(ClipboardAndDropTest, APictureThatIsNoBitmapIsCopiedAsShown) {
+    load(std::string(TEST_DATA_DIR) + "/metafiles/roundtrip.wmf");
+    const DecodedImage* shown = window.Editor.Image1.otherPicture();
+    ASSERT_TRUE(shown);
+    keys(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C);
+    EXPECT_EQ(status(), "Copied the reference view");
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(copied.width(), shown->width);
+    ASSERT_EQ(copied.height(), shown->height);
+    for (int y = 0; y < shown->height; ++y) {
+        for (int x = 0; x < shown->width; ++x) {
+            const std::size_t k = std::size_t(y) * std::size_t(shown->width) + std::size_t(x);
+            const QRgb pixel = copied.pixel(x, y);
+            const int alpha = shown->alpha.empty() ? 255 : shown->alpha[k];
+            ASSERT_EQ(qAlpha(pixel), alpha) << x << ", " << y;
+            if (alpha == 255) {
+                const TColor color = rgb(std::uint8_t(qRed(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qBlue(pixel)));
+                ASSERT_EQ(color, shown->pixels[k]) << x << ", " << y;
+            }
+        }
+    }
 }
 
 }  // namespace

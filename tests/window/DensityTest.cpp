@@ -37,6 +37,18 @@ TEST_F(DensityTest, TheWindowAndEveryControlScale) {
     EXPECT_EQ(window.Editor.Image2.Height(), scaled(400));
 }
 
+// Made smaller than its controls, the window would cut them off: it stays
+// at least the design's size at this density.
+TEST_F(DensityTest, TheWindowIsNeverSmallerThanTheDesign) {
+    const double s = scale();
+    window.resize(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::lround(window.width() * s), scaled(863));
+    EXPECT_EQ(std::lround(window.height() * s), scaled(504));
+    EXPECT_EQ(std::lround(window.minimumWidth() * s), scaled(863));
+    EXPECT_EQ(std::lround(window.minimumHeight() * s), scaled(504));
+}
+
 // The check boxes scale with the rest, and the aids are drawn in the
 // views' device pixels: the reference square's outline lies on the edge of
 // its middle 200 x 200 pixels.

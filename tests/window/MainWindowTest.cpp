@@ -61,6 +61,14 @@ TEST_F(MainWindowTest, ControlsStayPutWhenTheWindowIsResized) {
     EXPECT_EQ(window.Button1->geometry(), QRect(771, 430, 75, 25));
 }
 
+// Smaller than the design, the window would cut off its controls, which never move.
+TEST_F(MainWindowTest, CannotBeMadeSmallerThanItsControls) {
+    window.resize(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(863, 504));
+    EXPECT_EQ(window.minimumSize(), QSize(863, 504));
+}
+
 TEST_F(MainWindowTest, ViewsShowTheirBitmapUnscaledFromTheTopLeft) {
     EXPECT_TRUE(window.Editor.Image1.isEmpty());
     click(window.Button6);

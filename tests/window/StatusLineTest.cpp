@@ -2,6 +2,8 @@
 
 #include "WindowFixture.h"
 
+#include <QCheckBox>
+#include <QEnterEvent>
 #include <QLabel>
 
 namespace {
@@ -40,6 +42,25 @@ TEST_F(StatusLineTest, FollowsThePointerThePlacementAndTheTransform) {
     EXPECT_EQ(status(),
               "Four-node element is mirrored: det J < 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)");
     EXPECT_TRUE(errors.empty());
+}
+
+// Straight from a view onto a button or a box, the pointer leaves the views
+// behind: the line shows the element's state again. The window hears of it
+// only as the control's enter event, which is sent here as the platform
+// sends it.
+TEST_F(StatusLineTest, LeavesTheViewsBehindWhenThePointerMovesOntoAControl) {
+    click(window.Button5);
+    for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}}) press(x, y);
+    const std::string valid = "Four-node element is valid: det J from 10000 to 10000 (ratio 1.00)";
+    int x = 250;  // a move to where the pointer already is would not reach the window
+    for (QWidget* control : std::initializer_list<QWidget*>{window.Button1, window.Button6, window.jacobianBox}) {
+        moveOver(window, window.Image2Widget, x++, 150);
+        ASSERT_NE(status(), valid);
+        const QPointF inside(5, 5);
+        QEnterEvent enter(inside, control->mapTo(&window, inside), control->mapToGlobal(inside));
+        QCoreApplication::sendEvent(control, &enter);
+        EXPECT_EQ(status(), valid) << control->metaObject()->className() << " at " << control->x();
+    }
 }
 
 }  // namespace
