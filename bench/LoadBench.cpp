@@ -5,13 +5,13 @@
 
 #include "PictureLoader.h"
 #include "support/BmpWriter.h"
+#include "support/ScratchFolder.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -19,18 +19,10 @@
 
 namespace {
 
-std::filesystem::path benchFolder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "load_bench.XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
-
-// A 24-bit bottom-up bitmap whose rows differ, written row by row.
+// A 24-bit bottom-up bitmap whose rows differ, written row by row into the
+// scratch folder, which goes when the program ends.
 std::string writeBitmap(const std::string& name, int side) {
-    const std::string path = (benchFolder() / name).string();
+    const std::string path = scratchPath(name);
     std::ofstream out(path, std::ios::binary);
     const std::size_t stride = (std::size_t(side) * 3 + 3) / 4 * 4;
     const std::vector<std::uint8_t> header = bmpFile(windowsHeader(40, side, side, 24), 40);
@@ -118,10 +110,4 @@ BENCHMARK(BM_LoadSmallBmp)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(benchFolder());
-    return 0;
-}
+BENCHMARK_MAIN();

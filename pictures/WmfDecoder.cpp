@@ -40,6 +40,10 @@ public:
         if (k >= count()) throw EInvalidGraphic("WMF: record 0x" + hex() + " too short");
         return std::int16_t(words_[2 * k] | (words_[2 * k + 1] << 8));
     }
+    // Two parameters read as one 32-bit value, the low word first.
+    std::uint32_t dword(std::size_t k) const {
+        return std::uint16_t(word(k)) | std::uint32_t(std::uint16_t(word(k + 1))) << 16;
+    }
     void need(std::size_t n) const {
         if (count() < n) throw EInvalidGraphic("WMF: record 0x" + hex() + " too short");
     }
@@ -162,14 +166,14 @@ void playRecord(MetafilePlayer& player, std::vector<Object>& objects, const Reco
         case META_SETBKMODE: p.need(1); break;
         case META_CREATEPENINDIRECT: {
             p.need(5);
-            std::uint32_t colour = std::uint16_t(p.word(3)) | (std::uint32_t(std::uint16_t(p.word(4))) << 16);
-            create(Pen{(p.word(0) & 0xF) == 5, colorRef(colour), p.word(1)});
+            std::uint32_t color = p.dword(3);
+            create(Pen{(p.word(0) & 0xF) == 5, colorRef(color), p.word(1)});
             break;
         }
         case META_CREATEBRUSHINDIRECT: {
             p.need(3);
-            std::uint32_t colour = std::uint16_t(p.word(1)) | (std::uint32_t(std::uint16_t(p.word(2))) << 16);
-            create(Brush{p.word(0) == 1, colorRef(colour)});
+            std::uint32_t color = p.dword(1);
+            create(Brush{p.word(0) == 1, colorRef(color)});
             break;
         }
         case META_SELECTOBJECT:
@@ -201,7 +205,7 @@ void playRecord(MetafilePlayer& player, std::vector<Object>& objects, const Reco
         }
         case META_STRETCHDIB: case META_DIBSTRETCHBLT: case META_DIBBITBLT: {
             p.need(2);
-            std::uint32_t rop = std::uint16_t(p.word(0)) | (std::uint32_t(std::uint16_t(p.word(1))) << 16);
+            std::uint32_t rop = p.dword(0);
             if (rop != SRCCOPY) break;
             std::size_t first = 2;
             if (record.function == META_STRETCHDIB) {
@@ -221,9 +225,9 @@ void playRecord(MetafilePlayer& player, std::vector<Object>& objects, const Reco
         }
         case META_SETPIXEL: {
             p.need(4);
-            std::uint32_t colour = std::uint16_t(p.word(0)) | (std::uint32_t(std::uint16_t(p.word(1))) << 16);
+            std::uint32_t color = p.dword(0);
             TPoint a = player.map(p.word(3), p.word(2));
-            canvas.SetPixel(a.X, a.Y, colorRef(colour));
+            canvas.SetPixel(a.X, a.Y, colorRef(color));
             break;
         }
         case META_POLYGON: case META_POLYLINE: {

@@ -108,6 +108,11 @@ private:
     void line(TPoint from, TPoint to, TColor c);
     void fillPolygons(const std::vector<std::vector<TPoint>>& polygons, bool winding, TColor c);
     void strokeWide(const std::vector<TPoint>& points, bool closed, TColor c);
+    void strokeDiscs(const std::vector<TPoint>& points, int w, TColor c);
+    void strokeBands(const std::vector<TPoint>& points, bool closed, int w, TColor c);
+    const std::vector<long long>& discInsets(int w);
+    // Whether the box (left, top) .. (right, bottom) lies wholly off the bitmap.
+    bool offTarget(long long left, long long top, long long right, long long bottom) const;
     // A convex shape symmetric about its box's middle column, from the first
     // pixel of each row: outline in the pen, inside in the brush; a wide pen
     // instead strokes `wideOutline` over the filled shape.

@@ -60,31 +60,39 @@ void TCanvas::line(TPoint from, TPoint to, TColor c) {
 }
 
 // A pen wider than a pixel: round caps and joins, as GDI's default for wide
-// pens; a disc at every point and a band along every segment.
+// pens; a disc at points along the outline and a band along every segment.
 void TCanvas::strokeWide(const std::vector<TPoint>& points, bool closed, TColor c) {
     if (points.empty()) return;
     spend(points.size() * StrokePointCost);
     const int w = std::min(Pen.Width, 4096);
-    const double half = w / 2.0;
-    TBrush savedBrush = Brush;
-    TPen savedPen = Pen;
-    Brush = {c, TBrushStyle::bsSolid};
-    Pen = {c, TPenStyle::psClear, 1};
-    // Every disc has the same shape: its rows are worked out once a width.
-    const long long side = w + 1;
+    strokeDiscs(points, w, c);
+    strokeBands(points, closed, w, c);
+}
+
+bool TCanvas::offTarget(long long left, long long top, long long right, long long bottom) const {
+    return right < 0 || bottom < 0 || left >= target_.width() || top >= target_.height();
+}
+
+// Every disc of a pen has the same shape: its rows are worked out once a width.
+const std::vector<long long>& TCanvas::discInsets(int w) {
     if (discWidth_ != w) {
+        const long long side = w + 1;
         EllipseShape round{side, side, side - 1, side - 1};
         discInsets_.assign(static_cast<std::size_t>(side), 0);
         for (long long r = 0; r < side; ++r) discInsets_[std::size_t(r)] = round.inset(r);
         discWidth_ = w;
     }
-    const std::vector<long long>& insets = discInsets_;
-    // Discs and bands wholly off the picture are skipped: a huge curve
-    // mostly outside it would otherwise cost a pen's height of rows at each
-    // of its points.
-    auto offTarget = [&](long long left, long long top, long long right, long long bottom) {
-        return right < 0 || bottom < 0 || left >= target_.width() || top >= target_.height();
-    };
+    return discInsets_;
+}
+
+// A disc at every point, but where points crowd (a curve's, or a hostile
+// file's) one every quarter pen width is enough: the bands between them
+// cover the rest. This keeps the work to the area stroked. Discs wholly off
+// the picture are skipped: a huge curve mostly outside it would otherwise
+// cost a pen's height of rows at each of its points.
+void TCanvas::strokeDiscs(const std::vector<TPoint>& points, int w, TColor c) {
+    const std::vector<long long>& insets = discInsets(w);
+    const long long side = w + 1;
     auto disc = [&](TPoint p) {
         long long left = (long long)p.X - w / 2, top = (long long)p.Y - w / 2;
         if (offTarget(left, top, left + side, top + side)) return;
@@ -92,10 +100,6 @@ void TCanvas::strokeWide(const std::vector<TPoint>& points, bool closed, TColor 
         for (long long r = first; r < last; ++r)
             fillSpan(top + r, left + insets[std::size_t(r)], left + side - insets[std::size_t(r)], c);
     };
-    std::size_t segments = closed ? points.size() : points.size() - 1;
-    // A disc at every point, but where points crowd (a curve's, or a
-    // hostile file's) one every quarter pen width is enough: the bands
-    // between them cover the rest. This keeps the work to the area stroked.
     TPoint lastDisc = points[0];
     disc(points[0]);
     for (std::size_t k = 1; k < points.size(); ++k) {
@@ -106,6 +110,12 @@ void TCanvas::strokeWide(const std::vector<TPoint>& points, bool closed, TColor 
             lastDisc = points[k];
         }
     }
+}
+
+// A band half a pen either side of every segment, filled as a polygon.
+void TCanvas::strokeBands(const std::vector<TPoint>& points, bool closed, int w, TColor c) {
+    const double half = w / 2.0;
+    const std::size_t segments = closed ? points.size() : points.size() - 1;
     for (std::size_t k = 0; k < segments; ++k) {
         TPoint a = points[k], b = points[(k + 1) % points.size()];
         // The band's corners lie within half a pen (and a rounding) of its
@@ -125,6 +135,4 @@ void TCanvas::strokeWide(const std::vector<TPoint>& points, bool closed, TColor 
         if (offTarget(minX, minY, maxX, maxY)) continue;
         fillPolygons({band}, true, c);
     }
-    Brush = savedBrush;
-    Pen = savedPen;
 }
