@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <future>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -127,10 +128,19 @@ void strokeSegment(ViewPoint p, ViewPoint q, const CoverageByDistance& coverage,
             const double ex = vx - t * ux, ey = vy - t * uy, d2 = ex * ex + ey * ey;
             if (d2 >= reach * reach) continue;
             std::uint8_t& value = line[column - mask.left];
-            if (value == 0) mask.coverage.touched.push_back(std::uint32_t(&value - mask.coverage.values.data()));
             value = std::max(value, coverage.at(d2));
         }
     }
+}
+
+// Each channel of a premultiplied pixel times k / 255, rounded, two
+// channels at a time.
+std::uint32_t scaled(std::uint32_t pixel, std::uint32_t k) {
+    std::uint32_t redBlue = (pixel & 0x00FF00FFu) * k + 0x00800080u;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    std::uint32_t alphaGreen = ((pixel >> 8) & 0x00FF00FFu) * k + 0x00800080u;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return redBlue | alphaGreen;
 }
 
 // The covered pixels painted in `color` (premultiplied, at full coverage)
@@ -138,30 +148,28 @@ void strokeSegment(ViewPoint p, ViewPoint q, const CoverageByDistance& coverage,
 void paintCoverage(LineCoverage& mask, std::uint32_t color, OverlayPixels& into) {
     // The color at each coverage, worked out once.
     std::array<std::uint32_t, 256> sources;
-    for (unsigned covered = 0; covered < 256; ++covered) {
-        sources[covered] = 0;
-        for (int shift = 0; shift < 32; shift += 8)
-            sources[covered] |= ((((color >> shift) & 0xFFu) * covered + 127) / 255) << shift;
-    }
-    for (std::uint32_t k : mask.touched) {
-        const unsigned covered = mask.values[k];
-        if (covered == 0) continue;  // met before
-        mask.values[k] = 0;
+    for (unsigned covered = 0; covered < 256; ++covered) sources[covered] = scaled(color, covered);
+    // In memory order, which the lines' own order is far from: they cross
+    // rows, and a pixel a row on is far in memory. Lines cover few of the
+    // pixels, and eight uncovered ones are passed at once.
+    std::uint8_t* values = mask.values.data();
+    const std::size_t count = mask.values.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k % 8 == 0 && k + 8 <= count) {
+            std::uint64_t eight;
+            std::memcpy(&eight, values + k, sizeof eight);
+            if (eight == 0) {
+                k += 7;
+                continue;
+            }
+        }
+        const unsigned covered = values[k];
+        if (covered == 0) continue;
+        values[k] = 0;  // all 0 again for the next strokes
         std::uint32_t& pixel = into.pixels[k];
         const std::uint32_t source = sources[covered];
-        if (pixel == 0) {  // nothing under it yet, as under most of a line
-            pixel = source;
-            continue;
-        }
-        const unsigned keep = 255 - (source >> 24);  // how much of what is under shows through
-        std::uint32_t result = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            const unsigned under = (pixel >> shift) & 0xFFu;
-            result |= std::min(255u, ((source >> shift) & 0xFFu) + (under * keep + 127) / 255) << shift;
-        }
-        pixel = result;
+        pixel = pixel == 0 ? source : source + scaled(pixel, 255 - (source >> 24));  // over what is under it
     }
-    mask.touched.clear();
 }
 
 constexpr std::uint32_t LineInk = 0xFF191919u;       // (25, 25, 25)
@@ -170,40 +178,58 @@ constexpr double InnerLineWidth = 1;                // a device pixel at any den
 
 }  // namespace
 
-void drawNaturalLines(const std::vector<NaturalLine>& natural, int width, int height, double boundaryWidth,
-                      OverlayPixels& lines, LineCoverage& scratch) {
-    lines.left = lines.top = lines.width = lines.height = 0;
-    lines.pixels.clear();
-    if (natural.empty()) return;
-    // The part of the view the lines reach, in whole pixels.
+namespace {
+
+// The part of the view a set of points reaches, widened by `margin`, in
+// whole pixels: left, top, right, bottom, the last two just past it.
+struct PixelRegion {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool empty() const { return left >= right || top >= bottom; }
+};
+struct Extent {
     double minX = std::numeric_limits<double>::infinity(), maxX = -minX, minY = minX, maxY = -minX;
-    for (const NaturalLine& line : natural)
-        for (ViewPoint p : line.points) {
-            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-        }
-    const double reach = std::max(InnerLineWidth, boundaryWidth) / 2 + 1;
-    const int left = int(std::clamp(std::floor(minX - reach), 0.0, double(width)));
-    const int right = int(std::clamp(std::ceil(maxX + reach), 0.0, double(width)));
-    const int top = int(std::clamp(std::floor(minY - reach), 0.0, double(height)));
-    const int bottom = int(std::clamp(std::ceil(maxY + reach), 0.0, double(height)));
-    if (left >= right || top >= bottom) return;
-    lines.left = left, lines.top = top, lines.width = right - left, lines.height = bottom - top;
-    const std::size_t count = std::size_t(lines.width) * std::size_t(lines.height);
-    lines.pixels.assign(count, 0);
-    if (scratch.values.size() != count || !scratch.touched.empty()) scratch.values.assign(count, 0);  // else still all 0
-    scratch.touched.clear();
-    Coverage mask{left, top, lines.width, lines.height, scratch};
-    // The boundary goes last, so that no inner line crosses over it.
-    for (bool boundary : {false, true}) {
-        const CoverageByDistance coverage((boundary ? boundaryWidth : InnerLineWidth) / 2);
-        for (const NaturalLine& line : natural) {
-            if (line.boundary != boundary) continue;
-            for (std::size_t k = 1; k < line.points.size(); ++k) strokeSegment(line.points[k - 1], line.points[k], coverage, mask);
-        }
-        paintCoverage(scratch, boundary ? LineInk : InnerLineInk, lines);
+    void add(ViewPoint p) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    PixelRegion inView(double margin, int width, int height) const {
+        if (!(minX <= maxX)) return {};
+        auto clamped = [](double v, int limit) { return int(std::clamp(v, 0.0, double(limit))); };
+        return {clamped(std::floor(minX - margin), width), clamped(std::floor(minY - margin), height),
+                clamped(std::ceil(maxX + margin), width), clamped(std::ceil(maxY + margin), height)};
+    }
+};
+PixelRegion unionOf(PixelRegion a, PixelRegion b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// Transparent pixels over the region, their memory used again.
+void clearTo(PixelRegion region, OverlayPixels& pixels) {
+    if (region.empty()) region = {};
+    pixels.left = region.left, pixels.top = region.top;
+    pixels.width = region.right - region.left, pixels.height = region.bottom - region.top;
+    pixels.pixels.assign(std::size_t(pixels.width) * std::size_t(pixels.height), 0);
+}
+
+// The strokes of the lines of one kind (the boundary or the inner ones),
+// over the pixels' region, as coverage.
+void coverLines(const std::vector<NaturalLine>& natural, bool boundary, double width, const OverlayPixels& region,
+                LineCoverage& coverage) {
+    const std::size_t count = region.pixels.size();
+    if (coverage.values.size() != count) coverage.values.assign(count, 0);  // else still all 0, as painting left it
+    Coverage mask{region.left, region.top, region.width, region.height, coverage};
+    const CoverageByDistance byDistance(width / 2);
+    for (const NaturalLine& line : natural) {
+        if (line.boundary != boundary) continue;
+        for (std::size_t k = 1; k < line.points.size(); ++k) strokeSegment(line.points[k - 1], line.points[k], byDistance, mask);
     }
 }
+
+double linesReach(double boundaryWidth) { return std::max(InnerLineWidth, boundaryWidth) / 2 + 1; }
+
+}  // namespace
 
 std::vector<NodeLabel> elementNodeLabels(const std::optional<PlacedElement>& shown, int width, int height) {
     std::vector<NodeLabel> labels;
@@ -263,14 +289,7 @@ std::uint32_t premultiplied(double alpha, double r, double g, double b) {
 
 // t = det J / largest det J, 0 .. 1: white to (0, 140, 70), half transparent.
 constexpr double RampAlpha = 0.55;
-constexpr std::uint32_t RampAlphaBits = 140u << 24;  // 0.55 of 255, rounded
 std::uint32_t rampColor(double t) { return premultiplied(RampAlpha, 255 * (1 - t), 255 - 115 * t, 255 - 185 * t); }
-
-// The same before rounding, premultiplied.
-struct RampChannels {
-    double r, g, b;
-};
-RampChannels rampChannels(double t) { return {255 * (1 - t) * RampAlpha, (255 - 115 * t) * RampAlpha, (255 - 185 * t) * RampAlpha}; }
 
 std::uint32_t warningColor(int px, int py, int stripe) {
     const bool dark = ((px + py) / std::max(stripe, 1)) % 2 == 0;
@@ -308,7 +327,9 @@ ScanVertex scanVertexOf(const MeshVertex& v) {
 // interpolated linearly across the triangle and turned into a color.
 class ShadingSpans : public SpanSink {
 public:
-    ShadingSpans(OverlayPixels& shading, double largest, int stripe) : shading_(shading), stripe_(stripe) {
+    // Into the rows firstRow .. endRow - 1 of `shading`, clipped to them.
+    ShadingSpans(OverlayPixels& shading, int firstRow, int endRow, double largest, int stripe)
+        : shading_(shading), firstRow_(firstRow), endRow_(endRow), stripe_(stripe) {
         // The ramp in 256 steps, finer than the eye tells apart through the
         // transparency and far cheaper than working out each pixel's color.
         for (std::size_t k = 0; k < ramp_.size(); ++k) ramp_[k] = rampColor(double(k) / 255);
@@ -321,6 +342,8 @@ public:
     void paintWarningsOnly() { warningsOnly_ = true; }
 
     void fill(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, PolygonScan& scan) {
+        // Pixel rows whose centres the triangle may reach: none of ours, nothing to do.
+        if (std::max({a.y, b.y, c.y}) < firstRow_ || std::min({a.y, b.y, c.y}) > endRow_ + 1) return;
         const double bx = b.x - a.x, by = b.y - a.y, cx = c.x - a.x, cy = c.y - a.y;
         const double area = bx * cy - cx * by;
         if (area == 0 || !std::isfinite(area)) return;
@@ -328,15 +351,13 @@ public:
         perY_ = ((c.det - a.det) * bx - (b.det - a.det) * cx) / area;
         a_ = a;
         // det J is linear over the triangle, so where it is positive at all
-        // three corners it is positive at every pixel inside; and so are the
-        // ramp's channels, whose change from pixel to pixel is then fixed.
+        // three corners it is positive at every pixel inside, and the ramp's
+        // step changes by the same from pixel to pixel.
         allPositive_ = a.det > 0 && b.det > 0 && c.det > 0;
         flat_ = perX_ == 0 && perY_ == 0;
         if (flat_) flatColor_ = rampColor(std::clamp(a.det * perLargest_, 0.0, 1.0));
         tPerColumn_ = perX_ * perLargest_;
-        const RampChannels zero = rampChannels(0), one = rampChannels(1);
-        step_ = {std::int32_t((one.r - zero.r) * tPerColumn_ * 65536), std::int32_t((one.g - zero.g) * tPerColumn_ * 65536),
-                 std::int32_t((one.b - zero.b) * tPerColumn_ * 65536)};
+        stepPerColumn_ = std::int32_t(tPerColumn_ * (255 * 65536));
         if (warningsOnly_ && allPositive_) return;
         const ScanVertex p = scanVertexOf(a), q = scanVertexOf(b), r = scanVertexOf(c);
         scan.addEdge(p, q);
@@ -360,23 +381,17 @@ public:
                 std::fill(out, out + count, flatColor_);
                 return;
             }
-            // Each of the ramp's channels is linear in det J, and so along the
-            // span: in 1/65536ths from its first pixel on, a loop of additions
-            // that the compiler vectorises.
+            // The ramp's step is linear along the span: from its first pixel
+            // on, in 1/65536ths of a step, a loop of an addition and a lookup.
             const double first = (rowStart + perX_ * double(firstColumn)) * perLargest_;
             const double last = first + tPerColumn_ * double(count - 1);
             if (!(first >= 0 && first <= 1 && last >= 0 && last <= 1)) {  // a pixel centre a hair outside the triangle
                 for (long long k = 0; k < count; ++k) out[k] = rampColor(std::clamp(first + tPerColumn_ * double(k), 0.0, 1.0));
                 return;
             }
-            const RampChannels start = rampChannels(first);
-            auto fixed = [](double v) { return std::int32_t(v * 65536 + 32768); };  // rounds to nearest
-            std::int32_t r = fixed(start.r), g = fixed(start.g), b = fixed(start.b);
-            const std::int32_t dr = step_.r, dg = step_.g, db = step_.b;  // not read back after every store
-            for (long long k = 0; k < count; ++k) {
-                out[k] = RampAlphaBits | std::uint32_t(r >> 16) << 16 | std::uint32_t(g >> 16) << 8 | std::uint32_t(b >> 16);
-                r += dr, g += dg, b += db;
-            }
+            std::int32_t step = std::int32_t(first * (255 * 65536) + 32768);  // rounds to the nearest step
+            const std::int32_t perColumn = stepPerColumn_;
+            for (long long k = 0; k < count; ++k, step += perColumn) out[k] = ramp_[std::size_t(step >> 16)];
             return;
         }
         for (long long column = firstColumn; column < endColumn; ++column) {
@@ -385,11 +400,12 @@ public:
             else if (!warningsOnly_) line[column - left] = ramp_[std::size_t(std::min(255.0, det * toStep_ + 0.5))];
         }
     }
-    long long firstRow() const override { return shading_.top; }
-    long long endRow() const override { return shading_.top + shading_.height; }
+    long long firstRow() const override { return firstRow_; }
+    long long endRow() const override { return endRow_; }
 
 private:
     OverlayPixels& shading_;
+    int firstRow_, endRow_;
     std::array<std::uint32_t, 256> ramp_;
     double toStep_;   // det J to a step of the ramp
     double perLargest_;  // det J to the ramp's 0 .. 1
@@ -401,10 +417,67 @@ private:
     bool allPositive_ = false;
     bool flat_ = false;  // det J the same all over the triangle, in one color
     std::uint32_t flatColor_ = 0;
-    double tPerColumn_ = 0;
-    struct {
-        std::int32_t r, g, b;
-    } step_{};  // the channels' change per column, in 1/65536ths
+    double tPerColumn_ = 0;         // det J / largest, per column
+    std::int32_t stepPerColumn_ = 0;  // the ramp's step per column, in 1/65536ths
+};
+
+}  // namespace
+
+namespace {
+
+// det J on a mesh of the natural square carried onto the element by the
+// map, not found pixel by pixel through the inverse map: a forward mesh
+// costs a few hundred evaluations of the map where the inverse would cost
+// one Newton solve per pixel, and it covers a folded element's overlap too.
+struct ShadingMesh {
+    static constexpr int Side = ShadingCells + 1;
+    std::array<MeshVertex, Side * Side> vertices;
+    double largest = 0;
+    bool anyWarning = false;
+    Extent extent;
+
+    ShadingMesh(const Element& element, int width, int height) {
+        for (int j = 0; j < Side; ++j) {
+            for (int i = 0; i < Side; ++i) {
+                const double xi = -1 + 2.0 * i / ShadingCells, eta = -1 + 2.0 * j / ShadingCells;
+                const MappedPoint p = element.map(xi, eta);
+                const ViewPoint v = viewPointOf(width, height, p.x, p.y);
+                MeshVertex& vertex = vertices[std::size_t(j * Side + i)];
+                vertex = {v.x, v.y, element.jacobian(xi, eta).det()};
+                largest = std::max(largest, vertex.det);
+                anyWarning |= !(vertex.det > 0);
+                extent.add(v);
+            }
+        }
+    }
+    // The part of the view the element covers, in whole pixels.
+    PixelRegion region(int width, int height) const { return extent.inView(0, width, height); }
+
+    // Shades the rows firstRow .. endRow - 1 of `into`. Stripes are a
+    // fiftieth of the view wide: the same at every density.
+    void shade(int viewWidth, OverlayPixels& into, int firstRow, int endRow) const {
+        ShadingSpans spans(into, firstRow, endRow, largest, std::max(4, viewWidth / 50));
+        PolygonScan scan(Subpixels);
+        auto fillMesh = [&] {
+            for (int j = 0; j < ShadingCells; ++j) {
+                for (int i = 0; i < ShadingCells; ++i) {
+                    const MeshVertex& p00 = vertices[std::size_t(j * Side + i)];
+                    const MeshVertex& p10 = vertices[std::size_t(j * Side + i + 1)];
+                    const MeshVertex& p01 = vertices[std::size_t((j + 1) * Side + i)];
+                    const MeshVertex& p11 = vertices[std::size_t((j + 1) * Side + i + 1)];
+                    spans.fill(p00, p10, p11, scan);
+                    spans.fill(p00, p11, p01, scan);
+                }
+            }
+        };
+        fillMesh();
+        // Where det J changes sign the element may fold over itself: the
+        // warning goes over whatever else covers the same pixels.
+        if (anyWarning && largest > 0) {
+            spans.paintWarningsOnly();
+            fillMesh();
+        }
+    }
 };
 
 }  // namespace
@@ -415,80 +488,49 @@ OverlayPixels jacobianShading(const std::optional<PlacedElement>& shown, int wid
     return shading;
 }
 
-// det J is sampled on a mesh of the natural square carried onto the element
-// by the map, not found pixel by pixel through the inverse map: a forward
-// mesh costs a few hundred evaluations of the map where the inverse would
-// cost one Newton solve per pixel, and it covers a folded element's overlap too.
 void shadeJacobian(const std::optional<PlacedElement>& shown, int width, int height, OverlayPixels& shading) {
-    shading.left = shading.top = shading.width = shading.height = 0;
-    shading.pixels.clear();
-    if (!hasWholeElement(shown)) return;
-    const Element& element = shown->element;
-    constexpr int Side = ShadingCells + 1;
-    std::array<MeshVertex, Side * Side> mesh;
-    double largest = 0;
-    bool anyWarning = false;
-    double minX = std::numeric_limits<double>::infinity(), maxX = -minX, minY = minX, maxY = -minX;
-    for (int j = 0; j < Side; ++j) {
-        for (int i = 0; i < Side; ++i) {
-            const double xi = -1 + 2.0 * i / ShadingCells, eta = -1 + 2.0 * j / ShadingCells;
-            const MappedPoint p = element.map(xi, eta);
-            const ViewPoint v = viewPointOf(width, height, p.x, p.y);
-            MeshVertex& vertex = mesh[std::size_t(j * Side + i)];
-            vertex = {v.x, v.y, element.jacobian(xi, eta).det()};
-            largest = std::max(largest, vertex.det);
-            anyWarning |= !(vertex.det > 0);
-            minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
-            minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
-        }
+    if (!hasWholeElement(shown)) {
+        clearTo({}, shading);
+        return;
     }
-    // The part of the view the element covers, in whole pixels.
-    const int left = int(std::clamp(std::floor(minX), 0.0, double(width)));
-    const int right = int(std::clamp(std::ceil(maxX), 0.0, double(width)));
-    const int top = int(std::clamp(std::floor(minY), 0.0, double(height)));
-    const int bottom = int(std::clamp(std::ceil(maxY), 0.0, double(height)));
-    if (left >= right || top >= bottom) return;
-    shading.left = left, shading.top = top, shading.width = right - left, shading.height = bottom - top;
-    shading.pixels.assign(std::size_t(shading.width) * std::size_t(shading.height), 0);
-
-    // Stripes a fiftieth of the view wide: the same at every density.
-    ShadingSpans spans(shading, largest, std::max(4, width / 50));
-    PolygonScan scan(Subpixels);
-    auto fillMesh = [&] {
-        for (int j = 0; j < ShadingCells; ++j) {
-            for (int i = 0; i < ShadingCells; ++i) {
-                const MeshVertex& p00 = mesh[std::size_t(j * Side + i)];
-                const MeshVertex& p10 = mesh[std::size_t(j * Side + i + 1)];
-                const MeshVertex& p01 = mesh[std::size_t((j + 1) * Side + i)];
-                const MeshVertex& p11 = mesh[std::size_t((j + 1) * Side + i + 1)];
-                spans.fill(p00, p10, p11, scan);
-                spans.fill(p00, p11, p01, scan);
-            }
-        }
-    };
-    fillMesh();
-    // Where det J changes sign the element may fold over itself: the warning
-    // goes over whatever else covers the same pixels.
-    if (anyWarning && largest > 0) {
-        spans.paintWarningsOnly();
-        fillMesh();
-    }
+    const ShadingMesh mesh(shown->element, width, height);
+    clearTo(mesh.region(width, height), shading);
+    mesh.shade(width, shading, shading.top, shading.top + shading.height);
 }
 
 void ElementAidPixels::update(const std::optional<PlacedElement>& shown, int width, int height, double boundaryWidth,
                               bool jacobian, bool lines) {
-    const Source source{shown, width, height, boundaryWidth};
-    const bool newShading = jacobian && shadingSource_ != source, newLines = lines && linesSource_ != source;
-    auto drawLines = [&] {
-        drawNaturalLines(naturalLines(shown, width, height), width, height, boundaryWidth, lines_, coverage_);
-        linesSource_ = source;
-    };
-    std::future<void> linesDrawn;
-    if (newLines && newShading) linesDrawn = std::async(std::launch::async, drawLines);
-    else if (newLines) drawLines();
-    if (newShading) {
-        shadeJacobian(shown, width, height, shading_);
-        shadingSource_ = source;
+    const Source source{shown, width, height, boundaryWidth, jacobian, lines};
+    if (made_ == source) return;
+    made_ = source;
+    if (!hasWholeElement(shown) || (!jacobian && !lines)) {
+        clearTo({}, pixels_);
+        return;
     }
-    if (linesDrawn.valid()) linesDrawn.get();
+    const std::vector<NaturalLine> natural = lines ? naturalLines(shown, width, height) : std::vector<NaturalLine>{};
+    std::optional<ShadingMesh> mesh;
+    if (jacobian) mesh.emplace(shown->element, width, height);
+    Extent linesExtent;
+    for (const NaturalLine& line : natural)
+        for (ViewPoint p : line.points) linesExtent.add(p);
+    clearTo(unionOf(mesh ? mesh->region(width, height) : PixelRegion{}, linesExtent.inView(linesReach(boundaryWidth), width, height)),
+            pixels_);
+    if (pixels_.pixels.empty()) return;
+
+    auto coverBoth = [&] {
+        coverLines(natural, false, InnerLineWidth, pixels_, innerLines_);
+        coverLines(natural, true, boundaryWidth, pixels_, boundaryLines_);
+    };
+    // With both aids on, the lines are covered on a second thread while the
+    // shading is made.
+    std::future<void> linesCovered;
+    if (lines && mesh) linesCovered = std::async(std::launch::async, coverBoth);
+    else if (lines) coverBoth();
+    if (mesh) mesh->shade(width, pixels_, pixels_.top, pixels_.top + pixels_.height);
+    if (linesCovered.valid()) linesCovered.get();
+    if (lines) {
+        // The boundary goes last, so that no inner line crosses over it.
+        paintCoverage(innerLines_, InnerLineInk, pixels_);
+        paintCoverage(boundaryLines_, LineInk, pixels_);
+    }
 }

@@ -36,19 +36,11 @@ struct NaturalLine {
     bool boundary = false;
 };
 std::vector<NaturalLine> naturalLines(const std::optional<PlacedElement>& shown, int width, int height);
-// How much of each pixel the lines cover, 0 .. 255: scratch memory for
-// drawNaturalLines, kept so that it need not be had anew at every move of a drag.
+// How much of each pixel some lines cover, 0 .. 255: scratch memory for
+// drawing them, kept so that it need not be had anew at every move of a drag.
 struct LineCoverage {
-    std::vector<std::uint8_t> values;    // all 0 between drawings
-    std::vector<std::uint32_t> touched;  // the pixels given a coverage, some more than once
+    std::vector<std::uint8_t> values;  // all 0 between drawings
 };
-// The lines drawn, antialiased: the inner ones a device pixel wide and half
-// transparent, then the boundary `boundaryWidth` device pixels wide over
-// them, all in a near-black ink. Where two lines cross, or the segments of
-// one meet, a pixel is covered once, by the stronger. Into `lines`, whose
-// memory is used again.
-void drawNaturalLines(const std::vector<NaturalLine>& natural, int width, int height, double boundaryWidth,
-                      OverlayPixels& lines, LineCoverage& scratch);
 
 // "Node numbers": a node's position, its number, and which way from it its
 // label goes (a unit vector pointing away from the element's middle).
@@ -80,26 +72,28 @@ void shadeJacobian(const std::optional<PlacedElement>& shown, int width, int hei
 // checkerboard can be taken for.
 std::uint32_t jacobianColor(double detJ, double largest, int px, int py, int stripe);
 
-// The element view's aids that are pixels, the shading and the lines, kept
-// from one paint to the next and made again only when what they show
-// changed. Both change at every move of a drag, and neither needs the
-// other: when both are made anew, the lines are drawn on a second thread
-// while the shading is made.
+// The element view's aids that are pixels, the shading and the lines, in
+// one picture kept from one paint to the next and made again only when what
+// it shows changed. The lines are antialiased: the inner ones a device pixel
+// wide and half transparent, then the boundary `boundaryWidth` device pixels
+// wide over them, in a near-black ink; where two lines cross, or the
+// segments of one meet, a pixel is covered once, by the stronger. Both aids
+// change at every move of a drag, and their parts are made on two threads.
 class ElementAidPixels {
 public:
     void update(const std::optional<PlacedElement>& shown, int width, int height, double boundaryWidth, bool jacobian,
                 bool lines);
-    const OverlayPixels& shading() const { return shading_; }
-    const OverlayPixels& lines() const { return lines_; }
+    const OverlayPixels& pixels() const { return pixels_; }
 
 private:
     struct Source {
         std::optional<PlacedElement> shown;
         int width = 0, height = 0;
         double boundaryWidth = 0;
+        bool jacobian = false, lines = false;
         bool operator==(const Source&) const = default;
     };
-    std::optional<Source> shadingSource_, linesSource_;
-    OverlayPixels shading_, lines_;
-    LineCoverage coverage_;
+    std::optional<Source> made_;
+    OverlayPixels pixels_;
+    LineCoverage innerLines_, boundaryLines_;
 };

@@ -78,12 +78,13 @@ void PolygonScan::fill(bool winding, SpanSink& sink) {
         e.wholeStep = floorDiv(Wide(subpixels_) * dx, den);
         e.partStep = static_cast<long long>(Wide(subpixels_) * dx - Wide(e.wholeStep) * den);
     }
+    crossings_.resize(edges_.size());
     for (long long y = firstRow; y < endRow; ++y) {
         sink.rowScanned(edges_.size());
-        crossings_.clear();
+        std::size_t count = 0;
         for (Edge& e : edges_) {
             if (y < e.firstRow || y >= e.endRow) continue;
-            crossings_.push_back({e.column, e.direction});
+            crossings_[count++] = {e.column, e.direction};
             e.column += e.wholeStep;
             e.remainder -= e.partStep;
             if (e.remainder < 0) {
@@ -94,19 +95,20 @@ void PolygonScan::fill(bool winding, SpanSink& sink) {
         // Crossings sharing a ceiling give the same spans in either order, so
         // sorting the ceilings is as good as sorting the exact crossings. A
         // convex polygon, such as a triangle, crosses a row twice.
-        if (crossings_.size() == 2) {
-            if (crossings_[1] < crossings_[0]) std::swap(crossings_[0], crossings_[1]);
+        const auto crossings = crossings_.begin(), end = crossings + std::ptrdiff_t(count);
+        if (count == 2) {
+            if (crossings[1] < crossings[0]) std::swap(crossings[0], crossings[1]);
         } else {
-            std::sort(crossings_.begin(), crossings_.end());
+            std::sort(crossings, end);
         }
         if (!winding) {
-            for (std::size_t k = 0; k + 1 < crossings_.size(); k += 2) sink.span(y, crossings_[k].x, crossings_[k + 1].x);
+            for (std::size_t k = 0; k + 1 < count; k += 2) sink.span(y, crossings[k].x, crossings[k + 1].x);
             continue;
         }
-        int count = 0;
-        for (std::size_t k = 0; k + 1 < crossings_.size(); ++k) {
-            count += crossings_[k].direction;
-            if (count != 0) sink.span(y, crossings_[k].x, crossings_[k + 1].x);
+        int turns = 0;  // how often the outline winds round the span's left end
+        for (std::size_t k = 0; k + 1 < count; ++k) {
+            turns += crossings[k].direction;
+            if (turns != 0) sink.span(y, crossings[k].x, crossings[k + 1].x);
         }
     }
     edges_.clear();

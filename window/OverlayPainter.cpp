@@ -90,8 +90,7 @@ void paintPixels(QPainter& painter, double ratio, const OverlayPixels& pixels) {
 void paintElementAidPixels(QPainter& painter, double ratio, ElementAidPixels& aids, const std::optional<PlacedElement>& shown,
                            int width, int height, bool jacobian, bool lines) {
     aids.update(shown, width, height, 2 * ratio, jacobian, lines);
-    if (jacobian) paintPixels(painter, ratio, aids.shading());
-    if (lines) paintPixels(painter, ratio, aids.lines());
+    paintPixels(painter, ratio, aids.pixels());
 }
 
 void paintElementNodeNumbers(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height) {
