@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class ElementEditorTest : public testing::Test {
@@ -146,6 +148,32 @@ TEST_F(ElementEditorTest, ADragShowsTheDraggedElement) {
     EXPECT_EQ(&editor.shownElement()->element.kind(), &FourNodeQuad);
     EXPECT_EQ(Nodes4[2], (TPoint{120, 110}));
     EXPECT_EQ(dragText(*editor.shownElement(), 2, false).rfind("Node 3 at centred (120, 110). Four-node element is valid", 0), 0u);
+}
+
+// The transforms and the drags only read the reference view: its revision
+// stays, so the window converts its pixels again only when it did change.
+TEST_F(ElementEditorTest, CommandsMoveOnTheRevisionOfTheViewsTheyChangeOnly) {
+    editor.Button6Click();
+    editor.Button5Click();
+    for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}}) editor.Image2MouseDown(x, y);
+    struct Step {
+        const char* what;
+        std::function<void()> step;
+        bool reference, element;
+    };
+    const Step steps[] = {
+        {"Transform", [&] { editor.Button1Click(); }, false, true},
+        {"a press", [&] { editor.pressElementView(300, 100); }, false, true},
+        {"a live drag", [&] { editor.dragNodeTo(310, 90, true); }, false, true},
+        {"a drag", [&] { editor.dragNodeTo(300, 90, false); }, false, true},
+        {"Draw Grid", [&] { editor.Button6Click(); }, true, false},
+    };
+    for (const Step& s : steps) {
+        const std::uint64_t reference = editor.Image1.revision(), element = editor.Image2.revision();
+        s.step();
+        EXPECT_EQ(editor.Image1.revision() != reference, s.reference) << s.what;
+        EXPECT_EQ(editor.Image2.revision() != element, s.element) << s.what;
+    }
 }
 
 TEST_F(ElementEditorTest, APastedPictureBecomesTheReferenceBitmapOverWhite) {

@@ -4,6 +4,7 @@
 #include "ElementEditor.h"
 #include "ElementStatus.h"
 #include "NodePlacement.h"
+#include "StatusLine.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,35 @@ TEST_F(ElementStatusTest, FindsThePointerInTheElementAndTheReferenceSquare) {
 
     EXPECT_EQ(referenceViewText(400, 400, 250, 150), "Pixel (250, 150), centred (50, 50): (\u03BE, \u03B7) = (0.500, 0.500)");
     EXPECT_EQ(referenceViewText(400, 400, 399, 0), "Pixel (399, 0), centred (199, 200): outside the reference square");
+}
+
+// What the status line shows, the first that applies: the drag, a notice,
+// the pointer over the element view, over the reference view, and the
+// element's state.
+TEST_F(ElementStatusTest, TheStatusLineShowsTheDragThenANoticeThenThePointerThenTheState) {
+    placeFour({{-100, -100}, {100, -100}, {100, 100}, {-100, 100}});
+    using Over = PointerPlace::Over;
+    const PointerPlace onElement{Over::ElementView, 250, 150}, onReference{Over::ReferenceView, 250, 150}, elsewhere{};
+    const std::string pointerOnElement = overElement(250, 150);
+    const std::string pointerOnReference = referenceViewText(400, 400, 250, 150);
+    struct Case {
+        const char* name;
+        std::string notice;
+        PointerPlace pointer;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a notice over the element view", "Copied the element view", onElement, "Copied the element view"},
+        {"the element view", "", onElement, pointerOnElement},
+        {"the reference view", "", onReference, pointerOnReference},
+        {"elsewhere", "", elsewhere, state()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(statusLineText(editor, c.notice, c.pointer), c.shown) << c.name;
+
+    ASSERT_TRUE(editor.grabNodeNear(300, 100));
+    const std::string dragging = dragText(*editor.shownElement(), 2, false);
+    for (const Case& c : cases) EXPECT_EQ(statusLineText(editor, c.notice, c.pointer), dragging) << c.name << ", dragging";
+    EXPECT_EQ(statusLineText(ElementEditor(400, 400), "", elsewhere), "");  // nothing placed yet
 }
 
 }  // namespace

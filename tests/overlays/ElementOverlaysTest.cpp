@@ -47,6 +47,36 @@ TEST(NaturalLines, AreTheImagesOfTheSquaresLinesAndShowACurvedSide) {
     EXPECT_NEAR(bottom.points[bottom.points.size() / 4].y, 300 + 40 * 0.75, 1e-9);  // a parabola, not a chord
 }
 
+// The lines drawn on the square, whose lines are the view's straight lines
+// x, y = 100, 120, ..., 300: a pixel whose centre is d from a line of width
+// w is covered by w / 2 + 0.5 - d, between 0 and 1, and where lines cross
+// by the stronger, not by both. The boundary (2 pixels wide here) is full
+// ink, the inner lines (a pixel wide) ink at alpha 160.
+TEST(NaturalLines, AreAntialiasedStrokesCoveringEachPixelOnce) {
+    ElementAidPixels aids;
+    aids.update(fourNode(Square4), Side, Side, 2, false, true);
+    const OverlayPixels& lines = aids.pixels();
+    ASSERT_FALSE(lines.pixels.empty());
+    auto alpha = [&](int px, int py) { return int(alphaOf(at(lines, px, py))); };
+    // Row 210 lies between the lines y = 200 and y = 220.
+    EXPECT_EQ(alpha(100, 210), 255);  // 0.5 from the boundary x = 100: covered 2 / 2 + 0.5 - 0.5 = 1
+    EXPECT_EQ(alpha(99, 210), 255);
+    EXPECT_EQ(at(lines, 100, 210), 0xFF191919u);
+    EXPECT_EQ(alpha(101, 210), 0);          // 1.5 from it: covered 1 + 0.5 - 1.5 = 0
+    EXPECT_NEAR(alpha(119, 210), 80, 1);   // 0.5 from the inner line x = 120: half of 160
+    EXPECT_NEAR(alpha(120, 210), 80, 1);
+    EXPECT_EQ(alpha(121, 210), 0);         // 1.5 away: not covered
+    EXPECT_NEAR(alpha(119, 119), 80, 1);   // where x = 120 and y = 120 cross: once, not twice
+    EXPECT_EQ(alpha(110, 210), 0);
+
+    // Over the shading, the lines keep their ink and the shading shows between them.
+    aids.update(fourNode(Square4), Side, Side, 2, true, true);
+    const OverlayPixels& both = aids.pixels();
+    EXPECT_EQ(at(both, 110, 210), jacobianColor(10000, 10000, 110, 210, 8));
+    EXPECT_EQ(at(both, 100, 210), 0xFF191919u);
+    EXPECT_GT(alphaOf(at(both, 120, 210)), alphaOf(at(both, 110, 210)));
+}
+
 TEST(NodeLabels, NumberThePlacedNodesAndMarkTheNextOnTheReferenceSquare) {
     EXPECT_TRUE(elementNodeLabels(std::nullopt, Side, Side).empty());
     EXPECT_TRUE(referenceNodeLabels(std::nullopt, Side, Side).empty());
