@@ -1,7 +1,9 @@
-// The aids over the element view, each computed and painted through the real
-// widget at density 2, where the view is 800 x 800 device pixels, on a curved
+// The aids over the element view, each painted through the real widget at
+// density 2, where the view is 800 x 800 device pixels, on a curved
 // eight-node element that fills most of it. The view's own picture is
-// painted too: BM_OverlayNone is that alone.
+// painted too: BM_OverlayNone is that alone, the repaint of an unchanged
+// view. Nothing changes between the repaints, so the aids' pixels are made
+// once and kept: BM_JacobianShadingOnly is what making the shading costs.
 
 #include "ElementOverlays.h"
 #include "ViewWidget.h"

@@ -3,9 +3,9 @@
 #include "PolygonScan.h"
 
 #include <algorithm>
-#include <future>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <utility>
 
@@ -57,8 +57,8 @@ std::vector<NaturalLine> naturalLines(const std::optional<PlacedElement>& shown,
 
 namespace {
 
-// How much of each pixel a set of strokes covers, 0 .. 255, over a part of
-// the view: each pixel keeps the largest coverage any stroke gives it.
+// Coverage over a part of the view: each pixel keeps the largest coverage
+// any stroke gives it.
 struct Coverage {
     int left = 0, top = 0, width = 0, height = 0;
     LineCoverage& coverage;
@@ -175,10 +175,6 @@ void paintCoverage(LineCoverage& mask, std::uint32_t color, OverlayPixels& into)
 constexpr std::uint32_t LineInk = 0xFF191919u;       // (25, 25, 25)
 constexpr std::uint32_t InnerLineInk = 0xA0101010u;  // the same at alpha 160, premultiplied
 constexpr double InnerLineWidth = 1;                // a device pixel at any density
-
-}  // namespace
-
-namespace {
 
 // The part of the view a set of points reaches, widened by `margin`, in
 // whole pixels: left, top, right, bottom, the last two just past it.

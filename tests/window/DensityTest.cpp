@@ -6,6 +6,7 @@
 #include "ViewWidget.h"
 #include "WindowFixture.h"
 #include "element_geometry.h"
+#include "support/SquareElements.h"
 #include "support/TestImages.h"
 
 #include <QCheckBox>
@@ -104,7 +105,7 @@ TEST_F(DensityTest, ScenesMatchTheCommandsOnViewsOfThatSize) {
     EXPECT_EQ(reference(side / 2 - 100, side / 2 + 99), clBlue);  // bottom-left cell
     EXPECT_EQ(reference(side / 2 - 101, side / 2 + 99), clWhite);
 
-    Nodes8 = {{{-100, -100}, {0, -100}, {100, -100}, {100, 0}, {100, 100}, {0, 100}, {-100, 100}, {-100, 0}}};
+    Nodes8 = Square8;
     click(window.Button3);
     eightNodeTransform(expected.Image1, expected.Image2, Nodes8);
     auto eightDifference = compareImages(bitmapOf(expected.Image2).pixels(), bitmapOf(window.Editor.Image2).pixels(),
