@@ -36,6 +36,7 @@ struct NaturalLine {
     bool boundary = false;
 };
 std::vector<NaturalLine> naturalLines(const std::optional<PlacedElement>& shown, int width, int height);
+
 // How much of each pixel some lines cover, 0 .. 255: scratch memory for
 // drawing them, kept so that it need not be had anew at every move of a drag.
 struct LineCoverage {
