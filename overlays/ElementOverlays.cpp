@@ -3,8 +3,11 @@
 #include "PolygonScan.h"
 
 #include <algorithm>
+#include <atomic>
+#include <barrier>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <limits>
 #include <utility>
@@ -143,9 +146,10 @@ std::uint32_t scaled(std::uint32_t pixel, std::uint32_t k) {
     return redBlue | alphaGreen;
 }
 
-// The covered pixels painted in `color` (premultiplied, at full coverage)
-// over what the overlay holds there; the mask is cleared for the next strokes.
-void paintCoverage(LineCoverage& mask, std::uint32_t color, OverlayPixels& into) {
+// The covered pixels from `first` up to `end` (indices of both the mask and
+// the overlay) painted in `color` (premultiplied, at full coverage) over
+// what the overlay holds there; the mask is cleared for the next strokes.
+void paintCoverage(LineCoverage& mask, std::uint32_t color, OverlayPixels& into, std::size_t first, std::size_t end) {
     // The color at each coverage, worked out once.
     std::array<std::uint32_t, 256> sources;
     for (unsigned covered = 0; covered < 256; ++covered) sources[covered] = scaled(color, covered);
@@ -153,9 +157,8 @@ void paintCoverage(LineCoverage& mask, std::uint32_t color, OverlayPixels& into)
     // rows, and a pixel a row on is far in memory. Lines cover few of the
     // pixels, and eight uncovered ones are passed at once.
     std::uint8_t* values = mask.values.data();
-    const std::size_t count = mask.values.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        if (k % 8 == 0 && k + 8 <= count) {
+    for (std::size_t k = first; k < end; ++k) {
+        if (k % 8 == 0 && k + 8 <= end) {
             std::uint64_t eight;
             std::memcpy(&eight, values + k, sizeof eight);
             if (eight == 0) {
@@ -199,6 +202,30 @@ PixelRegion unionOf(PixelRegion a, PixelRegion b) {
     if (a.empty()) return b;
     if (b.empty()) return a;
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// Pixels over the region, their memory used again, left as they were.
+void sizeTo(PixelRegion region, OverlayPixels& pixels) {
+    if (region.empty()) region = {};
+    pixels.left = region.left, pixels.top = region.top;
+    pixels.width = region.right - region.left, pixels.height = region.bottom - region.top;
+    pixels.pixels.resize(std::size_t(pixels.width) * std::size_t(pixels.height));
+}
+
+// Runs the tasks of `first`, then those of `then`, on this thread and a
+// second one, each task taken by whichever thread is free; `then` starts
+// once every task of `first` is done.
+void shareOut(const std::vector<std::function<void()>>& first, const std::vector<std::function<void()>>& then) {
+    std::atomic<std::size_t> nextFirst{0}, nextThen{0};
+    std::barrier bothDone(2);
+    auto work = [&] {
+        for (std::size_t k; (k = nextFirst++) < first.size();) first[k]();
+        bothDone.arrive_and_wait();
+        for (std::size_t k; (k = nextThen++) < then.size();) then[k]();
+    };
+    std::future<void> helper = std::async(std::launch::async, work);
+    work();
+    helper.get();
 }
 
 // Transparent pixels over the region, their memory used again.
@@ -509,24 +536,41 @@ void ElementAidPixels::update(const std::optional<PlacedElement>& shown, int wid
     Extent linesExtent;
     for (const NaturalLine& line : natural)
         for (ViewPoint p : line.points) linesExtent.add(p);
-    clearTo(unionOf(mesh ? mesh->region(width, height) : PixelRegion{}, linesExtent.inView(linesReach(boundaryWidth), width, height)),
-            pixels_);
+    sizeTo(unionOf(mesh ? mesh->region(width, height) : PixelRegion{}, linesExtent.inView(linesReach(boundaryWidth), width, height)),
+           pixels_);
     if (pixels_.pixels.empty()) return;
 
-    auto coverBoth = [&] {
-        coverLines(natural, false, InnerLineWidth, pixels_, innerLines_);
-        coverLines(natural, true, boundaryWidth, pixels_, boundaryLines_);
-    };
-    // With both aids on, the lines are covered on a second thread while the
-    // shading is made.
-    std::future<void> linesCovered;
-    if (lines && mesh) linesCovered = std::async(std::launch::async, coverBoth);
-    else if (lines) coverBoth();
-    if (mesh) mesh->shade(width, pixels_, pixels_.top, pixels_.top + pixels_.height);
-    if (linesCovered.valid()) linesCovered.get();
+    // The work in parts for two threads: first the lines' coverage, and the
+    // rows cleared and shaded a band at a time; then, band by band, the
+    // lines painted over the shading, the boundary last so that no inner
+    // line crosses over it.
+    constexpr int Bands = 8;
+    std::vector<std::function<void()>> first, then;
     if (lines) {
-        // The boundary goes last, so that no inner line crosses over it.
-        paintCoverage(innerLines_, InnerLineInk, pixels_);
-        paintCoverage(boundaryLines_, LineInk, pixels_);
+        first.emplace_back([&] {
+            coverLines(natural, false, InnerLineWidth, pixels_, innerLines_);
+            coverLines(natural, true, boundaryWidth, pixels_, boundaryLines_);
+        });
     }
+    for (int band = 0; band < Bands; ++band) {
+        const int fromRow = pixels_.height * band / Bands, toRow = pixels_.height * (band + 1) / Bands;
+        const std::size_t from = std::size_t(fromRow) * std::size_t(pixels_.width), to = std::size_t(toRow) * std::size_t(pixels_.width);
+        first.emplace_back([&, fromRow, toRow, from, to] {
+            std::fill(pixels_.pixels.begin() + std::ptrdiff_t(from), pixels_.pixels.begin() + std::ptrdiff_t(to), 0);
+            if (mesh) mesh->shade(width, pixels_, pixels_.top + fromRow, pixels_.top + toRow);
+        });
+        if (!lines) continue;
+        then.emplace_back([&, from, to] {
+            paintCoverage(innerLines_, InnerLineInk, pixels_, from, to);
+            paintCoverage(boundaryLines_, LineInk, pixels_, from, to);
+        });
+    }
+    // A second thread costs more than a small picture takes.
+    constexpr std::size_t WorthASecondThread = 1 << 16;
+    if (pixels_.pixels.size() >= WorthASecondThread) {
+        shareOut(first, then);
+        return;
+    }
+    for (const auto& task : first) task();
+    for (const auto& task : then) task();
 }
