@@ -62,6 +62,10 @@ void PolygonScan::fill(bool winding, SpanSink& sink) {
     }
     firstRow = std::max(firstRow, sink.firstRow());
     endRow = std::min(endRow, sink.endRow());
+    if (firstRow >= endRow) {  // wholly above or below what the sink holds
+        edges_.clear();
+        return;
+    }
     // Each edge's crossing with the first row it meets there: the line at
     // y crosses it at x0 + (y - y0) (x1 - x0) / (y1 - y0), in subpixels,
     // and the pixel columns from ceil(crossing / subpixels) on are right of it.
