@@ -32,9 +32,10 @@ bool inNodeOrder(const ElementKind& kind) {
     return true;
 }
 
-// A node at a corner of the square, or in the middle of a side.
+// A node at a corner of the square, in the middle of a side, or at its centre.
 std::string roleOf(const NaturalNode& node) {
-    return std::fabs(node.xi) == 1 && std::fabs(node.eta) == 1 ? "corner" : "midside";
+    if (std::fabs(node.xi) == 1 && std::fabs(node.eta) == 1) return "corner";
+    return node.xi == 0 && node.eta == 0 ? "centre" : "midside";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <span>
 #include <vector>
 
-// The most nodes an element of any kind has.
+// The most nodes an element of any kind has: a kind with more raises it.
 constexpr int MaxElementNodes = 8;
 
 // One value a node, in node-number order (N1, N2, ...); beyond the kind's
