@@ -7,12 +7,52 @@
 #include <barrier>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <functional>
-#include <future>
 #include <limits>
 #include <utility>
 
 ViewPoint viewPointOf(int width, int height, double x, double y) { return {width / 2.0 + x, height / 2.0 - y}; }
+
+HelperThread::HelperThread() : thread_([this] { serve(); }) {}
+
+HelperThread::~HelperThread() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void HelperThread::start(std::function<void()> job) {
+    {
+        std::lock_guard lock(mutex_);
+        job_ = std::move(job);
+        busy_ = true;
+    }
+    changed_.notify_all();
+}
+
+void HelperThread::wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !busy_; });
+}
+
+void HelperThread::serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || job_; });
+        if (stopping_) return;
+        std::function<void()> job = std::move(job_);
+        job_ = nullptr;
+        lock.unlock();
+        job();
+        lock.lock();
+        busy_ = false;
+        changed_.notify_all();
+    }
+}
 
 namespace {
 
@@ -212,20 +252,34 @@ void sizeTo(PixelRegion region, OverlayPixels& pixels) {
     pixels.pixels.resize(std::size_t(pixels.width) * std::size_t(pixels.height));
 }
 
-// Runs the tasks of `first`, then those of `then`, on this thread and a
-// second one, each task taken by whichever thread is free; `then` starts
-// once every task of `first` is done.
-void shareOut(const std::vector<std::function<void()>>& first, const std::vector<std::function<void()>>& then) {
+// Runs the tasks of `first`, then those of `then`, on this thread and the
+// helper, each task taken by whichever thread is free; `then` starts once
+// every task of `first` is done.
+void shareOut(const std::vector<std::function<void()>>& first, const std::vector<std::function<void()>>& then,
+              HelperThread& helper) {
     std::atomic<std::size_t> nextFirst{0}, nextThen{0};
     std::barrier bothDone(2);
-    auto work = [&] {
-        for (std::size_t k; (k = nextFirst++) < first.size();) first[k]();
-        bothDone.arrive_and_wait();
-        for (std::size_t k; (k = nextThen++) < then.size();) then[k]();
+    // A task that fails (out of memory) must not leave the other thread
+    // waiting at the barrier: its error is kept and raised here afterwards.
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    auto run = [&](const std::function<void()>& task) {
+        try {
+            task();
+        } catch (...) {
+            std::lock_guard lock(failureMutex);
+            if (!failure) failure = std::current_exception();
+        }
     };
-    std::future<void> helper = std::async(std::launch::async, work);
+    auto work = [&] {
+        for (std::size_t k; (k = nextFirst++) < first.size();) run(first[k]);
+        bothDone.arrive_and_wait();
+        for (std::size_t k; (k = nextThen++) < then.size();) run(then[k]);
+    };
+    helper.start(work);
     work();
-    helper.get();
+    helper.wait();
+    if (failure) std::rethrow_exception(failure);
 }
 
 // Transparent pixels over the region, their memory used again.
@@ -568,7 +622,7 @@ void ElementAidPixels::update(const std::optional<PlacedElement>& shown, int wid
     // A second thread costs more than a small picture takes.
     constexpr std::size_t WorthASecondThread = 1 << 16;
     if (pixels_.pixels.size() >= WorthASecondThread) {
-        shareOut(first, then);
+        shareOut(first, then, helper_);
         return;
     }
     for (const auto& task : first) task();
