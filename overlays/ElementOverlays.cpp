@@ -284,10 +284,8 @@ void shareOut(const std::vector<std::function<void()>>& first, const std::vector
 
 // Transparent pixels over the region, their memory used again.
 void clearTo(PixelRegion region, OverlayPixels& pixels) {
-    if (region.empty()) region = {};
-    pixels.left = region.left, pixels.top = region.top;
-    pixels.width = region.right - region.left, pixels.height = region.bottom - region.top;
-    pixels.pixels.assign(std::size_t(pixels.width) * std::size_t(pixels.height), 0);
+    sizeTo(region, pixels);
+    std::fill(pixels.pixels.begin(), pixels.pixels.end(), 0);
 }
 
 // The strokes of the lines of one kind (the boundary or the inner ones),

@@ -106,6 +106,8 @@ private:
     bool hasPen() const { return Pen.Style != TPenStyle::psClear; }
     bool hasBrush() const { return Brush.Style != TBrushStyle::bsClear; }
     void line(TPoint from, TPoint to, TColor c);
+    // The span sink that fills polygons into this canvas's bitmap.
+    class Spans;
     void fillPolygons(const std::vector<std::vector<TPoint>>& polygons, bool winding, TColor c);
     void strokeWide(const std::vector<TPoint>& points, bool closed, TColor c);
     void strokeDiscs(const std::vector<TPoint>& points, int w, TColor c);

@@ -118,26 +118,20 @@ void PolygonScan::fill(bool winding, SpanSink& sink) {
     edges_.clear();
 }
 
-namespace {
-
-// The canvas's bitmap as a sink: each span counts as work, then is painted.
-class CanvasSpans : public SpanSink {
+// The canvas's bitmap as a sink: each row and span counts as work, then the
+// span is painted in the fill's color.
+class TCanvas::Spans : public SpanSink {
 public:
-    CanvasSpans(long long height, std::function<void(long long, long long, long long)> paint,
-                std::function<void(std::size_t)> spend)
-        : height_(height), paint_(std::move(paint)), spend_(std::move(spend)) {}
-    void span(long long y, long long x0, long long x1) override { paint_(y, x0, x1); }
+    Spans(TCanvas& canvas, TColor color) : canvas_(canvas), color_(color) {}
+    void span(long long y, long long x0, long long x1) override { canvas_.fillSpan(y, x0, x1, color_); }
     long long firstRow() const override { return 0; }
-    long long endRow() const override { return height_; }
-    void rowScanned(std::size_t edges) override { spend_(edges); }
+    long long endRow() const override { return canvas_.target_.height(); }
+    void rowScanned(std::size_t edges) override { canvas_.spend(edges * EdgeRowCost); }
 
 private:
-    long long height_;
-    std::function<void(long long, long long, long long)> paint_;
-    std::function<void(std::size_t)> spend_;
+    TCanvas& canvas_;
+    TColor color_;
 };
-
-}  // namespace
 
 void TCanvas::fillPolygons(const std::vector<std::vector<TPoint>>& polygons, bool winding, TColor c) {
     PolygonScan scan;
@@ -148,8 +142,6 @@ void TCanvas::fillPolygons(const std::vector<std::vector<TPoint>>& polygons, boo
             scan.addEdge({a.X, a.Y}, {b.X, b.Y});
         }
     }
-    CanvasSpans sink(
-        target_.height(), [&](long long y, long long x0, long long x1) { fillSpan(y, x0, x1, c); },
-        [&](std::size_t edges) { spend(edges * EdgeRowCost); });
+    Spans sink(*this, c);
     scan.fill(winding, sink);
 }

@@ -162,9 +162,12 @@ TEST(ElementValidity, OfTheShapesAStudentCanClick) {
         {"a triangle: two nodes on one point", {{{-100, -100}, {100, -100}, {100, 100}, {100, 100}}}, ElementShape::Degenerate},
     };
     for (const Case4& c : fours) EXPECT_EQ(validityOf(c.nodes).shape, c.shape) << c.name;
+    // At a corner, the map's derivatives are half the sides leaving it: at
+    // node 3, (40 - -40) / 2 along xi and (40 - 100, 80 - -80) / 2 along eta,
+    // so det J = 40 * 80 = 3200; at node 1, 100 * 80 = 8000.
     const ElementValidity trapezoid = validityOf(fours[2].nodes);
-    EXPECT_DOUBLE_EQ(trapezoid.smallestDetJ, jacobianAt(fours[2].nodes, 1, 1).det());
-    EXPECT_DOUBLE_EQ(trapezoid.largestDetJ, jacobianAt(fours[2].nodes, -1, -1).det());
+    EXPECT_DOUBLE_EQ(trapezoid.smallestDetJ, 3200);
+    EXPECT_DOUBLE_EQ(trapezoid.largestDetJ, 8000);
 
     // The midside node 5 between nodes 1 and 2: at the quarter point next to
     // node 1, det J reaches 0 at that corner; past it the element folds.
