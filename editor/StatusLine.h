@@ -16,5 +16,5 @@ struct PointerPlace {
 // The first that applies: the node being dragged; a notice of what the last
 // copy or paste did; the pointer over the element view, or over the
 // reference view; and otherwise what the next press places or whether the
-// element is valid.
+// element is valid, or, before any element, what to do first.
 std::string statusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer);

@@ -16,12 +16,12 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QWindow>
 
 #include <cmath>
@@ -39,14 +39,22 @@ struct ButtonOnForm {
     const char* caption;
     QRect geometry;
     void (TForm1::*onClick)();
+    const char* accessibleName;  // the two "Transform" buttons say which element each transforms
+    const char* toolTip;
 };
 const ButtonOnForm FormButtons[] = {
-    {&TForm1::Button1, "Transform", {771, 430, 75, 25}, &TForm1::Button1Click},
-    {&TForm1::Button2, "Load Image", {559, 430, 75, 25}, &TForm1::Button2Click},
-    {&TForm1::Button3, "Transform", {771, 461, 75, 25}, &TForm1::Button3Click},
-    {&TForm1::Button4, "Draw 8 NodePoly", {640, 461, 125, 25}, &TForm1::Button4Click},
-    {&TForm1::Button5, "Draw 4 NodePoly", {640, 430, 125, 25}, &TForm1::Button5Click},
-    {&TForm1::Button6, "Draw Grid", {559, 461, 75, 25}, &TForm1::Button6Click},
+    {&TForm1::Button1, "Transform", {771, 430, 75, 25}, &TForm1::Button1Click, "Transform the four-node element",
+     "Carries the reference square onto the four-node element"},
+    {&TForm1::Button2, "Load Image", {559, 430, 75, 25}, &TForm1::Button2Click, "Load Image",
+     "Puts a BMP, ICO, WMF, EMF or TIFF picture into the reference view, at its own size"},
+    {&TForm1::Button3, "Transform", {771, 461, 75, 25}, &TForm1::Button3Click, "Transform the eight-node element",
+     "Carries the reference square onto the eight-node element and outlines it in red"},
+    {&TForm1::Button4, "Draw 8 NodePoly", {640, 461, 125, 25}, &TForm1::Button4Click, "Draw 8 NodePoly",
+     "Starts an eight-node element: click its eight nodes round the boundary, corner, midside, corner, ..."},
+    {&TForm1::Button5, "Draw 4 NodePoly", {640, 430, 125, 25}, &TForm1::Button5Click, "Draw 4 NodePoly",
+     "Starts a four-node element: click its four corners"},
+    {&TForm1::Button6, "Draw Grid", {559, 461, 75, 25}, &TForm1::Button6Click, "Draw Grid",
+     "Paints the red and blue checkerboard into the reference view"},
 };
 
 // The check boxes beside the status line, after the buttons in tab order;
@@ -56,12 +64,17 @@ struct BoxOnForm {
     const char* caption;  // UTF-8
     QRect geometry;
     bool isAid;
+    const char* toolTip;
 };
 const BoxOnForm FormBoxes[] = {
-    {&TForm1::jacobianBox, "Jacobian", {24, 461, 95, 25}, true},
-    {&TForm1::naturalLinesBox, "\u03BE, \u03B7 lines", {123, 461, 95, 25}, true},
-    {&TForm1::nodeNumbersBox, "Node numbers", {222, 461, 110, 25}, true},
-    {&TForm1::liveTransformBox, "Live transform", {336, 461, 110, 25}, false},
+    {&TForm1::jacobianBox, "Jacobian", {24, 461, 95, 25}, true,
+     "Shades det J over the element: pale where it is small, green where it is largest, striped where it is 0 or less"},
+    {&TForm1::naturalLinesBox, "\u03BE, \u03B7 lines", {123, 461, 95, 25}, true,
+     "Draws the images of the lines \u03BE = -1, -0.8, ..., 1 and \u03B7 = -1, -0.8, ..., 1 on the element"},
+    {&TForm1::nodeNumbersBox, "Node numbers", {222, 461, 110, 25}, true,
+     "Numbers the nodes on the element, and on the reference square where each click goes"},
+    {&TForm1::liveTransformBox, "Live transform", {336, 461, 110, 25}, false,
+     "While a node is dragged, the picture follows it"},
 };
 
 // "MS Sans Serif" at 11 pixels (8 points at 96 pixels per inch), or a plain
@@ -71,6 +84,11 @@ QFont designFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
+}
+
+void describe(QWidget* control, const QString& accessibleName, const QString& toolTip) {
+    control->setAccessibleName(accessibleName);
+    control->setToolTip(toolTip);
 }
 
 }  // namespace
@@ -86,45 +104,53 @@ TOpenDialog::TOpenDialog() {
 
 TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
     setWindowTitle("Isoparametric element and Shape Function (finite element method)");
-    resize(DesignClientSize);
-    // Smaller, and the controls would be cut off: they never move.
-    setMinimumSize(DesignClientSize);
     setFont(designFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));  // the system's button face
     setPalette(palette);
-    setAutoFillBackground(true);
+
+    clientArea = new QWidget(this);
+    clientArea->setAutoFillBackground(true);
+    // Smaller, and the controls would be cut off: they never move.
+    clientArea->setMinimumSize(DesignClientSize);
+    setCentralWidget(clientArea);
 
     // Fixed positions, no layout: the controls stay put when the window is resized.
-    Image1Widget = new ViewWidget(Editor.Image1, this);
+    Image1Widget = new ViewWidget(Editor.Image1, clientArea);
     Image1Widget->setGeometry(24, 24, DesignViewSize, DesignViewSize);
-    Image2Widget = new ViewWidget(Editor.Image2, this);
+    Image2Widget = new ViewWidget(Editor.Image2, clientArea);
     Image2Widget->setGeometry(446, 24, DesignViewSize, DesignViewSize);
     // Presses on the views go to the window, which finds the device pixel:
     // at some densities a view's first or last device column lies in a
     // logical point outside its widget, so the widget would miss it.
     Image1Widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image2Widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    describe(Image1Widget, "Reference view", "The reference square: its middle 200 device pixels are \u03BE, \u03B7 from -1 to 1");
+    describe(Image2Widget, "Element view", "The element: click its nodes here, and drag them once all are placed");
 
     QWidget* previous = nullptr;
     for (const ButtonOnForm& b : FormButtons) {
-        QPushButton* button = this->*b.button = new QPushButton(QString::fromLatin1(b.caption), this);
+        QPushButton* button = this->*b.button = new QPushButton(QString::fromLatin1(b.caption), clientArea);
         button->setGeometry(b.geometry);
+        describe(button, b.accessibleName, b.toolTip);
         connect(button, &QPushButton::clicked, this, b.onClick);
         if (previous) setTabOrder(previous, button);
         previous = button;
     }
 
-    statusLine = new QLabel(this);
+    statusLine = new QLabel(clientArea);
     statusLine->setGeometry(24, 430, 529, 25);
     statusLine->setWordWrap(true);  // two preimages take two lines
+    describe(statusLine, "Status line", "What the pointer is over, what the next click places, and whether the element is valid");
     // The pointer's position reaches the window over the views, which leave
-    // their mouse events to it.
+    // their mouse events to it; the client area passes them on.
     setMouseTracking(true);
+    clientArea->setMouseTracking(true);
 
     for (const BoxOnForm& b : FormBoxes) {
-        QCheckBox* box = this->*b.box = new QCheckBox(QString::fromUtf8(b.caption), this);
+        QCheckBox* box = this->*b.box = new QCheckBox(QString::fromUtf8(b.caption), clientArea);
         box->setGeometry(b.geometry);
+        describe(box, QString::fromUtf8(b.caption), b.toolTip);
         setTabOrder(previous, box);
         previous = box;
         if (!b.isAid) continue;
@@ -135,14 +161,14 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
     }
     Image1Widget->setOverlay([this](QPainter& painter, double ratio) { paintReferenceOverlay(painter, ratio); });
     Image2Widget->setOverlay([this](QPainter& painter, double ratio) { paintElementOverlay(painter, ratio); });
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* control : clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (control != Image1Widget && control != Image2Widget) control->installEventFilter(this);
+    menuBar()->installEventFilter(this);
 
-    // The clipboard and dropped files, for pictures that are not in a file
-    // or are at hand in a file manager.
-    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] { copyView(Editor.Image2); });
-    connect(new QShortcut(QKeySequence("Ctrl+Shift+C"), this), &QShortcut::activated, this, [this] { copyView(Editor.Image1); });
-    connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this, &TForm1::pasteIntoReferenceView);
+    buildMenus();
+    // The window grows by the menu bar; the client area keeps the design's size.
+    resize(DesignClientSize.width(), DesignClientSize.height() + menuBar()->sizeHint().height());
+    // Dropped files, for pictures at hand in a file manager.
     setAcceptDrops(true);
 
     // The application's own title: the executable's name, as nothing sets another.
@@ -150,6 +176,7 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
         QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, this);
         box.exec();
     };
+    updateStatusLine();
 }
 
 TForm1::~TForm1() = default;

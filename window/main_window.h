@@ -1,18 +1,21 @@
 #pragma once
 
-// The main window: two views, six buttons, the file dialog, and the one path
-// by which a failing command reaches the user.
+// The main window: a menu bar over the design's client area, which holds two
+// views, six buttons and four check boxes; the file dialogs; and the one
+// path by which a failing command reaches the user.
 
 #include "ElementEditor.h"
 #include "ElementOverlays.h"
 
 #include <QString>
+#include <QMainWindow>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
 class ViewWidget;
+class QAction;
 class QCheckBox;
 class QLabel;
 class QPainter;
@@ -25,12 +28,16 @@ struct TOpenDialog {
     TOpenDialog();
 };
 
-class TForm1 : public QWidget {
+class TForm1 : public QMainWindow {
 public:
     TForm1();
     ~TForm1() override;
 
     ElementEditor Editor;  // the views' pictures and the commands
+
+    // Below the menu bar: the design's client area, whose controls keep the
+    // design's positions in it.
+    QWidget* clientArea;
 
     ViewWidget* Image1Widget;  // shows Editor.Image1, the reference view
     ViewWidget* Image2Widget;  // shows Editor.Image2, the element view
@@ -63,6 +70,9 @@ public:
     void Button5Click();
     void Button6Click();
     void Image2MouseDown(int x, int y);
+    // Element > Transform: the transform of the element the element view
+    // shows, as its own button would run it.
+    void transformShownElement();
     // Ctrl+C and Ctrl+Shift+C: a view's picture to the clipboard, as it is
     // shown (a bitmap at its size, another picture with its transparency).
     void copyView(const ViewModel& view);
@@ -70,6 +80,9 @@ public:
     void pasteIntoReferenceView();
     // "Load Image" with the file chosen in the dialog.
     void loadFile(const QString& file);
+
+    // Help > About.
+    void showAbout();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -83,6 +96,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildMenus();
     // The views' sizes in device pixels, for the screen the window is on.
     void fitViewsToDensity();
     // Runs a command to its end or to its first error, which is shown; what

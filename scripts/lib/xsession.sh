@@ -4,7 +4,10 @@
 #
 #   xsession_start [SCALE]         a fresh Xvfb on a free display at 96 x SCALE
 #                                  pixels per inch; sets DISPLAY and xsession_scale
-#   xsession_run_program PROGRAM   starts it and waits for its main window; sets window
+#   xsession_run_program PROGRAM [ARG ...]
+#                                  starts it and waits for its main window; sets window,
+#                                  and exports XSESSION_CLIENT_TOP: the device rows of the
+#                                  menu bar above the client area
 #   xsession_click X Y             a left click at device pixel (X, Y) of the main
 #                                  window's client area
 #   xsession_click_button NAME     a click on a button: t4, load, t8, draw8, draw4 or grid,
@@ -49,14 +52,18 @@ xsession_scaled() {
 xsession_run_program() {
   # Only the server's density counts: no scale factor of Qt's own.
   env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING QT_QPA_PLATFORM=xcb \
-    "$1" >"$xsession_work/app.log" 2>&1 &
+    "$@" >"$xsession_work/app.log" 2>&1 &
   xsession_app_pid=$!
   window=$(xsession_wait_window "^Isoparametric element and Shape Function") ||
     { echo "the window did not appear"; cat "$xsession_work/app.log"; exit 1; }
+  # The window is its client area, the design's size, with the menu bar above.
+  local HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep '^HEIGHT=')"
+  export XSESSION_CLIENT_TOP=$((HEIGHT - $(xsession_scaled 504)))
 }
 
 xsession_click() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
+  xdotool mousemove --window "$window" "$1" $(($2 + XSESSION_CLIENT_TOP)) click 1
 }
 
 # Button and check box centres in the client area at the design density; at another
@@ -82,6 +89,7 @@ xsession_press_element() {
 xsession_drag_element() {
   local left top
   left=$(xsession_scaled 446) top=$(xsession_scaled 24)
+  top=$((top + XSESSION_CLIENT_TOP))
   xdotool mousemove --window "$window" $((left + $1)) $((top + $2)) mousedown 1
   shift 2
   while (($#)); do

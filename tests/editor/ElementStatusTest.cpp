@@ -109,7 +109,18 @@ TEST_F(ElementStatusTest, TheStatusLineShowsTheDragThenANoticeThenThePointerThen
     ASSERT_TRUE(editor.grabNodeNear(300, 100));
     const std::string dragging = dragText(*editor.shownElement(), 2, false);
     for (const Case& c : cases) EXPECT_EQ(statusLineText(editor, c.notice, c.pointer), dragging) << c.name << ", dragging";
-    EXPECT_EQ(statusLineText(ElementEditor(400, 400), "", elsewhere), "");  // nothing placed yet
+}
+
+// Before any element, it says what to do first: a pattern on the left, then an element on the right.
+TEST(StatusLineTextTest, BeforeAnyElementSaysWhatToDoFirst) {
+    ElementEditor editor(400, 400);
+    const PointerPlace elsewhere;
+    EXPECT_EQ(statusLineText(editor, "", elsewhere), "Start with a pattern on the left: Draw Grid, or File > Open Picture (Ctrl+O)");
+    editor.Button6Click();
+    EXPECT_EQ(statusLineText(editor, "", elsewhere),
+              "Now place an element on the right: Draw 4 NodePoly or Draw 8 NodePoly, then click its nodes");
+    editor.Button5Click();
+    EXPECT_EQ(statusLineText(editor, "", elsewhere), elementStateText(editor.shownElement()));
 }
 
 }  // namespace

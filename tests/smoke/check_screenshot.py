@@ -6,7 +6,8 @@
 At the design density (SCALE 1) the reference view sits at (24, 24) in the window and is
 400 x 400 pixels; at other densities both scale by SCALE. It holds a black frame, white inside,
 and the 10 x 10 checkerboard of 20-pixel cells over the middle 200 x 200 pixels, blue in the
-bottom-left cell: sharp, with no pixel of any other colour. Exits non-zero, naming the first
+bottom-left cell: sharp, with no pixel of any other colour. The client area starts
+$XSESSION_CLIENT_TOP device rows down the window, below the menu bar. Exits non-zero, naming the first
 wrong pixel, when the picture differs.
 """
 import math
@@ -18,6 +19,7 @@ from images import read_xwd  # noqa: E402
 
 SCALE = float(sys.argv[2]) if len(sys.argv) > 2 else 1.0
 VIEW_LEFT, VIEW_TOP, VIEW_SIZE = [math.floor(length * SCALE + 0.5) for length in (24, 24, 400)]
+VIEW_TOP += int(os.environ.get('XSESSION_CLIENT_TOP', '0'))
 SQUARE = VIEW_SIZE // 2 - 100  # the reference square's first column and row
 BLACK, WHITE, RED, BLUE = (0, 0, 0), (255, 255, 255), (255, 0, 0), (0, 0, 255)
 

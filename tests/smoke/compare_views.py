@@ -6,7 +6,8 @@
 FOLDER/NAME.ref.ppm must match the reference view (at (24, 24) in the window at the design
 density) and FOLDER/NAME.elem.ppm the element view (at (446, 24)), pixel for pixel, over the
 part of each that the 400 x 400 view shows. At another density (SCALE) positions and sizes
-scale, rounded as Qt rounds the positions it paints widgets at (halves upwards). Exits
+scale, rounded as Qt rounds the positions it paints widgets at (halves upwards). The client
+area starts $XSESSION_CLIENT_TOP device rows down the window, below the menu bar. Exits
 non-zero, naming the first wrong pixel and how many differ, when they do not.
 """
 import math
@@ -27,7 +28,7 @@ def main():
     width, height, shown_row = read_xwd_rows(shot)
     failures = []
     for kind, left, top in VIEWS:
-        left, top = scaled(left), scaled(top)
+        left, top = scaled(left), scaled(top) + int(os.environ.get('XSESSION_CLIENT_TOP', '0'))
         stride, rows, rgb = read_ppm(os.path.join(folder, f'{name}.{kind}.ppm'))
         w, h = min(stride, view_size), min(rows, view_size)
         if width < left + w or height < top + h:

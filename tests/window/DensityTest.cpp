@@ -3,6 +3,8 @@
 // their bitmaps one pixel to one device pixel.
 
 #include "Transforms.h"
+
+#include <QMenuBar>
 #include "ViewWidget.h"
 #include "WindowFixture.h"
 #include "element_geometry.h"
@@ -25,8 +27,9 @@ protected:
 
 TEST_F(DensityTest, TheWindowAndEveryControlScale) {
     const double s = scale();
-    EXPECT_EQ(std::lround(window.width() * s), scaled(863));
-    EXPECT_EQ(std::lround(window.height() * s), scaled(504));
+    EXPECT_EQ(std::lround(window.clientArea->width() * s), scaled(863));
+    EXPECT_EQ(std::lround(window.clientArea->height() * s), scaled(504));
+    EXPECT_EQ(window.height(), window.menuBar()->height() + window.clientArea->height());
     EXPECT_EQ(std::lround(window.Image2Widget->x() * s), scaled(446));
     EXPECT_EQ(std::lround(window.Image2Widget->width() * s), scaled(400));
     EXPECT_EQ(std::lround(window.Button4->y() * s), scaled(461));
@@ -44,10 +47,10 @@ TEST_F(DensityTest, TheWindowIsNeverSmallerThanTheDesign) {
     const double s = scale();
     window.resize(300, 200);
     QCoreApplication::processEvents();
-    EXPECT_EQ(std::lround(window.width() * s), scaled(863));
-    EXPECT_EQ(std::lround(window.height() * s), scaled(504));
+    EXPECT_EQ(std::lround(window.clientArea->width() * s), scaled(863));
+    EXPECT_EQ(std::lround(window.clientArea->height() * s), scaled(504));
     EXPECT_EQ(std::lround(window.minimumWidth() * s), scaled(863));
-    EXPECT_EQ(std::lround(window.minimumHeight() * s), scaled(504));
+    EXPECT_EQ(std::lround((window.minimumHeight() - window.menuBar()->height()) * s), scaled(504));
 }
 
 // The check boxes scale with the rest, and the aids are drawn in the

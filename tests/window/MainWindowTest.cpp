@@ -7,6 +7,7 @@
 #include "support/Scenes.h"
 #include "support/TestImages.h"
 
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -21,7 +22,10 @@ protected:
 
 TEST_F(MainWindowTest, IsLaidOutAsDesigned) {
     EXPECT_EQ(window.windowTitle(), "Isoparametric element and Shape Function (finite element method)");
-    EXPECT_EQ(window.size(), QSize(863, 504));
+    // The design's client area under the menu bar, the window grown by the menu bar.
+    EXPECT_EQ(window.clientArea->geometry(), QRect(0, window.menuBar()->height(), 863, 504));
+    EXPECT_EQ(window.size(), QSize(863, 504 + window.menuBar()->height()));
+    EXPECT_GT(window.menuBar()->height(), 0);
     struct Row {
         QWidget* widget;
         QRect geometry;
@@ -65,8 +69,8 @@ TEST_F(MainWindowTest, ControlsStayPutWhenTheWindowIsResized) {
 TEST_F(MainWindowTest, CannotBeMadeSmallerThanItsControls) {
     window.resize(300, 200);
     QCoreApplication::processEvents();
-    EXPECT_EQ(window.size(), QSize(863, 504));
-    EXPECT_EQ(window.minimumSize(), QSize(863, 504));
+    EXPECT_EQ(window.clientArea->size(), QSize(863, 504));
+    EXPECT_EQ(window.minimumSize(), QSize(863, 504 + window.menuBar()->height()));
 }
 
 TEST_F(MainWindowTest, ViewsShowTheirBitmapUnscaledFromTheTopLeft) {

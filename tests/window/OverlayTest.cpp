@@ -70,7 +70,7 @@ TEST_F(OverlayTest, CheckBoxesSitUnderTheReferenceViewOffAndAfterTheButtonsInTab
     // The status line, the buttons and the views stay where they were.
     EXPECT_EQ(window.statusLine->geometry(), QRect(24, 430, 529, 25));
     EXPECT_EQ(window.Button6->geometry(), QRect(559, 461, 75, 25));
-    EXPECT_EQ(window.size(), QSize(863, 504));
+    EXPECT_EQ(window.clientArea->size(), QSize(863, 504));
 }
 
 // Each aid changes what its views show and nothing they hold; switched off,

@@ -16,9 +16,16 @@ protected:
     void moveAway() { moveOver(window, window.Image1Widget, -10, -10); }
 };
 
-TEST_F(StatusLineTest, SitsUnderTheReferenceViewAndStartsEmpty) {
+// At start it says what to do first: a pattern on the left, then an element on the right.
+TEST_F(StatusLineTest, SitsUnderTheReferenceViewAndSaysWhatToDoFirst) {
     EXPECT_EQ(window.statusLine->geometry(), QRect(24, 430, 529, 25));
-    EXPECT_EQ(status(), "");
+    EXPECT_EQ(status(), "Start with a pattern on the left: Draw Grid, or File > Open Picture (Ctrl+O)");
+    click(window.Button6);
+    moveAway();
+    EXPECT_EQ(status(), "Now place an element on the right: Draw 4 NodePoly or Draw 8 NodePoly, then click its nodes");
+    click(window.Button5);
+    moveAway();
+    EXPECT_NE(status().find("node 1 of 4"), std::string::npos) << status();
 }
 
 TEST_F(StatusLineTest, FollowsThePointerThePlacementAndTheTransform) {

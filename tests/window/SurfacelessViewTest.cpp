@@ -103,7 +103,7 @@ protected:
 
 TEST_F(SurfacelessIcon, ItsTransparentPartShowsTheWindowBehind) {
     load(writeIcon());
-    QImage shown = window.grab(QRect(24, 24, 10, 10)).toImage();
+    QImage shown = window.clientArea->grab(QRect(24, 24, 10, 10)).toImage();
     EXPECT_EQ(shown.pixel(0, 0), window.palette().color(QPalette::Window).rgb());
     EXPECT_EQ(shown.pixel(1, 1), qRgb(0, 0, 255));
     EXPECT_EQ(shown.pixel(5, 5), window.palette().color(QPalette::Window).rgb());

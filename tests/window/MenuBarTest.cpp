@@ -1,0 +1,147 @@
+// The menu bar: its menus and shortcuts, the tooltips and accessible names
+// of everything in the window, and the design's commands run from a menu.
+
+#include "WindowFixture.h"
+#include "support/SquareElements.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+class MenuBarTest : public testing::Test, protected WindowFixture {
+protected:
+    void SetUp() override { startWindow(); }
+
+    // Every item of every menu, by its text without the accelerator's '&'.
+    std::map<QString, QAction*> items() const {
+        std::map<QString, QAction*> all;
+        for (QAction* menu : window.menuBar()->actions())
+            for (QAction* item : menu->menu()->actions())
+                if (!item->isSeparator()) all[QString(item->text()).remove('&')] = item;
+        return all;
+    }
+    QAction* item(const char* text) const {
+        const auto all = items();
+        const auto found = all.find(QString::fromUtf8(text));
+        if (found == all.end()) throw std::runtime_error(std::string("no menu item ") + text);
+        return found->second;
+    }
+    // A view's pixels; none while it holds no bitmap.
+    static PixelVector pixelsOf(const ViewModel& view) { return view.bitmap() ? view.bitmap()->pixels().pixels() : PixelVector(); }
+    PixelVector elementPixels() const { return pixelsOf(window.Editor.Image2); }
+    PixelVector referencePixels() const { return pixelsOf(window.Editor.Image1); }
+};
+
+TEST_F(MenuBarTest, HasItsMenusEachWithAnAcceleratorLetter) {
+    QStringList titles;
+    for (QAction* menu : window.menuBar()->actions()) titles << menu->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit", "E&lement", "&View", "&Help"}));
+}
+
+TEST_F(MenuBarTest, EveryItemHasItsShortcutAndATooltip) {
+    const std::map<QString, QString> shortcuts{
+        {"Quit", "Ctrl+Q"},
+        {"Copy Element View", "Ctrl+C"},
+        {"Copy Reference View", "Ctrl+Shift+C"},
+        {"Paste", "Ctrl+V"},
+        {"Transform", "Ctrl+T"},
+    };
+    for (const auto& [text, keys] : shortcuts) {
+        EXPECT_EQ(item(text.toUtf8().constData())->shortcut(), QKeySequence(keys)) << text.toStdString();
+    }
+    for (const auto& [text, action] : items()) EXPECT_FALSE(action->toolTip().isEmpty()) << text.toStdString();
+    for (QAction* menu : window.menuBar()->actions()) EXPECT_TRUE(menu->menu()->toolTipsVisible());
+}
+
+// A screen reader names every control; a pointer resting on it explains it.
+TEST_F(MenuBarTest, EveryControlHasAnAccessibleNameAndATooltip) {
+    for (QWidget* control : window.clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+        EXPECT_FALSE(control->toolTip().isEmpty()) << control->accessibleName().toStdString();
+    }
+    // The two "Transform" buttons say which element each transforms.
+    EXPECT_EQ(window.Button1->accessibleName(), "Transform the four-node element");
+    EXPECT_EQ(window.Button3->accessibleName(), "Transform the eight-node element");
+}
+
+// Each of the design's commands in the Element menu does what its button
+// does: the same views, pixel for pixel.
+TEST_F(MenuBarTest, TheDesignsCommandsDoWhatTheirButtonsDo) {
+    struct Row {
+        const char* item;
+        QPushButton* TForm1::*button;
+    };
+    const Row rows[] = {
+        {"Draw Grid", &TForm1::Button6},
+        {"Draw 4 NodePoly", &TForm1::Button5},
+        {"Transform Four-Node Element", &TForm1::Button1},
+        {"Draw 8 NodePoly", &TForm1::Button4},
+        {"Transform Eight-Node Element", &TForm1::Button3},
+    };
+    auto placeNodes = [this] {
+        for (const TPoint& p : {TPoint{120, 300}, TPoint{300, 290}, TPoint{280, 110}, TPoint{100, 120}, TPoint{210, 305},
+                                TPoint{300, 200}, TPoint{190, 100}, TPoint{110, 210}})
+            press(p.X, p.Y);
+    };
+    for (const Row& row : rows) {
+        click(window.*row.button);
+        if (std::string(row.item).rfind("Draw ", 0) == 0 && std::string(row.item) != "Draw Grid") placeNodes();
+        const PixelVector byButton = elementPixels();
+        const PixelVector referenceByButton = referencePixels();
+        item(row.item)->trigger();
+        if (std::string(row.item).rfind("Draw ", 0) == 0 && std::string(row.item) != "Draw Grid") placeNodes();
+        EXPECT_TRUE(elementPixels() == byButton) << row.item;
+        EXPECT_TRUE(referencePixels() == referenceByButton) << row.item;
+    }
+}
+
+// Ctrl+T transforms the element the element view shows, whichever kind.
+TEST_F(MenuBarTest, CtrlTTransformsTheShownElement) {
+    click(window.Button6);
+    EXPECT_TRUE(errors.empty());
+    QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_NE(window.statusLine->text().toStdString().find("No element to transform"), std::string::npos);
+
+    for (QPushButton* TForm1::*buttons : {&TForm1::Button5, &TForm1::Button4}) {
+        const bool four = buttons == &TForm1::Button5;
+        click(window.*buttons);
+        for (const TPoint& p : four ? std::vector<TPoint>{{100, 300}, {300, 300}, {300, 100}, {100, 100}}
+                                    : std::vector<TPoint>{{100, 300}, {200, 310}, {300, 300}, {310, 200}, {300, 100},
+                                                          {200, 90}, {100, 100}, {90, 200}})
+            press(p.X, p.Y);
+        QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+        const PixelVector byShortcut = elementPixels();
+        click(four ? window.Button1 : window.Button3);
+        EXPECT_TRUE(elementPixels() == byShortcut) << (four ? "four nodes" : "eight nodes");
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// The View menu's items and the check boxes are the same switches.
+TEST_F(MenuBarTest, TheViewItemsAreInStepWithTheCheckBoxes) {
+    const std::pair<const char*, QCheckBox*> pairs[] = {{"Jacobian", window.jacobianBox},
+                                                        {"\u03BE, \u03B7 Lines", window.naturalLinesBox},
+                                                        {"Node Numbers", window.nodeNumbersBox},
+                                                        {"Live Transform", window.liveTransformBox}};
+    for (const auto& [text, box] : pairs) {
+        QAction* action = item(text);
+        ASSERT_TRUE(action->isCheckable()) << text;
+        EXPECT_FALSE(action->isChecked()) << text;
+        action->trigger();
+        EXPECT_TRUE(box->isChecked()) << text;
+        click(box);
+        EXPECT_FALSE(action->isChecked()) << text;
+        EXPECT_FALSE(box->isChecked()) << text;
+    }
+}
+
+}  // namespace

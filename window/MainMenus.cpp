@@ -1,0 +1,132 @@
+// The menu bar: every command of the window, with its shortcut and a tooltip.
+// The design's six commands are here too, each doing what its button does.
+
+#include "main_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include <functional>
+
+namespace {
+
+// One item of a menu: what it says, its shortcut, what its tooltip explains,
+// and what it runs. An item for a check box is checkable and kept in step
+// with the box.
+struct MenuItem {
+    const char* text;  // UTF-8, with the accelerator's '&'
+    const char* shortcut;
+    const char* toolTip;
+    std::function<void(TForm1&)> run;
+    QCheckBox* TForm1::*box = nullptr;
+};
+struct Menu {
+    const char* title;
+    std::vector<MenuItem> items;  // a null text separates groups
+};
+
+const MenuItem Separator{nullptr, nullptr, nullptr, nullptr};
+
+std::vector<Menu> menus() {
+    return {
+        {"&File",
+         {
+             {"&Quit", "Ctrl+Q", "Closes the program", [](TForm1& w) { w.close(); }},
+         }},
+        {"&Edit",
+         {
+             {"&Copy Element View", "Ctrl+C", "Copies the element view's picture to the clipboard",
+              [](TForm1& w) { w.copyView(w.Editor.Image2); }},
+             {"Copy &Reference View", "Ctrl+Shift+C", "Copies the reference view's picture to the clipboard",
+              [](TForm1& w) { w.copyView(w.Editor.Image1); }},
+             {"&Paste", "Ctrl+V", "Puts the clipboard's picture into the reference view, fitted to the reference square",
+              [](TForm1& w) { w.pasteIntoReferenceView(); }},
+         }},
+        {"E&lement",
+         {
+             {"Draw &Grid", "", "Paints the red and blue checkerboard into the reference view",
+              [](TForm1& w) { w.Button6Click(); }},
+             {"&Load Image\u2026", "", "Puts a BMP, ICO, WMF, EMF or TIFF picture into the reference view, at its own size",
+              [](TForm1& w) { w.Button2Click(); }},
+             Separator,
+             {"Draw &4 NodePoly", "", "Starts a four-node element: click its four corners",
+              [](TForm1& w) { w.Button5Click(); }},
+             {"Draw &8 NodePoly", "", "Starts an eight-node element: click its eight nodes round the boundary",
+              [](TForm1& w) { w.Button4Click(); }},
+             Separator,
+             {"Transform Four-Node Element", "", "Carries the reference square onto the four-node element",
+              [](TForm1& w) { w.Button1Click(); }},
+             {"Transform Eight-Node Element", "", "Carries the reference square onto the eight-node element",
+              [](TForm1& w) { w.Button3Click(); }},
+             {"&Transform", "Ctrl+T", "Carries the reference square onto the element the element view shows",
+              [](TForm1& w) { w.transformShownElement(); }},
+         }},
+        {"&View",
+         {
+             {"&Jacobian", "", "Shades det J over the element", nullptr, &TForm1::jacobianBox},
+             {"\u03BE, \u03B7 &Lines", "", "Draws the images of the natural coordinate lines on the element", nullptr,
+              &TForm1::naturalLinesBox},
+             {"Node &Numbers", "", "Numbers the nodes on both views", nullptr, &TForm1::nodeNumbersBox},
+             {"Live &Transform", "", "While a node is dragged, the picture follows it", nullptr, &TForm1::liveTransformBox},
+         }},
+        {"&Help",
+         {
+             {"&About", "", "The program's version and licence", [](TForm1& w) { w.showAbout(); }},
+         }},
+    };
+}
+
+}  // namespace
+
+void TForm1::buildMenus() {
+    for (const Menu& m : menus()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.title));
+        menu->setToolTipsVisible(true);
+        for (const MenuItem& item : m.items) {
+            if (!item.text) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            action->setToolTip(QString::fromUtf8(item.toolTip));
+            if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+            if (item.box) {
+                QCheckBox* box = this->*item.box;
+                action->setCheckable(true);
+                connect(action, &QAction::toggled, box, &QCheckBox::setChecked);
+                connect(box, &QCheckBox::toggled, action, &QAction::setChecked);
+                continue;
+            }
+            connect(action, &QAction::triggered, this, [this, run = item.run] { run(*this); });
+        }
+    }
+}
+
+void TForm1::transformShownElement() {
+    const std::optional<PlacedElement> shown = Editor.shownElement();
+    if (!shown) {
+        notice_ = "No element to transform yet: start one with Draw 4 NodePoly or Draw 8 NodePoly";
+        updateStatusLine();
+        return;
+    }
+    if (&shown->element.kind() == &FourNodeQuad)
+        Button1Click();
+    else
+        Button3Click();
+}
+
+void TForm1::showAbout() {
+    QMessageBox::about(
+        this, "About Isoparametric",
+        QString("<p><b>Isoparametric element and shape functions</b>, version %1</p>"
+                "<p>Shows how the shape functions of a four-node or eight-node isoparametric quadrilateral "
+                "element map the reference square.</p>"
+                "<p>Free software under the GNU General Public License, version 3 or (at your option) any "
+                "later version (GPL-3.0-or-later). It comes without any warranty.</p>"
+                "<p>Built with Qt %2, running on Qt %3.</p>")
+            .arg(QString::fromLatin1(PROGRAM_VERSION), QString::fromLatin1(QT_VERSION_STR), QString::fromLatin1(qVersion())));
+}
