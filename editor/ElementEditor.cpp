@@ -4,6 +4,9 @@
 #include "PictureFile.h"
 #include "PictureLoader.h"
 #include "NodePlacement.h"
+#include "OpenPicture.h"
+#include "PictureError.h"
+#include "SquareFit.h"
 #include "Transforms.h"
 
 #include <algorithm>
@@ -142,21 +145,10 @@ std::optional<PlacedElement> ElementEditor::shownElement() const {
     return PlacedElement{Element(*shown_, s.nodes), placed};
 }
 
-void ElementEditor::pastePicture(DecodedImage picture) {
+void ElementEditor::pastePicture(const DecodedImage& picture) {
     checkPictureSize("Pasted picture", picture.width, picture.height);
-    if (!picture.alpha.empty()) {
-        // Over white, rounded to nearest: what the picture looks like on a white page.
-        auto overWhite = [](TColor c, unsigned a, int shift) {
-            const unsigned channel = (c >> shift) & 0xFFu;
-            return ((channel * a + 255u * (255u - a) + 127u) / 255u) << shift;
-        };
-        for (std::size_t k = 0; k < picture.pixels.size(); ++k) {
-            const unsigned a = picture.alpha[k];
-            const TColor c = picture.pixels[k];
-            picture.pixels[k] = overWhite(c, a, 0) | overWhite(c, a, 8) | overWhite(c, a, 16);
-        }
-    }
-    Image1.setBitmap(std::make_unique<TBitmap>(PixelBuffer(picture.width, picture.height, std::move(picture.pixels))));
+    if (picture.width <= 0 || picture.height <= 0) throw EInvalidGraphic("Pasted picture: image has no pixels");
+    Image1.setBitmap(std::make_unique<TBitmap>(fitToSquare(picture, Image1.Width(), Image1.Height())));
 }
 
 void ElementEditor::Button6Click() {
@@ -185,7 +177,11 @@ void ElementEditor::loadPicture(const std::string& path) {
         Image1.setNonBitmapPicture(std::move(image));
 }
 
-void ElementEditor::loadDroppedFile(const std::string& path) {
+void ElementEditor::openPicture(const std::string& path) {
+    Image1.setBitmap(std::make_unique<TBitmap>(::openPicture(path, Image1.Width(), Image1.Height())));
+}
+
+void ElementEditor::openDroppedFile(const std::string& path) {
     PictureFile::checkIsFile(path);
-    loadPicture(path);
+    openPicture(path);
 }

@@ -36,10 +36,14 @@ public:
     // "Load Image" once a file is chosen: the picture replaces the reference
     // view's; a file that fails to load leaves the view as it was.
     void loadPicture(const std::string& path);
-    // A file dropped on the window loads as "Load Image" loads it, but a path
+    // Open Picture: a picture of any format it reads (OpenPicture) becomes
+    // the reference view's bitmap, fitted to the reference square; a file
+    // that fails to open leaves the view as it was.
+    void openPicture(const std::string& path);
+    // A file dropped on the window opens as Open Picture opens it, but a path
     // that is no regular file is refused as what it is, whatever its name:
     // a dropped folder is not a picture of an unknown kind.
-    void loadDroppedFile(const std::string& path);
+    void openDroppedFile(const std::string& path);
 
     // A press on the element view as the pointer gives it: it grabs a node
     // of the complete element under it, if there is one, and then does what
@@ -63,9 +67,9 @@ public:
     std::optional<GrabbedNode> grabbedNode() const { return grabbed_; }
     bool liveTransformWaits() const { return liveTransformWaits_; }
 
-    // A pasted picture becomes the reference view's bitmap, as loading a
-    // bitmap of the same pixels would; transparent parts become white.
-    void pastePicture(DecodedImage picture);
+    // A pasted picture becomes the reference view's bitmap as Open Picture
+    // makes it: fitted to the reference square, transparent parts white.
+    void pastePicture(const DecodedImage& picture);
 
     // The element the element view shows: the one being placed, or the one
     // the last transform painted, whichever came last; nothing before either.

@@ -26,3 +26,11 @@ struct DecodedImage {
 // Throws "<format>: image too large (W x H pixels)" for a size past the
 // limits above.
 void checkPictureSize(const char* format, long long width, long long height);
+
+// A size scaled, its aspect ratio kept, so that its longer side is
+// `longerSide`; the shorter is rounded and at least 1. A drawing drawn at
+// this size needs no scaling to fit a square of that side.
+struct PictureSize {
+    long long width = 0, height = 0;
+};
+PictureSize withLongerSide(long long width, long long height, int longerSide);

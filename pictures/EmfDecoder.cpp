@@ -203,7 +203,7 @@ void playRecord(MetafilePlayer& player, std::map<std::uint32_t, Object>& objects
 
 }  // namespace
 
-DecodedImage decodeEmf(std::span<const std::uint8_t> file) {
+DecodedImage decodeEmf(std::span<const std::uint8_t> file, int longerSide) {
     ByteReader in(file, "EMF");
     const EmfHeader header = readHeader(in);
     const std::int32_t* frame = header.frame;
@@ -211,6 +211,10 @@ DecodedImage decodeEmf(std::span<const std::uint8_t> file) {
     double frameWidth = double(frame[2]) - frame[0], frameHeight = double(frame[3]) - frame[1];
     int width = toPixels(frameWidth, 2540), height = toPixels(frameHeight, 2540);
     if (width == 0 || height == 0) in.fail("image has no pixels");
+    if (longerSide > 0) {
+        const PictureSize size = withLongerSide(width, height, longerSide);
+        width = int(size.width), height = int(size.height);
+    }
     checkPictureSize("EMF", width, height);
 
     MetafilePlayer player(width, height, "EMF");

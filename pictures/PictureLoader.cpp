@@ -31,8 +31,8 @@ struct PictureFormat {
 const PictureFormat Formats[] = {
     {"bmp", PictureKind::Bitmap, decodeBmp},
     {"ico", PictureKind::Icon, ignoringProgress<decodeIco>},
-    {"wmf", PictureKind::Metafile, ignoringProgress<decodeWmf>},
-    {"emf", PictureKind::EnhancedMetafile, ignoringProgress<decodeEmf>},
+    {"wmf", PictureKind::Metafile, [](std::span<const std::uint8_t> bytes, const ReadPast&) { return decodeWmf(bytes); }},
+    {"emf", PictureKind::EnhancedMetafile, [](std::span<const std::uint8_t> bytes, const ReadPast&) { return decodeEmf(bytes); }},
     {"tif", PictureKind::Tiff, ignoringProgress<decodeTiff>},
     {"tiff", PictureKind::Tiff, ignoringProgress<decodeTiff>},
 };

@@ -21,11 +21,11 @@ DecodedImage decodePng(std::span<const std::uint8_t> bytes, const char* format) 
         png_image_free(&png);
         throw EInvalidGraphic(message);
     };
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) fail("cannot read the embedded PNG image");
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) fail("cannot read the PNG image");
     checkPictureSize(format, png.width, png.height);
     png.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr)) fail("cannot read the embedded PNG image");
+    if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr)) fail("cannot read the PNG image");
     DecodedImage image;
     image.width = int(png.width);
     image.height = int(png.height);

@@ -256,13 +256,17 @@ void playRecord(MetafilePlayer& player, std::vector<Object>& objects, const Reco
 
 }  // namespace
 
-DecodedImage decodeWmf(std::span<const std::uint8_t> file) {
+DecodedImage decodeWmf(std::span<const std::uint8_t> file, int longerSide) {
     ByteReader in(file, "WMF");
     const WmfHeader header = readHeader(in);
     const RecordList list = readRecords(in, header.recordsStart);
     const Frame frame = pictureFrame(in, header, list);
     int width = toPixels(frame.extentX, header.unitsPerInch), height = toPixels(frame.extentY, header.unitsPerInch);
     if (width == 0 || height == 0) in.fail("image has no pixels");
+    if (longerSide > 0) {
+        const PictureSize size = withLongerSide(width, height, longerSide);
+        width = int(size.width), height = int(size.height);
+    }
     checkPictureSize("WMF", width, height);
 
     MetafilePlayer player(width, height, "WMF");

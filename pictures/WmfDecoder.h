@@ -9,5 +9,6 @@
 // our drawing surface. The picture's size comes from the placeable header,
 // or else from the first window extent, at 96 pixels per inch; pixels no
 // record touches are transparent. The records played are listed in
-// WmfDecoder.cpp.
-DecodedImage decodeWmf(std::span<const std::uint8_t> file);
+// WmfDecoder.cpp. With `longerSide`, the picture is played at the size whose
+// longer side is that many pixels instead, drawn there rather than scaled.
+DecodedImage decodeWmf(std::span<const std::uint8_t> file, int longerSide = 0);

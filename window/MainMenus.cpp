@@ -35,6 +35,10 @@ std::vector<Menu> menus() {
     return {
         {"&File",
          {
+             {"&Open Picture\u2026", "Ctrl+O",
+              "Puts a PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF or EMF picture into the reference view, fitted to the reference square",
+              [](TForm1& w) { w.openPicture(); }},
+             Separator,
              {"&Quit", "Ctrl+Q", "Closes the program", [](TForm1& w) { w.close(); }},
          }},
         {"&Edit",

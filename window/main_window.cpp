@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "ErrorBoxText.h"
+#include "OpenPicture.h"
 #include "OverlayPainter.h"
 #include "PictureImages.h"
 #include "StatusLine.h"
@@ -102,7 +103,21 @@ TOpenDialog::TOpenDialog() {
     };
 }
 
-TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize) {
+namespace {
+
+std::optional<FileAnswer> askWithFileDialog(QWidget* parent, const FileQuestion& question) {
+    QFileDialog dialog(parent, question.title);
+    dialog.setAcceptMode(question.mode == FileQuestion::Mode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(question.mode == FileQuestion::Mode::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(question.filters);
+    dialog.setDefaultSuffix(question.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return FileAnswer{dialog.selectedFiles().front(), dialog.selectedNameFilter()};
+}
+
+}  // namespace
+
+TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize), askForFile(askWithFileDialog) {
     setWindowTitle("Isoparametric element and Shape Function (finite element method)");
     setFont(designFont());
     QPalette palette = this->palette();
@@ -236,7 +251,7 @@ void TForm1::dropEvent(QDropEvent* event) {
     if (urls.isEmpty() || !urls.front().isLocalFile()) return;
     event->acceptProposedAction();
     const QString file = urls.front().toLocalFile();
-    runCommand([this, &file] { Editor.loadDroppedFile(QFile::encodeName(file).toStdString()); });
+    runCommand([this, &file] { Editor.openDroppedFile(QFile::encodeName(file).toStdString()); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -328,6 +343,25 @@ void TForm1::Button2Click() {
 
 void TForm1::loadFile(const QString& file) {
     runCommand([this, &file] { Editor.loadPicture(QFile::encodeName(file).toStdString()); });
+}
+
+void TForm1::openPicture() {
+    QStringList all, filters;
+    for (const OpenPictureFormat& format : openPictureFormats()) {
+        QStringList patterns;
+        for (const char* extension : format.extensions)
+            patterns << QString("*.%1").arg(extension) << QString("*.%1").arg(QString(extension).toUpper());
+        filters << QString("%1 (%2)").arg(format.name, patterns.join(' '));
+        all << patterns;
+    }
+    filters.prepend(QString("All pictures (%1)").arg(all.join(' ')));
+    filters << "All files (*)";
+    const std::optional<FileAnswer> answer = askForFile(this, {FileQuestion::Mode::Open, "Open Picture", filters, {}});
+    if (answer) openPictureFile(answer->path);
+}
+
+void TForm1::openPictureFile(const QString& file) {
+    runCommand([this, &file] { Editor.openPicture(QFile::encodeName(file).toStdString()); });
 }
 
 void TForm1::copyView(const ViewModel& view) {

@@ -8,6 +8,7 @@
 #include "ElementOverlays.h"
 
 #include <QString>
+#include <QStringList>
 #include <QMainWindow>
 #include <QWidget>
 
@@ -26,6 +27,21 @@ struct TOpenDialog {
     // Shows the dialog; the chosen file, or nothing when cancelled.
     std::function<std::optional<QString>(QWidget* parent)> Execute;
     TOpenDialog();
+};
+
+// The questions of the menus' file dialogs, behind a seam as well: open or
+// save, a title, the filters (the first chosen at start), and the suffix a
+// saved name gets when it has none.
+struct FileQuestion {
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QString title;
+    QStringList filters;
+    QString defaultSuffix;
+};
+struct FileAnswer {
+    QString path;
+    QString filter;  // the one chosen
 };
 
 class TForm1 : public QMainWindow {
@@ -48,6 +64,8 @@ public:
     QPushButton* Button5;
     QPushButton* Button6;
     TOpenDialog OpenDialog1;
+    // Shows a file dialog for a menu's command; nothing when cancelled.
+    std::function<std::optional<FileAnswer>(QWidget* parent, const FileQuestion& question)> askForFile;
     // Under the reference view: what the pointer is over, what the next
     // press places, or whether the element is valid.
     QLabel* statusLine;
@@ -80,6 +98,10 @@ public:
     void pasteIntoReferenceView();
     // "Load Image" with the file chosen in the dialog.
     void loadFile(const QString& file);
+    // File > Open Picture: the dialog, then openPictureFile.
+    void openPicture();
+    // A picture file of any format Open Picture reads, fitted to the reference square.
+    void openPictureFile(const QString& file);
 
     // Help > About.
     void showAbout();

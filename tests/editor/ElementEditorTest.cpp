@@ -176,7 +176,9 @@ TEST_F(ElementEditorTest, CommandsMoveOnTheRevisionOfTheViewsTheyChangeOnly) {
     }
 }
 
-TEST_F(ElementEditorTest, APastedPictureBecomesTheReferenceBitmapOverWhite) {
+// Three pixels across, fitted: each spans 200/3 of the square's columns, on
+// rows 166 to 232 (66.67 rows, rounded to 67, centred).
+TEST_F(ElementEditorTest, APastedPictureBecomesTheReferenceBitmapFittedOverWhite) {
     DecodedImage picture;
     picture.width = 3;
     picture.height = 1;
@@ -185,16 +187,20 @@ TEST_F(ElementEditorTest, APastedPictureBecomesTheReferenceBitmapOverWhite) {
     editor.pastePicture(picture);
     ASSERT_TRUE(editor.Image1.bitmap());
     const PixelBuffer& pasted = editor.Image1.bitmap()->pixels();
-    EXPECT_EQ(pasted.width(), 3);
-    EXPECT_EQ(pasted.pixel(0, 0), clRed);
-    EXPECT_EQ(pasted.pixel(1, 0), clWhite);
-    EXPECT_EQ(pasted.pixel(2, 0), 0x0099B2CCu);  // halfway to white, rounded: 0x99 -> 0xCC, 0x66 -> 0xB2, 0x33 -> 0x99
-    editor.Button6Click();                        // a drawing surface, as a loaded bitmap is
+    EXPECT_EQ(pasted.width(), 400);
+    EXPECT_EQ(pasted.pixel(100, 166), clRed);
+    EXPECT_EQ(pasted.pixel(165, 232), clRed);
+    EXPECT_EQ(pasted.pixel(200, 200), clWhite);
+    EXPECT_EQ(pasted.pixel(299, 200), 0x0099B2CCu);  // halfway to white, rounded: 0x99 -> 0xCC, 0x66 -> 0xB2, 0x33 -> 0x99
+    EXPECT_EQ(pasted.pixel(150, 165), clWhite);       // above the picture
+    EXPECT_EQ(pasted.pixel(150, 233), clWhite);       // below it
+    editor.Button6Click();  // a drawing surface, as a loaded bitmap is
+    const PixelVector grid = editor.Image1.bitmap()->pixels().pixels();
 
     picture.width = 20000;
     EXPECT_THROW(editor.pastePicture(picture), std::exception);
     ASSERT_TRUE(editor.Image1.bitmap());
-    EXPECT_EQ(editor.Image1.bitmap()->width(), 3);  // what the view held stays
+    EXPECT_TRUE(editor.Image1.bitmap()->pixels().pixels() == grid);  // what the view held stays
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Copy, paste and drop through the real window: a view's bitmap to the
 // clipboard, a clipboard image into the reference view, and a file dropped
-// on the window loaded as "Load Image" loads it.
+// on the window opened as Open Picture opens it.
 
 #include "Transforms.h"
 #include "ViewWidget.h"
@@ -31,6 +31,19 @@ protected:
         QCoreApplication::processEvents();
     }
     std::string status() const { return window.statusLine->text().toStdString(); }
+    // File > Open Picture (Ctrl+O), the dialog answering with `path`.
+    void openPicture(const std::string& path) {
+        window.askForFile = [path](QWidget*, const FileQuestion&) { return std::optional(FileAnswer{QString::fromStdString(path), {}}); };
+        keys(Qt::ControlModifier, Qt::Key_O);
+    }
+    // What Open Picture makes of an image saved as a PNG file.
+    PixelBuffer openedAsPng(const QImage& image, const std::string& name) {
+        const std::string path = scratchPath(name);
+        EXPECT_TRUE(image.save(QString::fromStdString(path), "PNG"));
+        openPicture(path);
+        EXPECT_TRUE(errors.empty());
+        return bitmapOf(window.Editor.Image1).pixels();
+    }
     // The four-node square transformed: a picture in both views.
     void transformSquare() {
         click(window.Button6);
@@ -65,11 +78,13 @@ TEST_F(ClipboardAndDropTest, CopyThenPasteCarriesAViewsPixelsExactly) {
     keys(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C);
     EXPECT_FALSE(compareImages(bitmapOf(window.Editor.Image1).pixels(), clipboardPixels(), "copy_reference"));
 
-    // The element view pasted into the reference view, and transformed from there.
+    // The element view pasted into the reference view, fitted to the square
+    // as Open Picture fits the same pixels, and transformed from there.
     keys(Qt::ControlModifier, Qt::Key_C);
+    const QImage copied = QGuiApplication::clipboard()->image();
     keys(Qt::ControlModifier, Qt::Key_V);
     const PixelBuffer pasted = bitmapOf(window.Editor.Image1).pixels();
-    EXPECT_FALSE(compareImages(bitmapOf(window.Editor.Image2).pixels(), pasted, "paste"));
+    EXPECT_FALSE(compareImages(openedAsPng(copied, "copied.png"), pasted, "paste"));
     click(window.Button1);
     EXPECT_TRUE(errors.empty());
     ViewModel reference(400, 400), element(400, 400);
@@ -78,37 +93,28 @@ TEST_F(ClipboardAndDropTest, CopyThenPasteCarriesAViewsPixelsExactly) {
     EXPECT_FALSE(compareImages(bitmapOf(element).pixels(), bitmapOf(window.Editor.Image2).pixels(), "paste_transformed"));
 }
 
-// A pasted image is what loading a bitmap of its pixels gives, a drawing
-// surface even where a picture without one was shown; transparent parts
-// become white.
-TEST_F(ClipboardAndDropTest, APasteIsABitmapAsALoadedOneIs) {
-    const int width = 30, height = 20;
-    Bytes pixels;
-    QImage image(width, height, QImage::Format_ARGB32);
-    for (int y = height - 1; y >= 0; --y) {  // bottom-up rows
-        for (int x = 0; x < width; ++x) {
-            const int r = 8 * x, g = 12 * y, b = 255 - 8 * x;
-            pixels.u8(std::uint8_t(b)).u8(std::uint8_t(g)).u8(std::uint8_t(r));
-            image.setPixel(x, y, qRgba(r, g, b, 255));
-        }
-        pixels.zeros(std::size_t((width * 3 + 3) / 4 * 4 - width * 3));
-    }
-    load(writeScratchFile("paste_same.bmp", bmpFile(Bytes().append(windowsHeader(40, width, height, 24)).append(pixels), 40)));
-    const PixelBuffer loaded = bitmapOf(window.Editor.Image1).pixels();
+// A pasted image is what Open Picture makes of the same pixels in a file:
+// fitted to the reference square, a drawing surface even where a picture
+// without one was shown; transparent parts become white.
+TEST_F(ClipboardAndDropTest, APasteIsFittedAsOpenPictureFitsIt) {
+    QImage image(30, 20, QImage::Format_ARGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) image.setPixel(x, y, qRgba(8 * x, 12 * y, 255 - 8 * x, x < 5 ? 100 : 255));
+    const PixelBuffer opened = openedAsPng(image, "paste_same.png");
 
     load(std::string(TEST_DATA_DIR) + "/metafiles/roundtrip.wmf");
     ASSERT_TRUE(window.Editor.Image1.otherPicture());
     QGuiApplication::clipboard()->setImage(image);
     keys(Qt::ControlModifier, Qt::Key_V);
     ASSERT_TRUE(errors.empty());
-    EXPECT_FALSE(compareImages(loaded, bitmapOf(window.Editor.Image1).pixels(), "paste_as_load"));
+    EXPECT_FALSE(compareImages(opened, bitmapOf(window.Editor.Image1).pixels(), "paste_as_open"));
     click(window.Button6);  // a drawing surface now
     EXPECT_TRUE(errors.empty());
 
     image.fill(qRgba(0, 0, 0, 0));
     QGuiApplication::clipboard()->setImage(image);
     keys(Qt::ControlModifier, Qt::Key_V);
-    EXPECT_EQ(bitmapOf(window.Editor.Image1).pixels().pixel(5, 5), clWhite);
+    EXPECT_EQ(bitmapOf(window.Editor.Image1).pixels().pixel(200, 200), clWhite);
 }
 
 TEST_F(ClipboardAndDropTest, AClipboardWithoutAPictureChangesNothing) {
@@ -121,25 +127,22 @@ TEST_F(ClipboardAndDropTest, AClipboardWithoutAPictureChangesNothing) {
     EXPECT_TRUE(errors.empty());
 }
 
-// A drop loads as the dialog does: the same picture, the same messages.
-TEST_F(ClipboardAndDropTest, ADroppedFileLoadsAsLoadImageLoadsIt) {
+// A drop opens as Open Picture does: the same bitmap, the same messages.
+TEST_F(ClipboardAndDropTest, ADroppedFileOpensAsOpenPictureOpensIt) {
     const std::string good = std::string(TEST_DATA_DIR) + "/metafiles/roundtrip.emf";
-    load(good);
-    ASSERT_TRUE(window.Editor.Image1.otherPicture());
-    const DecodedImage loaded = *window.Editor.Image1.otherPicture();
-    load(std::string(TEST_DATA_DIR) + "/metafiles/roundtrip.wmf");
-    ASSERT_FALSE(window.Editor.Image1.otherPicture()->pixels == loaded.pixels);
+    openPicture(good);
+    const PixelBuffer opened = bitmapOf(window.Editor.Image1).pixels();
+    click(window.Button6);
     drop(good);
-    ASSERT_TRUE(window.Editor.Image1.otherPicture());
-    EXPECT_TRUE(window.Editor.Image1.otherPicture()->pixels == loaded.pixels);
+    EXPECT_FALSE(compareImages(opened, bitmapOf(window.Editor.Image1).pixels(), "dropped"));
 
     const std::string unknown = writeScratchFile("dropped.xyz", std::vector<std::uint8_t>{1, 2, 3});
-    load(unknown);
+    openPicture(unknown);
     drop(unknown);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], errors[1]);
     EXPECT_EQ(errorCaptions[0], errorCaptions[1]);
-    EXPECT_TRUE(window.Editor.Image1.otherPicture());  // the old picture stays
+    EXPECT_FALSE(compareImages(opened, bitmapOf(window.Editor.Image1).pixels(), "kept"));  // the old picture stays
 }
 
 // Whatever its name, a dropped folder is refused as a folder, and the view

@@ -1,0 +1,119 @@
+#include "JpegDecoder.h"
+
+#include "PictureError.h"
+
+#include <cstdio>  // jpeglib.h needs FILE
+#include <jpeglib.h>
+#include <jerror.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// libjpeg reports errors through a callback that must not return; it jumps
+// back to the decoder, which turns the message into our error.
+struct ErrorManager {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void failJump(j_common_ptr info) {
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, errors->message);
+    std::longjmp(errors->back, 1);
+}
+
+// Warnings are kept quiet, but those that mean the data ended early are
+// errors: libjpeg would fill the rest of the picture with grey.
+void onMessage(j_common_ptr info, int level) {
+    if (level == -1 && (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER)) failJump(info);
+}
+
+// A progressive file of a few kilobytes can hold thousands of scans, each a
+// pass over the whole picture; real encoders write about ten.
+constexpr int MostScans = 256;
+void watchScans(j_common_ptr info) {
+    auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > MostScans) {
+        std::snprintf(reinterpret_cast<ErrorManager*>(info->err)->message, JMSG_LENGTH_MAX, "more than %d scans", MostScans);
+        std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->back, 1);
+    }
+}
+
+// The largest M in M/8 is 8 (no scaling); the smallest that keeps the longer side long enough wins.
+unsigned scaleEighths(unsigned width, unsigned height, int longerSideAtLeast) {
+    if (longerSideAtLeast <= 0) return 8;
+    const unsigned longer = std::max(width, height);
+    for (unsigned m = 1; m < 8; ++m)
+        if ((longer * m + 7) / 8 >= unsigned(longerSideAtLeast)) return m;
+    return 8;
+}
+
+}  // namespace
+
+DecodedImage decodeJpeg(std::span<const std::uint8_t> bytes, int longerSideAtLeast) {
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = failJump;
+    errors.manager.emit_message = onMessage;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = watchScans;
+    // What is filled in after setjmp lives on the heap, where a jump back
+    // finds it as it was left; libjpeg's own memory goes with
+    // jpeg_destroy_decompress.
+    auto image = std::make_unique<DecodedImage>();
+    auto row = std::make_unique<std::vector<std::uint8_t>>();
+    if (setjmp(errors.back)) {
+        jpeg_destroy_decompress(&info);
+        throw EInvalidGraphic(std::string("JPEG: ") + errors.message);
+    }
+    jpeg_create_decompress(&info);
+    info.progress = &progress;
+    // Working memory past this fails instead of being had: the coefficients
+    // of a progressive picture are kept whole.
+    info.mem->max_memory_to_use = 512L * 1024 * 1024;
+    if (bytes.empty()) ERREXIT(&info, JERR_INPUT_EMPTY);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    info.scale_num = scaleEighths(info.image_width, info.image_height, longerSideAtLeast);
+    info.scale_denom = 8;
+    jpeg_calc_output_dimensions(&info);
+    try {
+        checkPictureSize("JPEG", info.output_width, info.output_height);
+    } catch (...) {
+        jpeg_destroy_decompress(&info);
+        throw;
+    }
+    jpeg_start_decompress(&info);
+    image->width = int(info.output_width);
+    image->height = int(info.output_height);
+    image->pixels.resize(std::size_t(image->width) * std::size_t(image->height));
+    row->resize(std::size_t(image->width) * std::size_t(info.output_components));
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rows[1] = {row->data()};
+        const std::size_t y = info.output_scanline;
+        if (jpeg_read_scanlines(&info, rows, 1) != 1) ERREXIT(&info, JERR_INPUT_EOF);
+        TColor* out = image->pixels.data() + y * std::size_t(image->width);
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = &(*row)[std::size_t(x) * std::size_t(info.output_components)];
+            if (!cmyk) {
+                out[x] = rgb(p[0], p[1], p[2]);
+                continue;
+            }
+            // Adobe's files store CMYK inverted; each ink times the black.
+            auto ink = [k = p[3]](std::uint8_t c) { return std::uint8_t((c * k + 127) / 255); };
+            out[x] = rgb(ink(p[0]), ink(p[1]), ink(p[2]));
+        }
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return std::move(*image);
+}
