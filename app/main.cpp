@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QIcon>
 #include <QPixmap>
 
@@ -15,5 +16,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
     TForm1 Form1;
     Form1.show();
+    // `isoparametric FILE`: a picture, as Open Picture opens it, or an element file.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) Form1.openFile(arguments.at(1));
     return application.exec();
 }

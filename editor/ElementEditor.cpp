@@ -10,6 +10,7 @@
 #include "Transforms.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <span>
 #include <vector>
@@ -151,9 +152,11 @@ void ElementEditor::pastePicture(const DecodedImage& picture) {
     Image1.setBitmap(std::make_unique<TBitmap>(fitToSquare(picture, Image1.Width(), Image1.Height())));
 }
 
-void ElementEditor::Button6Click() {
-    ClearView(Image1);
-    TCanvas& canvas = Image1.surface();
+void ElementEditor::Button6Click() { drawGrid(Image1); }
+
+void drawGrid(ViewModel& view) {
+    ClearView(view);
+    TCanvas& canvas = view.surface();
     for (int i = 1; i <= GridCells; ++i) {
         for (int j = 1; j <= GridCells; ++j) {
             int k = (i - 1) * 11 + j;
@@ -162,10 +165,112 @@ void ElementEditor::Button6Click() {
             // Cell centres in centred coordinates: -90 .. 90 in steps of 20.
             double u = referenceSquarePart(i, GridCells);
             double v = referenceSquarePart(j, GridCells);
-            TPoint p = CentredToPixel(Image1.Width(), Image1.Height(), u, v);
+            TPoint p = CentredToPixel(view.Width(), view.Height(), u, v);
             canvas.Rectangle(p.X - 10, p.Y - 10, p.X + 10, p.Y + 10);
         }
     }
+}
+
+namespace {
+
+// Whether a view holds exactly what "Draw Grid" paints at its size.
+bool showsTheGrid(const ViewModel& view) {
+    const TBitmap* bitmap = view.bitmap();
+    if (!bitmap || bitmap->width() != view.Width() || bitmap->height() != view.Height()) return false;
+    ViewModel grid(view.Width(), view.Height());
+    drawGrid(grid);
+    return grid.bitmap()->pixels().pixels() == bitmap->pixels().pixels();
+}
+
+DecodedImage pictureOf(const PixelBuffer& bitmap) {
+    DecodedImage picture;
+    picture.width = bitmap.width();
+    picture.height = bitmap.height();
+    picture.pixels = bitmap.pixels();
+    return picture;
+}
+
+// A bitmap moved by (dx, dy) onto a white one of the given size: what lay
+// on the reference square stays on it when a view's size changed.
+PixelBuffer recentred(const DecodedImage& picture, int width, int height, int dx, int dy) {
+    PixelBuffer moved(width, height, clWhite);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            moved.fillSpan(y + dy, x + dx, x + dx + 1, picture.pixels[std::size_t(y) * std::size_t(picture.width) + std::size_t(x)]);
+    return moved;
+}
+
+// x * to / from, rounded half to even.
+int scaledHalfToEven(int x, int to, int from) { return int(std::nearbyint(double(x) * to / from)); }
+
+}  // namespace
+
+std::optional<ElementRecord> ElementEditor::record() const {
+    if (!shown_) return std::nullopt;
+    const KindState& s = stateOf(*shown_);
+    ElementRecord r;
+    r.kind = shown_;
+    r.nodes.assign(s.nodes.begin(), s.nodes.end());
+    r.placed = *s.lastNode + 1;
+    r.viewWidth = Image2.Width();
+    r.viewHeight = Image2.Height();
+    r.transformed = !placing_;
+    if (Image1.isEmpty()) {
+        r.reference = ReferencePattern::Empty;
+    } else if (showsTheGrid(Image1)) {
+        r.reference = ReferencePattern::Grid;
+    } else {
+        r.reference = ReferencePattern::Picture;
+        r.pictureIsBitmap = Image1.bitmap() != nullptr;
+        r.picture = Image1.bitmap() ? pictureOf(Image1.bitmap()->pixels()) : *Image1.otherPicture();
+    }
+    return r;
+}
+
+std::string ElementEditor::restore(const ElementRecord& record) {
+    grabbed_.reset();
+    liveTransformWaits_ = false;
+    const int width = Image2.Width(), height = Image2.Height();
+    const bool resized = record.viewWidth != width || record.viewHeight != height;
+    switch (record.reference) {
+        case ReferencePattern::Empty: Image1.clear(); break;
+        case ReferencePattern::Grid: Button6Click(); break;
+        case ReferencePattern::Picture:
+            if (!record.pictureIsBitmap) {
+                Image1.setNonBitmapPicture(record.picture);
+                break;
+            }
+            if (resized) {
+                // The square sits round the view's centre at any size.
+                Image1.setBitmap(std::make_unique<TBitmap>(recentred(record.picture, Image1.Width(), Image1.Height(),
+                                                                     Image1.Width() / 2 - record.viewWidth / 2,
+                                                                     Image1.Height() / 2 - record.viewHeight / 2)));
+            } else {
+                Image1.setBitmap(std::make_unique<TBitmap>(
+                    PixelBuffer(record.picture.width, record.picture.height, PixelVector(record.picture.pixels))));
+            }
+            break;
+    }
+
+    startPlacement(*record.kind);
+    const KindState& s = stateOf(*record.kind);
+    for (std::size_t k = 0; k < s.nodes.size(); ++k) {
+        const TPoint saved = record.nodes.at(k);
+        s.nodes[k] = resized ? TPoint{scaledHalfToEven(saved.X, width, record.viewWidth), scaledHalfToEven(saved.Y, height, record.viewHeight)}
+                             : saved;
+    }
+    *s.lastNode = record.placed - 1;
+    drawNodes();
+    std::string notice;
+    if (record.transformed && Image1.hasSurface())
+        (this->*s.transform)();
+    else if (record.transformed)
+        notice = "The element was saved transformed; the transform needs a bitmap in the reference view";
+    if (resized) {
+        notice = "The element was saved in a " + std::to_string(record.viewWidth) + " x " + std::to_string(record.viewHeight) +
+                 " view: its nodes are scaled to this " + std::to_string(width) + " x " + std::to_string(height) + " one";
+    }
+    return notice;
 }
 
 void ElementEditor::loadPicture(const std::string& path) {

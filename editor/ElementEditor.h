@@ -5,6 +5,7 @@
 // presses and moves, and pastes here.
 
 #include "Element.h"
+#include "ElementFile.h"
 #include "ViewModel.h"
 
 #include <optional>
@@ -18,6 +19,9 @@ struct GrabbedNode {
     const ElementKind* kind = nullptr;
     int index = 0;
 };
+
+// "Draw Grid" on any view: the checkerboard, over a cleared view.
+void drawGrid(ViewModel& view);
 
 class ElementEditor {
 public:
@@ -70,6 +74,18 @@ public:
     // A pasted picture becomes the reference view's bitmap as Open Picture
     // makes it: fitted to the reference square, transparent parts white.
     void pastePicture(const DecodedImage& picture);
+
+    // What an element file saves of the views: the element the element view
+    // shows, its table, how far it is placed and whether it was transformed,
+    // and the reference view's pattern. Nothing before there is an element.
+    // The aids are the window's to fill in.
+    std::optional<ElementRecord> record() const;
+    // Shows a saved element as it was saved: the reference pattern, the
+    // element placed, and transformed when it was. Saved at another view
+    // size, the nodes are scaled by the ratio of the sizes, rounded half to
+    // even, and a picture is centred as it was on the square; the text
+    // returned says so (empty when nothing needed saying).
+    std::string restore(const ElementRecord& record);
 
     // The element the element view shows: the one being placed, or the one
     // the last transform painted, whichever came last; nothing before either.

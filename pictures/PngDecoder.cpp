@@ -37,3 +37,32 @@ DecodedImage decodePng(std::span<const std::uint8_t> bytes, const char* format) 
     }
     return image;
 }
+
+std::vector<std::uint8_t> encodePng(const DecodedImage& picture) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png_uint_32(picture.width);
+    png.height = png_uint_32(picture.height);
+    const bool alpha = !picture.alpha.empty();
+    png.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    const std::size_t channels = alpha ? 4 : 3;
+    std::vector<std::uint8_t> samples(picture.pixels.size() * channels);
+    for (std::size_t k = 0; k < picture.pixels.size(); ++k) {
+        const TColor c = picture.pixels[k];
+        std::uint8_t* p = &samples[k * channels];
+        p[0] = std::uint8_t(c & 0xFF);
+        p[1] = std::uint8_t((c >> 8) & 0xFF);
+        p[2] = std::uint8_t((c >> 16) & 0xFF);
+        if (alpha) p[3] = picture.alpha[k];
+    }
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(png, size, 0, samples.data(), 0, nullptr))
+        throw EInvalidGraphic(std::string("PNG: cannot write the picture: ") + png.message);
+    std::vector<std::uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, samples.data(), 0, nullptr))
+        throw EInvalidGraphic(std::string("PNG: cannot write the picture: ") + png.message);
+    bytes.resize(size);
+    png_image_free(&png);
+    return bytes;
+}

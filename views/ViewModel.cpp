@@ -15,6 +15,12 @@ void ViewModel::setBitmap(std::unique_ptr<TBitmap> bitmap) {
     otherPicture_.reset();
 }
 
+void ViewModel::clear() {
+    moveOn();
+    bitmap_.reset();
+    otherPicture_.reset();
+}
+
 void ClearView(ViewModel& view) {
     TCanvas& canvas = view.surface();
     canvas.Pen.Color = clBlack;

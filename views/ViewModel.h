@@ -51,6 +51,8 @@ public:
     TCanvas& surface();
 
     void setBitmap(std::unique_ptr<TBitmap> bitmap);
+    // Back to showing nothing, as at start.
+    void clear();
     // Shows a picture that is not a bitmap (an icon, a metafile, a TIFF
     // picture): the view then has no drawing surface.
     void setNonBitmapPicture(DecodedImage shown);

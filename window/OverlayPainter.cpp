@@ -1,6 +1,7 @@
 #include "OverlayPainter.h"
 
 #include "ElementOverlays.h"
+#include "ViewExport.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -59,8 +60,26 @@ const QImage& labelImage(int number, const QColor& color, const QFont& windowFon
     return made.back().second;
 }
 
-// A number centred on a point.
+// A number centred on a point. On a vector device (an export) it is text,
+// on a white patch so that it reads on any color.
 void drawLabel(QPainter& painter, double ratio, QPointF centre, int number, const QColor& color) {
+    if (paintsVectors(painter)) {
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(12);
+        painter.save();
+        painter.setFont(font);
+        const QString text = QString::number(number);
+        const QRectF box = QFontMetricsF(font).boundingRect(text);
+        const QRectF patch(centre - QPointF(box.width() / 2 + 2, box.height() / 2), QSizeF(box.width() + 4, box.height()));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 200));
+        painter.drawRoundedRect(patch, 3, 3);
+        painter.setPen(color);
+        painter.drawText(patch, Qt::AlignCenter, text);
+        painter.restore();
+        return;
+    }
     const QImage& image = labelImage(number, color, painter.font(), ratio);
     const QSizeF half = QSizeF(image.size()) / ratio / 2;
     painter.drawImage(centre - QPointF(half.width(), half.height()), image);
@@ -91,6 +110,27 @@ void paintElementAidPixels(QPainter& painter, double ratio, ElementAidPixels& ai
                            int width, int height, bool jacobian, bool lines) {
     aids.update(shown, width, height, 2 * ratio, jacobian, lines);
     paintPixels(painter, ratio, aids.pixels());
+}
+
+void paintElementAidsAsVectors(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height,
+                               bool jacobian, bool lines) {
+    if (jacobian) paintPixels(painter, ratio, jacobianShading(shown, width, height));
+    if (!lines) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    // The inner lines first, a device pixel wide and half transparent; the boundary over them.
+    for (bool boundary : {false, true}) {
+        painter.setPen(boundary ? QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                                : QPen(QColor(Ink.red(), Ink.green(), Ink.blue(), 128), 1 / ratio));
+        for (const NaturalLine& line : naturalLines(shown, width, height)) {
+            if (line.boundary != boundary) continue;
+            QPolygonF polyline;
+            for (const ViewPoint& p : line.points) polyline << logical(p, ratio);
+            painter.drawPolyline(polyline);
+        }
+    }
+    painter.restore();
 }
 
 void paintElementNodeNumbers(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height) {

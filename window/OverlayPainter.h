@@ -16,6 +16,10 @@ class QPainter;
 // wide), as far as they are switched on: `aids` keeps their pixels.
 void paintElementAidPixels(QPainter& painter, double ratio, ElementAidPixels& aids, const std::optional<PlacedElement>& shown,
                            int width, int height, bool jacobian, bool lines);
+// The same as shapes, for a vector device (an export): the shading as an
+// image, the lines as polylines of the same widths.
+void paintElementAidsAsVectors(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height,
+                               bool jacobian, bool lines);
 // "Node numbers" on the element view: each placed node's number beside its marker.
 void paintElementNodeNumbers(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height);
 // "Node numbers" on the reference view: the reference square, its nodes and

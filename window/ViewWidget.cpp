@@ -18,12 +18,29 @@ void ViewWidget::paintEvent(QPaintEvent*) {
     convertIfChanged();
     if (shown_.isNull() && !overlay_) return;
     QPainter painter(this);
-    const double ratio = devicePixelRatioF();
+    paintShown(painter, devicePixelRatioF());
+}
+
+void ViewWidget::paintShown(QPainter& painter, double ratio) {
+    convertIfChanged();
     if (!shown_.isNull()) {
         shown_.setDevicePixelRatio(ratio);
         painter.drawImage(QPointF(0, 0), shown_);
     }
     if (overlay_) overlay_(painter, ratio);
+}
+
+QImage ViewWidget::shownImage() {
+    const double ratio = devicePixelRatioF();
+    QImage image(view_.Width(), view_.Height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(palette().color(QPalette::Window));
+    image.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&image);
+        paintShown(painter, ratio);
+    }
+    image.setDevicePixelRatio(1);
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 // Only what the control shows of a picture that may be far larger.

@@ -36,6 +36,14 @@ public:
     using Overlay = std::function<void(QPainter& painter, double ratio)>;
     void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
 
+    // What the screen shows of the view, in device pixels: the picture, the
+    // window's background where it has none, and the overlay.
+    QImage shownImage();
+    // Paints the view as shown onto any painter whose logical points are the
+    // widget's: a vector device gets the picture as an image and the overlay
+    // as it draws itself there.
+    void paintShown(QPainter& painter, double ratio);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

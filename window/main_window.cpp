@@ -5,6 +5,7 @@
 #include "OverlayPainter.h"
 #include "PictureImages.h"
 #include "StatusLine.h"
+#include "ViewExport.h"
 #include "ViewWidget.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
@@ -251,6 +253,10 @@ void TForm1::dropEvent(QDropEvent* event) {
     if (urls.isEmpty() || !urls.front().isLocalFile()) return;
     event->acceptProposedAction();
     const QString file = urls.front().toLocalFile();
+    if (QFileInfo(file).suffix().compare(ElementFileExtension, Qt::CaseInsensitive) == 0) {
+        openElementFile(file);
+        return;
+    }
     runCommand([this, &file] { Editor.openDroppedFile(QFile::encodeName(file).toStdString()); });
 }
 
@@ -284,7 +290,10 @@ void TForm1::paintElementOverlay(QPainter& painter, double ratio) {
     if (!jacobian && !lines && !numbers) return;
     const std::optional<PlacedElement> element = Editor.shownElement();
     const int width = Editor.Image2.Width(), height = Editor.Image2.Height();
-    paintElementAidPixels(painter, ratio, elementAids_, element, width, height, jacobian, lines);
+    if (paintsVectors(painter))
+        paintElementAidsAsVectors(painter, ratio, element, width, height, jacobian, lines);
+    else
+        paintElementAidPixels(painter, ratio, elementAids_, element, width, height, jacobian, lines);
     if (numbers) paintElementNodeNumbers(painter, ratio, element, width, height);
 }
 
@@ -362,6 +371,105 @@ void TForm1::openPicture() {
 
 void TForm1::openPictureFile(const QString& file) {
     runCommand([this, &file] { Editor.openPicture(QFile::encodeName(file).toStdString()); });
+}
+
+namespace {
+
+const QString ElementFilter = QString("Element files (*.%1)").arg(ElementFileExtension);
+
+}  // namespace
+
+void TForm1::openFile(const QString& file) {
+    if (QFileInfo(file).suffix().compare(ElementFileExtension, Qt::CaseInsensitive) == 0)
+        openElementFile(file);
+    else
+        openPictureFile(file);
+}
+
+void TForm1::openElement() {
+    const std::optional<FileAnswer> answer =
+        askForFile(this, {FileQuestion::Mode::Open, "Open Element", {ElementFilter, "All files (*)"}, {}});
+    if (answer) openElementFile(answer->path);
+}
+
+void TForm1::openElementFile(const QString& file) {
+    std::string notice;
+    runCommand([&] {
+        const ElementRecord record = ::openElementFile(QFile::encodeName(file).toStdString());
+        notice = Editor.restore(record);
+        jacobianBox->setChecked(record.jacobian);
+        naturalLinesBox->setChecked(record.naturalLines);
+        nodeNumbersBox->setChecked(record.nodeNumbers);
+        elementFile_ = file;
+        if (notice.empty()) notice = "Opened " + QFileInfo(file).fileName().toStdString();
+    });
+    notice_ = notice;
+    updateStatusLine();
+}
+
+void TForm1::saveElement() {
+    if (elementFile_.isEmpty())
+        saveElementAs();
+    else
+        saveElementTo(elementFile_);
+}
+
+void TForm1::saveElementAs() {
+    if (!Editor.record()) {
+        saveElementTo({});  // says there is nothing to save
+        return;
+    }
+    const std::optional<FileAnswer> answer =
+        askForFile(this, {FileQuestion::Mode::Save, "Save Element", {ElementFilter}, ElementFileExtension});
+    if (!answer) return;
+    QString file = answer->path;
+    if (QFileInfo(file).suffix().isEmpty()) file += QString(".") + ElementFileExtension;
+    saveElementTo(file);
+}
+
+void TForm1::saveElementTo(const QString& file) {
+    std::optional<ElementRecord> record = Editor.record();
+    if (!record) {
+        notice_ = "No element to save yet: start one with Draw 4 NodePoly or Draw 8 NodePoly";
+        updateStatusLine();
+        return;
+    }
+    record->jacobian = jacobianBox->isChecked();
+    record->naturalLines = naturalLinesBox->isChecked();
+    record->nodeNumbers = nodeNumbersBox->isChecked();
+    bool saved = false;
+    runCommand([&] {
+        saveElementFile(QFile::encodeName(file).toStdString(), *record);
+        saved = true;
+    });
+    if (!saved) return;
+    elementFile_ = file;
+    notice_ = "Saved " + QFileInfo(file).fileName().toStdString();
+    updateStatusLine();
+}
+
+void TForm1::exportView(bool element) {
+    const std::optional<FileAnswer> answer = askForFile(
+        this, {FileQuestion::Mode::Save, element ? "Export Element View" : "Export Reference View", exportFilters(), {}});
+    if (!answer) return;
+    const ExportFormat format = exportFormatOf(answer->path, answer->filter);
+    const QString file = withExportExtension(answer->path, format);
+    ViewWidget* view = element ? Image2Widget : Image1Widget;
+    bool exported = false;
+    runCommand([&] {
+        ::exportView(file, format, view->shownImage(), view->devicePixelRatioF(),
+                   [view](QPainter& painter, double ratio) { view->paintShown(painter, ratio); });
+        exported = true;
+    });
+    if (!exported) return;
+    notice_ = "Exported " + QFileInfo(file).fileName().toStdString();
+    updateStatusLine();
+}
+
+void TForm1::copyViewAsShown() {
+    QGuiApplication::clipboard()->setImage(Image2Widget->shownImage());
+    notice_ = "Copied the element view as shown";
+    updateStatusLine();
 }
 
 void TForm1::copyView(const ViewModel& view) {

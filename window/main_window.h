@@ -94,6 +94,10 @@ public:
     // Ctrl+C and Ctrl+Shift+C: a view's picture to the clipboard, as it is
     // shown (a bitmap at its size, another picture with its transparency).
     void copyView(const ViewModel& view);
+    // Edit > Copy Element View as Shown: the pixels an export to PNG writes.
+    void copyViewAsShown();
+    // File > Export Element View / Export Reference View: PNG, SVG or PDF.
+    void exportView(bool element);
     // Ctrl+V: the clipboard's image into the reference view.
     void pasteIntoReferenceView();
     // "Load Image" with the file chosen in the dialog.
@@ -102,6 +106,19 @@ public:
     void openPicture();
     // A picture file of any format Open Picture reads, fitted to the reference square.
     void openPictureFile(const QString& file);
+    // File > Open Element: the dialog, then openElementFile.
+    void openElement();
+    // An element file, shown as it was saved; the file Save Element saves to from then on.
+    void openElementFile(const QString& file);
+    // File > Save Element: to the file last opened or saved, or, the first
+    // time, to the one the dialog names.
+    void saveElement();
+    // File > Save Element As: always asks.
+    void saveElementAs();
+    void saveElementTo(const QString& file);
+    // A file named on the command line or dropped on the window: an element
+    // file opens as one, anything else as a picture.
+    void openFile(const QString& file);
 
     // Help > About.
     void showAbout();
@@ -137,6 +154,7 @@ private:
     // A word on what the last copy or paste did, shown until the pointer
     // moves or the next command.
     std::string notice_;
+    QString elementFile_;  // where Save Element saves, once known
     // What the aids over each view were last drawn from.
     struct AidInputs {
         bool jacobian = false, naturalLines = false, nodeNumbers = false;

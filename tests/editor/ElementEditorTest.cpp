@@ -204,3 +204,70 @@ TEST_F(ElementEditorTest, APastedPictureBecomesTheReferenceBitmapFittedOverWhite
 }
 
 }  // namespace
+
+namespace {
+
+PixelVector pixelsOf(const ViewModel& view) { return view.bitmap() ? view.bitmap()->pixels().pixels() : PixelVector(); }
+
+// Saved, then restored into a fresh program, an element shows exactly as it
+// did: placed or transformed, on the grid, a picture or nothing.
+TEST_F(ElementEditorTest, ARestoredRecordShowsTheViewsAsTheyWere) {
+    struct Case {
+        const char* what;
+        std::function<void(ElementEditor&)> steps;
+        ReferencePattern pattern;
+    };
+    auto placeEight = [](ElementEditor& e) {
+        e.Button4Click();
+        for (auto [x, y] : {std::pair{60, 330}, {200, 372}, {340, 350}, {330, 200}, {320, 70}, {200, 92}, {90, 60}, {40, 200}})
+            e.Image2MouseDown(x, y);
+    };
+    const Case cases[] = {
+        {"four nodes, two placed, no pattern", [](ElementEditor& e) { e.Button5Click(), e.Image2MouseDown(50, 60), e.Image2MouseDown(300, 80); },
+         ReferencePattern::Empty},
+        {"eight nodes transformed on the grid", [&](ElementEditor& e) { e.Button6Click(), placeEight(e), e.Button3Click(); },
+         ReferencePattern::Grid},
+        {"a picture, transformed", [&](ElementEditor& e) {
+             DecodedImage picture;
+             picture.width = picture.height = 2;
+             picture.pixels = PixelVector{clRed, clBlue, clBlue, 0x00AA7711};
+             e.pastePicture(picture);
+             placeEight(e);
+             e.Button3Click();
+         }, ReferencePattern::Picture},
+    };
+    for (const Case& c : cases) {
+        resetElementState();
+        ElementEditor saved(400, 400);
+        c.steps(saved);
+        const std::optional<ElementRecord> record = saved.record();
+        ASSERT_TRUE(record) << c.what;
+        EXPECT_EQ(record->reference, c.pattern) << c.what;
+        const ElementRecord read = readElementFile(elementFileBytes(*record));
+        const PixelVector reference = pixelsOf(saved.Image1), element = pixelsOf(saved.Image2);
+        const std::optional<PlacedElement> shown = saved.shownElement();
+
+        resetElementState();
+        ElementEditor restored(400, 400);
+        EXPECT_EQ(restored.restore(read), "") << c.what;
+        EXPECT_TRUE(pixelsOf(restored.Image1) == reference) << c.what;
+        EXPECT_TRUE(pixelsOf(restored.Image2) == element) << c.what;
+        EXPECT_EQ(restored.shownElement(), shown) << c.what;
+    }
+}
+
+// Opened at another density, the nodes scale by the ratio of the view
+// sizes, rounded half to even, and the notice says so.
+TEST_F(ElementEditorTest, ARecordFromAnotherViewSizeScalesItsNodes) {
+    ElementRecord record;
+    record.nodes = {{2, -2}, {6, 10}, {-6, 101}, {0, 0}};
+    record.placed = 4;
+    record.viewWidth = record.viewHeight = 400;
+    ElementEditor larger(500, 500);  // density 1.25
+    EXPECT_EQ(larger.restore(record), "The element was saved in a 400 x 400 view: its nodes are scaled to this 500 x 500 one");
+    // 2.5 -> 2, -2.5 -> -2, 7.5 -> 8, 12.5 -> 12, -7.5 -> -8, 126.25 -> 126
+    const std::vector<TPoint> want{{2, -2}, {8, 12}, {-8, 126}, {0, 0}};
+    EXPECT_EQ(std::vector<TPoint>(Nodes4.begin(), Nodes4.end()), want);
+}
+
+}  // namespace

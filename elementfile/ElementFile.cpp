@@ -1,0 +1,199 @@
+#include "ElementFile.h"
+
+#include "PictureError.h"
+#include "PictureFile.h"
+#include "PngDecoder.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+// The kinds a file may name, by the names the format gives them.
+struct KindName {
+    const char* name;
+    const ElementKind* kind;
+};
+const KindName KindNames[] = {
+    {"four-node", &FourNodeQuad},
+    {"eight-node", &EightNodeQuad},
+};
+
+// Larger views than any screen's; a node may lie anywhere in its view.
+constexpr int LargestView = 16384;
+// An element file is a few hundred bytes, or a few megabytes with a picture.
+constexpr std::uintmax_t LargestFile = 256ULL * 1024 * 1024;
+
+[[noreturn]] void bad(const QString& what) { throw EInvalidElementFile(("Element file: " + what).toStdString()); }
+
+const char* nameOf(const ElementKind* kind) {
+    for (const KindName& k : KindNames)
+        if (k.kind == kind) return k.name;
+    throw EInvalidElementFile("Element file: no name for the element's kind");
+}
+
+QJsonValue field(const QJsonObject& object, const QString& name, const QString& path) {
+    const auto found = object.find(name);
+    if (found == object.end()) bad(path + name + " is missing");
+    return *found;
+}
+
+// A JSON number that is a whole number in [low, high].
+std::optional<int> integerIn(const QJsonValue& value, long long low, long long high) {
+    if (!value.isDouble()) return std::nullopt;
+    const double v = value.toDouble();
+    if (!(v >= double(low) && v <= double(high)) || std::floor(v) != v) return std::nullopt;
+    return int(v);
+}
+
+int integerField(const QJsonObject& object, const QString& name, long long low, long long high) {
+    const std::optional<int> v = integerIn(field(object, name, ""), low, high);
+    if (!v) bad(QString("%1 is not a whole number from %2 to %3").arg(name).arg(low).arg(high));
+    return *v;
+}
+
+bool booleanField(const QJsonObject& object, const QString& name, const QString& path) {
+    const QJsonValue v = field(object, name, path);
+    if (!v.isBool()) bad(path + name + " is not true or false");
+    return v.toBool();
+}
+
+QJsonObject objectField(const QJsonObject& object, const QString& name) {
+    const QJsonValue v = field(object, name, "");
+    if (!v.isObject()) bad(name + " is not an object");
+    return v.toObject();
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> elementFileBytes(const ElementRecord& record) {
+    QJsonArray nodes;
+    for (const TPoint& p : record.nodes) nodes.append(QJsonArray{p.X, p.Y});
+    QJsonValue reference;
+    switch (record.reference) {
+        case ReferencePattern::Empty: reference = "empty"; break;
+        case ReferencePattern::Grid: reference = "grid"; break;
+        case ReferencePattern::Picture: {
+            const std::vector<std::uint8_t> png = encodePng(record.picture);
+            const QByteArray bytes(reinterpret_cast<const char*>(png.data()), qsizetype(png.size()));
+            reference = QJsonObject{{"png", QString::fromLatin1(bytes.toBase64())}, {"bitmap", record.pictureIsBitmap}};
+            break;
+        }
+    }
+    const QJsonObject file{
+        {"format", ElementFileFormat},
+        {"version", ElementFileVersion},
+        {"kind", nameOf(record.kind)},
+        {"nodes", nodes},
+        {"placed", record.placed},
+        {"view", QJsonObject{{"width", record.viewWidth}, {"height", record.viewHeight}}},
+        {"reference", reference},
+        {"aids", QJsonObject{{"jacobian", record.jacobian}, {"naturalLines", record.naturalLines}, {"nodeNumbers", record.nodeNumbers}}},
+        {"transformed", record.transformed},
+    };
+    const QByteArray json = QJsonDocument(file).toJson(QJsonDocument::Indented);
+    return {json.begin(), json.end()};
+}
+
+ElementRecord readElementFile(std::span<const std::uint8_t> bytes) {
+    QJsonParseError error;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())), &error);
+    if (error.error != QJsonParseError::NoError)
+        bad(QString("not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+    if (!document.isObject()) bad("not a JSON object");
+    const QJsonObject file = document.object();
+
+    if (field(file, "format", "").toString() != ElementFileFormat) bad(QString("format is not \"%1\"").arg(ElementFileFormat));
+    const int version = integerField(file, "version", 1, 1 << 30);
+    if (version > ElementFileVersion)
+        bad(QString("version %1 is newer than this program reads (%2)").arg(version).arg(ElementFileVersion));
+
+    ElementRecord record;
+    const QString kind = field(file, "kind", "").toString();
+    record.kind = nullptr;
+    for (const KindName& k : KindNames)
+        if (kind == k.name) record.kind = k.kind;
+    if (!record.kind) bad("kind is not \"four-node\" or \"eight-node\"");
+
+    const QJsonObject view = objectField(file, "view");
+    record.viewWidth = integerField(view, "width", 1, LargestView);
+    record.viewHeight = integerField(view, "height", 1, LargestView);
+
+    const QJsonValue nodes = field(file, "nodes", "");
+    const int count = record.kind->nodeCount();
+    if (!nodes.isArray() || nodes.toArray().size() != count) bad(QString("nodes is not a list of %1 nodes").arg(count));
+    for (int k = 0; k < count; ++k) {
+        const QJsonValue node = nodes.toArray().at(k);
+        const QJsonArray pair = node.toArray();
+        const std::optional<int> x = pair.size() == 2 ? integerIn(pair.at(0), INT32_MIN, INT32_MAX) : std::nullopt;
+        const std::optional<int> y = pair.size() == 2 ? integerIn(pair.at(1), INT32_MIN, INT32_MAX) : std::nullopt;
+        if (!node.isArray() || !x || !y) bad(QString("nodes[%1] is not a pair of integers").arg(k));
+        // Centred coordinates reach half the view's side each way; twice
+        // that leaves room for a node dragged to the edge, and keeps every
+        // sum the drawing makes far from overflowing.
+        if (std::abs(*x) > record.viewWidth || std::abs(*y) > record.viewHeight) bad(QString("nodes[%1] lies outside the view").arg(k));
+        record.nodes.push_back(TPoint{*x, *y});
+    }
+    record.placed = integerField(file, "placed", 0, count);
+
+    const QJsonValue reference = field(file, "reference", "");
+    if (reference == "empty") {
+        record.reference = ReferencePattern::Empty;
+    } else if (reference == "grid") {
+        record.reference = ReferencePattern::Grid;
+    } else if (reference.isObject()) {
+        const QJsonObject picture = reference.toObject();
+        const QJsonValue png = field(picture, "png", "reference.");
+        if (!png.isString()) bad("reference.png is not a string");
+        const QByteArray base64 = png.toString().toLatin1();
+        const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded) bad("reference.png is not base64");
+        const QByteArray& pngBytes = *decoded;
+        try {
+            record.picture = decodePng({reinterpret_cast<const std::uint8_t*>(pngBytes.data()), std::size_t(pngBytes.size())}, "PNG");
+        } catch (const EInvalidGraphic& e) {
+            bad(QString("reference.png is not a picture (%1)").arg(e.what()));
+        }
+        record.pictureIsBitmap = booleanField(picture, "bitmap", "reference.");
+        record.reference = ReferencePattern::Picture;
+        // A bitmap has no transparency; the PNG decoder always gives alpha.
+        if (record.pictureIsBitmap) record.picture.alpha.clear();
+    } else {
+        bad("reference is not \"grid\", \"empty\" or a picture");
+    }
+
+    const QJsonObject aids = objectField(file, "aids");
+    record.jacobian = booleanField(aids, "jacobian", "aids.");
+    record.naturalLines = booleanField(aids, "naturalLines", "aids.");
+    record.nodeNumbers = booleanField(aids, "nodeNumbers", "aids.");
+    record.transformed = booleanField(file, "transformed", "");
+    return record;
+}
+
+void saveElementFile(const std::string& path, const ElementRecord& record) {
+    const std::vector<std::uint8_t> bytes = elementFileBytes(record);
+    QSaveFile file(QFile::decodeName(path.c_str()));
+    auto fail = [&] { throw EInvalidElementFile("Cannot save \"" + path + "\": " + file.errorString().toStdString()); };
+    if (!file.open(QIODevice::WriteOnly)) fail();
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size())) {
+        file.cancelWriting();
+        fail();
+    }
+    if (!file.commit()) fail();
+}
+
+ElementRecord openElementFile(const std::string& path) {
+    PictureFile::checkIsFile(path);
+    const PictureFile file(path);
+    if (file.bytes().size() > LargestFile) throw EInvalidElementFile("Element file \"" + path + "\" is too large");
+    ElementRecord record = readElementFile(file.bytes());
+    file.checkUnchanged();
+    return record;
+}

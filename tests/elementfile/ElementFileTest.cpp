@@ -1,0 +1,196 @@
+// Element files: what they hold, read back exactly; every bad field named;
+// saving whole or not at all.
+
+#include "ElementFile.h"
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+ElementRecord curvedEight() {
+    ElementRecord r;
+    r.kind = &EightNodeQuad;
+    r.nodes = {{-150, -140}, {0, -172}, {150, -130}, {130, 0}, {162, 142}, {0, 108}, {-160, 150}, {-108, 0}};
+    r.placed = 8;
+    r.viewWidth = 400;
+    r.viewHeight = 400;
+    r.reference = ReferencePattern::Picture;
+    r.picture.width = 3;
+    r.picture.height = 2;
+    r.picture.pixels = PixelVector{clRed, clBlue, 0x123456, 0xABCDEF, clWhite, clBlack};
+    r.naturalLines = true;
+    r.transformed = true;
+    return r;
+}
+
+QJsonObject jsonOf(const Bytes& bytes) {
+    return QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))).object();
+}
+Bytes bytesOf(const QJsonObject& object) {
+    const QByteArray json = QJsonDocument(object).toJson();
+    return {json.begin(), json.end()};
+}
+
+TEST(ElementFile, HoldsTheDocumentedFields) {
+    const QJsonObject file = jsonOf(elementFileBytes(curvedEight()));
+    EXPECT_EQ(file["format"].toString(), "isoparametric element");
+    EXPECT_EQ(file["version"].toInt(), 1);
+    EXPECT_EQ(file["kind"].toString(), "eight-node");
+    EXPECT_EQ(file["nodes"].toArray().size(), 8);
+    EXPECT_EQ(file["nodes"].toArray().at(1).toArray(), QJsonArray({0, -172}));
+    EXPECT_EQ(file["placed"].toInt(), 8);
+    EXPECT_EQ(file["view"].toObject(), QJsonObject({{"width", 400}, {"height", 400}}));
+    EXPECT_TRUE(file["reference"].toObject()["png"].isString());
+    EXPECT_EQ(file["reference"].toObject()["bitmap"].toBool(), true);
+    EXPECT_EQ(file["aids"].toObject(), QJsonObject({{"jacobian", false}, {"naturalLines", true}, {"nodeNumbers", false}}));
+    EXPECT_EQ(file["transformed"].toBool(), true);
+    // The embedded picture is a PNG file.
+    const QByteArray png = QByteArray::fromBase64(file["reference"].toObject()["png"].toString().toLatin1());
+    EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+}
+
+TEST(ElementFile, ReadsBackWhatWasWritten) {
+    ElementRecord four;
+    four.nodes = {{-100, -90}, {120, -100}, {0, 0}, {0, 0}};
+    four.placed = 2;
+    four.viewWidth = 500;
+    four.viewHeight = 500;
+    four.reference = ReferencePattern::Grid;
+    four.jacobian = four.nodeNumbers = true;
+    ElementRecord icon = curvedEight();
+    icon.pictureIsBitmap = false;
+    icon.picture.alpha = {0, 10, 20, 128, 255, 255};
+    ElementRecord empty = four;
+    empty.reference = ReferencePattern::Empty;
+    for (const ElementRecord& saved : {curvedEight(), four, icon, empty}) {
+        const ElementRecord read = readElementFile(elementFileBytes(saved));
+        EXPECT_EQ(read.kind, saved.kind);
+        EXPECT_EQ(read.nodes, saved.nodes);
+        EXPECT_EQ(read.placed, saved.placed);
+        EXPECT_EQ(read.viewWidth, saved.viewWidth);
+        EXPECT_EQ(read.viewHeight, saved.viewHeight);
+        EXPECT_EQ(read.reference, saved.reference);
+        EXPECT_EQ(read.pictureIsBitmap, saved.pictureIsBitmap);
+        EXPECT_EQ(read.picture.width, saved.picture.width);
+        EXPECT_TRUE(read.picture.pixels == saved.picture.pixels);
+        EXPECT_EQ(read.picture.alpha, saved.picture.alpha);
+        EXPECT_EQ(std::tuple(read.jacobian, read.naturalLines, read.nodeNumbers, read.transformed),
+                  std::tuple(saved.jacobian, saved.naturalLines, saved.nodeNumbers, saved.transformed));
+    }
+}
+
+std::string errorOf(const Bytes& bytes) {
+    try {
+        readElementFile(bytes);
+    } catch (const EInvalidElementFile& e) {
+        return e.what();
+    }
+    return "(read)";
+}
+
+// Each broken file names the first field that is wrong.
+TEST(ElementFile, NamesTheFirstBadField) {
+    const QJsonObject good = jsonOf(elementFileBytes(curvedEight()));
+    auto with = [&](const char* key, const QJsonValue& value) {
+        QJsonObject o = good;
+        if (value.isUndefined())
+            o.remove(key);
+        else
+            o[key] = value;
+        return bytesOf(o);
+    };
+    QJsonArray nodes = good["nodes"].toArray();
+    auto nodesWith = [&](int k, const QJsonValue& node) {
+        QJsonArray n = nodes;
+        n[k] = node;
+        return n;
+    };
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"not JSON", Bytes{'{', 'x'}, "Element file: not JSON"},
+        {"a list", Bytes{'[', ']'}, "Element file: not a JSON object"},
+        {"another format", with("format", "png"), "Element file: format is not \"isoparametric element\""},
+        {"a newer version", with("version", 2), "Element file: version 2 is newer than this program reads (1)"},
+        {"a fractional version", with("version", 1.5), "Element file: version is not a whole number from 1 to 1073741824"},
+        {"an unknown kind", with("kind", "nine-node"), "Element file: kind is not \"four-node\" or \"eight-node\""},
+        {"no nodes", with("nodes", QJsonValue::Undefined), "Element file: nodes is missing"},
+        {"too few nodes", with("nodes", QJsonArray{QJsonArray{1, 2}}), "Element file: nodes is not a list of 8 nodes"},
+        {"a node of text", with("nodes", nodesWith(3, "1, 2")), "Element file: nodes[3] is not a pair of integers"},
+        {"a node of three", with("nodes", nodesWith(3, QJsonArray{1, 2, 3})), "Element file: nodes[3] is not a pair of integers"},
+        {"a fractional node", with("nodes", nodesWith(0, QJsonArray{1.5, 2})), "Element file: nodes[0] is not a pair of integers"},
+        {"a node far away", with("nodes", nodesWith(5, QJsonArray{1e9, 2})), "Element file: nodes[5] lies outside the view"},
+        {"a node of 1e300", with("nodes", nodesWith(5, QJsonArray{1e300, 2})), "Element file: nodes[5] is not a pair of integers"},
+        {"placed past the table", with("placed", 9), "Element file: placed is not a whole number from 0 to 8"},
+        {"a view of no size", with("view", QJsonObject{{"width", 0}, {"height", 400}}),
+         "Element file: width is not a whole number from 1 to 16384"},
+        {"a view of text", with("view", "400 x 400"), "Element file: view is not an object"},
+        {"an unknown pattern", with("reference", "stripes"), "Element file: reference is not \"grid\", \"empty\" or a picture"},
+        {"a picture not in base64", with("reference", QJsonObject{{"png", "*"}, {"bitmap", true}}),
+         "Element file: reference.png is not base64"},
+        {"a picture that is no PNG", with("reference", QJsonObject{{"png", "AAAA"}, {"bitmap", true}}),
+         "Element file: reference.png is not a picture (PNG: cannot read the PNG image"},
+        {"aids of text", with("aids", "all"), "Element file: aids is not an object"},
+        {"an aid of a number", with("aids", QJsonObject{{"jacobian", 1}, {"naturalLines", true}, {"nodeNumbers", true}}),
+         "Element file: aids.jacobian is not true or false"},
+        {"no transformed", with("transformed", QJsonValue::Undefined), "Element file: transformed is missing"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = errorOf(c.bytes);
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.what << ": " << message;
+    }
+    // Deep nesting and every prefix of a good file are refused, never a crash.
+    EXPECT_NE(errorOf(Bytes(100000, '[')), "(read)");
+    const Bytes file = elementFileBytes(curvedEight());
+    for (std::size_t n = 0; n < file.size(); n += 7) EXPECT_NE(errorOf(Bytes(file.begin(), file.begin() + std::ptrdiff_t(n))), "(read)") << n;
+}
+
+// A save goes to a temporary file that replaces the old one only once it is
+// complete; one that cannot be made leaves the old file as it was.
+TEST(ElementFile, SavesWholeOrNotAtAll) {
+    const std::string path = scratchPath("saved.isoel");
+    saveElementFile(path, curvedEight());
+    const Bytes first = readFileBytes(path);
+    EXPECT_EQ(first, elementFileBytes(curvedEight()));
+    EXPECT_EQ(openElementFile(path).nodes, curvedEight().nodes);
+
+    // Over a folder, and into a "folder" that is a file: both fail, naming the path.
+    const std::string folder = scratchPath("folder.isoel");
+    std::filesystem::create_directories(folder);
+    for (const std::string& target : {folder, path + "/inside.isoel"}) {
+        try {
+            saveElementFile(target, curvedEight());
+            ADD_FAILURE() << "saved to " << target;
+        } catch (const EInvalidElementFile& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Cannot save \"" + target + "\": ", 0), 0u) << e.what();
+        }
+    }
+    EXPECT_EQ(readFileBytes(path), first);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    // Only the saved file is left: no temporary file beside it.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(scratchFolder()))
+        files += entry.path().extension() == ".isoel" || entry.path().filename().string().find("saved") != std::string::npos;
+    EXPECT_EQ(files, 2);  // saved.isoel and folder.isoel
+
+    // A folder, and a file that is not there, are refused when opened.
+    EXPECT_THROW(openElementFile(folder), std::exception);
+    EXPECT_THROW(openElementFile(scratchPath("missing.isoel")), std::exception);
+}
+
+}  // namespace
