@@ -1,6 +1,7 @@
 // The menu bar: every command of the window, with its shortcut and a tooltip.
 // The design's six commands are here too, each doing what its button does.
 
+#include "HandbookWindow.h"
 #include "main_window.h"
 
 #include <QAction>
@@ -95,6 +96,8 @@ std::vector<Menu> menus() {
          }},
         {"&Help",
          {
+             {"&Handbook", "F1", "How to use the program, the formulas, the shortcuts and the file formats",
+              [](TForm1& w) { w.showHandbook(); }},
              {"&About", "", "The program's version and licence", [](TForm1& w) { w.showAbout(); }},
          }},
     };
@@ -137,6 +140,13 @@ void TForm1::transformShownElement() {
         Button1Click();
     else
         Button3Click();
+}
+
+void TForm1::showHandbook() {
+    if (!handbook) handbook = new HandbookWindow(this);
+    handbook->show();
+    handbook->raise();
+    handbook->activateWindow();
 }
 
 void TForm1::showAbout() {

@@ -17,6 +17,7 @@
 
 class ViewWidget;
 class QAction;
+class QDialog;
 class QCheckBox;
 class QLabel;
 class QPainter;
@@ -122,6 +123,9 @@ public:
 
     // Help > About.
     void showAbout();
+    // Help > Handbook (F1): the handbook's window, made once, brought to the front.
+    void showHandbook();
+    QDialog* handbook = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

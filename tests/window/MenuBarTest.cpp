@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QDialog>
 
 #include <gtest/gtest.h>
 
@@ -49,7 +51,15 @@ TEST_F(MenuBarTest, HasItsMenusEachWithAnAcceleratorLetter) {
 
 TEST_F(MenuBarTest, EveryItemHasItsShortcutAndATooltip) {
     const std::map<QString, QString> shortcuts{
+        {"Open Picture\u2026", "Ctrl+O"},
+        {"Open Element\u2026", "Ctrl+Shift+O"},
+        {"Save Element", "Ctrl+S"},
+        {"Save Element As\u2026", "Ctrl+Shift+S"},
+        {"Export Element View\u2026", "Ctrl+E"},
+        {"Export Reference View\u2026", "Ctrl+Shift+E"},
         {"Quit", "Ctrl+Q"},
+        {"Copy Element View as Shown", "Ctrl+Alt+C"},
+        {"Handbook", "F1"},
         {"Copy Element View", "Ctrl+C"},
         {"Copy Reference View", "Ctrl+Shift+C"},
         {"Paste", "Ctrl+V"},
@@ -57,6 +67,13 @@ TEST_F(MenuBarTest, EveryItemHasItsShortcutAndATooltip) {
     };
     for (const auto& [text, keys] : shortcuts) {
         EXPECT_EQ(item(text.toUtf8().constData())->shortcut(), QKeySequence(keys)) << text.toStdString();
+    }
+    // No two items share a shortcut.
+    std::map<QString, QString> taken;
+    for (const auto& [text, action] : items()) {
+        if (action->shortcut().isEmpty()) continue;
+        const auto [it, fresh] = taken.emplace(action->shortcut().toString(), text);
+        EXPECT_TRUE(fresh) << text.toStdString() << " and " << it->second.toStdString();
     }
     for (const auto& [text, action] : items()) EXPECT_FALSE(action->toolTip().isEmpty()) << text.toStdString();
     for (QAction* menu : window.menuBar()->actions()) EXPECT_TRUE(menu->menu()->toolTipsVisible());
@@ -142,6 +159,21 @@ TEST_F(MenuBarTest, TheViewItemsAreInStepWithTheCheckBoxes) {
         EXPECT_FALSE(action->isChecked()) << text;
         EXPECT_FALSE(box->isChecked()) << text;
     }
+}
+
+// F1 opens the handbook: the README's part for users, with the shortcuts and the formulas.
+TEST_F(MenuBarTest, F1OpensTheHandbook) {
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_TRUE(window.handbook);
+    EXPECT_TRUE(window.handbook->isVisible());
+    const QTextBrowser* browser = window.handbook->findChild<QTextBrowser*>();
+    ASSERT_TRUE(browser);
+    const QString text = browser->toPlainText();
+    for (const char* part : {"Open Picture", "Ctrl+Shift+O", "Element files", "det J", "serendipity", "\"isoparametric element\""})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    EXPECT_FALSE(text.contains("<!--"));
+    EXPECT_FALSE(text.contains("## Set-up"));
+    window.handbook->close();
 }
 
 }  // namespace
