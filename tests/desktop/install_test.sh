@@ -16,6 +16,9 @@ expected_files() {
   echo bin/isoparametric
   echo share/applications/$id.desktop
   echo share/doc/isoparametric/copyright
+  echo share/doc/isoparametric/handbook.md
+  echo share/mime/packages/isoparametric.xml
+  echo share/icons/hicolor/scalable/mimetypes/application-x-isoparametric-element.svg
   echo share/icons/hicolor/scalable/apps/$id.svg
   for size in $icon_sizes; do echo share/icons/hicolor/${size}x${size}/apps/$id.png; done
   echo share/metainfo/$id.metainfo.xml
@@ -31,6 +34,15 @@ desktop-file-validate "$desktop"
 grep -qx "Name=$caption" "$desktop" || { echo "the launcher's name is not the window's caption"; exit 1; }
 grep -qx "Categories=Education;Science;Math;" "$desktop" || { echo "the launcher's categories changed"; exit 1; }
 appstreamcli validate --no-net "$work/prefix/share/metainfo/$id.metainfo.xml"
+grep -q '^Exec=isoparametric %f$' "$desktop" || { echo "the launcher does not pass files"; exit 1; }
+grep -q '^MimeType=.*application/x-isoparametric-element;.*image/png;' "$desktop" || { echo "the launcher lists no MIME types"; exit 1; }
+
+# The element files' MIME type is known once the database is built from the install.
+mkdir -p "$work/mime/packages"
+cp "$work/prefix/share/mime/packages/isoparametric.xml" "$work/mime/packages/"
+update-mime-database "$work/mime" >/dev/null
+grep -q '^application/x-isoparametric-element:\*\.isoel$' "$work/mime/globs" || { echo "*.isoel is not an element file"; exit 1; }
+grep -q '^## What it shows' "$work/prefix/share/doc/isoparametric/handbook.md" || { echo "the handbook is not installed"; exit 1; }
 
 # Every icon is a PNG of the size its folder names; the SVG is well-formed.
 python3 - "$work/prefix/share/icons/hicolor" "$id" $icon_sizes <<'PY'
@@ -48,7 +60,7 @@ deb=$(ls "$work"/package/isoparametric_*.deb)
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' | sort >"$work/packaged"
 diff -u "$work/expected" "$work/packaged" || { echo "the package holds other files than the install"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libtiff6 libpng16-16 libstdc++6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libtiff6 libpng16-16 libjpeg62-turbo libgif7 libwebp7 librsvg2-2 libstdc++6 libc6; do
   grep -q "\b$library\b" <<<"$depends" || { echo "the package does not depend on $library: $depends"; exit 1; }
 done
 echo "install and package hold the expected files; metadata valid; depends: $depends"
