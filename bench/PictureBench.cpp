@@ -1,7 +1,10 @@
 // Decoding large bitmap files with our decoder and with Qt's reader, on the
-// same bytes in the same run.
+// same bytes in the same run; and Open Picture's photos, opened and fitted
+// to the reference square, against Qt's reader decoding them in full.
 
 #include "BmpDecoder.h"
+#include "OpenPicture.h"
+#include "support/PictureWriters.h"
 #include "EmfDecoder.h"
 #include "WmfDecoder.h"
 #include "TiffDecoder.h"
@@ -138,6 +141,44 @@ void BM_Wmf10000Records(benchmark::State& state) {
     }
 }
 void BM_Bmp24_Qt(benchmark::State& s) { qt(s, photo()); }
+
+// A photograph's smooth shading and fine detail, at the sizes cameras write.
+RgbaPicture photoPixels(int width, int height) {
+    return pictureOf(width, height, [](int x, int y) {
+        const int detail = (x * 7 + y * 13) % 17;
+        return std::array{(x / 24 + detail) % 256, (y / 16 + detail * 3) % 256, ((x + y) / 40) % 256, 255};
+    });
+}
+const std::vector<std::uint8_t>& cameraJpeg() {
+    static const auto bytes = jpegBytes(photoPixels(6000, 4000), false, JpegSettings::Camera);
+    return bytes;
+}
+const std::vector<std::uint8_t>& largePng() {
+    static const auto bytes = pngBytes(photoPixels(4000, 3000));
+    return bytes;
+}
+
+void openedAndFitted(benchmark::State& state, const char* extension, const std::vector<std::uint8_t>& file) {
+    for (auto _ : state) {
+        PixelBuffer view = openPictureBytes(extension, file, 400, 400);
+        benchmark::DoNotOptimize(view.row(200));
+    }
+}
+void qtFullDecode(benchmark::State& state, const char* format, const std::vector<std::uint8_t>& file) {
+    for (auto _ : state) {
+        QImage image;
+        if (!image.loadFromData(file.data(), int(file.size()), format)) state.SkipWithError("Qt could not read it");
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+void BM_Jpeg6000x4000_OpenedAndFitted(benchmark::State& s) { openedAndFitted(s, "jpg", cameraJpeg()); }
+void BM_Jpeg6000x4000_QtFullDecode(benchmark::State& s) { qtFullDecode(s, "JPEG", cameraJpeg()); }
+void BM_Png4000x3000_OpenedAndFitted(benchmark::State& s) { openedAndFitted(s, "png", largePng()); }
+void BM_Png4000x3000_QtFullDecode(benchmark::State& s) { qtFullDecode(s, "PNG", largePng()); }
+BENCHMARK(BM_Jpeg6000x4000_OpenedAndFitted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Jpeg6000x4000_QtFullDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Png4000x3000_OpenedAndFitted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Png4000x3000_QtFullDecode)->Unit(benchmark::kMillisecond);
 void BM_Rle8_Ours(benchmark::State& s) { ours(s, drawing()); }
 void BM_Rle8_Qt(benchmark::State& s) { qt(s, drawing()); }
 void BM_Rle8_QtAsRgb32(benchmark::State& s) { qtAsRgb32(s, drawing()); }

@@ -67,19 +67,35 @@ const std::vector<OpenPictureFormat>& openPictureFormats() {
     return formats;
 }
 
+namespace {
+
+// PNG rows go to the fitter as libpng gives them: a 12-megapixel photo is
+// not converted to another form first.
+PixelBuffer decodeAndFit(const std::string& extension, std::span<const std::uint8_t> bytes, int viewWidth, int viewHeight) {
+    const FitDecoder decode = decoderFor(extension);
+    if (lowerAscii(extension) == "png") {
+        const RgbaImage png = decodePngRgba(bytes, "PNG");
+        SquareFitter fitter(png.width, png.height, viewWidth, viewHeight);
+        for (int y = 0; y < png.height; ++y) fitter.addRow(&png.rgba[std::size_t(y) * std::size_t(png.width) * 4]);
+        return fitter.finish();
+    }
+    return fitToSquare(decode(bytes, FittedSide), viewWidth, viewHeight);
+}
+
+}  // namespace
+
 PixelBuffer openPictureBytes(const std::string& extension, std::span<const std::uint8_t> bytes, int viewWidth, int viewHeight) {
-    const DecodedImage picture = decoderFor(extension)(bytes, FittedSide);
-    return fitToSquare(picture, viewWidth, viewHeight);
+    return decodeAndFit(extension, bytes, viewWidth, viewHeight);
 }
 
 PixelBuffer openPicture(const std::string& path, int viewWidth, int viewHeight) {
     const std::string extension = fileExtension(path);
-    const FitDecoder decode = decoderFor(extension);
+    decoderFor(extension);  // an unknown extension is refused before the file is opened
     const PictureFile file(path);
     try {
-        const DecodedImage picture = decode(file.bytes(), FittedSide);
+        PixelBuffer fitted = decodeAndFit(extension, file.bytes(), viewWidth, viewHeight);
         file.checkUnchanged();
-        return fitToSquare(picture, viewWidth, viewHeight);
+        return fitted;
     } catch (const EInvalidGraphic&) {
         file.checkUnchanged();  // a file cut short while it was read explains any error
         throw;

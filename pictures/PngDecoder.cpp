@@ -12,7 +12,7 @@ bool isPng(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= 8 && std::memcmp(bytes.data(), signature, 8) == 0;
 }
 
-DecodedImage decodePng(std::span<const std::uint8_t> bytes, const char* format) {
+RgbaImage decodePngRgba(std::span<const std::uint8_t> bytes, const char* format) {
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
@@ -24,11 +24,17 @@ DecodedImage decodePng(std::span<const std::uint8_t> bytes, const char* format) 
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) fail("cannot read the PNG image");
     checkPictureSize(format, png.width, png.height);
     png.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr)) fail("cannot read the PNG image");
+    RgbaImage image{int(png.width), int(png.height), std::vector<std::uint8_t>(PNG_IMAGE_SIZE(png))};
+    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) fail("cannot read the PNG image");
+    return image;
+}
+
+DecodedImage decodePng(std::span<const std::uint8_t> bytes, const char* format) {
+    const RgbaImage decoded = decodePngRgba(bytes, format);
+    const std::vector<std::uint8_t>& rgba = decoded.rgba;
     DecodedImage image;
-    image.width = int(png.width);
-    image.height = int(png.height);
+    image.width = decoded.width;
+    image.height = decoded.height;
     image.pixels.resize(std::size_t(image.width) * std::size_t(image.height));
     image.alpha.resize(image.pixels.size());
     for (std::size_t k = 0; k < image.pixels.size(); ++k) {

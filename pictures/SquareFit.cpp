@@ -16,16 +16,18 @@ FitBox fitBox(int pictureWidth, int pictureHeight, int viewWidth, int viewHeight
 // Source pixel s spans target positions s*T/S .. (s+1)*T/S; counted in
 // 1/S-ths of a target pixel these are whole numbers, so the overlaps are
 // exact and each target pixel's shares add up to one.
-std::vector<std::vector<SquareFitter::Share>> SquareFitter::sharesAlong(int sourceLength, int targetLength) {
-    std::vector<std::vector<Share>> shares(static_cast<std::size_t>(sourceLength));
+SquareFitter::Shares SquareFitter::sharesAlong(int sourceLength, int targetLength) {
+    Shares shares;
     const long long S = sourceLength, T = targetLength;
     for (long long s = 0; s < S; ++s) {
+        shares.first.push_back(shares.all.size());
         const long long start = s * T, end = (s + 1) * T;
         for (long long t = start / S; t < T && t * S < end; ++t) {
             const long long overlap = std::min(end, (t + 1) * S) - std::max(start, t * S);
-            if (overlap > 0) shares[std::size_t(s)].push_back({int(t), double(overlap) / double(S)});
+            if (overlap > 0) shares.all.push_back({int(t), double(overlap) / double(S)});
         }
     }
+    shares.first.push_back(shares.all.size());
     return shares;
 }
 
@@ -42,19 +44,24 @@ SquareFitter::SquareFitter(int pictureWidth, int pictureHeight, int viewWidth, i
 void SquareFitter::addRow(const std::uint8_t* rgba) {
     if (nextSourceRow_ >= pictureHeight_) return;
     std::fill(scaledRow_.begin(), scaledRow_.end(), 0.0);
+    const Share* share = columnShares_.all.data();
     for (int x = 0; x < pictureWidth_; ++x, rgba += 4) {
         // Over white first: averaging colors over white is averaging what the picture looks like.
-        const double a = rgba[3];
-        double value[3];
-        for (int c = 0; c < 3; ++c) value[c] = (rgba[c] * a + 255.0 * (255.0 - a)) / 255.0;
-        for (const Share& share : columnShares_[std::size_t(x)]) {
-            double* target = &scaledRow_[std::size_t(share.target) * 3];
-            for (int c = 0; c < 3; ++c) target[c] += value[c] * share.amount;
+        double value[3] = {double(rgba[0]), double(rgba[1]), double(rgba[2])};
+        if (rgba[3] != 255) {
+            const double a = rgba[3];
+            for (int c = 0; c < 3; ++c) value[c] = (value[c] * a + 255.0 * (255.0 - a)) / 255.0;
+        }
+        for (const Share* end = columnShares_.all.data() + columnShares_.first[std::size_t(x) + 1]; share != end; ++share) {
+            double* target = &scaledRow_[std::size_t(share->target) * 3];
+            for (int c = 0; c < 3; ++c) target[c] += value[c] * share->amount;
         }
     }
-    for (const Share& share : rowShares_[std::size_t(nextSourceRow_)]) {
-        double* target = &sums_[std::size_t(share.target) * std::size_t(box_.width) * 3];
-        for (std::size_t k = 0; k < scaledRow_.size(); ++k) target[k] += scaledRow_[k] * share.amount;
+    const std::size_t row = std::size_t(nextSourceRow_);
+    for (std::size_t k = rowShares_.first[row]; k < rowShares_.first[row + 1]; ++k) {
+        const Share& s = rowShares_.all[k];
+        double* target = &sums_[std::size_t(s.target) * std::size_t(box_.width) * 3];
+        for (std::size_t j = 0; j < scaledRow_.size(); ++j) target[j] += scaledRow_[j] * s.amount;
     }
     ++nextSourceRow_;
 }

@@ -45,12 +45,18 @@ private:
         int target;
         double amount;  // of the target pixel's side
     };
-    static std::vector<std::vector<Share>> sharesAlong(int sourceLength, int targetLength);
+    // Every source pixel's shares, one after another: those of pixel s
+    // from first[s] to first[s + 1].
+    struct Shares {
+        std::vector<Share> all;
+        std::vector<std::size_t> first;
+    };
+    static Shares sharesAlong(int sourceLength, int targetLength);
     void emitRow(int row);
 
     int pictureWidth_, pictureHeight_;
     FitBox box_;
-    std::vector<std::vector<Share>> columnShares_, rowShares_;
+    Shares columnShares_, rowShares_;
     std::vector<double> scaledRow_;  // the current source row scaled across, 3 a target pixel
     std::vector<double> sums_;       // the target rows in the making, 3 a pixel
     int nextSourceRow_ = 0;

@@ -26,7 +26,7 @@ std::vector<std::uint8_t> pngBytes(const RgbaPicture& picture) {
     return bytes;
 }
 
-std::vector<std::uint8_t> jpegBytes(const RgbaPicture& picture, bool progressive) {
+std::vector<std::uint8_t> jpegBytes(const RgbaPicture& picture, bool progressive, JpegSettings settings) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -39,8 +39,12 @@ std::vector<std::uint8_t> jpegBytes(const RgbaPicture& picture, bool progressive
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    for (int c = 0; c < 3; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+    if (settings == JpegSettings::Exact) {
+        jpeg_set_quality(&info, 100, TRUE);
+        for (int c = 0; c < 3; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+    } else {
+        jpeg_set_quality(&info, 90, TRUE);  // the defaults halve the chroma both ways
+    }
     if (progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<std::uint8_t> row(std::size_t(picture.width) * 3);

@@ -28,7 +28,9 @@ RgbaPicture pictureOf(int width, int height, F f) {
 
 std::vector<std::uint8_t> pngBytes(const RgbaPicture& picture);
 // Quality 100, no chroma subsampling: near enough to the pixels for a tolerance of a few levels.
-std::vector<std::uint8_t> jpegBytes(const RgbaPicture& picture, bool progressive = false);
+// As a camera writes it instead: quality 90, chroma halved both ways.
+enum class JpegSettings { Exact, Camera };
+std::vector<std::uint8_t> jpegBytes(const RgbaPicture& picture, bool progressive = false, JpegSettings settings = JpegSettings::Exact);
 // Lossless WebP.
 std::vector<std::uint8_t> webpBytes(const RgbaPicture& picture);
 // A GIF of the picture's colors (at most 255 of them), alpha 0 as the transparent index,
