@@ -77,3 +77,51 @@ def write_png(path, width, height, rgb):
     png += chunk(b'IEND', b'')
     with open(path, 'wb') as f:
         f.write(png)
+
+
+def read_png(path):
+    """Returns (width, height, rgb bytes) of an 8-bit RGB or RGBA PNG that is not
+    interlaced (what Qt and rsvg-convert write); alpha is laid over white."""
+    data = open(path, 'rb').read()
+    if data[:8] != b'\x89PNG\r\n\x1a\n':
+        raise SystemExit(f'{path}: not a PNG')
+    pos, idat, header = 8, b'', None
+    while pos < len(data):
+        (length,) = struct.unpack('>I', data[pos:pos + 4])
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        if kind == b'IHDR':
+            header = struct.unpack('>IIBBBBB', body)
+        elif kind == b'IDAT':
+            idat += body
+        pos += 12 + length
+    width, height, depth, color, _, _, interlace = header
+    if depth != 8 or color not in (2, 6) or interlace:
+        raise SystemExit(f'{path}: only 8-bit RGB or RGBA PNGs without interlacing are read')
+    channels = 3 if color == 2 else 4
+    raw, stride = zlib.decompress(idat), width * channels
+    previous, rows = bytearray(stride), []
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(bytes(line))
+        previous = line
+    pixels = b''.join(rows)
+    if channels == 3:
+        return width, height, pixels
+    rgb = bytearray(width * height * 3)
+    for k in range(width * height):
+        r, g, b, a = pixels[4 * k:4 * k + 4]
+        rgb[3 * k:3 * k + 3] = bytes((c * a + 255 * (255 - a) + 127) // 255 for c in (r, g, b))
+    return width, height, bytes(rgb)

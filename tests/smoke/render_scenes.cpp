@@ -3,16 +3,25 @@
 // can be compared with it pixel for pixel.
 //
 //   render_scenes FOLDER STEP...
-// Steps: grid, draw4, draw8, t4, t8, press X Y, load PATH, snap NAME (writes
+// Steps: grid, draw4, draw8, t4, t8, press X Y, load PATH, open PATH (Open
+// Picture), snap NAME (writes
 // FOLDER/NAME.ref.ppm and FOLDER/NAME.elem.ppm), side N (both views become
 // N x N pixels, as the window's are at another density), and two that make test
 // files: picture PATH (a 400 x 400 24-bit bitmap), broken PATH (that bitmap
-// cut short). A failing step prints its error and the sequence goes on, as
-// the program does.
+// cut short), and pictures FOLDER: exact.png (200 x 150, its pixel (x, y)
+// being (x, y, x * y mod 256)), big.png, photo.jpg, first.gif, image.webp and
+// drawing.svg, and the broken cut.png, cut.jpg and bomb.png (a PNG that
+// claims 30000 x 30000 pixels). A failing step prints its error and the
+// sequence goes on, as the program does.
 
 #include "ElementEditor.h"
 #include "support/BmpWriter.h"
+#include "support/PictureWriters.h"
 #include "support/SceneSteps.h"
+
+#include <zlib.h>
+
+#include <array>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +47,39 @@ void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     if (!out.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+// Open Picture's test files, written by each format's own library.
+void writePictures(const std::string& folder) {
+    const RgbaPicture exact = pictureOf(200, 150, [](int x, int y) { return std::array{x, y, (x * y) % 256, 255}; });
+    const RgbaPicture big = pictureOf(640, 360, [](int x, int y) {
+        return std::array{(x / 40 + y / 40) % 2 ? 230 : 20, (x * 255) / 640, (y * 255) / 360, 255};
+    });
+    const RgbaPicture colors = pictureOf(300, 200, [](int x, int y) {
+        return (x / 30 + y / 25) % 2 ? std::array{200, 30, 30, 255} : std::array{30, 30, 200, x < 20 ? 0 : 255};
+    });
+    writeFile(folder + "/exact.png", pngBytes(exact));
+    writeFile(folder + "/big.png", pngBytes(big));
+    writeFile(folder + "/photo.jpg", jpegBytes(big, false, JpegSettings::Camera));
+    writeFile(folder + "/first.gif", gifBytes(colors));
+    writeFile(folder + "/image.webp", webpBytes(big));
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='30mm' height='20mm' viewBox='0 0 30 20'>"
+        "<rect width='30' height='20' fill='#fff'/><circle cx='10' cy='10' r='8' fill='#c00'/>"
+        "<path d='M18 2 L29 18 L18 18 Z' fill='#00c'/></svg>";
+    writeFile(folder + "/drawing.svg", std::vector<std::uint8_t>(svg.begin(), svg.end()));
+    std::vector<std::uint8_t> cut = pngBytes(big);
+    cut.resize(cut.size() / 2);
+    writeFile(folder + "/cut.png", cut);
+    cut = jpegBytes(big, false, JpegSettings::Camera);
+    cut.resize(cut.size() / 2);
+    writeFile(folder + "/cut.jpg", cut);
+    // The header of a small PNG patched to claim 30000 x 30000 pixels, its CRC made right.
+    std::vector<std::uint8_t> bomb = pngBytes(exact);
+    for (int k = 0; k < 4; ++k) bomb[std::size_t(16 + k)] = bomb[std::size_t(20 + k)] = std::uint8_t(30000u >> (24 - 8 * k));
+    const std::uint32_t crc = std::uint32_t(crc32(0, &bomb[12], 17));
+    for (int k = 0; k < 4; ++k) bomb[std::size_t(29 + k)] = std::uint8_t(crc >> (24 - 8 * k));
+    writeFile(folder + "/bomb.png", bomb);
 }
 
 void writePpm(const std::string& path, const ViewModel& view) {
@@ -83,6 +125,8 @@ int main(int argc, char* argv[]) {
                 editor.Image2.setSize(side, side);
             } else if (step == "picture") {
                 writeFile(operand(k), testPicture());
+            } else if (step == "pictures") {
+                writePictures(operand(k));
             } else if (step == "broken") {
                 std::vector<std::uint8_t> bytes = testPicture();
                 bytes.resize(bytes.size() / 2);
@@ -94,12 +138,13 @@ int main(int argc, char* argv[]) {
                 if (step == "press") {
                     x = std::atoi(operand(k).c_str());
                     y = std::atoi(operand(k).c_str());
-                } else if (step == "load") {
+                } else if (step == "load" || step == "open") {
                     path = operand(k);
                 }
                 bool known = true;
                 try {
                     if (step == "load") editor.loadPicture(path);
+                    else if (step == "open") editor.openPicture(path);
                     else known = playSceneStep(editor, step, x, y);
                 } catch (const std::exception& e) {
                     std::printf("%s: %s\n", step.c_str(), e.what());
