@@ -53,6 +53,14 @@ void exportView(const QString& path, ExportFormat format, const QImage& shown, d
     auto fail = [&](const QString& why) { throw std::runtime_error(("Cannot export \"" + path + "\": " + why).toStdString()); };
     if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
     const QSize size = shown.size();
+    // On a vector page: the view in its logical points.
+    auto paintOnto = [&](QPaintDevice& page) {
+        QPainter painter;
+        if (!painter.begin(&page)) return false;
+        painter.scale(ratio, ratio);
+        paint(painter, ratio);
+        return painter.end();
+    };
     bool drawn = true;
     switch (format) {
         case ExportFormat::Png: drawn = shown.save(&file, "PNG"); break;
@@ -63,13 +71,7 @@ void exportView(const QString& path, ExportFormat format, const QImage& shown, d
             svg.setViewBox(QRect(QPoint(0, 0), size));
             svg.setResolution(96);
             svg.setTitle(QFileInfo(path).completeBaseName());
-            QPainter painter;
-            drawn = painter.begin(&svg);
-            if (drawn) {
-                painter.scale(ratio, ratio);
-                paint(painter, ratio);
-                drawn = painter.end();
-            }
+            drawn = paintOnto(svg);
             break;
         }
         case ExportFormat::Pdf: {
@@ -79,13 +81,7 @@ void exportView(const QString& path, ExportFormat format, const QImage& shown, d
             pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
             pdf.setTitle(QFileInfo(path).completeBaseName());
-            QPainter painter;
-            drawn = painter.begin(&pdf);
-            if (drawn) {
-                painter.scale(ratio, ratio);
-                paint(painter, ratio);
-                drawn = painter.end();
-            }
+            drawn = paintOnto(pdf);
             break;
         }
     }
