@@ -44,9 +44,10 @@ public:
     // the reference view's bitmap, fitted to the reference square; a file
     // that fails to open leaves the view as it was.
     void openPicture(const std::string& path);
-    // A file dropped on the window opens as Open Picture opens it, but a path
-    // that is no regular file is refused as what it is, whatever its name:
-    // a dropped folder is not a picture of an unknown kind.
+    // A file dropped on the window, or named on the command line, opens as
+    // Open Picture opens it, but a path that is no regular file is refused
+    // as what it is, whatever its name: a dropped folder is not a picture of
+    // an unknown kind.
     void openDroppedFile(const std::string& path);
 
     // A press on the element view as the pointer gives it: it grabs a node

@@ -252,12 +252,7 @@ void TForm1::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.front().isLocalFile()) return;
     event->acceptProposedAction();
-    const QString file = urls.front().toLocalFile();
-    if (QFileInfo(file).suffix().compare(ElementFileExtension, Qt::CaseInsensitive) == 0) {
-        openElementFile(file);
-        return;
-    }
-    runCommand([this, &file] { Editor.openDroppedFile(QFile::encodeName(file).toStdString()); });
+    openFile(urls.front().toLocalFile());
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -383,7 +378,7 @@ void TForm1::openFile(const QString& file) {
     if (QFileInfo(file).suffix().compare(ElementFileExtension, Qt::CaseInsensitive) == 0)
         openElementFile(file);
     else
-        openPictureFile(file);
+        runCommand([this, &file] { Editor.openDroppedFile(QFile::encodeName(file).toStdString()); });
 }
 
 void TForm1::openElement() {
