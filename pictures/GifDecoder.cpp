@@ -20,7 +20,7 @@ struct Source {
 int readBytes(GifFileType* gif, GifByteType* to, int count) {
     auto* source = static_cast<Source*>(gif->UserData);
     const std::size_t n = std::min(std::size_t(std::max(count, 0)), source->bytes.size() - source->at);
-    std::memcpy(to, source->bytes.data() + source->at, n);
+    if (n > 0) std::memcpy(to, source->bytes.data() + source->at, n);
     source->at += n;
     return int(n);
 }

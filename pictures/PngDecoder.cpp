@@ -16,10 +16,13 @@ RgbaImage decodePngRgba(std::span<const std::uint8_t> bytes, const char* format)
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
+    // libpng's reading state goes however this ends, a picture too large included.
+    struct FreeAtEnd {
+        png_image& png;
+        ~FreeAtEnd() { png_image_free(&png); }
+    } freeAtEnd{png};
     auto fail = [&](const std::string& what) {
-        std::string message = std::string(format) + ": " + what + (png.message[0] ? std::string(": ") + png.message : "");
-        png_image_free(&png);
-        throw EInvalidGraphic(message);
+        throw EInvalidGraphic(std::string(format) + ": " + what + (png.message[0] ? std::string(": ") + png.message : ""));
     };
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) fail("cannot read the PNG image");
     checkPictureSize(format, png.width, png.height);

@@ -38,6 +38,9 @@ struct Format {
     int tolerance;  // levels a channel may be off: JPEG is lossy
 };
 
+// Test names and failures name the format by its extension.
+void PrintTo(const Format& format, std::ostream* out) { *out << format.extension; }
+
 class OpensEveryFormat : public testing::TestWithParam<Format> {};
 
 // Fitted, the halves fill 200 x 100 pixels centred in a 400 x 400 view:
