@@ -16,6 +16,8 @@
 #   xsession_drag_element X Y ...  button down on the element view's pixel X Y, the pointer
 #                                  moved through the pixels that follow, button up at the last
 #   xsession_dump FILE             the main window as an X window dump (xwd)
+#   xsession_answer_dialog ID PATH types PATH into the file dialog ID and presses Return,
+#                                  until the dialog takes it
 #   xsession_wait_window REGEX     waits for a visible window whose title matches; prints its id
 #   xsession_wait_gone ID          waits until that window is no longer visible
 # Everything started is stopped, and the work folder removed, on exit.
@@ -101,6 +103,26 @@ xsession_drag_element() {
 
 xsession_dump() {
   xwd -id "$window" -silent >"$1"
+}
+
+# Keys typed while a dialog is still setting itself up can be lost, more so
+# on a busy machine: the name is typed again, over whatever arrived, until
+# the dialog takes it and closes.
+xsession_answer_dialog() {
+  local attempt k
+  for attempt in 1 2 3; do
+    sleep 0.3
+    xdotool windowfocus --sync "$1"
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$2"
+    xdotool key Return
+    for k in $(seq 30); do
+      xdotool search --onlyvisible --name "." 2>/dev/null | grep -qx "$1" || return 0
+      sleep 0.1
+    done
+  done
+  echo "the file dialog did not take $2"
+  return 1
 }
 
 xsession_wait_window() {

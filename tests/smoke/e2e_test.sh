@@ -35,10 +35,7 @@ load_through_dialog() {
   xsession_click_button load
   local dialog
   dialog=$(xsession_wait_window "^Open$") || { echo "the file dialog did not open"; exit 1; }
-  xdotool windowfocus --sync "$dialog"
-  xdotool type --delay 10 "$1"
-  xdotool key Return
-  xsession_wait_gone "$dialog"
+  xsession_answer_dialog "$dialog" "$1" || exit 1
 }
 
 xsession_start

@@ -35,26 +35,12 @@ keys() {
   xdotool windowfocus --sync "$window"
   xdotool key "$@"
 }
-# A shortcut that opens a file dialog, answered by typing a path. Keys
-# typed while the dialog is still setting itself up can be lost: the name is
-# typed again, over whatever arrived, until the dialog takes it.
+# A shortcut that opens a file dialog, answered by typing a path.
 through_dialog() {
-  local dialog attempt k
+  local dialog
   keys "$1"
   dialog=$(xsession_wait_window "^$2$") || { echo "the $2 dialog did not open"; exit 1; }
-  for attempt in 1 2 3; do
-    sleep 0.3
-    xdotool windowfocus --sync "$dialog"
-    xdotool key ctrl+a
-    xdotool type --delay 5 "$3"
-    xdotool key Return
-    for k in $(seq 30); do
-      xdotool search --onlyvisible --name "." 2>/dev/null | grep -qx "$dialog" || return 0
-      sleep 0.1
-    done
-  done
-  echo "the $2 dialog did not take $3"
-  exit 1
+  xsession_answer_dialog "$dialog" "$3" || exit 1
 }
 no_error_box() {
   if xdotool search --onlyvisible --name "^isoparametric$" >/dev/null 2>&1; then echo "an error box appeared: $1"; exit 1; fi
