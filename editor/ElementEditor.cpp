@@ -27,9 +27,10 @@ struct KindState {
     std::span<TPoint> nodes;
     void (ElementEditor::*transform)();
 };
-const std::array<KindState, 2> Kinds{{
+const std::array<KindState, 3> Kinds{{
     {&EightNodeQuad, PlacingEightNodes, &LastNode8, Nodes8, &ElementEditor::Button3Click},
     {&FourNodeQuad, PlacingFourNodes, &LastNode4, Nodes4, &ElementEditor::Button1Click},
+    {&NineNodeQuad, PlacingNineNodes, &LastNode9, Nodes9, &ElementEditor::transformNineNodes},
 }};
 
 const KindState& stateOf(const ElementKind& kind) {
@@ -67,7 +68,13 @@ void ElementEditor::Button3Click() {
     show(EightNodeQuad, false);
 }
 
+void ElementEditor::transformNineNodes() {
+    nineNodeTransform(Image1, Image2, Nodes9);
+    show(NineNodeQuad, false);
+}
+
 void ElementEditor::Button4Click() { startPlacement(EightNodeQuad); }
+void ElementEditor::drawNineNodePoly() { startPlacement(NineNodeQuad); }
 void ElementEditor::Button5Click() { startPlacement(FourNodeQuad); }
 
 // Starting either placement hides both tables but empties only its own.

@@ -35,6 +35,10 @@ public:
     void Button4Click();  // "Draw 8 NodePoly"
     void Button5Click();  // "Draw 4 NodePoly"
     void Button6Click();  // "Draw Grid"
+    // The nine-node element, which has no button: Element > Draw 9 NodePoly
+    // and Element > Transform Nine-Node Element.
+    void drawNineNodePoly();
+    void transformNineNodes();
     // A press on the element view at pixel (x, y); every button counts.
     void Image2MouseDown(int x, int y);
     // "Load Image" once a file is chosen: the picture replaces the reference

@@ -23,6 +23,7 @@ struct KindName {
 const KindName KindNames[] = {
     {"four-node", &FourNodeQuad},
     {"eight-node", &EightNodeQuad},
+    {"nine-node", &NineNodeQuad},
 };
 
 // Larger views than any screen's; a node may lie anywhere in its view.
@@ -120,7 +121,7 @@ ElementRecord readElementFile(std::span<const std::uint8_t> bytes) {
     record.kind = nullptr;
     for (const KindName& k : KindNames)
         if (kind == k.name) record.kind = k.kind;
-    if (!record.kind) bad("kind is not \"four-node\" or \"eight-node\"");
+    if (!record.kind) bad("kind is not \"four-node\", \"eight-node\" or \"nine-node\"");
 
     const QJsonObject view = objectField(file, "view");
     record.viewWidth = integerField(view, "width", 1, LargestView);

@@ -41,6 +41,28 @@ ShapeDerivatives eightNodeShapeDerivatives(double xi, double eta) {
     };
 }
 
+NodeValues nineNodeShapeFunctions(double xi, double eta) {
+    const std::array<double, 9> N = ShapeFunctions9(xi, eta);
+    return {N[0], N[1], N[2], N[3], N[4], N[5], N[6], N[7], N[8]};
+}
+
+// The products of the one-dimensional functions at -1, 0, 1 and of their
+// derivatives t - 1/2, -2 t, t + 1/2, in ShapeFunctions9's node order.
+ShapeDerivatives nineNodeShapeDerivatives(double xi, double eta) {
+    const double a[3] = {xi * (xi - 1) * 0.5, (1 - xi) * (1 + xi), xi * (xi + 1) * 0.5};
+    const double b[3] = {eta * (eta - 1) * 0.5, (1 - eta) * (1 + eta), eta * (eta + 1) * 0.5};
+    const double da[3] = {xi - 0.5, -2 * xi, xi + 0.5};
+    const double db[3] = {eta - 0.5, -2 * eta, eta + 0.5};
+    // Node k sits at (column[k], row[k]) of the 3 x 3 grid of natural positions.
+    constexpr int column[9] = {0, 2, 2, 0, 1, 2, 1, 0, 1}, row[9] = {0, 0, 2, 2, 0, 1, 2, 1, 1};
+    ShapeDerivatives d;
+    for (int k = 0; k < 9; ++k) {
+        d.dXi[std::size_t(k)] = da[column[k]] * b[row[k]];
+        d.dEta[std::size_t(k)] = a[column[k]] * db[row[k]];
+    }
+    return d;
+}
+
 }  // namespace
 
 // det J of the four-node element is linear in xi and eta (the xi eta terms
@@ -49,6 +71,9 @@ ShapeDerivatives eightNodeShapeDerivatives(double xi, double eta) {
 // dy/deta the other way round.
 const ElementKind FourNodeQuad{"Four-node element", Nodes4Order, fourNodeShapeFunctions, fourNodeShapeDerivatives, 1};
 const ElementKind EightNodeQuad{"Eight-node element", Nodes8Order, eightNodeShapeFunctions, eightNodeShapeDerivatives, 3};
+// The nine-node element's x and y are of degree two in xi and in eta, so
+// det J is again of degree at most three in each.
+const ElementKind NineNodeQuad{"Nine-node element", Nodes9Order, nineNodeShapeFunctions, nineNodeShapeDerivatives, 3};
 
 Element::Element(const ElementKind& kind, std::span<const TPoint> nodes) : kind_(&kind) {
     for (int k = 0; k < kind.nodeCount(); ++k) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 // The most nodes an element of any kind has: a kind with more raises it.
-constexpr int MaxElementNodes = 8;
+constexpr int MaxElementNodes = 9;
 
 // One value a node, in node-number order (N1, N2, ...); beyond the kind's
 // node count the entries are 0.
@@ -38,10 +38,12 @@ struct ElementKind {
     int nodeCount() const { return int(table.size()); }
 };
 
-// The design's two elements: the bilinear four-node and the serendipity
-// eight-node quadrilateral, with the shape functions of element_geometry.h.
+// The design's two elements, the bilinear four-node and the serendipity
+// eight-node quadrilateral, and the nine-node Lagrange quadrilateral, with
+// the shape functions of element_geometry.h.
 extern const ElementKind FourNodeQuad;
 extern const ElementKind EightNodeQuad;
+extern const ElementKind NineNodeQuad;
 
 // The Jacobian of the map at a point, in centred coordinates (y up).
 struct Jacobian {

@@ -5,6 +5,7 @@
 
 Nodes4Table Nodes4{};
 Nodes8Table Nodes8{};
+Nodes9Table Nodes9{};
 
 std::int32_t RoundHalfEven(double r) {
     // Beyond 32 bits (or NaN) there is no pixel to hit; keep to the range.
@@ -62,13 +63,40 @@ MappedPoint MapToElement(const std::array<double, 4>& N, const Nodes4Table& node
     return p;
 }
 
-MappedPoint MapToElement(const std::array<double, 8>& N, const Nodes8Table& nodes) {
-    constexpr std::array<int, 8> entry = entriesInNodeOrder(Nodes8Order);
+namespace {
+
+// Each node's coordinate times its shape function, added from left to right
+// in node-number order, from a table in boundary order.
+template <std::size_t Count, const std::array<NaturalNode, Count>& Order>
+MappedPoint mapInNodeOrder(const std::array<double, Count>& N, const std::array<TPoint, Count>& nodes) {
+    constexpr std::array<int, Count> entry = entriesInNodeOrder(Order);
     MappedPoint p;
-    for (int k = 0; k < 8; ++k) {
+    for (std::size_t k = 0; k < Count; ++k) {
         const TPoint& node = nodes[std::size_t(entry[k])];
-        p.x = p.x + N[std::size_t(k)] * double(node.X);
-        p.y = p.y + N[std::size_t(k)] * double(node.Y);
+        p.x = p.x + N[k] * double(node.X);
+        p.y = p.y + N[k] * double(node.Y);
     }
     return p;
+}
+
+// The one-dimensional quadratic Lagrange functions at -1, 0 and 1.
+double lagrangeLow(double t) { return t * (t - 1) * 0.5; }
+double lagrangeMiddle(double t) { return (1 - t) * (1 + t); }
+double lagrangeHigh(double t) { return t * (t + 1) * 0.5; }
+
+}  // namespace
+
+MappedPoint MapToElement(const std::array<double, 8>& N, const Nodes8Table& nodes) {
+    return mapInNodeOrder<8, Nodes8Order>(N, nodes);
+}
+
+std::array<double, 9> ShapeFunctions9(double xi, double eta) {
+    const double a[3] = {lagrangeLow(xi), lagrangeMiddle(xi), lagrangeHigh(xi)};
+    const double b[3] = {lagrangeLow(eta), lagrangeMiddle(eta), lagrangeHigh(eta)};
+    // Nodes 1 .. 9 at (-1,-1) (1,-1) (1,1) (-1,1) (0,-1) (1,0) (0,1) (-1,0) (0,0).
+    return {a[0] * b[0], a[2] * b[0], a[2] * b[2], a[0] * b[2], a[1] * b[0], a[2] * b[1], a[1] * b[2], a[0] * b[1], a[1] * b[1]};
+}
+
+MappedPoint MapToElement(const std::array<double, 9>& N, const Nodes9Table& nodes) {
+    return mapInNodeOrder<9, Nodes9Order>(N, nodes);
 }

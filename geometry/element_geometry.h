@@ -1,7 +1,8 @@
 #pragma once
 
 // Centred coordinates, the rounding rule, the node tables, the shape
-// functions of the four-node and eight-node quadrilateral, and the mapping.
+// functions of the four-node, eight-node and nine-node quadrilateral, and
+// the mapping.
 //
 // Centred coordinates measure from a view's middle (W/2, H/2), x to the
 // right and y upwards, one unit a pixel. Natural coordinates (xi, eta) cover
@@ -10,17 +11,19 @@
 //
 // Node numbering, natural positions and where each node is stored:
 //
-//      4 ---- 7 ---- 3        node  (xi, eta)   Nodes4  Nodes8
-//      |             |          1   (-1, -1)      0       0
-//      8             6          2   ( 1, -1)      1       2
-//      |             |          3   ( 1,  1)      2       4
-//      1 ---- 5 ---- 2          4   (-1,  1)      3       6
-//                               5   ( 0, -1)      -       1
-//   (y up: node 1 is the        6   ( 1,  0)      -       3
-//    bottom-left corner)        7   ( 0,  1)      -       5
-//                               8   (-1,  0)      -       7
+//      4 ---- 7 ---- 3        node  (xi, eta)   Nodes4  Nodes8  Nodes9
+//      |             |          1   (-1, -1)      0       0       0
+//      8      9      6          2   ( 1, -1)      1       2       2
+//      |             |          3   ( 1,  1)      2       4       4
+//      1 ---- 5 ---- 2          4   (-1,  1)      3       6       6
+//                               5   ( 0, -1)      -       1       1
+//   (y up: node 1 is the        6   ( 1,  0)      -       3       3
+//    bottom-left corner)        7   ( 0,  1)      -       5       5
+//                               8   (-1,  0)      -       7       7
+//                               9   ( 0,  0)      -       -       8
 //
-// Nodes8 is in boundary order: corner, midside, corner, midside, ...
+// Nodes8 is in boundary order: corner, midside, corner, midside, ...;
+// Nodes9 is the same, then the centre.
 
 #include "TPoint.h"
 
@@ -46,6 +49,7 @@ double referenceSquarePart(int i, int n);
 
 using Nodes4Table = std::array<TPoint, 4>;
 using Nodes8Table = std::array<TPoint, 8>;
+using Nodes9Table = std::array<TPoint, 9>;
 
 // Which node each entry of a node table holds: its number (from 1) and its
 // natural position, as in the table above.
@@ -56,6 +60,8 @@ struct NaturalNode {
 constexpr std::array<NaturalNode, 4> Nodes4Order{{{1, -1, -1}, {2, 1, -1}, {3, 1, 1}, {4, -1, 1}}};
 constexpr std::array<NaturalNode, 8> Nodes8Order{
     {{1, -1, -1}, {5, 0, -1}, {2, 1, -1}, {6, 1, 0}, {3, 1, 1}, {7, 0, 1}, {4, -1, 1}, {8, -1, 0}}};
+constexpr std::array<NaturalNode, 9> Nodes9Order{
+    {{1, -1, -1}, {5, 0, -1}, {2, 1, -1}, {6, 1, 0}, {3, 1, 1}, {7, 0, 1}, {4, -1, 1}, {8, -1, 0}, {9, 0, 0}}};
 
 // The other way round: the table entry that holds node k + 1, for adding up
 // a map in node order from a table in boundary order.
@@ -70,10 +76,15 @@ constexpr std::array<int, N> entriesInNodeOrder(const std::array<NaturalNode, N>
 // kind. All (0, 0) at start.
 extern Nodes4Table Nodes4;
 extern Nodes8Table Nodes8;
+extern Nodes9Table Nodes9;
 
 // N1 .. N4 and N1 .. N8, in node order.
 std::array<double, 4> ShapeFunctions4(double xi, double eta);
 std::array<double, 8> ShapeFunctions8(double xi, double eta);
+// The nine-node Lagrange element's N1 .. N9: for t = xi or eta, L-(t) =
+// t (t - 1) / 2, L0(t) = (1 - t)(1 + t), L+(t) = t (t + 1) / 2, and the node
+// at natural (a, b) has N = La(xi) Lb(eta).
+std::array<double, 9> ShapeFunctions9(double xi, double eta);
 
 struct MappedPoint {
     double x = 0;
@@ -81,3 +92,4 @@ struct MappedPoint {
 };
 MappedPoint MapToElement(const std::array<double, 4>& N, const Nodes4Table& nodes);
 MappedPoint MapToElement(const std::array<double, 8>& N, const Nodes8Table& nodes);
+MappedPoint MapToElement(const std::array<double, 9>& N, const Nodes9Table& nodes);

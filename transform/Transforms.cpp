@@ -72,13 +72,28 @@ void fourNodeTransform(ViewModel& reference, ViewModel& element, const Nodes4Tab
               [nodes](double xi, double eta) { return MapToElement(ShapeFunctions4(xi, eta), nodes); });
 }
 
-void eightNodeTransform(ViewModel& reference, ViewModel& element, const Nodes8Table& nodes) {
+namespace {
+
+// The transform of an element with midside nodes: its dots, then the red
+// ring through nodes 1, 5, 2, ... in boundary order and back to node 1.
+template <std::size_t Count, typename Map>
+void quadraticTransform(ViewModel& reference, ViewModel& element, const std::array<TPoint, Count>& nodes, Map map) {
     ClearView(element);
-    // Corners 1, 5, 2, ... in boundary order and back to node 1.
     std::vector<TPoint> ring = toPixels(element, nodes, {0, 1, 2, 3, 4, 5, 6, 7, 0});
-    paintDots(reference, element, 3,
-              [nodes](double xi, double eta) { return MapToElement(ShapeFunctions8(xi, eta), nodes); });
+    paintDots(reference, element, 3, map);
     TCanvas& target = element.surface();
     target.Pen.Color = clRed;
     target.Polyline(ring);
+}
+
+}  // namespace
+
+void eightNodeTransform(ViewModel& reference, ViewModel& element, const Nodes8Table& nodes) {
+    quadraticTransform(reference, element, nodes,
+                       [nodes](double xi, double eta) { return MapToElement(ShapeFunctions8(xi, eta), nodes); });
+}
+
+void nineNodeTransform(ViewModel& reference, ViewModel& element, const Nodes9Table& nodes) {
+    quadraticTransform(reference, element, nodes,
+                       [nodes](double xi, double eta) { return MapToElement(ShapeFunctions9(xi, eta), nodes); });
 }

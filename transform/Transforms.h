@@ -15,3 +15,8 @@ void fourNodeTransform(ViewModel& reference, ViewModel& element, const Nodes4Tab
 // Eight-node element (the nodes of Nodes8): 6 x 6 dots, then a red ring
 // through the nodes.
 void eightNodeTransform(ViewModel& reference, ViewModel& element, const Nodes8Table& nodes);
+
+// Nine-node element (the nodes of Nodes9): the eight-node transform's steps
+// with the nine-node shape functions; the red ring goes round the boundary
+// nodes, not through the centre.
+void nineNodeTransform(ViewModel& reference, ViewModel& element, const Nodes9Table& nodes);

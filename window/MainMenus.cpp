@@ -78,11 +78,16 @@ std::vector<Menu> menus() {
               [](TForm1& w) { w.Button5Click(); }},
              {"Draw &8 NodePoly", "", "Starts an eight-node element: click its eight nodes round the boundary",
               [](TForm1& w) { w.Button4Click(); }},
+             {"Draw &9 NodePoly", "Ctrl+9",
+              "Starts a nine-node element: click its eight nodes round the boundary, then the centre node",
+              [](TForm1& w) { w.runCommand([&w] { w.Editor.drawNineNodePoly(); }); }},
              Separator,
              {"Transform Four-Node Element", "", "Carries the reference square onto the four-node element",
               [](TForm1& w) { w.Button1Click(); }},
              {"Transform Eight-Node Element", "", "Carries the reference square onto the eight-node element",
               [](TForm1& w) { w.Button3Click(); }},
+             {"Transform Nine-Node Element", "", "Carries the reference square onto the nine-node element",
+              [](TForm1& w) { w.runCommand([&w] { w.Editor.transformNineNodes(); }); }},
              {"&Transform", "Ctrl+T", "Carries the reference square onto the element the element view shows",
               [](TForm1& w) { w.transformShownElement(); }},
          }},
@@ -138,8 +143,10 @@ void TForm1::transformShownElement() {
     }
     if (&shown->element.kind() == &FourNodeQuad)
         Button1Click();
-    else
+    else if (&shown->element.kind() == &EightNodeQuad)
         Button3Click();
+    else
+        runCommand([this] { Editor.transformNineNodes(); });
 }
 
 void TForm1::showHandbook() {

@@ -121,6 +121,9 @@ public:
     // file opens as one, anything else as a picture.
     void openFile(const QString& file);
 
+    // Runs a command to its end or to its first error, which is shown; what
+    // it drew stays, and the window shows what changed either way.
+    void runCommand(const std::function<void()>& command);
     // Help > About.
     void showAbout();
     // Help > Handbook (F1): the handbook's window, made once, brought to the front.
@@ -142,9 +145,7 @@ private:
     void buildMenus();
     // The views' sizes in device pixels, for the screen the window is on.
     void fitViewsToDensity();
-    // Runs a command to its end or to its first error, which is shown; what
-    // it drew stays, and the window shows what changed either way.
-    void runCommand(const std::function<void()>& command);
+
     // Repaints what changed: the views whose pictures moved on, and those
     // whose aids now draw something else; and the status line.
     void showChanges();

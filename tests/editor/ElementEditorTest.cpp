@@ -271,3 +271,60 @@ TEST_F(ElementEditorTest, ARecordFromAnotherViewSizeScalesItsNodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nine presses draw the nine-node table after the others: a marker on each
+// entry, then the open line through them, over a cleared view.
+TEST_F(ElementEditorTest, NinePressesDrawTheNineNodeTable) {
+    EXPECT_EQ(LastNode9, -1);  // hidden at start
+    const std::vector<TPoint> presses{{60, 330}, {200, 372}, {340, 350}, {330, 200}, {320, 70}, {200, 92}, {90, 60}, {40, 200}, {210, 190}};
+    editor.drawNineNodePoly();
+    EXPECT_EQ(PlacementMode, PlacingNineNodes);
+    EXPECT_EQ(LastNode4, -1);
+    EXPECT_EQ(LastNode8, -1);
+    for (const TPoint& p : presses) editor.Image2MouseDown(p.X, p.Y);
+    EXPECT_EQ(LastNode9, 8);
+    ViewModel expected(400, 400);
+    ClearView(expected);
+    TCanvas& canvas = expected.surface();
+    for (const TPoint& p : presses) canvas.Rectangle(p.X - 2, p.Y - 2, p.X + 2, p.Y + 2);
+    canvas.MoveTo(presses[0].X, presses[0].Y);
+    for (std::size_t k = 1; k < presses.size(); ++k) canvas.LineTo(presses[k].X, presses[k].Y);
+    EXPECT_TRUE(pixelsOf(editor.Image2) == pixelsOf(expected));
+    EXPECT_EQ(Nodes9[8], PixelToCentred(400, 400, 210, 190));
+    // A tenth press only redraws; starting a four-node element hides the table but keeps it.
+    editor.Image2MouseDown(5, 5);
+    EXPECT_TRUE(pixelsOf(editor.Image2) == pixelsOf(expected));
+    editor.Button5Click();
+    EXPECT_EQ(LastNode9, -1);
+    EXPECT_EQ(Nodes9[8], PixelToCentred(400, 400, 210, 190));
+}
+
+// With its centre node in the middle of a square and its midside nodes
+// halfway along the sides, the nine-node element is the same map as the
+// eight-node one: both transforms paint the same pixels.
+TEST_F(ElementEditorTest, TheNineNodeSquareTransformsAsTheEightNodeSquare) {
+    const std::vector<TPoint> boundary{{100, 300}, {200, 300}, {300, 300}, {300, 200}, {300, 100}, {200, 100}, {100, 100}, {100, 200}};
+    editor.Button6Click();
+    editor.Button4Click();
+    for (const TPoint& p : boundary) editor.Image2MouseDown(p.X, p.Y);
+    editor.Button3Click();
+    const PixelVector eight = pixelsOf(editor.Image2);
+    editor.drawNineNodePoly();
+    for (const TPoint& p : boundary) editor.Image2MouseDown(p.X, p.Y);
+    editor.Image2MouseDown(200, 200);
+    editor.transformNineNodes();
+    EXPECT_TRUE(pixelsOf(editor.Image2) == eight);
+    ASSERT_TRUE(editor.shownElement());
+    EXPECT_EQ(&editor.shownElement()->element.kind(), &NineNodeQuad);
+    EXPECT_EQ(elementStateText(editor.shownElement()).rfind("Nine-node element is valid", 0), 0u) << elementStateText(editor.shownElement());
+}
+
+TEST_F(ElementEditorTest, TheStatusLineNamesTheCentreNode) {
+    editor.drawNineNodePoly();
+    for (int k = 0; k < 8; ++k) editor.Image2MouseDown(100 + 10 * k, 100);
+    EXPECT_EQ(elementStateText(editor.shownElement()), "Nine-node element: press 9 of 9, node 9, centre (\u03BE, \u03B7) = (0, 0)");
+}
+
+}  // namespace

@@ -128,7 +128,7 @@ TEST(ElementFile, NamesTheFirstBadField) {
         {"another format", with("format", "png"), "Element file: format is not \"isoparametric element\""},
         {"a newer version", with("version", 2), "Element file: version 2 is newer than this program reads (1)"},
         {"a fractional version", with("version", 1.5), "Element file: version is not a whole number from 1 to 1073741824"},
-        {"an unknown kind", with("kind", "nine-node"), "Element file: kind is not \"four-node\" or \"eight-node\""},
+        {"an unknown kind", with("kind", "ten-node"), "Element file: kind is not \"four-node\", \"eight-node\" or \"nine-node\""},
         {"no nodes", with("nodes", QJsonValue::Undefined), "Element file: nodes is missing"},
         {"too few nodes", with("nodes", QJsonArray{QJsonArray{1, 2}}), "Element file: nodes is not a list of 8 nodes"},
         {"a node of text", with("nodes", nodesWith(3, "1, 2")), "Element file: nodes[3] is not a pair of integers"},

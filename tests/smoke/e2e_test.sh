@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installed program, driven as a user would in a real X server (Xvfb):
-# every button, four and eight nodes placed with real clicks, a picture loaded
+# every button, four, eight and nine nodes placed with real clicks, a picture loaded
 # through the real file dialog by typing its path, a broken file whose error
 # box is dismissed with the keyboard, and a button pressed from the keyboard.
 # After each stage both views are compared pixel for pixel with what the
@@ -19,12 +19,14 @@ program=$work/usr/bin/isoparametric
 
 nodes4=(60 330 340 350 320 70 90 60)
 nodes8=(50 340 200 372 350 330 330 200 362 58 200 92 40 50 92 200)
+nodes9=(50 340 200 372 350 330 330 200 362 58 200 92 40 50 92 200 230 180)
 press_steps() { while (($#)); do echo "press $1 $2"; shift 2; done; }
 
 # shellcheck disable=SC2046  # the press steps are meant to split into words
 "$render" "$work" picture "$work/picture.bmp" broken "$work/broken.bmp" \
   grid draw4 $(press_steps "${nodes4[@]}") t4 snap four \
   draw8 $(press_steps "${nodes8[@]}") t8 snap eight \
+  draw9 $(press_steps "${nodes9[@]}") snap nine_placed t9 snap nine \
   load "$work/picture.bmp" t8 snap picture \
   load "$work/broken.bmp" snap after_error \
   grid snap keyboard >"$work/render.log"
@@ -51,6 +53,15 @@ xsession_click_button draw8
 xsession_press_element "${nodes8[@]}"
 xsession_click_button t8
 expect_scene eight
+
+# The nine-node element, from the keyboard: Ctrl+9 starts it, Ctrl+T transforms it.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+9
+xsession_press_element "${nodes9[@]}"
+expect_scene nine_placed
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+t
+expect_scene nine
 
 load_through_dialog "$work/picture.bmp"
 xsession_click_button t8

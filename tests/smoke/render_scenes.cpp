@@ -3,8 +3,8 @@
 // can be compared with it pixel for pixel.
 //
 //   render_scenes FOLDER STEP...
-// Steps: grid, draw4, draw8, t4, t8, press X Y, load PATH, open PATH (Open
-// Picture), snap NAME (writes
+// Steps: grid, draw4, draw8, draw9, t4, t8, t9, press X Y, load PATH, open
+// PATH (Open Picture), snap NAME (writes
 // FOLDER/NAME.ref.ppm and FOLDER/NAME.elem.ppm), side N (both views become
 // N x N pixels, as the window's are at another density), and two that make test
 // files: picture PATH (a 400 x 400 24-bit bitmap), broken PATH (that bitmap
@@ -145,6 +145,8 @@ int main(int argc, char* argv[]) {
                 try {
                     if (step == "load") editor.loadPicture(path);
                     else if (step == "open") editor.openPicture(path);
+                    else if (step == "draw9") editor.drawNineNodePoly();
+                    else if (step == "t9") editor.transformNineNodes();
                     else known = playSceneStep(editor, step, x, y);
                 } catch (const std::exception& e) {
                     std::printf("%s: %s\n", step.c_str(), e.what());
