@@ -87,6 +87,14 @@ void ElementEditor::startPlacement(const ElementKind& kind) {
     show(kind, true);
 }
 
+void ElementEditor::placeElement(const ElementKind& kind, std::span<const TPoint> nodes) {
+    startPlacement(kind);
+    const KindState& s = stateOf(kind);
+    std::copy(nodes.begin(), nodes.begin() + std::ptrdiff_t(s.nodes.size()), s.nodes.begin());
+    *s.lastNode = kind.nodeCount() - 1;
+    drawNodes();
+}
+
 void ElementEditor::Image2MouseDown(int x, int y) {
     ClearView(Image2);
     // Once the element in placement has all its nodes, a press only redraws.

@@ -9,6 +9,7 @@
 #include "ViewModel.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 // How near a press must come to a node pixel to grab it, in device pixels.
@@ -39,6 +40,10 @@ public:
     // and Element > Transform Nine-Node Element.
     void drawNineNodePoly();
     void transformNineNodes();
+    // Places a whole element at once: its kind's placement starts as its
+    // "Draw ... NodePoly" starts it, every node of `nodes` (in table order,
+    // centred coordinates) is stored, and the view is drawn as a press draws it.
+    void placeElement(const ElementKind& kind, std::span<const TPoint> nodes);
     // A press on the element view at pixel (x, y); every button counts.
     void Image2MouseDown(int x, int y);
     // "Load Image" once a file is chosen: the picture replaces the reference

@@ -1,7 +1,9 @@
 // The menu bar: every command of the window, with its shortcut and a tooltip.
 // The design's six commands are here too, each doing what its button does.
 
+#include "ElementStatus.h"
 #include "HandbookWindow.h"
+#include "ReadyMadeElements.h"
 #include "main_window.h"
 
 #include <QAction>
@@ -131,7 +133,37 @@ void TForm1::buildMenus() {
             }
             connect(action, &QAction::triggered, this, [this, run = item.run] { run(*this); });
         }
+        if (QString(m.title) == "E&lement") addReadyMadeMenu(menu);
     }
+}
+
+// Element > Ready-made: a submenu for each kind, listing its elements.
+void TForm1::addReadyMadeMenu(QMenu* elementMenu) {
+    elementMenu->addSeparator();
+    QMenu* readyMade = elementMenu->addMenu("&Ready-made");
+    readyMade->setToolTipsVisible(true);
+    const std::pair<const ElementKind*, const char*> kinds[] = {
+        {&FourNodeQuad, "&Four-node"}, {&EightNodeQuad, "&Eight-node"}, {&NineNodeQuad, "&Nine-node"}};
+    for (const auto& [kind, title] : kinds) {
+        QMenu* submenu = readyMade->addMenu(title);
+        submenu->setToolTipsVisible(true);
+        for (const ReadyMadeElement& element : readyMadeElements()) {
+            if (element.kind != kind) continue;
+            QAction* action = submenu->addAction(QString::fromUtf8(element.name));
+            action->setToolTip(QString("Places the %1 %2 exactly").arg(QString(kind->name).toLower(), element.name));
+            connect(action, &QAction::triggered, this, [this, &element] { placeReadyMade(element); });
+        }
+    }
+}
+
+void TForm1::placeReadyMade(const ReadyMadeElement& element) {
+    runCommand([&] {
+        const std::vector<TPoint> nodes = readyMadeNodesFor(element, Editor.Image2.Width());
+        Editor.placeElement(*element.kind, nodes);
+    });
+    // What it is and, from the status line's usual text, whether it is valid.
+    notice_ = std::string(element.name) + ": " + elementStateText(Editor.shownElement());
+    updateStatusLine();
 }
 
 void TForm1::transformShownElement() {

@@ -18,6 +18,8 @@
 class ViewWidget;
 class QAction;
 class QDialog;
+class QMenu;
+struct ReadyMadeElement;
 class QCheckBox;
 class QLabel;
 class QPainter;
@@ -124,6 +126,8 @@ public:
     // Runs a command to its end or to its first error, which is shown; what
     // it drew stays, and the window shows what changed either way.
     void runCommand(const std::function<void()>& command);
+    // Element > Ready-made: the element placed at once, scaled to the view.
+    void placeReadyMade(const ReadyMadeElement& element);
     // Help > About.
     void showAbout();
     // Help > Handbook (F1): the handbook's window, made once, brought to the front.
@@ -143,6 +147,7 @@ protected:
 
 private:
     void buildMenus();
+    void addReadyMadeMenu(QMenu* elementMenu);
     // The views' sizes in device pixels, for the screen the window is on.
     void fitViewsToDensity();
 

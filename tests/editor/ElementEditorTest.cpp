@@ -6,6 +6,7 @@
 #include "ViewModel.h"
 #include "element_geometry.h"
 #include "NodePlacement.h"
+#include "ReadyMadeElements.h"
 
 #include <gtest/gtest.h>
 
@@ -325,6 +326,89 @@ TEST_F(ElementEditorTest, TheStatusLineNamesTheCentreNode) {
     editor.drawNineNodePoly();
     for (int k = 0; k < 8; ++k) editor.Image2MouseDown(100 + 10 * k, 100);
     EXPECT_EQ(elementStateText(editor.shownElement()), "Nine-node element: press 9 of 9, node 9, centre (\u03BE, \u03B7) = (0, 0)");
+}
+
+}  // namespace
+
+namespace {
+
+// Each ready-made element as the lecture's table gives it, placed as its
+// presses would place it, with the validity it is there to teach.
+TEST_F(ElementEditorTest, ReadyMadeElementsArePlacedExactlyWithTheirValidity) {
+    struct Row {
+        const char* name;
+        const ElementKind* kind;
+        std::vector<TPoint> nodes;
+        ElementShape shape;
+    };
+    const std::vector<TPoint> square8{{-100, -100}, {0, -100}, {100, -100}, {100, 0}, {100, 100}, {0, 100}, {-100, 100}, {-100, 0}};
+    auto with = [](std::vector<TPoint> nodes, std::size_t entry, TPoint at) {
+        nodes[entry] = at;
+        return nodes;
+    };
+    const std::vector<TPoint> ring{{-40, -110}, {20, -110}, {80, -110}, {24, 24}, {-110, 80}, {-110, 20}, {-110, -40}, {-61, -61}};
+    auto plus = [](std::vector<TPoint> nodes, TPoint centre) {
+        nodes.push_back(centre);
+        return nodes;
+    };
+    const Row rows[] = {
+        {"Square", &FourNodeQuad, {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}}, ElementShape::Valid},
+        {"Rectangle 2 : 1", &FourNodeQuad, {{-150, -75}, {150, -75}, {150, 75}, {-150, 75}}, ElementShape::Valid},
+        {"Parallelogram", &FourNodeQuad, {{-150, -90}, {70, -90}, {150, 90}, {-70, 90}}, ElementShape::Valid},
+        {"Trapezoid", &FourNodeQuad, {{-160, -100}, {160, -100}, {70, 100}, {-70, 100}}, ElementShape::Valid},
+        {"General quadrilateral", &FourNodeQuad, {{-140, -120}, {150, -80}, {110, 130}, {-90, 90}}, ElementShape::Valid},
+        {"Concave: corner 3 pushed in", &FourNodeQuad, {{-150, -100}, {150, -100}, {0, -60}, {-150, 100}}, ElementShape::Folded},
+        {"Bow-tie: nodes 3 and 4 swapped", &FourNodeQuad, {{-100, -100}, {100, -100}, {-100, 100}, {100, 100}}, ElementShape::Folded},
+        {"Mirrored: placed clockwise", &FourNodeQuad, {{-100, -100}, {-100, 100}, {100, 100}, {100, -100}}, ElementShape::Mirrored},
+        {"Square", &EightNodeQuad, square8, ElementShape::Valid},
+        {"Quarter ring", &EightNodeQuad, ring, ElementShape::Valid},
+        {"Bulging side", &EightNodeQuad, with(square8, 3, {160, 0}), ElementShape::Valid},
+        {"Quarter-point (crack tip at node 1)", &EightNodeQuad, with(with(square8, 1, {-50, -100}), 7, {-100, -50}),
+         ElementShape::Degenerate},
+        {"Midside node past the quarter point", &EightNodeQuad, with(square8, 1, {-70, -100}), ElementShape::Folded},
+        {"Square", &NineNodeQuad, plus(square8, {0, 0}), ElementShape::Valid},
+        {"Quarter ring", &NineNodeQuad, plus(ring, {-18, -18}), ElementShape::Valid},
+        {"Centre node moved", &NineNodeQuad, plus(square8, {30, 20}), ElementShape::Valid},
+    };
+    ASSERT_EQ(readyMadeElements().size(), std::size(rows));
+    for (std::size_t k = 0; k < std::size(rows); ++k) {
+        const ReadyMadeElement& element = readyMadeElements()[k];
+        const Row& row = rows[k];
+        EXPECT_STREQ(element.name, row.name);
+        EXPECT_EQ(element.kind, row.kind) << row.name;
+        EXPECT_EQ(element.nodes, row.nodes) << row.name;
+
+        // Placed, it is what its presses would make.
+        resetElementState();
+        ElementEditor pressed(400, 400);
+        if (row.kind == &FourNodeQuad) pressed.Button5Click();
+        else if (row.kind == &EightNodeQuad) pressed.Button4Click();
+        else pressed.drawNineNodePoly();
+        for (const TPoint& p : row.nodes) {
+            const TPoint pixel = CentredToPixel(400, 400, p.X, p.Y);
+            pressed.Image2MouseDown(pixel.X, pixel.Y);
+        }
+        const PixelVector byPresses = pixelsOf(pressed.Image2);
+        resetElementState();
+        ElementEditor placed(400, 400);
+        const std::vector<TPoint> nodes = readyMadeNodesFor(element, 400);
+        placed.placeElement(*element.kind, nodes);
+        EXPECT_TRUE(pixelsOf(placed.Image2) == byPresses) << row.name;
+        ASSERT_TRUE(placed.shownElement());
+        EXPECT_TRUE(placed.shownElement()->complete());
+        EXPECT_EQ(placed.shownElement()->element.validity().shape, row.shape) << row.name;
+    }
+}
+
+// On a wider view each coordinate is scaled by width / 400, rounded half to even.
+TEST(ReadyMadeElements, ScaleToTheViewRoundingHalfToEven) {
+    const ReadyMadeElement& ring = readyMadeElements()[14];  // the nine-node quarter ring
+    const std::vector<TPoint> at500 = readyMadeNodesFor(ring, 500);
+    EXPECT_EQ(at500[0], (TPoint{-50, -138}));  // -40 x 1.25 = -50, -110 x 1.25 = -137.5 -> -138
+    EXPECT_EQ(at500[3], (TPoint{30, 30}));
+    EXPECT_EQ(at500[7], (TPoint{-76, -76}));   // -76.25
+    EXPECT_EQ(at500[8], (TPoint{-22, -22}));   // -22.5 -> -22, the even one
+    EXPECT_EQ(readyMadeNodesFor(ring, 800)[8], (TPoint{-36, -36}));
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ TEST_F(MenuBarTest, EveryItemHasItsShortcutAndATooltip) {
         {"Quit", "Ctrl+Q"},
         {"Copy Element View as Shown", "Ctrl+Alt+C"},
         {"Handbook", "F1"},
+        {"Draw 9 NodePoly", "Ctrl+9"},
         {"Copy Element View", "Ctrl+C"},
         {"Copy Reference View", "Ctrl+Shift+C"},
         {"Paste", "Ctrl+V"},
@@ -159,6 +160,31 @@ TEST_F(MenuBarTest, TheViewItemsAreInStepWithTheCheckBoxes) {
         EXPECT_FALSE(action->isChecked()) << text;
         EXPECT_FALSE(box->isChecked()) << text;
     }
+}
+
+// Element > Ready-made lists each kind's elements; one places its element
+// and the status line names it with its validity.
+TEST_F(MenuBarTest, ReadyMadeElementsAreInTheElementMenu) {
+    QMenu* readyMade = nullptr;
+    for (QAction* menu : window.menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (item->menu() && item->text() == "&Ready-made") readyMade = item->menu();
+    ASSERT_TRUE(readyMade);
+    QStringList kinds;
+    QAction* quarterPoint = nullptr;
+    for (QAction* kind : readyMade->actions()) {
+        kinds << kind->text();
+        for (QAction* element : kind->menu()->actions()) {
+            EXPECT_FALSE(element->toolTip().isEmpty());
+            if (element->text() == "Quarter-point (crack tip at node 1)") quarterPoint = element;
+        }
+    }
+    EXPECT_EQ(kinds, QStringList({"&Four-node", "&Eight-node", "&Nine-node"}));
+    ASSERT_TRUE(quarterPoint);
+    quarterPoint->trigger();
+    EXPECT_EQ(window.statusLine->text().toStdString().rfind("Quarter-point (crack tip at node 1): Eight-node element is degenerate", 0), 0u)
+        << window.statusLine->text().toStdString();
+    EXPECT_TRUE(errors.empty());
 }
 
 // F1 opens the handbook: the README's part for users, with the shortcuts and the formulas.
