@@ -4,7 +4,8 @@
 //
 //   render_scenes FOLDER STEP...
 // Steps: grid, draw4, draw8, draw9, t4, t8, t9, press X Y, load PATH, open
-// PATH (Open Picture), snap NAME (writes
+// PATH (Open Picture), pressready K (the K-th ready-made element's placement
+// started and its nodes pressed one by one, scaled to the view), snap NAME (writes
 // FOLDER/NAME.ref.ppm and FOLDER/NAME.elem.ppm), side N (both views become
 // N x N pixels, as the window's are at another density), and two that make test
 // files: picture PATH (a 400 x 400 24-bit bitmap), broken PATH (that bitmap
@@ -15,6 +16,8 @@
 // sequence goes on, as the program does.
 
 #include "ElementEditor.h"
+#include "ReadyMadeElements.h"
+#include "element_geometry.h"
 #include "support/BmpWriter.h"
 #include "support/PictureWriters.h"
 #include "support/SceneSteps.h"
@@ -138,6 +141,8 @@ int main(int argc, char* argv[]) {
                 if (step == "press") {
                     x = std::atoi(operand(k).c_str());
                     y = std::atoi(operand(k).c_str());
+                } else if (step == "pressready") {
+                    path = operand(k);
                 } else if (step == "load" || step == "open") {
                     path = operand(k);
                 }
@@ -146,6 +151,16 @@ int main(int argc, char* argv[]) {
                     if (step == "load") editor.loadPicture(path);
                     else if (step == "open") editor.openPicture(path);
                     else if (step == "draw9") editor.drawNineNodePoly();
+                    else if (step == "pressready") {
+                        const ReadyMadeElement& element = readyMadeElements().at(std::size_t(std::atoi(path.c_str())));
+                        if (element.kind == &FourNodeQuad) editor.Button5Click();
+                        else if (element.kind == &EightNodeQuad) editor.Button4Click();
+                        else editor.drawNineNodePoly();
+                        for (const TPoint& p : readyMadeNodesFor(element, editor.Image2.Width())) {
+                            const TPoint pixel = CentredToPixel(editor.Image2.Width(), editor.Image2.Height(), p.X, p.Y);
+                            editor.Image2MouseDown(pixel.X, pixel.Y);
+                        }
+                    }
                     else if (step == "t9") editor.transformNineNodes();
                     else known = playSceneStep(editor, step, x, y);
                 } catch (const std::exception& e) {
