@@ -84,6 +84,7 @@ void ElementEditor::startPlacement(const ElementKind& kind) {
     PlacementMode = started.placementMode;
     for (const KindState& s : Kinds) *s.lastNode = -1;
     std::fill(started.nodes.begin(), started.nodes.end(), TPoint{});
+    selected_.reset();
     show(kind, true);
 }
 
@@ -152,6 +153,37 @@ bool ElementEditor::dragNodeTo(int x, int y, bool liveTransform) {
     show(*grabbed_->kind, true);
     liveTransformWaits_ = liveTransform;
     return !liveTransform;
+}
+
+bool ElementEditor::selectNode(int step) {
+    const KindState* element = completeElementInPlacement();
+    if (!element) {
+        selected_.reset();
+        return false;
+    }
+    const int count = element->kind->nodeCount();
+    if (!selected_ || selected_->kind != element->kind)
+        selected_ = GrabbedNode{element->kind, step > 0 ? 0 : count - 1};
+    else
+        selected_->index = ((selected_->index + step) % count + count) % count;
+    return true;
+}
+
+bool ElementEditor::nudgeSelectedNode(int dx, int dy, bool liveTransform) {
+    if (!selectedNode()) return false;
+    const KindState& element = stateOf(*selected_->kind);
+    const TPoint& node = element.nodes[std::size_t(selected_->index)];
+    const TPoint from = CentredToPixel(Image2.Width(), Image2.Height(), node.X, node.Y);
+    grabbed_ = selected_;
+    const bool drawn = dragNodeTo(from.X + dx, from.Y + dy, liveTransform);
+    grabbed_.reset();
+    return drawn;
+}
+
+std::optional<int> ElementEditor::selectedNode() const {
+    const KindState* element = completeElementInPlacement();
+    if (!selected_ || !element || element->kind != selected_->kind) return std::nullopt;
+    return selected_->index;
 }
 
 std::optional<PlacedElement> ElementEditor::shownElement() const {

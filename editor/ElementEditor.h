@@ -78,6 +78,16 @@ public:
     // until the next press).
     bool dragNodeTo(int x, int y, bool liveTransform);
     void releaseNode() { grabbed_.reset(); }
+
+    // The keyboard's way to a node of the complete element in placement:
+    // `step` 1 selects the next table entry, -1 the previous (the first
+    // selection is entry 0 or the last); false when there is no such element.
+    bool selectNode(int step);
+    // The selected node moved by (dx, dy) device pixels, exactly as a drag
+    // from its pixel to that one would move it.
+    bool nudgeSelectedNode(int dx, int dy, bool liveTransform);
+    // The selected entry, while its element is still the one in placement.
+    std::optional<int> selectedNode() const;
     std::optional<GrabbedNode> grabbedNode() const { return grabbed_; }
     bool liveTransformWaits() const { return liveTransformWaits_; }
 
@@ -113,5 +123,6 @@ private:
     const ElementKind* shown_ = nullptr;
     bool placing_ = false;
     std::optional<GrabbedNode> grabbed_;
+    std::optional<GrabbedNode> selected_;
     bool liveTransformWaits_ = false;
 };

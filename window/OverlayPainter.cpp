@@ -133,6 +133,15 @@ void paintElementAidsAsVectors(QPainter& painter, double ratio, const std::optio
     painter.restore();
 }
 
+void paintSelectedNode(QPainter& painter, double ratio, TPoint node, int width, int height) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(NextNode, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(logical(viewPointOf(width, height, node.X, node.Y), ratio), 7, 7);
+    painter.restore();
+}
+
 void paintElementNodeNumbers(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

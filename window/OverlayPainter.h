@@ -20,6 +20,8 @@ void paintElementAidPixels(QPainter& painter, double ratio, ElementAidPixels& ai
 // image, the lines as polylines of the same widths.
 void paintElementAidsAsVectors(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height,
                                bool jacobian, bool lines);
+// The node the keyboard selected, ringed, at centred point `node`.
+void paintSelectedNode(QPainter& painter, double ratio, TPoint node, int width, int height);
 // "Node numbers" on the element view: each placed node's number beside its marker.
 void paintElementNodeNumbers(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height);
 // "Node numbers" on the reference view: the reference square, its nodes and

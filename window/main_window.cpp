@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -142,6 +143,8 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize), askForFile(askWithFil
     // logical point outside its widget, so the widget would miss it.
     Image1Widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image2Widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A press on it gives it the keyboard (for moving nodes); Tab passes it by.
+    Image2Widget->setFocusPolicy(Qt::ClickFocus);
     describe(Image1Widget, "Reference view", "The reference square: its middle 200 device pixels are \u03BE, \u03B7 from -1 to 1");
     describe(Image2Widget, "Element view", "The element: click its nodes here, and drag them once all are placed");
 
@@ -181,6 +184,7 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize), askForFile(askWithFil
     for (QWidget* control : clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (control != Image1Widget && control != Image2Widget) control->installEventFilter(this);
     menuBar()->installEventFilter(this);
+    Image2Widget->installEventFilter(this);
 
     buildMenus();
     // The window grows by the menu bar; the client area keeps the design's size.
@@ -214,6 +218,8 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::mousePressEvent(QMouseEvent* event) {
     std::optional<QPoint> pixel = Image2Widget->pixelAt(event->scenePosition());
     if (!pixel) return;
+    // The keyboard's node selection and nudges go to the element view once it was pressed.
+    Image2Widget->setFocus(Qt::MouseFocusReason);
     runCommand([this, x = pixel->x(), y = pixel->y()] { Editor.pressElementView(x, y); });
 }
 
@@ -256,11 +262,39 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image2Widget && event->type() == QEvent::KeyPress && elementViewKey(static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::Enter) {
         pointer_.reset();
         updateStatusLine();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// With the element view focused and its element complete: [ and ] select
+// the previous or next node, the arrow keys move it a device pixel (ten
+// with Shift) as a drag would.
+bool TForm1::elementViewKey(QKeyEvent* event) {
+    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    int dx = 0, dy = 0;
+    switch (event->key()) {
+        case Qt::Key_BracketLeft:
+        case Qt::Key_BracketRight: {
+            const int direction = event->key() == Qt::Key_BracketRight ? 1 : -1;
+            Editor.selectNode(direction);
+            showChanges();
+            return true;
+        }
+        case Qt::Key_Left: dx = -step; break;
+        case Qt::Key_Right: dx = step; break;
+        case Qt::Key_Up: dy = -step; break;
+        case Qt::Key_Down: dy = step; break;
+        default: return false;
+    }
+    if (!Editor.selectedNode()) return false;
+    const bool live = liveTransformBox->isChecked();
+    runCommand([&] { Editor.nudgeSelectedNode(dx, dy, live); });
+    return true;
 }
 
 void TForm1::updateStatusLine() {
@@ -282,8 +316,10 @@ void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
 // The shading under the lines, and the numbers over both.
 void TForm1::paintElementOverlay(QPainter& painter, double ratio) {
     const bool jacobian = jacobianBox->isChecked(), lines = naturalLinesBox->isChecked(), numbers = nodeNumbersBox->isChecked();
-    if (!jacobian && !lines && !numbers) return;
     const std::optional<PlacedElement> element = Editor.shownElement();
+    if (const std::optional<int> selected = Editor.selectedNode(); selected && element)
+        paintSelectedNode(painter, ratio, element->element.node(*selected), Editor.Image2.Width(), Editor.Image2.Height());
+    if (!jacobian && !lines && !numbers) return;
     const int width = Editor.Image2.Width(), height = Editor.Image2.Height();
     if (paintsVectors(painter))
         paintElementAidsAsVectors(painter, ratio, element, width, height, jacobian, lines);
@@ -319,14 +355,15 @@ void TForm1::runCommand(const std::function<void()>& command) {
 
 void TForm1::showChanges() {
     const AidInputs now{jacobianBox->isChecked(), naturalLinesBox->isChecked(), nodeNumbersBox->isChecked(),
-                        Editor.shownElement()};
+                        Editor.shownElement(), Editor.selectedNode()};
     // The reference view's aid shows the element's kind and how far it is
     // placed, not where its nodes are: a drag leaves it as it is.
     auto referenceAid = [](const AidInputs& a) {
         return std::pair(a.shown ? &a.shown->element.kind() : nullptr, a.shown ? a.shown->placed : 0);
     };
     if (now.nodeNumbers && referenceAid(now) != referenceAid(aidInputs_)) Image1Widget->update();
-    if ((now.jacobian || now.naturalLines || now.nodeNumbers) && !(now == aidInputs_)) Image2Widget->update();
+    if ((now.jacobian || now.naturalLines || now.nodeNumbers || now.selected || aidInputs_.selected) && !(now == aidInputs_))
+        Image2Widget->update();
     aidInputs_ = now;
     Image1Widget->showChanges();
     Image2Widget->showChanges();

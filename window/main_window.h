@@ -18,6 +18,7 @@
 class ViewWidget;
 class QAction;
 class QDialog;
+class QKeyEvent;
 class QMenu;
 struct ReadyMadeElement;
 class QCheckBox;
@@ -147,6 +148,7 @@ protected:
 
 private:
     void buildMenus();
+    bool elementViewKey(QKeyEvent* event);
     void addReadyMadeMenu(QMenu* elementMenu);
     // The views' sizes in device pixels, for the screen the window is on.
     void fitViewsToDensity();
@@ -169,6 +171,7 @@ private:
     struct AidInputs {
         bool jacobian = false, naturalLines = false, nodeNumbers = false;
         std::optional<PlacedElement> shown;
+        std::optional<int> selected;  // the keyboard's node, ringed
         bool operator==(const AidInputs&) const = default;
     };
     AidInputs aidInputs_;
