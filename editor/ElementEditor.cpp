@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <array>
 #include <span>
 #include <vector>
@@ -178,6 +179,28 @@ bool ElementEditor::nudgeSelectedNode(int dx, int dy, bool liveTransform) {
     const bool drawn = dragNodeTo(from.X + dx, from.Y + dy, liveTransform);
     grabbed_.reset();
     return drawn;
+}
+
+bool ElementEditor::insideElementView(TPoint node) const {
+    const TPoint p = CentredToPixel(Image2.Width(), Image2.Height(), node.X, node.Y);
+    return p.X >= 0 && p.Y >= 0 && p.X < Image2.Width() && p.Y < Image2.Height();
+}
+
+void ElementEditor::setElementNodes(std::span<const TPoint> nodes, bool liveTransform) {
+    if (!shown_) return;
+    const KindState& s = stateOf(*shown_);
+    if (nodes.size() != s.nodes.size()) throw std::invalid_argument("the element has " + std::to_string(s.nodes.size()) + " nodes");
+    for (const TPoint& node : nodes)
+        if (!insideElementView(node)) throw std::invalid_argument("a node lies outside the view");
+    std::copy(nodes.begin(), nodes.end(), s.nodes.begin());
+    liveTransformWaits_ = false;
+    if (liveTransform && Image1.hasSurface()) {
+        (this->*s.transform)();
+        return;
+    }
+    ClearView(Image2);
+    drawNodes();
+    show(*shown_, true);
 }
 
 std::optional<int> ElementEditor::selectedNode() const {

@@ -86,6 +86,14 @@ public:
     // The selected node moved by (dx, dy) device pixels, exactly as a drag
     // from its pixel to that one would move it.
     bool nudgeSelectedNode(int dx, int dy, bool liveTransform);
+    // Typed coordinates: the table of the element the element view shows
+    // takes `nodes` (table order, centred coordinates, as many as it has),
+    // and the view is drawn as a press draws it or, with liveTransform and a
+    // bitmap to sample, as the element's transform. Throws
+    // std::invalid_argument, changing nothing, for a node outside the view.
+    void setElementNodes(std::span<const TPoint> nodes, bool liveTransform);
+    // Whether centred point (x, y) names a pixel of the element view.
+    bool insideElementView(TPoint node) const;
     // The selected entry, while its element is still the one in placement.
     std::optional<int> selectedNode() const;
     std::optional<GrabbedNode> grabbedNode() const { return grabbed_; }

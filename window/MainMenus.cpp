@@ -3,6 +3,7 @@
 
 #include "ElementStatus.h"
 #include "HandbookWindow.h"
+#include "NodeCoordinatesDialog.h"
 #include "ReadyMadeElements.h"
 #include "main_window.h"
 
@@ -90,6 +91,8 @@ std::vector<Menu> menus() {
               [](TForm1& w) { w.Button3Click(); }},
              {"Transform Nine-Node Element", "", "Carries the reference square onto the nine-node element",
               [](TForm1& w) { w.runCommand([&w] { w.Editor.transformNineNodes(); }); }},
+             {"Node &Coordinates\u2026", "Ctrl+L", "A table of the element's nodes in centred coordinates, to type them exactly",
+              [](TForm1& w) { w.showNodeCoordinates(); }},
              {"&Transform", "Ctrl+T", "Carries the reference square onto the element the element view shows",
               [](TForm1& w) { w.transformShownElement(); }},
          }},
@@ -179,6 +182,25 @@ void TForm1::transformShownElement() {
         Button3Click();
     else
         runCommand([this] { Editor.transformNineNodes(); });
+}
+
+void TForm1::showNodeCoordinates() {
+    const std::optional<PlacedElement> shown = Editor.shownElement();
+    if (!shown) {
+        notice_ = "No element yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly";
+        updateStatusLine();
+        return;
+    }
+    std::vector<NodeCoordinatesDialog::Row> rows;
+    for (int k = 0; k < shown->element.nodeCount(); ++k) rows.push_back({shown->element.naturalNode(k).number, shown->element.node(k)});
+    delete nodeCoordinates;
+    nodeCoordinates = new NodeCoordinatesDialog(
+        this, rows, [this](TPoint p) { return Editor.insideElementView(p); },
+        [this](const std::vector<TPoint>& nodes) {
+            const bool live = liveTransformBox->isChecked();
+            runCommand([&] { Editor.setElementNodes(nodes, live); });
+        });
+    nodeCoordinates->show();
 }
 
 void TForm1::showHandbook() {

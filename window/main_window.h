@@ -21,6 +21,7 @@ class QDialog;
 class QKeyEvent;
 class QMenu;
 struct ReadyMadeElement;
+class NodeCoordinatesDialog;
 class QCheckBox;
 class QLabel;
 class QPainter;
@@ -131,6 +132,9 @@ public:
     void placeReadyMade(const ReadyMadeElement& element);
     // Help > About.
     void showAbout();
+    // Element > Node Coordinates (Ctrl+L): the shown element's nodes to type.
+    void showNodeCoordinates();
+    NodeCoordinatesDialog* nodeCoordinates = nullptr;
     // Help > Handbook (F1): the handbook's window, made once, brought to the front.
     void showHandbook();
     QDialog* handbook = nullptr;

@@ -1,0 +1,80 @@
+#include "NodeCoordinatesDialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+std::optional<int> integerOf(const QTableWidgetItem* item) {
+    bool ok = false;
+    const int v = item ? item->text().trimmed().toInt(&ok) : 0;
+    return ok ? std::optional(v) : std::nullopt;
+}
+
+}  // namespace
+
+NodeCoordinatesDialog::NodeCoordinatesDialog(QWidget* parent, const std::vector<Row>& rows, std::function<bool(TPoint)> inside,
+                                             std::function<void(const std::vector<TPoint>&)> apply)
+    : QDialog(parent), inside_(std::move(inside)), apply_(std::move(apply)) {
+    setWindowTitle("Node Coordinates");
+    setAccessibleName("Node coordinates");
+    table = new QTableWidget(int(rows.size()), 3, this);
+    table->setAccessibleName("Node coordinates table");
+    table->setToolTip("Each node's centred coordinates in device pixels, y up; type whole numbers inside the view");
+    table->setHorizontalHeaderLabels({"Node", "x", "y"});
+    table->verticalHeader()->hide();
+    for (int r = 0; r < int(rows.size()); ++r) {
+        auto* number = new QTableWidgetItem(QString::number(rows[std::size_t(r)].number));
+        number->setFlags(Qt::ItemIsEnabled);
+        table->setItem(r, 0, number);
+        table->setItem(r, 1, new QTableWidgetItem(QString::number(rows[std::size_t(r)].at.X)));
+        table->setItem(r, 2, new QTableWidgetItem(QString::number(rows[std::size_t(r)].at.Y)));
+    }
+    message = new QLabel(this);
+    message->setAccessibleName("Node coordinates message");
+    message->setToolTip("Why a value is refused");
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Close, this);
+    applyButton = buttons->button(QDialogButtonBox::Apply);
+    applyButton->setAccessibleName("Apply the coordinates");
+    applyButton->setToolTip("Moves the nodes to these coordinates");
+    buttons->button(QDialogButtonBox::Close)->setToolTip("Closes the table");
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(applyButton, &QPushButton::clicked, this, [this] {
+        if (!check()) return;
+        std::vector<TPoint> nodes;
+        for (int r = 0; r < table->rowCount(); ++r) nodes.push_back({*integerOf(table->item(r, 1)), *integerOf(table->item(r, 2))});
+        apply_(nodes);
+    });
+    connect(table, &QTableWidget::itemChanged, this, [this] { check(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table);
+    layout->addWidget(message);
+    layout->addWidget(buttons);
+    resize(320, 360);
+}
+
+bool NodeCoordinatesDialog::check() {
+    QString first;
+    const QSignalBlocker quiet(table);  // marking a cell is no edit
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const std::optional<int> x = integerOf(table->item(r, 1)), y = integerOf(table->item(r, 2));
+        for (int c : {1, 2}) {
+            QTableWidgetItem* item = table->item(r, c);
+            QString why;
+            if (!integerOf(item)) why = QString("node %1: %2 is not a whole number").arg(table->item(r, 0)->text(), item->text());
+            else if (x && y && !inside_({*x, *y})) why = QString("node %1: (%2, %3) lies outside the view").arg(table->item(r, 0)->text()).arg(*x).arg(*y);
+            item->setBackground(why.isEmpty() ? QBrush() : QBrush(QColor(255, 200, 200)));
+            item->setToolTip(why);
+            if (first.isEmpty()) first = why;
+        }
+    }
+    message->setText(first);
+    applyButton->setEnabled(first.isEmpty());
+    return first.isEmpty();
+}
