@@ -172,7 +172,7 @@ void TForm1::placeReadyMade(const ReadyMadeElement& element) {
 void TForm1::transformShownElement() {
     const std::optional<PlacedElement> shown = Editor.shownElement();
     if (!shown) {
-        notice_ = "No element to transform yet: start one with Draw 4 NodePoly or Draw 8 NodePoly";
+        notice_ = "No element to transform yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly";
         updateStatusLine();
         return;
     }
