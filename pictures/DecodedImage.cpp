@@ -20,3 +20,17 @@ PictureSize withLongerSide(long long width, long long height, int longerSide) {
     };
     return {scaled(width), scaled(height)};
 }
+
+DecodedImage decodedImageOfRgba(int width, int height, const std::uint8_t* rgba, bool keepAlpha) {
+    DecodedImage image;
+    image.width = width;
+    image.height = height;
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    image.pixels.resize(count);
+    if (keepAlpha) image.alpha.resize(count);
+    for (std::size_t k = 0; k < count; ++k, rgba += 4) {
+        image.pixels[k] = rgb(rgba[0], rgba[1], rgba[2]);
+        if (keepAlpha) image.alpha[k] = rgba[3];
+    }
+    return image;
+}

@@ -23,6 +23,10 @@ struct DecodedImage {
     std::vector<std::uint8_t> alpha;
 };
 
+// A picture from 8-bit red, green, blue and alpha samples, rows from the
+// top; the alpha is kept when `keepAlpha`.
+DecodedImage decodedImageOfRgba(int width, int height, const std::uint8_t* rgba, bool keepAlpha);
+
 // Throws "<format>: image too large (W x H pixels)" for a size past the
 // limits above.
 void checkPictureSize(const char* format, long long width, long long height);

@@ -15,7 +15,6 @@
 #include "WebpDecoder.h"
 #include "WmfDecoder.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -44,13 +43,8 @@ const Decoding Decoders[] = {
     {"emf", decodeEmf},
 };
 
-std::string lowerAscii(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return s;
-}
-
 FitDecoder decoderFor(const std::string& extension) {
-    const std::string key = lowerAscii(extension);
+    const std::string key = extensionKey(extension);
     for (const Decoding& d : Decoders)
         if (key == d.extension) return d.decode;
     throw EInvalidGraphic("Unknown picture file extension (." + extension + ")");
@@ -73,7 +67,7 @@ namespace {
 // not converted to another form first.
 PixelBuffer decodeAndFit(const std::string& extension, std::span<const std::uint8_t> bytes, int viewWidth, int viewHeight) {
     const FitDecoder decode = decoderFor(extension);
-    if (lowerAscii(extension) == "png") {
+    if (extensionKey(extension) == "png") {
         const RgbaImage png = decodePngRgba(bytes, "PNG");
         SquareFitter fitter(png.width, png.height, viewWidth, viewHeight);
         for (int y = 0; y < png.height; ++y) fitter.addRow(&png.rgba[std::size_t(y) * std::size_t(png.width) * 4]);

@@ -37,12 +37,12 @@ const PictureFormat Formats[] = {
     {"tiff", PictureKind::Tiff, ignoringProgress<decodeTiff>},
 };
 
-std::string lowerAscii(std::string s) {
+}  // namespace
+
+std::string extensionKey(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); });
     return s;
 }
-
-}  // namespace
 
 std::string fileExtension(const std::string& path) {
     std::size_t slash = path.find_last_of('/');
@@ -55,7 +55,7 @@ std::string fileExtension(const std::string& path) {
 namespace {
 
 const PictureFormat& formatFor(const std::string& extension) {
-    std::string key = lowerAscii(extension);
+    std::string key = extensionKey(extension);
     for (const PictureFormat& format : Formats)
         if (key == format.extension) return format;
     throw EInvalidGraphic("Unknown picture file extension (." + extension + ")");

@@ -17,6 +17,8 @@ struct LoadedPicture {
 
 // The extension of a file name, without its dot, as typed ("" without one).
 std::string fileExtension(const std::string& path);
+// An extension as the format tables list it: ASCII letters in lower case.
+std::string extensionKey(std::string extension);
 
 // Decodes a file's bytes as the picture kind its extension names. Throws
 // EInvalidGraphic: "Unknown picture file extension (.xyz)" for an extension

@@ -34,17 +34,7 @@ RgbaImage decodePngRgba(std::span<const std::uint8_t> bytes, const char* format)
 
 DecodedImage decodePng(std::span<const std::uint8_t> bytes, const char* format) {
     const RgbaImage decoded = decodePngRgba(bytes, format);
-    const std::vector<std::uint8_t>& rgba = decoded.rgba;
-    DecodedImage image;
-    image.width = decoded.width;
-    image.height = decoded.height;
-    image.pixels.resize(std::size_t(image.width) * std::size_t(image.height));
-    image.alpha.resize(image.pixels.size());
-    for (std::size_t k = 0; k < image.pixels.size(); ++k) {
-        image.pixels[k] = rgb(rgba[4 * k], rgba[4 * k + 1], rgba[4 * k + 2]);
-        image.alpha[k] = rgba[4 * k + 3];
-    }
-    return image;
+    return decodedImageOfRgba(decoded.width, decoded.height, decoded.rgba.data(), true);
 }
 
 std::vector<std::uint8_t> encodePng(const DecodedImage& picture) {

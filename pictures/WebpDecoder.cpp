@@ -15,14 +15,5 @@ DecodedImage decodeWebp(std::span<const std::uint8_t> bytes) {
     std::vector<std::uint8_t> rgba(count * 4);
     if (!WebPDecodeRGBAInto(bytes.data(), bytes.size(), rgba.data(), rgba.size(), features.width * 4))
         throw EInvalidGraphic("WebP: cannot decode the picture (damaged or cut short)");
-    DecodedImage image;
-    image.width = features.width;
-    image.height = features.height;
-    image.pixels.resize(count);
-    if (features.has_alpha) image.alpha.resize(count);
-    for (std::size_t k = 0; k < count; ++k) {
-        image.pixels[k] = rgb(rgba[4 * k], rgba[4 * k + 1], rgba[4 * k + 2]);
-        if (features.has_alpha) image.alpha[k] = rgba[4 * k + 3];
-    }
-    return image;
+    return decodedImageOfRgba(features.width, features.height, rgba.data(), features.has_alpha);
 }

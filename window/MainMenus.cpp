@@ -145,11 +145,13 @@ void TForm1::addReadyMadeMenu(QMenu* elementMenu) {
     elementMenu->addSeparator();
     QMenu* readyMade = elementMenu->addMenu("&Ready-made");
     readyMade->setToolTipsVisible(true);
+    readyMade->menuAction()->setToolTip("Elements a lecture shows, placed exactly rather than clicked");
     const std::pair<const ElementKind*, const char*> kinds[] = {
         {&FourNodeQuad, "&Four-node"}, {&EightNodeQuad, "&Eight-node"}, {&NineNodeQuad, "&Nine-node"}};
     for (const auto& [kind, title] : kinds) {
         QMenu* submenu = readyMade->addMenu(title);
         submenu->setToolTipsVisible(true);
+        submenu->menuAction()->setToolTip(QString("Ready-made %1s").arg(QString(kind->name).toLower()));
         for (const ReadyMadeElement& element : readyMadeElements()) {
             if (element.kind != kind) continue;
             QAction* action = submenu->addAction(QString::fromUtf8(element.name));

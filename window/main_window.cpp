@@ -316,8 +316,10 @@ void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
 // The shading under the lines, and the numbers over both.
 void TForm1::paintElementOverlay(QPainter& painter, double ratio) {
     const bool jacobian = jacobianBox->isChecked(), lines = naturalLinesBox->isChecked(), numbers = nodeNumbersBox->isChecked();
+    const std::optional<int> selected = Editor.selectedNode();
+    if (!jacobian && !lines && !numbers && !selected) return;
     const std::optional<PlacedElement> element = Editor.shownElement();
-    if (const std::optional<int> selected = Editor.selectedNode(); selected && element)
+    if (selected && element)
         paintSelectedNode(painter, ratio, element->element.node(*selected), Editor.Image2.Width(), Editor.Image2.Height());
     if (!jacobian && !lines && !numbers) return;
     const int width = Editor.Image2.Width(), height = Editor.Image2.Height();
