@@ -26,12 +26,12 @@ struct KindState {
     std::int32_t placementMode;  // PlacementMode while presses fill the table
     std::int32_t* lastNode;
     std::span<TPoint> nodes;
-    void (ElementEditor::*transform)();
+    void (*transform)(ViewModel& reference, ViewModel& element);
 };
 const std::array<KindState, 3> Kinds{{
-    {&EightNodeQuad, PlacingEightNodes, &LastNode8, Nodes8, &ElementEditor::Button3Click},
-    {&FourNodeQuad, PlacingFourNodes, &LastNode4, Nodes4, &ElementEditor::Button1Click},
-    {&NineNodeQuad, PlacingNineNodes, &LastNode9, Nodes9, &ElementEditor::transformNineNodes},
+    {&EightNodeQuad, PlacingEightNodes, &LastNode8, Nodes8, [](ViewModel& r, ViewModel& e) { eightNodeTransform(r, e, Nodes8); }},
+    {&FourNodeQuad, PlacingFourNodes, &LastNode4, Nodes4, [](ViewModel& r, ViewModel& e) { fourNodeTransform(r, e, Nodes4); }},
+    {&NineNodeQuad, PlacingNineNodes, &LastNode9, Nodes9, [](ViewModel& r, ViewModel& e) { nineNodeTransform(r, e, Nodes9); }},
 }};
 
 const KindState& stateOf(const ElementKind& kind) {
@@ -59,19 +59,24 @@ void drawTable(ViewModel& view, std::span<const TPoint> nodes) {
 
 }  // namespace
 
-void ElementEditor::Button1Click() {
-    fourNodeTransform(Image1, Image2, Nodes4);
-    show(FourNodeQuad, false);
+void ElementEditor::Button1Click() { transform(FourNodeQuad, Image1); }
+void ElementEditor::Button3Click() { transform(EightNodeQuad, Image1); }
+void ElementEditor::transformNineNodes() { transform(NineNodeQuad, Image1); }
+
+void ElementEditor::transform(const ElementKind& kind, ViewModel& reference) {
+    stateOf(kind).transform(reference, Image2);
+    show(kind, false);
+    noteElementView(ElementViewDrawing::What::Transform, &kind);
 }
 
-void ElementEditor::Button3Click() {
-    eightNodeTransform(Image1, Image2, Nodes8);
-    show(EightNodeQuad, false);
+void ElementEditor::redrawNodes() {
+    ClearView(Image2);
+    drawNodes();
+    noteElementView(ElementViewDrawing::What::Nodes);
 }
 
-void ElementEditor::transformNineNodes() {
-    nineNodeTransform(Image1, Image2, Nodes9);
-    show(NineNodeQuad, false);
+void ElementEditor::noteElementView(ElementViewDrawing::What what, const ElementKind* transformed) {
+    drawing_ = {what, transformed, Image1.revision(), Image2.revision()};
 }
 
 void ElementEditor::Button4Click() { startPlacement(EightNodeQuad); }
@@ -87,6 +92,8 @@ void ElementEditor::startPlacement(const ElementKind& kind) {
     std::fill(started.nodes.begin(), started.nodes.end(), TPoint{});
     selected_.reset();
     show(kind, true);
+    // With every table hidden, the cleared view is what drawing the nodes draws.
+    noteElementView(ElementViewDrawing::What::Nodes);
 }
 
 void ElementEditor::placeElement(const ElementKind& kind, std::span<const TPoint> nodes) {
@@ -94,7 +101,7 @@ void ElementEditor::placeElement(const ElementKind& kind, std::span<const TPoint
     const KindState& s = stateOf(kind);
     std::copy(nodes.begin(), nodes.begin() + std::ptrdiff_t(s.nodes.size()), s.nodes.begin());
     *s.lastNode = kind.nodeCount() - 1;
-    drawNodes();
+    redrawNodes();
 }
 
 void ElementEditor::Image2MouseDown(int x, int y) {
@@ -104,6 +111,7 @@ void ElementEditor::Image2MouseDown(int x, int y) {
     for (const KindState& s : Kinds)
         if (PlacementMode == s.placementMode && *s.lastNode < s.kind->nodeCount() - 1) s.nodes[std::size_t(++*s.lastNode)] = node;
     drawNodes();
+    noteElementView(ElementViewDrawing::What::Nodes);
     // The view now shows the element in placement, whatever a transform
     // painted before.
     for (const KindState& s : Kinds)
@@ -146,11 +154,10 @@ bool ElementEditor::dragNodeTo(int x, int y, bool liveTransform) {
     element.nodes[std::size_t(grabbed_->index)] = PixelToCentred(Image2.Width(), Image2.Height(), x, y);
     liveTransformWaits_ = false;
     if (liveTransform && Image1.hasSurface()) {
-        (this->*element.transform)();
+        transform(*grabbed_->kind, Image1);
         return true;
     }
-    ClearView(Image2);
-    drawNodes();
+    redrawNodes();
     show(*grabbed_->kind, true);
     liveTransformWaits_ = liveTransform;
     return !liveTransform;
@@ -195,11 +202,10 @@ void ElementEditor::setElementNodes(std::span<const TPoint> nodes, bool liveTran
     std::copy(nodes.begin(), nodes.end(), s.nodes.begin());
     liveTransformWaits_ = false;
     if (liveTransform && Image1.hasSurface()) {
-        (this->*s.transform)();
+        transform(*shown_, Image1);
         return;
     }
-    ClearView(Image2);
-    drawNodes();
+    redrawNodes();
     show(*shown_, true);
 }
 
@@ -214,6 +220,24 @@ std::optional<PlacedElement> ElementEditor::shownElement() const {
     const KindState& s = stateOf(*shown_);
     const int placed = placing_ ? *s.lastNode + 1 : shown_->nodeCount();
     return PlacedElement{Element(*shown_, s.nodes), placed};
+}
+
+PlacementState ElementEditor::placementState() const {
+    return {Nodes4, Nodes8, Nodes9, LastNode4, LastNode8, LastNode9, PlacementMode, shown_, placing_};
+}
+
+void ElementEditor::setPlacementState(const PlacementState& state) {
+    Nodes4 = state.nodes4;
+    Nodes8 = state.nodes8;
+    Nodes9 = state.nodes9;
+    LastNode4 = state.lastNode4;
+    LastNode8 = state.lastNode8;
+    LastNode9 = state.lastNode9;
+    PlacementMode = state.placementMode;
+    shown_ = state.shown;
+    placing_ = state.placing;
+    grabbed_.reset();
+    liveTransformWaits_ = false;
 }
 
 void ElementEditor::pastePicture(const DecodedImage& picture) {
@@ -330,10 +354,10 @@ std::string ElementEditor::restore(const ElementRecord& record) {
                              : saved;
     }
     *s.lastNode = record.placed - 1;
-    drawNodes();
+    redrawNodes();
     std::string notice;
     if (record.transformed && Image1.hasSurface())
-        (this->*s.transform)();
+        transform(*record.kind, Image1);
     else if (record.transformed)
         notice = "The element was saved transformed; the transform needs a bitmap in the reference view";
     if (resized) {

@@ -8,6 +8,7 @@
 #include "ElementFile.h"
 #include "ViewModel.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +24,31 @@ struct GrabbedNode {
 
 // "Draw Grid" on any view: the checkerboard, over a cleared view.
 void drawGrid(ViewModel& view);
+
+// How the element view's picture was last drawn, in terms that draw it
+// again: nothing yet, the node tables as a press draws them, or a kind's
+// transform of the reference view as it then was. The revisions are the
+// views' right after that drawing; a view that has moved on since was
+// changed some other way (a transform that failed half-way).
+struct ElementViewDrawing {
+    enum class What { Nothing, Nodes, Transform };
+    What what = What::Nothing;
+    const ElementKind* transformed = nullptr;
+    std::uint64_t referenceRevision = 0;
+    std::uint64_t elementRevision = 0;
+};
+
+// What the commands hold besides the views' pictures: the node tables, the
+// placement state, and the element the element view shows.
+struct PlacementState {
+    Nodes4Table nodes4{};
+    Nodes8Table nodes8{};
+    Nodes9Table nodes9{};
+    std::int32_t lastNode4 = 0, lastNode8 = 0, lastNode9 = 0, placementMode = 0;
+    const ElementKind* shown = nullptr;
+    bool placing = false;
+    friend bool operator==(const PlacementState&, const PlacementState&) = default;
+};
 
 class ElementEditor {
 public:
@@ -120,8 +146,21 @@ public:
     // A transformed element counts as complete.
     std::optional<PlacedElement> shownElement() const;
 
+    // For undo and redo, which keep what the commands hold and draw the
+    // element view again from it.
+    PlacementState placementState() const;
+    // Puts the tables and the placement state back, drawing nothing; a drag
+    // in progress ends.
+    void setPlacementState(const PlacementState& state);
+    const ElementViewDrawing& elementViewDrawing() const { return drawing_; }
+    // The element view drawn as a press draws it.
+    void redrawNodes();
+    // The element view drawn as `kind`'s transform of `reference` draws it.
+    void transform(const ElementKind& kind, ViewModel& reference);
+
 private:
     void drawNodes();
+    void noteElementView(ElementViewDrawing::What what, const ElementKind* transformed = nullptr);
     void startPlacement(const ElementKind& kind);
     void show(const ElementKind& kind, bool placing) {
         shown_ = &kind;
@@ -133,4 +172,5 @@ private:
     std::optional<GrabbedNode> grabbed_;
     std::optional<GrabbedNode> selected_;
     bool liveTransformWaits_ = false;
+    ElementViewDrawing drawing_;
 };

@@ -23,10 +23,11 @@ namespace {
 // with the box.
 struct MenuItem {
     const char* text;  // UTF-8, with the accelerator's '&'
-    const char* shortcut;
+    const char* shortcut;  // more than one are separated by "; "
     const char* toolTip;
     std::function<void(TForm1&)> run;
     QCheckBox* TForm1::*box = nullptr;
+    QAction* TForm1::*action = nullptr;  // where the window keeps the item, to enable it
 };
 struct Menu {
     const char* title;
@@ -60,6 +61,12 @@ std::vector<Menu> menus() {
          }},
         {"&Edit",
          {
+             {"&Undo", "Ctrl+Z",
+              "Takes back the last step: a command, a press, a whole drag, a nudge, typed coordinates, a ready-made element or a picture",
+              [](TForm1& w) { w.undo(); }, nullptr, &TForm1::undoAction},
+             {"&Redo", "Ctrl+Shift+Z; Ctrl+Y", "Does again the step that Undo took back", [](TForm1& w) { w.redo(); }, nullptr,
+              &TForm1::redoAction},
+             Separator,
              {"&Copy Element View", "Ctrl+C", "Copies the element view's picture to the clipboard",
               [](TForm1& w) { w.copyView(w.Editor.Image2); }},
              {"Copy &Reference View", "Ctrl+Shift+C", "Copies the reference view's picture to the clipboard",
@@ -126,7 +133,11 @@ void TForm1::buildMenus() {
             }
             QAction* action = menu->addAction(QString::fromUtf8(item.text));
             action->setToolTip(QString::fromUtf8(item.toolTip));
-            if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcut)));
+            if (item.action) {
+                this->*item.action = action;
+                action->setEnabled(false);  // until there is a step to take back or do again
+            }
             if (item.box) {
                 QCheckBox* box = this->*item.box;
                 action->setCheckable(true);

@@ -8,6 +8,7 @@
 #include "ViewExport.h"
 #include "ViewWidget.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -239,7 +240,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     if (!Editor.grabbedNode()) return;
     Editor.releaseNode();
-    updateStatusLine();
+    commitStep();
 }
 
 void TForm1::leaveEvent(QEvent* event) {
@@ -338,21 +339,42 @@ void TForm1::fitViewsToDensity() {
     showChanges();
 }
 
+namespace {
+
+// What the error box says of a failure of `work`; nothing when it succeeds.
+std::optional<QString> failureOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        return QString::fromStdString(errorBoxText(e.what()));
+    } catch (...) {
+        return QString("An unexpected error occurred.");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void TForm1::runCommand(const std::function<void()>& command) {
     notice_.clear();
-    QString message;
-    bool failed = false;
-    try {
-        command();
-    } catch (const std::exception& e) {
-        failed = true;
-        message = QString::fromStdString(errorBoxText(e.what()));
-    } catch (...) {
-        failed = true;
-        message = "An unexpected error occurred.";
+    std::optional<QString> failure = failureOf(command);
+    // A failed command may have drawn part of its picture: that is a step too.
+    if (!Editor.grabbedNode()) {
+        const std::optional<QString> unrecorded = failureOf([this] { History.commit(); });
+        if (!failure) failure = unrecorded;
     }
     showChanges();
-    if (failed) showError(QCoreApplication::applicationName(), message);
+    if (failure) showError(QCoreApplication::applicationName(), *failure);
+}
+
+void TForm1::commitStep() { runCommand([] {}); }
+
+void TForm1::undo() { stepThroughHistory(&EditHistory::undo); }
+void TForm1::redo() { stepThroughHistory(&EditHistory::redo); }
+
+void TForm1::stepThroughHistory(bool (EditHistory::*step)()) {
+    Editor.releaseNode();
+    runCommand([this, step] { (History.*step)(); });
 }
 
 void TForm1::showChanges() {
@@ -367,6 +389,8 @@ void TForm1::showChanges() {
     if ((now.jacobian || now.naturalLines || now.nodeNumbers || now.selected || aidInputs_.selected) && !(now == aidInputs_))
         Image2Widget->update();
     aidInputs_ = now;
+    if (undoAction) undoAction->setEnabled(History.canUndo());
+    if (redoAction) redoAction->setEnabled(History.canRedo());
     Image1Widget->showChanges();
     Image2Widget->showChanges();
     updateStatusLine();

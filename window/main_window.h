@@ -4,6 +4,7 @@
 // views, six buttons and four check boxes; the file dialogs; and the one
 // path by which a failing command reaches the user.
 
+#include "EditHistory.h"
 #include "ElementEditor.h"
 #include "ElementOverlays.h"
 
@@ -55,6 +56,7 @@ public:
     ~TForm1() override;
 
     ElementEditor Editor;  // the views' pictures and the commands
+    EditHistory History{Editor};  // Edit > Undo and Redo
 
     // Below the menu bar: the design's client area, whose controls keep the
     // design's positions in it.
@@ -126,8 +128,17 @@ public:
     void openFile(const QString& file);
 
     // Runs a command to its end or to its first error, which is shown; what
-    // it drew stays, and the window shows what changed either way.
+    // it drew stays, and the window shows what changed either way. What it
+    // changed is a step for undo, unless it started a drag: a drag is one
+    // step, ended when the node is let go.
     void runCommand(const std::function<void()>& command);
+    // Edit > Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z, Ctrl+Y). A drag in
+    // progress ends first, as a step of its own.
+    void undo();
+    void redo();
+    // Their menu items, enabled while there is a step to take back or do again.
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
     // Element > Ready-made: the element placed at once, scaled to the view.
     void placeReadyMade(const ReadyMadeElement& element);
     // Help > About.
@@ -152,6 +163,10 @@ protected:
 
 private:
     void buildMenus();
+    void stepThroughHistory(bool (EditHistory::*step)());
+    // Ends the step under way; a failure (no memory to keep it) is shown.
+    void commitStep();
+
     bool elementViewKey(QKeyEvent* event);
     void addReadyMadeMenu(QMenu* elementMenu);
     // The views' sizes in device pixels, for the screen the window is on.

@@ -28,6 +28,8 @@ class WindowFixture {
 protected:
     void startWindow() {
         resetElementState();
+        // Undo stops at the fresh tables, not at whatever the test before left in them.
+        window.History.restart();
         window.showError = [this](const QString& caption, const QString& text) {
             errorCaptions.push_back(caption.toStdString());
             errors.push_back(text.toStdString());
