@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-EditHistory::EditHistory(ElementEditor& editor) : editor_(editor) { restart(); }
+EditHistory::EditHistory(ElementEditor& editor, HistoryLimits limits) : editor_(editor), limits_(limits) { restart(); }
 
 void EditHistory::restart() {
     states_.clear();
@@ -126,7 +126,7 @@ std::size_t EditHistory::bytesFrom(std::size_t first) const {
 
 void EditHistory::trim() {
     std::size_t drop = 0;
-    while (states_.size() - drop > 1 && (states_.size() - drop > MaxSteps + 1 || bytesFrom(drop) > MaxBytes)) ++drop;
+    while (states_.size() - drop > 1 && (states_.size() - drop > limits_.steps + 1 || bytesFrom(drop) > limits_.bytes)) ++drop;
     if (drop == 0) return;
     states_.erase(states_.begin(), states_.begin() + std::ptrdiff_t(drop));
     present_ -= drop;

@@ -17,15 +17,19 @@
 #include <memory>
 #include <vector>
 
+// At most this many steps are kept, and never more than this much memory:
+// the oldest steps go first. The pictures of 100 steps at density 2, packed,
+// take a few megabytes; a picture that "Load Image" shows at its own size
+// may take tens.
+struct HistoryLimits {
+    std::size_t steps = 1000;
+    std::size_t bytes = std::size_t(100) << 20;
+};
+
 class EditHistory {
 public:
     // The history stops at what the editor holds now.
-    explicit EditHistory(ElementEditor& editor);
-
-    // At most this many steps are kept, and never more than this much
-    // memory: the oldest steps go first.
-    static constexpr std::size_t MaxSteps = 1000;
-    static constexpr std::size_t MaxBytes = std::size_t(100) << 20;
+    explicit EditHistory(ElementEditor& editor, HistoryLimits limits = {});
 
     // Ends a step: what the editor holds now becomes the present state,
     // after the one before, and the steps that were undone are dropped. A
@@ -71,6 +75,7 @@ private:
     std::size_t bytesFrom(std::size_t first) const;
 
     ElementEditor& editor_;
+    HistoryLimits limits_;
     std::vector<State> states_;
     std::size_t present_ = 0;
     // The views' revisions when the present state was made or shown: a view
