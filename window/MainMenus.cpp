@@ -133,7 +133,7 @@ void TForm1::buildMenus() {
             }
             QAction* action = menu->addAction(QString::fromUtf8(item.text));
             action->setToolTip(QString::fromUtf8(item.toolTip));
-            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcut)));
+            if (*item.shortcut) action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcut)));
             if (item.action) {
                 this->*item.action = action;
                 action->setEnabled(false);  // until there is a step to take back or do again

@@ -65,16 +65,19 @@ TEST_F(MenuBarTest, EveryItemHasItsShortcutAndATooltip) {
         {"Copy Reference View", "Ctrl+Shift+C"},
         {"Paste", "Ctrl+V"},
         {"Transform", "Ctrl+T"},
+        {"Undo", "Ctrl+Z"},
+        {"Redo", "Ctrl+Shift+Z; Ctrl+Y"},
     };
     for (const auto& [text, keys] : shortcuts) {
-        EXPECT_EQ(item(text.toUtf8().constData())->shortcut(), QKeySequence(keys)) << text.toStdString();
+        EXPECT_EQ(item(text.toUtf8().constData())->shortcuts(), QKeySequence::listFromString(keys)) << text.toStdString();
     }
     // No two items share a shortcut.
     std::map<QString, QString> taken;
     for (const auto& [text, action] : items()) {
-        if (action->shortcut().isEmpty()) continue;
-        const auto [it, fresh] = taken.emplace(action->shortcut().toString(), text);
-        EXPECT_TRUE(fresh) << text.toStdString() << " and " << it->second.toStdString();
+        for (const QKeySequence& keys : action->shortcuts()) {
+            const auto [it, fresh] = taken.emplace(keys.toString(), text);
+            EXPECT_TRUE(fresh) << text.toStdString() << " and " << it->second.toStdString();
+        }
     }
     for (const auto& [text, action] : items()) EXPECT_FALSE(action->toolTip().isEmpty()) << text.toStdString();
     for (QAction* menu : window.menuBar()->actions()) EXPECT_TRUE(menu->menu()->toolTipsVisible());
