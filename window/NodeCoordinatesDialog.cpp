@@ -41,6 +41,7 @@ NodeCoordinatesDialog::NodeCoordinatesDialog(QWidget* parent, const std::vector<
     message->setToolTip("Why a value is refused");
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Close, this);
     applyButton = buttons->button(QDialogButtonBox::Apply);
+    applyButton->setText("&Apply");  // Alt+A from the keyboard, where the platform's text has no mnemonic
     applyButton->setAccessibleName("Apply the coordinates");
     applyButton->setToolTip("Moves the nodes to these coordinates");
     buttons->button(QDialogButtonBox::Close)->setToolTip("Closes the table");

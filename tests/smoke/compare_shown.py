@@ -40,7 +40,7 @@ def main():
         for view in VIEWS:
             _, rows_a = view_rows(a, view, scale)
             _, rows_b = view_rows(b, view, scale)
-            wrong = sum(differing(p, q, 0) for p, q in zip(rows_a, rows_b))
+            wrong = sum(differing(p, q, 0) for p, q in zip(rows_a, rows_b) if p != q)
             if wrong:
                 raise SystemExit(f'the {view} view differs in {wrong} pixels')
         print('both views show the same pixels')

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Undo and redo through the real program in a real X server (Xvfb): a
+# ready-made element, a live-transformed drag, a typed edit in Node
+# Coordinates and an Open Picture, each taken back with Ctrl+Z and done
+# again with Ctrl+Shift+Z. The screen after Ctrl+Z must be the screen from
+# before the step, pixel for pixel in both views, and after Ctrl+Shift+Z
+# the screen from after it.
+#   undo_test.sh PROGRAM RENDER_SCENES SCALE
+set -euo pipefail
+program=$1
+render=$2
+scale=$3
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xsession.sh"
+work=$xsession_work
+
+"$render" "$work" pictures "$work" >"$work/render.log"
+
+keys() {
+  xdotool windowfocus --sync "$window"
+  xdotool key "$@"
+}
+same_views() { python3 "$here/compare_shown.py" dumps "$1" "$2" "$scale" >"$work/compare.log" 2>&1; }
+# The window repaints a moment after the input, later on a busy machine.
+# Waits until the views differ from dump $1 and two dumps in a row agree,
+# and keeps that as dump $2.
+settled_change() {
+  local k
+  for k in $(seq 100); do
+    sleep 0.2
+    xsession_dump "$work/now.xwd"
+    same_views "$work/now.xwd" "$1" && continue
+    sleep 0.3
+    xsession_dump "$2"
+    same_views "$work/now.xwd" "$2" && return 0
+  done
+  echo "at scale $scale, the views never settled after $3"
+  exit 1
+}
+# Waits, twenty seconds at most, until both views show what dump $1 shows.
+expect_shown() {
+  local k
+  for k in $(seq 100); do
+    xsession_dump "$work/now.xwd"
+    same_views "$work/now.xwd" "$1" && return 0
+    sleep 0.2
+  done
+  echo "at scale $scale, $2:"
+  cat "$work/compare.log"
+  exit 1
+}
+# Runs a step (the commands that follow the name), then checks its undo and redo.
+undone_and_redone() {
+  local name=$1
+  shift
+  xsession_dump "$work/before_$name.xwd"
+  "$@"
+  settled_change "$work/before_$name.xwd" "$work/after_$name.xwd" "$name"
+  keys ctrl+z
+  expect_shown "$work/before_$name.xwd" "Ctrl+Z after $name did not give back the screen from before it"
+  keys ctrl+shift+z
+  expect_shown "$work/after_$name.xwd" "Ctrl+Shift+Z after $name did not give back the screen from after it"
+  echo "scale $scale: $name undone and redone"
+}
+
+ready_made() {
+  keys alt+l
+  sleep 0.2
+  xdotool key r
+  sleep 0.2
+  xdotool key e
+  sleep 0.2
+  xdotool key Down Return
+}
+live_drag() {
+  xsession_drag_element "$node5_x" "$node5_y" $((node5_x + step)) $((node5_y - step)) \
+    $((node5_x + 2 * step)) $((node5_y - 2 * step)) $((node5_x + 3 * step)) $((node5_y - 2 * step))
+}
+# Node 2's x typed as 120 in the table, applied, and the table closed.
+typed_edit() {
+  local dialog
+  keys ctrl+l
+  dialog=$(xsession_wait_window "^Node Coordinates$") || { echo "the Node Coordinates table did not open"; exit 1; }
+  sleep 0.3
+  xdotool windowfocus --sync "$dialog"
+  xdotool key Down Down Right
+  xdotool type "120"
+  xdotool key Return alt+a Escape
+  xsession_wait_gone "$dialog"
+}
+open_picture() {
+  local dialog
+  keys ctrl+o
+  dialog=$(xsession_wait_window "^Open Picture$") || { echo "the Open Picture dialog did not open"; exit 1; }
+  xsession_answer_dialog "$dialog" "$work/big.png" || exit 1
+}
+
+xsession_start "$scale"
+# Node 5 of the quarter ring, (20, -110) on the design's view, in device pixels.
+side=$(xsession_scaled 400)
+read -r node5_x node5_y <<<"$(awk -v s="$side" 'BEGIN { r = s / 400; printf "%d %d", s / 2 + 20 * r, s / 2 + 110 * r }')"
+step=$(xsession_scaled 12)
+xsession_run_program "$program"
+xsession_click_button grid
+undone_and_redone ready-made ready_made
+xsession_click_button live
+undone_and_redone live-drag live_drag
+undone_and_redone typed-edit typed_edit
+undone_and_redone open-picture open_picture
