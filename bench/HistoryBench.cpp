@@ -2,7 +2,7 @@
 // through the real window: from the shortcut's command until the element
 // view has repainted. The density comes from QT_SCALE_FACTOR (1 when unset):
 // run it at 2, where the views are 800 x 800 device pixels. Beside them, the
-// memory the history holds after 100 steps of three kinds.
+// memory the history holds after 100 steps of two kinds.
 //
 //   QT_SCALE_FACTOR=2 build/bench/history_bench
 
@@ -86,10 +86,9 @@ void BM_RedoLiveDrag(benchmark::State& state) { undoOrRedo(state, true); }
 BENCHMARK(BM_UndoLiveDrag)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedoLiveDrag)->Unit(benchmark::kMillisecond);
 
-// The history's memory after 100 steps: live drags; a mix of presses,
-// ready-made elements, transforms and drags; and pictures pasted, each
-// another photograph-like picture, fitted to the square. Reported as
-// counters, in bytes.
+// The history's memory after 100 steps: live drags (kind 0), and pictures
+// pasted (kind 1), each another picture of noise, which nothing packs, fitted
+// to the square. Reported as counters, in bytes; the time means nothing.
 void BM_HistoryMemoryAfter100Steps(benchmark::State& state) {
     const int kind = int(state.range(0));
     for (auto _ : state) {
@@ -104,15 +103,6 @@ void BM_HistoryMemoryAfter100Steps(benchmark::State& state) {
         for (int step = 0; w->window.History.steps() < 100; ++step) {
             if (kind == 0) {
                 w->dragNode5(step % 2 ? -172 : -132, step % 2 ? -132 : -172);
-            } else if (kind == 1) {
-                switch (step % 4) {
-                    case 0: w->window.Button4Click(); break;
-                    case 1:
-                        for (TPoint p : CurvedEightNodeElement) w->window.Image2MouseDown(w->pixel(p.X, p.Y).x(), w->pixel(p.X, p.Y).y());
-                        break;
-                    case 2: w->window.Button3Click(); break;
-                    case 3: w->dragNode5(-172, -140 + step % 30); break;
-                }
             } else {
                 QImage photo(300, 200, QImage::Format_RGB32);
                 for (int y = 0; y < photo.height(); ++y)
@@ -132,12 +122,12 @@ void BM_HistoryMemoryAfter100Steps(benchmark::State& state) {
         }
         state.counters["steps"] = double(w->window.History.steps());
         state.counters["bytes"] = double(w->window.History.bytes());
-        state.SetLabel(w->label() + (kind == 0 ? ", live drags" : kind == 1 ? ", presses, transforms and drags" : ", pictures"));
+        state.SetLabel(w->label() + (kind == 0 ? ", live drags" : ", pictures"));
         w.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_HistoryMemoryAfter100Steps)->Arg(0)->Arg(1)->Arg(2)->ArgName("kind")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryMemoryAfter100Steps)->Arg(0)->Arg(1)->ArgName("kind")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

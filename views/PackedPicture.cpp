@@ -1,36 +1,63 @@
 #include "PackedPicture.h"
 
-#include <zlib.h>
-
-#include <limits>
 #include <memory>
-#include <new>
 #include <stdexcept>
 
 namespace {
 
-// zlib's fastest level: packing follows every step that changes a picture,
-// and the pictures the history holds are mostly runs of one colour.
-constexpr int PackingLevel = 1;
+// The runs are words: a word with its top bit set says that the next word,
+// a colour, stands for (word & CountMask) pixels; any other word says that
+// that many pixels follow as they are. Runs shorter than MinRun go into the
+// pixels kept as they are, where they cost no more.
+constexpr std::uint32_t RunFlag = 0x80000000u;
+constexpr std::uint32_t CountMask = 0x7FFFFFFFu;
+constexpr std::size_t MinRun = 3;
 
-std::vector<std::uint8_t> deflated(const void* data, std::size_t size) {
-    if (size > std::numeric_limits<uLong>::max()) throw std::length_error("picture too large to keep for undo");
-    uLongf packedSize = compressBound(uLong(size));
-    std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, static_cast<const Bytef*>(data), uLong(size), PackingLevel) != Z_OK)
-        throw std::bad_alloc();
-    packed.resize(packedSize);
-    packed.shrink_to_fit();
-    return packed;
+std::vector<std::uint32_t> packed(const PixelVector& pixels) {
+    const std::size_t n = pixels.size();
+    const TColor* p = pixels.data();
+    std::vector<std::uint32_t> runs;
+    runs.reserve(n + 2);  // a picture without runs, the most it ever needs but for a header a run
+    std::size_t kept = 0;  // the first pixel not yet written
+    auto keepAsTheyAre = [&](std::size_t end) {
+        if (end == kept) return;
+        runs.push_back(std::uint32_t(end - kept));
+        runs.insert(runs.end(), p + kept, p + end);
+    };
+    for (std::size_t i = 0; i < n;) {
+        std::size_t j = i + 1;
+        while (j < n && p[j] == p[i]) ++j;
+        if (j - i >= MinRun) {
+            keepAsTheyAre(i);
+            runs.push_back(RunFlag | std::uint32_t(j - i));
+            runs.push_back(p[i]);
+            kept = j;
+        }
+        i = j;
+    }
+    keepAsTheyAre(n);
+    runs.shrink_to_fit();
+    return runs;
 }
 
-void inflateInto(const std::vector<std::uint8_t>& packed, void* data, std::size_t size) {
-    uLongf unpackedSize = uLong(size);
-    if (uncompress(static_cast<Bytef*>(data), &unpackedSize, packed.data(), uLong(packed.size())) != Z_OK || unpackedSize != size)
-        throw std::runtime_error("a picture kept for undo could not be unpacked");
+PixelVector unpacked(const std::vector<std::uint32_t>& runs, std::size_t count) {
+    PixelVector pixels(count);
+    std::size_t out = 0;
+    for (std::size_t in = 0; in < runs.size();) {
+        const std::size_t length = runs[in] & CountMask;
+        const bool run = runs[in++] & RunFlag;
+        const std::size_t words = run ? 1 : length;
+        if (length > count - out || words > runs.size() - in) throw std::runtime_error("a picture kept for undo is damaged");
+        if (run)
+            std::fill_n(pixels.begin() + std::ptrdiff_t(out), length, runs[in]);
+        else
+            std::copy_n(runs.begin() + std::ptrdiff_t(in), length, pixels.begin() + std::ptrdiff_t(out));
+        in += words;
+        out += length;
+    }
+    if (out != count) throw std::runtime_error("a picture kept for undo is damaged");
+    return pixels;
 }
-
-std::size_t pixelCount(int width, int height) { return std::size_t(width) * std::size_t(height); }
 
 }  // namespace
 
@@ -39,14 +66,13 @@ PackedPicture::PackedPicture(const ViewModel& view) {
         kind_ = Kind::Bitmap;
         width_ = bitmap->width();
         height_ = bitmap->height();
-        const PixelVector& pixels = bitmap->pixels().pixels();
-        pixels_ = deflated(pixels.data(), pixels.size() * sizeof(TColor));
+        runs_ = packed(bitmap->pixels().pixels());
     } else if (const DecodedImage* picture = view.otherPicture()) {
         kind_ = Kind::OtherPicture;
         width_ = picture->width;
         height_ = picture->height;
-        pixels_ = deflated(picture->pixels.data(), picture->pixels.size() * sizeof(TColor));
-        if (!picture->alpha.empty()) alpha_ = deflated(picture->alpha.data(), picture->alpha.size());
+        runs_ = packed(picture->pixels);
+        alpha_ = picture->alpha;
     }
 }
 
@@ -55,8 +81,7 @@ void PackedPicture::showIn(ViewModel& view) const {
         view.clear();
         return;
     }
-    PixelVector pixels(pixelCount(width_, height_));
-    inflateInto(pixels_, pixels.data(), pixels.size() * sizeof(TColor));
+    PixelVector pixels = unpacked(runs_, std::size_t(width_) * std::size_t(height_));
     if (kind_ == Kind::Bitmap) {
         view.setBitmap(std::make_unique<TBitmap>(PixelBuffer(width_, height_, std::move(pixels))));
         return;
@@ -65,9 +90,6 @@ void PackedPicture::showIn(ViewModel& view) const {
     picture.width = width_;
     picture.height = height_;
     picture.pixels = std::move(pixels);
-    if (!alpha_.empty()) {
-        picture.alpha.resize(pixelCount(width_, height_));
-        inflateInto(alpha_, picture.alpha.data(), picture.alpha.size());
-    }
+    picture.alpha = alpha_;
     view.setNonBitmapPicture(std::move(picture));
 }

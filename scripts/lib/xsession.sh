@@ -125,8 +125,16 @@ xsession_answer_dialog() {
   return 1
 }
 
+# A window that closes while xdotool looks through the windows makes it fail
+# (BadWindow): it looks again, twenty seconds at most.
 xsession_wait_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+  local k id
+  for k in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  return 1
 }
 
 xsession_wait_gone() {

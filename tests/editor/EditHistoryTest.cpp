@@ -379,7 +379,7 @@ TEST_F(EditHistoryTest, AStepThatChangesNothingIsNoStep) {
 // steps kept still undo exactly.
 TEST_F(EditHistoryTest, KeepsWithinItsLimits) {
     ElementEditor small(400, 400);
-    // About 0.5 MB a packed noise picture: the budget holds four of them.
+    // 0.64 MB a packed noise picture: the budget holds three of them.
     EditHistory limited(small, {.steps = 1000, .bytes = std::size_t(2) << 20});
     std::vector<Held> held;
     for (unsigned k = 0; k < 8; ++k) {
