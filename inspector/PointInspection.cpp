@@ -1,0 +1,112 @@
+#include "PointInspection.h"
+
+#include <cmath>
+#include <cstdio>
+
+PointInspection inspectPoint(const Element& element, double xi, double eta, int viewWidth) {
+    PointInspection p;
+    const ElementKind& kind = element.kind();
+    p.nodes = kind.nodeCount();
+    p.xi = xi;
+    p.eta = eta;
+    const MappedPoint at = element.map(xi, eta);
+    p.x = at.x;
+    p.y = at.y;
+    p.N = kind.shapeFunctions(xi, eta);
+    const ShapeDerivatives d = kind.shapeDerivatives(xi, eta);
+    p.dNdXi = d.dXi;
+    p.dNdEta = d.dEta;
+    for (std::size_t k = 0; k < std::size_t(p.nodes); ++k) {
+        p.sumN += p.N[k];
+        p.sumdNdXi += p.dNdXi[k];
+        p.sumdNdEta += p.dNdEta[k];
+    }
+    const Jacobian j = element.jacobian(xi, eta);
+    p.J = {j.dxdXi, j.dydXi, j.dxdEta, j.dydEta};
+    p.detJ = j.det();
+    // On a 400-pixel view the identity map x = 100 xi, y = 100 eta has
+    // det J = 100^2; on a wider view elements are drawn larger in proportion.
+    const double halfSide = ReferenceSquareSide / 2.0 * viewWidth / 400.0;
+    p.detJRatio = p.detJ / (halfSide * halfSide);
+    if (p.detJ == 0) return p;
+
+    PointInspection::Inverse inv;
+    inv.Jinv = {p.J[3] / p.detJ, -p.J[1] / p.detJ, -p.J[2] / p.detJ, p.J[0] / p.detJ};
+    inv.B.assign(std::size_t(3 * 2 * p.nodes), 0.0);
+    const std::size_t columns = std::size_t(2 * p.nodes);
+    for (std::size_t k = 0; k < std::size_t(p.nodes); ++k) {
+        // [dN/dx; dN/dy] = J^-1 [dN/dxi; dN/deta]
+        inv.dNdx[k] = inv.Jinv[0] * p.dNdXi[k] + inv.Jinv[1] * p.dNdEta[k];
+        inv.dNdy[k] = inv.Jinv[2] * p.dNdXi[k] + inv.Jinv[3] * p.dNdEta[k];
+        inv.B[0 * columns + 2 * k] = inv.dNdx[k];
+        inv.B[1 * columns + 2 * k + 1] = inv.dNdy[k];
+        inv.B[2 * columns + 2 * k] = inv.dNdy[k];
+        inv.B[2 * columns + 2 * k + 1] = inv.dNdx[k];
+    }
+    p.inverse = std::move(inv);
+    return p;
+}
+
+namespace {
+
+std::string formatted(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value == 0 ? 0.0 : value);  // no "-0"
+    return text;
+}
+std::string exact(double value) { return formatted("%.17g", value); }
+
+// One quantity: its name, its values, and how many a row has (for LaTeX).
+struct Quantity {
+    const char* name;
+    const char* latexName;
+    std::vector<double> values;
+    std::size_t perRow;
+};
+
+std::vector<Quantity> quantitiesOf(const PointInspection& p) {
+    auto nodeValues = [&](const NodeValues& v) { return std::vector<double>(v.begin(), v.begin() + p.nodes); };
+    std::vector<Quantity> q{
+        {"xi_eta", "(\\xi, \\eta)", {p.xi, p.eta}, 2},
+        {"x_y", "(x, y)", {p.x, p.y}, 2},
+        {"N", "N", nodeValues(p.N), std::size_t(p.nodes)},
+        {"dN/dxi", "\\partial N / \\partial \\xi", nodeValues(p.dNdXi), std::size_t(p.nodes)},
+        {"dN/deta", "\\partial N / \\partial \\eta", nodeValues(p.dNdEta), std::size_t(p.nodes)},
+        {"J", "J", {p.J.begin(), p.J.end()}, 2},
+        {"detJ", "\\det J", {p.detJ, p.detJRatio}, 2},
+    };
+    if (p.inverse) {
+        q.push_back({"Jinv", "J^{-1}", {p.inverse->Jinv.begin(), p.inverse->Jinv.end()}, 2});
+        q.push_back({"dN/dx", "\\partial N / \\partial x", nodeValues(p.inverse->dNdx), std::size_t(p.nodes)});
+        q.push_back({"dN/dy", "\\partial N / \\partial y", nodeValues(p.inverse->dNdy), std::size_t(p.nodes)});
+        q.push_back({"B", "B", p.inverse->B, std::size_t(2 * p.nodes)});
+    }
+    return q;
+}
+
+}  // namespace
+
+std::string shortNumber(double value) { return formatted("%.4g", value); }
+
+std::string inspectionText(const PointInspection& p) {
+    std::string text;
+    for (const Quantity& q : quantitiesOf(p)) {
+        text += q.name;
+        for (double v : q.values) text += "\t" + exact(v);
+        text += "\n";
+    }
+    return text;
+}
+
+std::string inspectionLatex(const PointInspection& p) {
+    std::string text;
+    for (const Quantity& q : quantitiesOf(p)) {
+        text += std::string(q.latexName) + " = \\begin{bmatrix}";
+        for (std::size_t k = 0; k < q.values.size(); ++k) {
+            if (k > 0) text += k % q.perRow == 0 ? " \\\\ " : " & ";
+            text += exact(q.values[k]);
+        }
+        text += "\\end{bmatrix}\n";
+    }
+    return text;
+}

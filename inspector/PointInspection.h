@@ -1,0 +1,49 @@
+#pragma once
+
+// Everything the method computes at one point of an element, as a textbook
+// sets it out: the shape functions and their derivatives, the Jacobian
+// matrix, its determinant and inverse, the derivatives by x and y that a
+// stiffness matrix is built from, and the plane strain-displacement matrix.
+// Coordinates are centred (pixels from the element view's middle, y up).
+
+#include "Element.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct PointInspection {
+    int nodes = 0;  // how many values each of N, dN/dxi, ... holds, in node-number order
+    double xi = 0, eta = 0;
+    double x = 0, y = 0;
+    NodeValues N{}, dNdXi{}, dNdEta{};
+    double sumN = 0, sumdNdXi = 0, sumdNdEta = 0;
+    // Rows by xi and eta: J = [dx/dxi dy/dxi; dx/deta dy/deta].
+    std::array<double, 4> J{};
+    double detJ = 0;
+    // det J over that of the identity map onto a square of the reference
+    // square's size on a view of the same width: 1 there at every density.
+    double detJRatio = 0;
+    // Where det J is 0 nothing below exists.
+    struct Inverse {
+        std::array<double, 4> Jinv{};  // row by row
+        NodeValues dNdx{}, dNdy{};
+        // 3 x 2n, row by row: rows (epsilon_x, epsilon_y, gamma_xy), columns
+        // (u1, v1, u2, v2, ...) in node-number order.
+        std::vector<double> B;
+    };
+    std::optional<Inverse> inverse;
+};
+
+// The element at (xi, eta), on an element view `viewWidth` pixels wide.
+PointInspection inspectPoint(const Element& element, double xi, double eta, int viewWidth);
+
+// Every quantity a line, its name and then its values, separated by tabs,
+// each value with 17 significant digits: xi_eta, x_y, N, dN/dxi, dN/deta,
+// J (row by row), detJ (px^2, then the ratio), and, where det J is not 0,
+// Jinv, dN/dx, dN/dy and B (row by row).
+std::string inspectionText(const PointInspection& inspection);
+// The same quantities as LaTeX bmatrix environments, for lecture notes.
+std::string inspectionLatex(const PointInspection& inspection);
+// A value with 4 significant digits, as the inspector shows it ("-0.1250").
+std::string shortNumber(double value);
