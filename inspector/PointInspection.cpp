@@ -110,3 +110,15 @@ std::string inspectionLatex(const PointInspection& p) {
     }
     return text;
 }
+
+std::vector<NaturalPoint> referencePointsAt(int width, int height, int px, int py) {
+    const TPoint c = PixelToCentred(width, height, px, py);
+    const double half = ReferenceSquareSide / 2.0;
+    if (std::abs(c.X) > half || std::abs(c.Y) > half) return {};
+    return {{c.X / half, c.Y / half}};
+}
+
+std::vector<NaturalPoint> elementPointsAt(const Element& element, int width, int height, int px, int py) {
+    const TPoint c = PixelToCentred(width, height, px, py);
+    return element.preimagesOf(c.X, c.Y);
+}

@@ -47,3 +47,9 @@ std::string inspectionText(const PointInspection& inspection);
 std::string inspectionLatex(const PointInspection& inspection);
 // A value with 4 significant digits, as the inspector shows it ("-0.1250").
 std::string shortNumber(double value);
+
+// The natural points a pointer over a view's pixel stands for. Over the
+// reference view: the pixel's (xi, eta), inside the reference square only.
+// Over the element view: every preimage of the pixel's centred point.
+std::vector<NaturalPoint> referencePointsAt(int width, int height, int px, int py);
+std::vector<NaturalPoint> elementPointsAt(const Element& element, int width, int height, int px, int py);

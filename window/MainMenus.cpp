@@ -110,6 +110,11 @@ std::vector<Menu> menus() {
               &TForm1::naturalLinesBox},
              {"Node &Numbers", "", "Numbers the nodes on both views", nullptr, &TForm1::nodeNumbersBox},
              {"Live &Transform", "", "While a node is dragged, the picture follows it", nullptr, &TForm1::liveTransformBox},
+             Separator,
+             {"&Inspector", "Ctrl+I", "N, their derivatives, J, det J, J's inverse and B at the point under the pointer or pinned",
+              [](TForm1& w) { w.showInspector(); }},
+             {"&Pin Point Under Pointer", "P", "Pins the point under the pointer for the inspector, or unpins it (Escape unpins it too)",
+              [](TForm1& w) { w.togglePin(); }},
          }},
         {"&Help",
          {

@@ -142,6 +142,20 @@ void paintSelectedNode(QPainter& painter, double ratio, TPoint node, int width, 
     painter.restore();
 }
 
+void paintPinnedPoint(QPainter& painter, double ratio, double x, double y, int width, int height) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF at = logical(viewPointOf(width, height, x, y), ratio);
+    for (const auto& [color, wide] : {std::pair(Qt::white, 3.0), std::pair(Qt::black, 1.5)}) {
+        painter.setPen(QPen(color, wide));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at, 6, 6);
+        painter.drawLine(at - QPointF(9, 0), at + QPointF(9, 0));
+        painter.drawLine(at - QPointF(0, 9), at + QPointF(0, 9));
+    }
+    painter.restore();
+}
+
 void paintElementNodeNumbers(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

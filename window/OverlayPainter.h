@@ -22,6 +22,9 @@ void paintElementAidsAsVectors(QPainter& painter, double ratio, const std::optio
                                bool jacobian, bool lines);
 // The node the keyboard selected, ringed, at centred point `node`.
 void paintSelectedNode(QPainter& painter, double ratio, TPoint node, int width, int height);
+// The inspector's pinned point, at centred point (x, y): a cross in a ring,
+// drawn in black over white so that it shows on any picture.
+void paintPinnedPoint(QPainter& painter, double ratio, double x, double y, int width, int height);
 // "Node numbers" on the element view: each placed node's number beside its marker.
 void paintElementNodeNumbers(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height);
 // "Node numbers" on the reference view: the reference square, its nodes and

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "ErrorBoxText.h"
+#include "InspectorWindow.h"
 #include "OpenPicture.h"
 #include "OverlayPainter.h"
 #include "PictureImages.h"
@@ -27,6 +28,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <cmath>
@@ -188,6 +190,8 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize), askForFile(askWithFil
     Image2Widget->installEventFilter(this);
 
     buildMenus();
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TForm1::unpin);
     // The window grows by the menu bar; the client area keeps the design's size.
     resize(DesignClientSize.width(), DesignClientSize.height() + menuBar()->sizeHint().height());
     // Dropped files, for pictures at hand in a file manager.
@@ -298,24 +302,118 @@ bool TForm1::elementViewKey(QKeyEvent* event) {
     return true;
 }
 
-void TForm1::updateStatusLine() {
-    PointerPlace place;
+PointerPlace TForm1::pointerPlace() const {
     if (pointer_) {
-        if (std::optional<QPoint> p = Image2Widget->pixelAt(*pointer_))
-            place = {PointerPlace::Over::ElementView, p->x(), p->y()};
-        else if (std::optional<QPoint> q = Image1Widget->pixelAt(*pointer_))
-            place = {PointerPlace::Over::ReferenceView, q->x(), q->y()};
+        if (std::optional<QPoint> p = Image2Widget->pixelAt(*pointer_)) return {PointerPlace::Over::ElementView, p->x(), p->y()};
+        if (std::optional<QPoint> q = Image1Widget->pixelAt(*pointer_)) return {PointerPlace::Over::ReferenceView, q->x(), q->y()};
     }
+    return {};
+}
+
+void TForm1::updateStatusLine() {
+    const PointerPlace place = pointerPlace();
     statusLine->setText(QString::fromStdString(statusLineText(Editor, notice_, place)));
+    updateInspector(place);
+}
+
+namespace {
+
+// The natural points under the pointer, and what to call them.
+std::pair<std::vector<NaturalPoint>, QString> pointsUnder(const ElementEditor& editor, const PlacedElement& shown, PointerPlace place) {
+    const QString pixel = QString("pixel (%1, %2)").arg(place.px).arg(place.py);
+    switch (place.over) {
+        case PointerPlace::Over::ReferenceView: {
+            std::vector<NaturalPoint> points = referencePointsAt(editor.Image1.Width(), editor.Image1.Height(), place.px, place.py);
+            return {points, points.empty() ? "The pointer is on the reference view outside the square" : "Under the pointer: reference view, " + pixel};
+        }
+        case PointerPlace::Over::ElementView: {
+            std::vector<NaturalPoint> points = elementPointsAt(shown.element, editor.Image2.Width(), editor.Image2.Height(), place.px, place.py);
+            return {points, points.empty() ? "The pointer is on the element view outside the element" : "Under the pointer: element view, " + pixel};
+        }
+        case PointerPlace::Over::Elsewhere: break;
+    }
+    return {{}, "Point at either view, or pin a point with P"};
+}
+
+}  // namespace
+
+void TForm1::updateInspector(PointerPlace place) {
+    if (!inspector || !inspector->isVisible()) return;
+    const std::optional<PlacedElement> shown = Editor.shownElement();
+    if (!shown || !shown->complete()) {
+        inspector->showPoints({}, "No complete element yet: the inspector follows the element the element view shows");
+        return;
+    }
+    auto [points, where] = pinned_ ? std::pair(*pinned_, QString("Pinned (P or Escape unpins)")) : pointsUnder(Editor, *shown, place);
+    std::vector<PointInspection> inspected;
+    for (const NaturalPoint& q : points) inspected.push_back(inspectPoint(shown->element, q.xi, q.eta, Editor.Image2.Width()));
+    inspector->showPoints(inspected, where);
+}
+
+void TForm1::showInspector() {
+    if (!inspector) {
+        inspector = new InspectorWindow(this);
+        // P and Escape work from the inspector too, should it have the keyboard.
+        connect(new QShortcut(QKeySequence(Qt::Key_P), inspector), &QShortcut::activated, this, &TForm1::togglePin);
+        connect(new QShortcut(QKeySequence(Qt::Key_Escape), inspector), &QShortcut::activated, this, &TForm1::unpin);
+        // Beside the main window, not over its views.
+        const QRect frame = frameGeometry();
+        inspector->move(frame.right() + 8, frame.top());
+    }
+    inspector->show();
+    inspector->raise();
+    updateStatusLine();
+}
+
+void TForm1::togglePin() {
+    if (pinned_) {
+        unpin();
+        return;
+    }
+    const std::optional<PlacedElement> shown = Editor.shownElement();
+    if (!shown || !shown->complete()) return;
+    std::vector<NaturalPoint> points = pointsUnder(Editor, *shown, pointerPlace()).first;
+    if (points.empty()) return;
+    pinned_ = std::move(points);
+    Image1Widget->update();
+    Image2Widget->update();
+    updateStatusLine();
+}
+
+void TForm1::unpin() {
+    if (!pinned_) return;
+    pinned_.reset();
+    Image1Widget->update();
+    Image2Widget->update();
+    updateStatusLine();
 }
 
 void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
-    if (!nodeNumbersBox->isChecked()) return;
-    paintReferenceNodes(painter, ratio, Editor.shownElement(), Editor.Image1.Width(), Editor.Image1.Height());
+    if (nodeNumbersBox->isChecked())
+        paintReferenceNodes(painter, ratio, Editor.shownElement(), Editor.Image1.Width(), Editor.Image1.Height());
+    if (pinned_ && inspector && inspector->isVisible()) {
+        const double half = ReferenceSquareSide / 2.0;
+        for (const NaturalPoint& q : *pinned_)
+            paintPinnedPoint(painter, ratio, q.xi * half, q.eta * half, Editor.Image1.Width(), Editor.Image1.Height());
+    }
+}
+
+void TForm1::paintPinnedPoints(QPainter& painter, double ratio) {
+    const std::optional<PlacedElement> element = Editor.shownElement();
+    if (!pinned_ || !inspector || !inspector->isVisible() || !element) return;
+    for (const NaturalPoint& q : *pinned_) {
+        const MappedPoint at = element->element.map(q.xi, q.eta);
+        paintPinnedPoint(painter, ratio, at.x, at.y, Editor.Image2.Width(), Editor.Image2.Height());
+    }
 }
 
 // The shading under the lines, and the numbers over both.
 void TForm1::paintElementOverlay(QPainter& painter, double ratio) {
+    paintElementAids(painter, ratio);
+    paintPinnedPoints(painter, ratio);
+}
+
+void TForm1::paintElementAids(QPainter& painter, double ratio) {
     const bool jacobian = jacobianBox->isChecked(), lines = naturalLinesBox->isChecked(), numbers = nodeNumbersBox->isChecked();
     const std::optional<int> selected = Editor.selectedNode();
     if (!jacobian && !lines && !numbers && !selected) return;

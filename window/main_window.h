@@ -7,6 +7,7 @@
 #include "EditHistory.h"
 #include "ElementEditor.h"
 #include "ElementOverlays.h"
+#include "StatusLine.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,7 @@ class QKeyEvent;
 class QMenu;
 struct ReadyMadeElement;
 class NodeCoordinatesDialog;
+class InspectorWindow;
 class QCheckBox;
 class QLabel;
 class QPainter;
@@ -146,6 +148,13 @@ public:
     // Element > Node Coordinates (Ctrl+L): the shown element's nodes to type.
     void showNodeCoordinates();
     NodeCoordinatesDialog* nodeCoordinates = nullptr;
+    // View > Inspector (Ctrl+I): the inspector's window, made once, beside the main window.
+    void showInspector();
+    InspectorWindow* inspector = nullptr;
+    // P: pins the point under the pointer for the inspector, or unpins it;
+    // Escape unpins it.
+    void togglePin();
+    void unpin();
     // Help > Handbook (F1): the handbook's window, made once, brought to the front.
     void showHandbook();
     QDialog* handbook = nullptr;
@@ -175,13 +184,23 @@ private:
     // Repaints what changed: the views whose pictures moved on, and those
     // whose aids now draw something else; and the status line.
     void showChanges();
-    // The status line for where the pointer is now.
+    // The status line for where the pointer is now, and the inspector.
     void updateStatusLine();
+    // Where the pointer is over the views.
+    PointerPlace pointerPlace() const;
+    // The inspector's point: the pinned one, or the pointer's.
+    void updateInspector(PointerPlace place);
     // What the check boxes switch on, over each view.
     void paintReferenceOverlay(QPainter& painter, double ratio);
     void paintElementOverlay(QPainter& painter, double ratio);
+    void paintElementAids(QPainter& painter, double ratio);
+    // The inspector's pinned point, on either view while the inspector is open.
+    void paintPinnedPoints(QPainter& painter, double ratio);
 
     std::optional<QPointF> pointer_;  // in the window, while it is over the window and not over a control
+    // The inspector's pinned point, as (xi, eta): each preimage of the pixel
+    // it was pinned at, so that it stays on the element while nodes move.
+    std::optional<std::vector<NaturalPoint>> pinned_;
     // A word on what the last copy or paste did, shown until the pointer
     // moves or the next command.
     std::string notice_;

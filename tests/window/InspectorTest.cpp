@@ -1,0 +1,127 @@
+// View > Inspector (Ctrl+I) through the real window: it follows the pointer,
+// pins a point with P, copies its values, and marks the pinned point over
+// the views without drawing into them.
+
+#include "InspectorWindow.h"
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <sstream>
+
+namespace {
+
+class InspectorTest : public testing::Test, protected WindowFixture {
+protected:
+    void SetUp() override { startWindow(); }
+    void keys(Qt::KeyboardModifiers modifiers, Qt::Key key) {
+        QTest::keyClick(QApplication::activeWindow() ? QApplication::activeWindow() : &window, key, modifiers);
+        QCoreApplication::processEvents();
+    }
+    // The pointer moved onto device pixel (x, y) of a view, no button held.
+    void pointAt(const QWidget* view, int x, int y) {
+        using namespace element_presses;
+        send(window, windowPositionOf(window, view, x, y), Qt::NoButton, QEvent::MouseMove, nextTimestamp());
+        QCoreApplication::processEvents();
+    }
+    // The four-node square of side 200 on the design's view: x = 100 xi, y = 100 eta.
+    void placeSquare() {
+        click(window.Button6);
+        click(window.Button5);
+        for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}}) press(x, y);
+    }
+    // The copied text's values of one quantity.
+    static std::vector<double> copied(const std::string& name) {
+        std::istringstream lines(QApplication::clipboard()->text().toStdString());
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string field;
+            std::getline(fields, field, '\t');
+            if (field != name) continue;
+            std::vector<double> values;
+            while (std::getline(fields, field, '\t')) values.push_back(std::stod(field));
+            return values;
+        }
+        return {};
+    }
+};
+
+TEST_F(InspectorTest, FollowsThePointerAndPinsAPointWithP) {
+    if (window.devicePixelRatioF() != 1) GTEST_SKIP() << "the square's pixels are worked out at density 1";
+    placeSquare();
+    keys(Qt::ControlModifier, Qt::Key_I);
+    ASSERT_TRUE(window.inspector && window.inspector->isVisible());
+    // Beside the main window, not over it.
+    EXPECT_GE(window.inspector->frameGeometry().left(), window.frameGeometry().right());
+
+    // Pixel (250, 150) is centred (50, 50): (xi, eta) = (0.5, 0.5).
+    pointAt(window.Image2Widget, 250, 150);
+    const PointInspection* shown = window.inspector->shownPoint();
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(shown->xi, 0.5, 1e-9);
+    EXPECT_NEAR(shown->eta, 0.5, 1e-9);
+    EXPECT_EQ(window.inspector->shape->item(0, 0)->text(), "0.0625");  // N1 = (1 - 0.5)^2 / 4
+    EXPECT_EQ(window.inspector->shape->item(0, 4)->text(), "1");       // their sum
+
+    keys(Qt::NoModifier, Qt::Key_P);
+    pointAt(window.Image1Widget, 120, 260);  // the reference view's (-0.8, -0.6): ignored while pinned
+    click(window.inspector->copyButton);
+    const std::vector<double> at = copied("xi_eta");
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_NEAR(at[0], 0.5, 1e-9);
+    EXPECT_NEAR(at[1], 0.5, 1e-9);
+    const std::vector<double> J = copied("J");
+    ASSERT_EQ(J.size(), 4u);
+    EXPECT_NEAR(J[0], 100, 1e-9);
+    EXPECT_NEAR(J[1], 0, 1e-9);
+    EXPECT_NEAR(J[3], 100, 1e-9);
+    EXPECT_EQ(copied("detJ"), (std::vector<double>{10000, 1}));
+
+    keys(Qt::NoModifier, Qt::Key_Escape);  // unpinned: the pointer's point again
+    pointAt(window.Image1Widget, 120, 260);
+    ASSERT_TRUE(window.inspector->shownPoint());
+    EXPECT_DOUBLE_EQ(window.inspector->shownPoint()->xi, -0.8);
+    EXPECT_DOUBLE_EQ(window.inspector->shownPoint()->eta, -0.6);
+    click(window.inspector->copyLatexButton);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("(\\xi, \\eta) = \\begin{bmatrix}-0.80000000000000004 & -0.59999999999999998"))
+        << QApplication::clipboard()->text().toStdString();
+}
+
+// The pinned point is marked over both views; neither bitmap changes, and
+// unpinned the screen is as before.
+TEST_F(InspectorTest, ThePinnedPointIsDrawnOverTheViewsNotIntoThem) {
+    placeSquare();
+    keys(Qt::ControlModifier, Qt::Key_I);
+    const PixelVector reference = bitmapOf(window.Editor.Image1).pixels().pixels();
+    const PixelVector element = bitmapOf(window.Editor.Image2).pixels().pixels();
+    const QImage shownBefore = window.Image2Widget->grab().toImage();
+    const int side = window.Editor.Image2.Width();
+    pointAt(window.Image2Widget, side / 2 + side / 8, side / 2 - side / 8);
+    keys(Qt::NoModifier, Qt::Key_P);
+    EXPECT_NE(window.Image2Widget->grab().toImage(), shownBefore);
+    EXPECT_TRUE(bitmapOf(window.Editor.Image1).pixels().pixels() == reference);
+    EXPECT_TRUE(bitmapOf(window.Editor.Image2).pixels().pixels() == element);
+    keys(Qt::NoModifier, Qt::Key_P);
+    EXPECT_EQ(window.Image2Widget->grab().toImage(), shownBefore);
+}
+
+// A screen reader finds the window and its tables by name.
+TEST_F(InspectorTest, ItsTablesAndButtonsHaveNamesAndTooltips) {
+    keys(Qt::ControlModifier, Qt::Key_I);
+    ASSERT_TRUE(window.inspector);
+    for (QWidget* w : window.inspector->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+        EXPECT_FALSE(w->toolTip().isEmpty()) << w->accessibleName().toStdString();
+    }
+    EXPECT_TRUE(window.inspector->place->text().startsWith("No complete element yet"));
+}
+
+}  // namespace

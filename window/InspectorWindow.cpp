@@ -1,0 +1,181 @@
+#include "InspectorWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QTableWidget* table(QWidget* parent, const char* name, const char* toolTip) {
+    auto* t = new QTableWidget(parent);
+    t->setAccessibleName(name);
+    t->setToolTip(toolTip);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    return t;
+}
+
+// Sets a table's headers and cells: one row a label, values right-aligned
+// with 4 significant digits; a missing value shows as a dash.
+void fill(QTableWidget* t, const QStringList& columns, const std::vector<std::pair<QString, std::vector<double>>>& rows) {
+    t->clear();
+    t->setColumnCount(int(columns.size()));
+    t->setRowCount(int(rows.size()));
+    t->setHorizontalHeaderLabels(columns);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        t->setVerticalHeaderItem(r, new QTableWidgetItem(rows[std::size_t(r)].first));
+        for (int c = 0; c < int(rows[std::size_t(r)].second.size()); ++c) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(shortNumber(rows[std::size_t(r)].second[std::size_t(c)])));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setItem(r, c, item);
+        }
+    }
+}
+
+std::vector<double> values(const NodeValues& v, int n, double sum) {
+    std::vector<double> out(v.begin(), v.begin() + n);
+    out.push_back(sum);
+    return out;
+}
+
+}  // namespace
+
+InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle("Inspector");
+    setAccessibleName("Inspector");
+    // The main window keeps the keyboard, for P and Escape over the views.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    place = new QLabel(this);
+    place->setAccessibleName("Inspected point");
+    place->setToolTip("Which point the values are for: under the pointer, or pinned with P");
+    place->setWordWrap(true);
+    preimage = new QComboBox(this);
+    preimage->setAccessibleName("Preimage");
+    preimage->setToolTip("Where the element folds, a point of it has several preimages: which one the tables show");
+    point = table(this, "Point", "The point in natural coordinates (xi, eta) and in centred coordinates (x, y, y up)");
+    shape = table(this, "Shape functions", "Each node's shape function and its derivatives at the point, and their sums");
+    jacobian = table(this, "Jacobian",
+                     "J = [dx/dxi dy/dxi; dx/deta dy/deta], rows by xi and eta as textbooks write it, its inverse and determinant");
+    strain = table(this, "Strain-displacement matrix B", "B for plane problems: rows epsilon x, epsilon y, gamma xy; columns u1, v1, u2, v2, ...");
+    auto* convention = new QLabel(
+        "J = [\u2202x/\u2202\u03BE  \u2202y/\u2202\u03BE; \u2202x/\u2202\u03B7  \u2202y/\u2202\u03B7]: rows by \u03BE and \u03B7, as "
+        "textbooks write it. det J in device pixels\u00B2, and as a ratio to the identity map's (stretched by).",
+        this);
+    convention->setAccessibleName("Convention");
+    convention->setToolTip("How J is laid out, and what det J's ratio means");
+    convention->setWordWrap(true);
+    copyButton = new QPushButton("&Copy", this);
+    copyButton->setAccessibleName("Copy the values");
+    copyButton->setToolTip("Every value as plain text, a quantity a line, with 17 significant digits");
+    copyLatexButton = new QPushButton("Copy as &LaTeX", this);
+    copyLatexButton->setAccessibleName("Copy the values as LaTeX");
+    copyLatexButton->setToolTip("Every value as LaTeX bmatrix environments, for lecture notes");
+    connect(copyButton, &QPushButton::clicked, this, [this] {
+        if (const PointInspection* p = shownPoint()) QApplication::clipboard()->setText(QString::fromStdString(inspectionText(*p)));
+    });
+    connect(copyLatexButton, &QPushButton::clicked, this, [this] {
+        if (const PointInspection* p = shownPoint()) QApplication::clipboard()->setText(QString::fromStdString(inspectionLatex(*p)));
+    });
+    connect(preimage, &QComboBox::currentIndexChanged, this, [this] { fillTables(); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(copyButton);
+    buttons->addWidget(copyLatexButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(place);
+    layout->addWidget(preimage);
+    layout->addWidget(point);
+    layout->addWidget(shape);
+    layout->addWidget(convention);
+    layout->addWidget(jacobian);
+    layout->addWidget(strain);
+    layout->addLayout(buttons);
+    showPoints({}, "Point at either view, or pin a point with P");
+}
+
+void InspectorWindow::showPoints(const std::vector<PointInspection>& points, const QString& where) {
+    points_ = points;
+    place->setText(where);
+    {
+        const QSignalBlocker quiet(preimage);
+        preimage->clear();
+        for (std::size_t k = 0; k < points_.size(); ++k)
+            preimage->addItem(QString("Preimage %1 of %2: (\u03BE, \u03B7) = (%3, %4)")
+                                  .arg(k + 1)
+                                  .arg(points_.size())
+                                  .arg(QString::fromStdString(shortNumber(points_[k].xi)), QString::fromStdString(shortNumber(points_[k].eta))));
+    }
+    preimage->setVisible(points_.size() > 1);
+    copyButton->setEnabled(!points_.empty());
+    copyLatexButton->setEnabled(!points_.empty());
+    fillTables();
+}
+
+const PointInspection* InspectorWindow::shownPoint() const {
+    if (points_.empty()) return nullptr;
+    return &points_[std::size_t(std::max(0, preimage->currentIndex()))];
+}
+
+void InspectorWindow::fillTables() {
+    const PointInspection* p = shownPoint();
+    if (!p) {
+        for (QTableWidget* t : {point, shape, jacobian, strain}) {
+            t->clear();
+            t->setRowCount(0);
+            t->setColumnCount(0);
+        }
+        return;
+    }
+    fill(point, {"\u03BE", "\u03B7", "x", "y"}, {{"at", {p->xi, p->eta, p->x, p->y}}});
+
+    QStringList nodes;
+    for (int k = 1; k <= p->nodes; ++k) nodes << QString("node %1").arg(k);
+    nodes << "sum";
+    std::vector<std::pair<QString, std::vector<double>>> rows{
+        {"N", values(p->N, p->nodes, p->sumN)},
+        {"\u2202N/\u2202\u03BE", values(p->dNdXi, p->nodes, p->sumdNdXi)},
+        {"\u2202N/\u2202\u03B7", values(p->dNdEta, p->nodes, p->sumdNdEta)},
+    };
+    if (p->inverse) {
+        double sx = 0, sy = 0;
+        for (int k = 0; k < p->nodes; ++k) sx += p->inverse->dNdx[std::size_t(k)], sy += p->inverse->dNdy[std::size_t(k)];
+        rows.push_back({"\u2202N/\u2202x", values(p->inverse->dNdx, p->nodes, sx)});
+        rows.push_back({"\u2202N/\u2202y", values(p->inverse->dNdy, p->nodes, sy)});
+    }
+    fill(shape, nodes, rows);
+
+    std::vector<std::pair<QString, std::vector<double>>> j{
+        {"J, row \u03BE", {p->J[0], p->J[1]}},
+        {"J, row \u03B7", {p->J[2], p->J[3]}},
+        {"det J (px\u00B2, ratio)", {p->detJ, p->detJRatio}},
+    };
+    if (p->inverse) {
+        j.push_back({"J\u207B\u00B9, row 1", {p->inverse->Jinv[0], p->inverse->Jinv[1]}});
+        j.push_back({"J\u207B\u00B9, row 2", {p->inverse->Jinv[2], p->inverse->Jinv[3]}});
+    }
+    fill(jacobian, {"1", "2"}, j);
+
+    if (!p->inverse) {
+        fill(strain, {"det J = 0: J has no inverse here"}, {});
+        return;
+    }
+    QStringList dofs;
+    for (int k = 1; k <= p->nodes; ++k) dofs << QString("u%1").arg(k) << QString("v%1").arg(k);
+    const std::vector<double>& B = p->inverse->B;
+    const std::size_t columns = std::size_t(2 * p->nodes);
+    fill(strain, dofs,
+         {{"\u03B5x", {B.begin(), B.begin() + std::ptrdiff_t(columns)}},
+          {"\u03B5y", {B.begin() + std::ptrdiff_t(columns), B.begin() + std::ptrdiff_t(2 * columns)}},
+          {"\u03B3xy", {B.begin() + std::ptrdiff_t(2 * columns), B.end()}}});
+}
