@@ -52,7 +52,7 @@ std::string elementViewText(const std::optional<PlacedElement>& shown, int width
         const NaturalPoint& q = found[k];
         const double det = shown->element.jacobian(q.xi, q.eta).det();
         text += (k == 0 ? ": " : "; and ") + std::string("(\u03BE, \u03B7) = ") + naturalPair(q.xi, q.eta, 3) +
-                ", det J = " + number(det, 0);
+                ", det J = " + number(det, 0) + " px\u00B2 (stretched by " + number(detJRatio(det, width), 2) + ")";
     }
     return text;
 }
@@ -65,7 +65,7 @@ std::string referenceViewText(int width, int height, int px, int py) {
     return text + ": (\u03BE, \u03B7) = " + naturalPair(c.X / half, c.Y / half, 3);
 }
 
-std::string elementStateText(const std::optional<PlacedElement>& shown) {
+std::string elementStateText(const std::optional<PlacedElement>& shown, int viewWidth) {
     if (!shown) return "";
     const Element& element = shown->element;
     const std::string name = element.kind().name;
@@ -85,7 +85,8 @@ std::string elementStateText(const std::optional<PlacedElement>& shown) {
     switch (v.shape) {
         case ElementShape::Valid:
             return name + " is valid: det J from " + number(v.smallestDetJ, 0) + " to " + number(v.largestDetJ, 0) +
-                   " (ratio " + number(v.largestDetJ / v.smallestDetJ, 2) + ")";
+                   " px\u00B2 (stretched by " + number(detJRatio(v.smallestDetJ, viewWidth), 2) + " to " +
+                   number(detJRatio(v.largestDetJ, viewWidth), 2) + ", ratio " + number(v.largestDetJ / v.smallestDetJ, 2) + ")";
         case ElementShape::Mirrored:
             return name + " is mirrored: det J < 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)";
         case ElementShape::Folded:
@@ -96,10 +97,10 @@ std::string elementStateText(const std::optional<PlacedElement>& shown) {
     return "";
 }
 
-std::string dragText(const PlacedElement& shown, int nodeIndex, bool liveTransformWaits) {
+std::string dragText(const PlacedElement& shown, int nodeIndex, bool liveTransformWaits, int viewWidth) {
     const TPoint node = shown.element.node(nodeIndex);
     std::string text = "Node " + std::to_string(shown.element.naturalNode(nodeIndex).number) + " at centred (" +
-                       number(node.X, 0) + ", " + number(node.Y, 0) + "). " + elementStateText(shown);
+                       number(node.X, 0) + ", " + number(node.Y, 0) + "). " + elementStateText(shown, viewWidth);
     if (liveTransformWaits) text += ". No live transform: the reference view holds a picture that is not a bitmap";
     return text;
 }

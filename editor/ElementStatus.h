@@ -11,16 +11,18 @@
 
 // The pointer over the element view's pixel (px, py) of a view of the given
 // size: the pixel, its centred coordinates, and, once the element is
-// complete, every (xi, eta) the element maps there with det J.
+// complete, every (xi, eta) the element maps there with det J, in px^2 and
+// as how much it stretches the reference square (detJRatio).
 std::string elementViewText(const std::optional<PlacedElement>& shown, int width, int height, int px, int py);
 
 // The pointer over the reference view: the pixel, its centred coordinates,
 // and (xi, eta) inside the reference square.
 std::string referenceViewText(int width, int height, int px, int py);
 
-// Otherwise: what the next press places, or the element's validity.
-std::string elementStateText(const std::optional<PlacedElement>& shown);
+// Otherwise: what the next press places, or the element's validity, on an
+// element view `viewWidth` pixels wide.
+std::string elementStateText(const std::optional<PlacedElement>& shown, int viewWidth);
 
 // While a node is dragged: its number, where it is, and the element's
 // validity; and why the live transform waits, when it does.
-std::string dragText(const PlacedElement& shown, int nodeIndex, bool liveTransformWaits);
+std::string dragText(const PlacedElement& shown, int nodeIndex, bool liveTransformWaits, int viewWidth);

@@ -5,7 +5,7 @@
 std::string statusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer) {
     const std::optional<PlacedElement> shown = editor.shownElement();
     if (std::optional<GrabbedNode> node = editor.grabbedNode(); node && shown)
-        return dragText(*shown, node->index, editor.liveTransformWaits());
+        return dragText(*shown, node->index, editor.liveTransformWaits(), editor.Image2.Width());
     if (!notice.empty()) return notice;
     switch (pointer.over) {
         case PointerPlace::Over::ElementView:
@@ -21,5 +21,5 @@ std::string statusLineText(const ElementEditor& editor, const std::string& notic
             return "Start with a pattern on the left: Draw Grid, or File > Open Picture (Ctrl+O)";
         return "Now place an element on the right: Draw 4 NodePoly or Draw 8 NodePoly, then click its nodes";
     }
-    return elementStateText(shown);
+    return elementStateText(shown, editor.Image2.Width());
 }

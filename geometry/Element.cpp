@@ -270,3 +270,8 @@ ElementValidity Element::validity() const {
         }
     return classify(s.positive, s.negative, s.touchesZero, s.smallest, s.largest);
 }
+
+double detJRatio(double detJ, int viewWidth) {
+    const double halfSide = ReferenceSquareSide / 2.0 * viewWidth / 400.0;
+    return detJ / (halfSide * halfSide);
+}

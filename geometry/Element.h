@@ -51,6 +51,13 @@ struct Jacobian {
     double det() const { return dxdXi * dydEta - dxdEta * dydXi; }
 };
 
+// det J over the identity map's on an element view `viewWidth` pixels wide:
+// how much the element stretches the reference square's areas, the same at
+// every display density. On the design's 400-pixel view the identity map
+// x = 100 xi, y = 100 eta has det J = 100^2; wider views draw elements larger
+// in proportion.
+double detJRatio(double detJ, int viewWidth);
+
 struct NaturalPoint {
     double xi = 0, eta = 0;
 };

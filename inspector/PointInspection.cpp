@@ -24,10 +24,7 @@ PointInspection inspectPoint(const Element& element, double xi, double eta, int 
     const Jacobian j = element.jacobian(xi, eta);
     p.J = {j.dxdXi, j.dydXi, j.dxdEta, j.dydEta};
     p.detJ = j.det();
-    // On a 400-pixel view the identity map x = 100 xi, y = 100 eta has
-    // det J = 100^2; on a wider view elements are drawn larger in proportion.
-    const double halfSide = ReferenceSquareSide / 2.0 * viewWidth / 400.0;
-    p.detJRatio = p.detJ / (halfSide * halfSide);
+    p.detJRatio = detJRatio(p.detJ, viewWidth);
     if (p.detJ == 0) return p;
 
     PointInspection::Inverse inv;

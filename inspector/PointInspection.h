@@ -21,9 +21,7 @@ struct PointInspection {
     // Rows by xi and eta: J = [dx/dxi dy/dxi; dx/deta dy/deta].
     std::array<double, 4> J{};
     double detJ = 0;
-    // det J over that of the identity map onto a square of the reference
-    // square's size on a view of the same width: 1 there at every density.
-    double detJRatio = 0;
+    double detJRatio = 0;  // "stretched by": see detJRatio in Element.h
     // Where det J is 0 nothing below exists.
     struct Inverse {
         std::array<double, 4> Jinv{};  // row by row

@@ -183,7 +183,7 @@ void TForm1::placeReadyMade(const ReadyMadeElement& element) {
         Editor.placeElement(*element.kind, nodes);
     });
     // What it is and, from the status line's usual text, whether it is valid.
-    notice_ = std::string(element.name) + ": " + elementStateText(Editor.shownElement());
+    notice_ = std::string(element.name) + ": " + elementStateText(Editor.shownElement(), Editor.Image2.Width());
     updateStatusLine();
 }
 

@@ -148,7 +148,7 @@ TEST_F(ElementEditorTest, ADragShowsTheDraggedElement) {
     EXPECT_TRUE(editor.dragNodeTo(320, 90, false));
     EXPECT_EQ(&editor.shownElement()->element.kind(), &FourNodeQuad);
     EXPECT_EQ(Nodes4[2], (TPoint{120, 110}));
-    EXPECT_EQ(dragText(*editor.shownElement(), 2, false).rfind("Node 3 at centred (120, 110). Four-node element is valid", 0), 0u);
+    EXPECT_EQ(dragText(*editor.shownElement(), 2, false, 400).rfind("Node 3 at centred (120, 110). Four-node element is valid", 0), 0u);
 }
 
 // The transforms and the drags only read the reference view: its revision
@@ -319,13 +319,13 @@ TEST_F(ElementEditorTest, TheNineNodeSquareTransformsAsTheEightNodeSquare) {
     EXPECT_TRUE(pixelsOf(editor.Image2) == eight);
     ASSERT_TRUE(editor.shownElement());
     EXPECT_EQ(&editor.shownElement()->element.kind(), &NineNodeQuad);
-    EXPECT_EQ(elementStateText(editor.shownElement()).rfind("Nine-node element is valid", 0), 0u) << elementStateText(editor.shownElement());
+    EXPECT_EQ(elementStateText(editor.shownElement(), 400).rfind("Nine-node element is valid", 0), 0u) << elementStateText(editor.shownElement(), 400);
 }
 
 TEST_F(ElementEditorTest, TheStatusLineNamesTheCentreNode) {
     editor.drawNineNodePoly();
     for (int k = 0; k < 8; ++k) editor.Image2MouseDown(100 + 10 * k, 100);
-    EXPECT_EQ(elementStateText(editor.shownElement()), "Nine-node element: press 9 of 9, node 9, centre (\u03BE, \u03B7) = (0, 0)");
+    EXPECT_EQ(elementStateText(editor.shownElement(), 400), "Nine-node element: press 9 of 9, node 9, centre (\u03BE, \u03B7) = (0, 0)");
 }
 
 }  // namespace

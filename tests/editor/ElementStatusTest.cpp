@@ -13,7 +13,7 @@ namespace {
 class ElementStatusTest : public testing::Test {
 protected:
     void SetUp() override { resetElementState(); }
-    std::string state() const { return elementStateText(editor.shownElement()); }
+    std::string state() const { return elementStateText(editor.shownElement(), 400); }
     std::string overElement(int x, int y) const { return elementViewText(editor.shownElement(), 400, 400, x, y); }
     // Places a four-node element by presses at centred coordinates.
     void placeFour(std::initializer_list<TPoint> nodes) {
@@ -44,9 +44,9 @@ TEST_F(ElementStatusTest, GivesTheValidityOnceEveryNodeIsPlacedAndAfterATransfor
     };
     const Case cases[] = {
         {"square", {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}},
-         "Four-node element is valid: det J from 10000 to 10000 (ratio 1.00)"},
+         "Four-node element is valid: det J from 10000 to 10000 px\u00B2 (stretched by 1.00 to 1.00, ratio 1.00)"},
         {"trapezoid", {{-100, -100}, {100, -100}, {50, 100}, {-50, 100}},
-         "Four-node element is valid: det J from 5000 to 10000 (ratio 2.00)"},
+         "Four-node element is valid: det J from 5000 to 10000 px\u00B2 (stretched by 0.50 to 1.00, ratio 2.00)"},
         {"clockwise", {{-100, -100}, {-100, 100}, {100, 100}, {100, -100}},
          "Four-node element is mirrored: det J < 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)"},
         {"bow-tie", {{-100, -100}, {100, -100}, {-100, 100}, {100, 100}},
@@ -67,7 +67,7 @@ TEST_F(ElementStatusTest, FindsThePointerInTheElementAndTheReferenceSquare) {
     placeFour({{-100, -100}, {100, -100}, {100, 100}});
     EXPECT_EQ(overElement(250, 150), "Pixel (250, 150), centred (50, 50)");  // not all placed
     editor.Image2MouseDown(100, 100);
-    EXPECT_EQ(overElement(250, 150), "Pixel (250, 150), centred (50, 50): (\u03BE, \u03B7) = (0.500, 0.500), det J = 10000");
+    EXPECT_EQ(overElement(250, 150), "Pixel (250, 150), centred (50, 50): (\u03BE, \u03B7) = (0.500, 0.500), det J = 10000 px\u00B2 (stretched by 1.00)");
     EXPECT_EQ(overElement(10, 10), "Pixel (10, 10), centred (\u2212190, 190): outside the element");
 
     // Beside a fold the element covers the point twice.
@@ -107,7 +107,7 @@ TEST_F(ElementStatusTest, TheStatusLineShowsTheDragThenANoticeThenThePointerThen
     for (const Case& c : cases) EXPECT_EQ(statusLineText(editor, c.notice, c.pointer), c.shown) << c.name;
 
     ASSERT_TRUE(editor.grabNodeNear(300, 100));
-    const std::string dragging = dragText(*editor.shownElement(), 2, false);
+    const std::string dragging = dragText(*editor.shownElement(), 2, false, 400);
     for (const Case& c : cases) EXPECT_EQ(statusLineText(editor, c.notice, c.pointer), dragging) << c.name << ", dragging";
 }
 
@@ -120,7 +120,7 @@ TEST(StatusLineTextTest, BeforeAnyElementSaysWhatToDoFirst) {
     EXPECT_EQ(statusLineText(editor, "", elsewhere),
               "Now place an element on the right: Draw 4 NodePoly or Draw 8 NodePoly, then click its nodes");
     editor.Button5Click();
-    EXPECT_EQ(statusLineText(editor, "", elsewhere), elementStateText(editor.shownElement()));
+    EXPECT_EQ(statusLineText(editor, "", elsewhere), elementStateText(editor.shownElement(), 400));
 }
 
 }  // namespace
