@@ -25,17 +25,35 @@ QTableWidget* table(QWidget* parent, const char* name, const char* toolTip) {
     return t;
 }
 
+// A cell's or header's text, its item made when missing. Items are kept and
+// their texts changed, so that a screen reader reading the table while the
+// pointer moves does not lose the cells it holds.
+void setText(QTableWidgetItem* (QTableWidget::*get)(int) const, void (QTableWidget::*set)(int, QTableWidgetItem*), QTableWidget* t,
+             int k, const QString& text) {
+    if (QTableWidgetItem* item = (t->*get)(k)) {
+        if (item->text() != text) item->setText(text);
+        return;
+    }
+    (t->*set)(k, new QTableWidgetItem(text));
+}
+
 // Sets a table's headers and cells: one row a label, values right-aligned
-// with 4 significant digits; a missing value shows as a dash.
+// with 4 significant digits.
 void fill(QTableWidget* t, const QStringList& columns, const std::vector<std::pair<QString, std::vector<double>>>& rows) {
-    t->clear();
     t->setColumnCount(int(columns.size()));
     t->setRowCount(int(rows.size()));
-    t->setHorizontalHeaderLabels(columns);
+    for (int c = 0; c < int(columns.size()); ++c)
+        setText(&QTableWidget::horizontalHeaderItem, &QTableWidget::setHorizontalHeaderItem, t, c, columns[c]);
     for (int r = 0; r < int(rows.size()); ++r) {
-        t->setVerticalHeaderItem(r, new QTableWidgetItem(rows[std::size_t(r)].first));
-        for (int c = 0; c < int(rows[std::size_t(r)].second.size()); ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(shortNumber(rows[std::size_t(r)].second[std::size_t(c)])));
+        setText(&QTableWidget::verticalHeaderItem, &QTableWidget::setVerticalHeaderItem, t, r, rows[std::size_t(r)].first);
+        for (int c = 0; c < int(columns.size()); ++c) {
+            const std::vector<double>& values = rows[std::size_t(r)].second;
+            const QString text = c < int(values.size()) ? QString::fromStdString(shortNumber(values[std::size_t(c)])) : QString();
+            if (QTableWidgetItem* item = t->item(r, c)) {
+                if (item->text() != text) item->setText(text);
+                continue;
+            }
+            auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             t->setItem(r, c, item);
         }
@@ -105,6 +123,14 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 }
 
 void InspectorWindow::showPoints(const std::vector<PointInspection>& points, const QString& where) {
+    // The pointer moves far more often than what it points at changes.
+    auto same = [](const std::vector<PointInspection>& a, const std::vector<PointInspection>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t k = 0; k < a.size(); ++k)
+            if (inspectionText(a[k]) != inspectionText(b[k])) return false;
+        return true;
+    };
+    if (where == place->text() && same(points, points_)) return;
     points_ = points;
     place->setText(where);
     {
@@ -131,7 +157,6 @@ void InspectorWindow::fillTables() {
     const PointInspection* p = shownPoint();
     if (!p) {
         for (QTableWidget* t : {point, shape, jacobian, strain}) {
-            t->clear();
             t->setRowCount(0);
             t->setColumnCount(0);
         }

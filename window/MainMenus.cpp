@@ -113,7 +113,8 @@ std::vector<Menu> menus() {
              Separator,
              {"&Inspector", "Ctrl+I", "N, their derivatives, J, det J, J's inverse and B at the point under the pointer or pinned",
               [](TForm1& w) { w.showInspector(); }},
-             {"&Pin Point Under Pointer", "P", "Pins the point under the pointer for the inspector, or unpins it (Escape unpins it too)",
+             // P is the window's own key (TForm1::keyPressEvent); the text after the tab shows it.
+             {"&Pin Point Under Pointer\tP", "", "Pins the point under the pointer for the inspector, or unpins it (Escape unpins it too)",
               [](TForm1& w) { w.togglePin(); }},
          }},
         {"&Help",

@@ -190,8 +190,6 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize), askForFile(askWithFil
     Image2Widget->installEventFilter(this);
 
     buildMenus();
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &TForm1::unpin);
     // The window grows by the menu bar; the client area keeps the design's size.
     resize(DesignClientSize.width(), DesignClientSize.height() + menuBar()->sizeHint().height());
     // Dropped files, for pictures at hand in a file manager.
@@ -266,10 +264,27 @@ void TForm1::dropEvent(QDropEvent* event) {
     openFile(urls.front().toLocalFile());
 }
 
+// P and Escape reach the window from whichever of its controls has the
+// keyboard, none of which takes them; a shortcut would depend on which of
+// the program's windows the platform calls active.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_P && event->modifiers() == Qt::NoModifier) {
+        togglePin();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && pinned_) {
+        unpin();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image2Widget && event->type() == QEvent::KeyPress && elementViewKey(static_cast<QKeyEvent*>(event)))
         return true;
-    if (event->type() == QEvent::Enter) {
+    // The element view is watched for its keys; the pointer entering it is
+    // over a view, and its next move says where.
+    if (event->type() == QEvent::Enter && watched != Image2Widget) {
         pointer_.reset();
         updateStatusLine();
     }

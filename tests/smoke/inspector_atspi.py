@@ -1,0 +1,64 @@
+#!/usr/bin/python3
+"""Reads the inspector as a screen reader does, through AT-SPI, and presses its Copy button.
+
+    inspector_atspi.py table NAME     prints the table's column headers, then each row's cells, tab-separated
+    inspector_atspi.py press NAME     presses the inspector's button of that accessible name
+
+Exits non-zero when the program, its inspector or the control cannot be found.
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def find(node, wanted):
+    """The first node below `node`, depth first, that `wanted` accepts."""
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        if wanted(child):
+            return child
+        found = find(child, wanted)
+        if found is not None:
+            return found
+    return None
+
+
+def inspector():
+    for _ in range(50):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name != 'isoparametric':
+                continue
+            # A top-level window of the program's, whatever role the toolkit gives it.
+            for i in range(app.childCount):
+                window = app.getChildAtIndex(i)
+                if window is not None and window.name == 'Inspector':
+                    return window
+        time.sleep(0.2)
+    raise SystemExit('no Inspector window reached the accessibility bus')
+
+
+def main():
+    what, name = sys.argv[1:3]
+    frame = inspector()
+    if what == 'table':
+        node = find(frame, lambda n: n.getRoleName() == 'table' and n.name == name)
+        if node is None:
+            raise SystemExit(f'no table {name!r} in the inspector')
+        table = node.queryTable()
+        print('\t'.join(table.getColumnDescription(c) for c in range(table.nColumns)))
+        for r in range(table.nRows):
+            print('\t'.join([table.getRowDescription(r)] + [table.getAccessibleAt(r, c).name for c in range(table.nColumns)]))
+    elif what == 'press':
+        node = find(frame, lambda n: n.getRoleName() == 'push button' and n.name == name)
+        if node is None:
+            raise SystemExit(f'no button {name!r} in the inspector')
+        node.queryAction().doAction(0)
+    else:
+        raise SystemExit(f'unknown request {what}')
+
+
+if __name__ == '__main__':
+    main()

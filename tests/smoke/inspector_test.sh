@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The inspector through the real program in a real X server (Xvfb), read as
+# a screen reader reads it (AT-SPI): the ready-made four-node square, the
+# point under the pointer pinned with P, its shape-function table read
+# through the accessibility interface and its values copied with the Copy
+# button, each checked against the closed forms worked out here; the pinned
+# point's mark drawn over the views only, gone with Escape. Run it under
+# dbus-run-session, which gives it a session bus of its own.
+#   inspector_test.sh PROGRAM
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xsession.sh"
+work=$xsession_work
+
+keys() {
+  xdotool windowfocus --sync "$window"
+  xdotool key "$@"
+}
+# The pointer onto device pixel (X, Y) of the element view or the reference
+# view, through a pixel beside it: a move to where the pointer already is
+# reports nothing.
+point_at() {
+  local left=$1 x=$2 y=$3
+  xdotool mousemove --window "$window" $((left + x - 1)) $((24 + y + XSESSION_CLIENT_TOP))
+  sleep 0.2
+  xdotool mousemove --window "$window" $((left + x)) $((24 + y + XSESSION_CLIENT_TOP))
+  sleep 0.3
+}
+atspi() { /usr/bin/python3 "$here/inspector_atspi.py" "$@"; }
+same_views() { python3 "$here/compare_shown.py" dumps "$1" "$2" >"$work/compare.log" 2>&1; }
+
+xsession_start 1
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+sleep 1
+xsession_run_program "$program"
+xsession_click_button grid
+keys alt+l
+sleep 0.2
+xdotool key r
+sleep 0.2
+xdotool key f
+sleep 0.2
+xdotool key Return
+keys ctrl+i
+xsession_wait_window "^Inspector$" >/dev/null || { echo "the inspector did not open"; exit 1; }
+sleep 0.5
+xsession_dump "$work/unpinned.xwd"
+
+# Pixel (250, 150) of the element view is centred (50, 50): (xi, eta) = (0.5, 0.5).
+xdotool windowfocus --sync "$window"
+point_at 446 250 150
+xdotool key p
+sleep 0.3
+point_at 24 120 260  # over the reference view: the pinned point stays
+xsession_dump "$work/pinned.xwd"
+if same_views "$work/pinned.xwd" "$work/unpinned.xwd"; then echo "the pinned point is not marked over the views"; exit 1; fi
+
+atspi table "Shape functions" >"$work/table.txt"
+atspi press "Copy the values"
+sleep 0.5
+xclip -o -selection clipboard >"$work/copied.txt"
+python3 - "$work/table.txt" "$work/copied.txt" <<'PY'
+import sys
+
+table = [line.split('\t') for line in open(sys.argv[1]).read().splitlines()]
+copied = {f[0]: [float(v) for v in f[1:]] for f in (line.split('\t') for line in open(sys.argv[2]).read().splitlines())}
+xi = eta = 0.5
+corners = [(-1, -1), (1, -1), (1, 1), (-1, 1)]
+N = [(1 + a * xi) * (1 + b * eta) / 4 for a, b in corners]
+dxi = [a * (1 + b * eta) / 4 for a, b in corners]
+deta = [b * (1 + a * xi) / 4 for a, b in corners]
+# The square of side 200: x = 100 xi, y = 100 eta, J = 100 I.
+want = {'xi_eta': [xi, eta], 'x_y': [50, 50], 'N': N, 'dN/dxi': dxi, 'dN/deta': deta, 'J': [100, 0, 0, 100],
+        'detJ': [10000, 1], 'Jinv': [0.01, 0, 0, 0.01], 'dN/dx': [d / 100 for d in dxi], 'dN/dy': [d / 100 for d in deta]}
+want['B'] = sum(([dx, 0] for dx in want['dN/dx']), []) + sum(([0, dy] for dy in want['dN/dy']), []) + \
+    sum(([dy, dx] for dx, dy in zip(want['dN/dx'], want['dN/dy'])), [])
+for name, values in want.items():
+    got = copied.get(name)
+    if got is None or len(got) != len(values) or any(abs(g - w) > 1e-9 * max(1, abs(w)) for g, w in zip(got, values)):
+        raise SystemExit(f'copied {name}: {got}, expected {values}')
+if table[0] != ['node 1', 'node 2', 'node 3', 'node 4', 'sum']:
+    raise SystemExit(f'the shape functions table has the columns {table[0]}')
+row = table[1]
+if row[0] != 'N' or [float(v) for v in row[1:5]] != N or float(row[5]) != 1:
+    raise SystemExit(f'the shape functions table reads {row}')
+print('inspector: the pinned point copied and read through AT-SPI as the closed forms give it')
+PY
+
+keys Escape
+sleep 0.3
+xsession_dump "$work/unpinned_again.xwd"
+same_views "$work/unpinned_again.xwd" "$work/unpinned.xwd" || { echo "Escape left the views changed:"; cat "$work/compare.log"; exit 1; }
+echo "inspector: Escape unpinned, the views as before"
