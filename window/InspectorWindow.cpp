@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -19,9 +20,13 @@ QTableWidget* table(QWidget* parent, const char* name, const char* toolTip) {
     t->setToolTip(toolTip);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Columns wide enough for any value of 4 significant digits, set once:
+    // sizing them to their contents on every pointer move costs tens of
+    // milliseconds.
+    t->horizontalHeader()->setDefaultSectionSize(t->fontMetrics().horizontalAdvance("-0.0000e-00") + 8);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->setMinimumWidth(t->fontMetrics().horizontalAdvance("det J (px\u00B2, ratio)") + 12);
     return t;
 }
 
@@ -41,7 +46,12 @@ void setText(QTableWidgetItem* (QTableWidget::*get)(int) const, void (QTableWidg
 // with 4 significant digits.
 void fill(QTableWidget* t, const QStringList& columns, const std::vector<std::pair<QString, std::vector<double>>>& rows) {
     t->setColumnCount(int(columns.size()));
-    t->setRowCount(int(rows.size()));
+    if (t->rowCount() != int(rows.size()) || t->maximumHeight() == QWIDGETSIZE_MAX) {
+        t->setRowCount(int(rows.size()));
+        // No taller than its rows, with room for a scroll bar.
+        t->setMaximumHeight(t->horizontalHeader()->sizeHint().height() + int(rows.size()) * t->verticalHeader()->defaultSectionSize() +
+                            2 * t->frameWidth() + t->horizontalScrollBar()->sizeHint().height());
+    }
     for (int c = 0; c < int(columns.size()); ++c)
         setText(&QTableWidget::horizontalHeaderItem, &QTableWidget::setHorizontalHeaderItem, t, c, columns[c]);
     for (int r = 0; r < int(rows.size()); ++r) {
@@ -118,8 +128,10 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     layout->addWidget(convention);
     layout->addWidget(jacobian);
     layout->addWidget(strain);
+    layout->addStretch();
     layout->addLayout(buttons);
     showPoints({}, "Point at either view, or pin a point with P");
+    resize(720, 620);
 }
 
 void InspectorWindow::showPoints(const std::vector<PointInspection>& points, const QString& where) {

@@ -1,0 +1,74 @@
+// The inspector following the pointer over the curved eight-node element:
+// the computing alone (the preimage of a pixel and every quantity at it),
+// and one pointer move through the real window, without painting (repaint 0),
+// until what changed has repainted (1), and with the whole inspector painted
+// again (2). The density comes from QT_SCALE_FACTOR (1 when unset): run it
+// at 2, where the views are 800 x 800 device pixels.
+//
+//   QT_SCALE_FACTOR=2 build/bench/inspector_bench
+
+#include "InspectorWindow.h"
+#include "PointInspection.h"
+#include "support/CurvedElement.h"
+#include "window/ElementPresses.h"
+#include "QtBenchmarkMain.h"
+
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The curved element scaled to a view `side` pixels wide, as on the screen.
+std::vector<TPoint> curvedNodes(int side) {
+    std::vector<TPoint> nodes;
+    for (TPoint p : CurvedEightNodeElement) nodes.push_back({p.X * side / 400, p.Y * side / 400});
+    return nodes;
+}
+
+void BM_InspectPixel(benchmark::State& state) {
+    const int side = int(state.range(0));
+    const Element element(EightNodeQuad, curvedNodes(side));
+    int step = 0;
+    for (auto _ : state) {
+        const int px = side / 2 + (step++ % 2 ? side / 10 : -side / 12), py = side / 2 - side / 9;
+        for (const NaturalPoint& q : elementPointsAt(element, side, side, px, py))
+            benchmark::DoNotOptimize(inspectPoint(element, q.xi, q.eta, side));
+    }
+    state.SetLabel(std::to_string(side) + " x " + std::to_string(side));
+}
+BENCHMARK(BM_InspectPixel)->Arg(400)->Arg(800)->ArgName("side")->Unit(benchmark::kMicrosecond);
+
+void BM_InspectorPointerMove(benchmark::State& state) {
+    TForm1 window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("window not exposed");
+        return;
+    }
+    const int side = window.Editor.Image2.Width();
+    window.Button6Click();
+    window.Button4Click();
+    for (TPoint p : curvedNodes(side)) window.Image2MouseDown(side / 2 + p.X, side / 2 - p.Y);
+    window.Button3Click();
+    window.showInspector();
+    QCoreApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        const int px = side / 2 + (step++ % 2 ? side / 10 : -side / 12), py = side / 2 - side / 9;
+        const QPointF at = element_presses::windowPositionOf(window, px, py);
+        QMouseEvent move(QEvent::MouseMove, at, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &move);
+        // What changed is repainted, as the screen would: the cells whose
+        // texts moved on (repaint 1), or the whole window (repaint 2).
+        if (state.range(0) == 1) QCoreApplication::processEvents();
+        if (state.range(0) == 2) window.inspector->repaint();
+    }
+    state.SetLabel("density " + std::to_string(window.devicePixelRatioF()).substr(0, 4) + ", " + std::to_string(side) + " x " +
+                   std::to_string(side));
+}
+BENCHMARK(BM_InspectorPointerMove)->Arg(0)->Arg(1)->Arg(2)->ArgName("repaint")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return runQtBenchmarks(argc, argv); }
