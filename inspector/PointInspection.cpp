@@ -119,3 +119,18 @@ std::vector<NaturalPoint> elementPointsAt(const Element& element, int width, int
     const TPoint c = PixelToCentred(width, height, px, py);
     return element.preimagesOf(c.X, c.Y);
 }
+
+JacobianFrame jacobianFrameAt(const Element& element, double xi, double eta) {
+    JacobianFrame f;
+    f.origin = element.map(xi, eta);
+    const Jacobian j = element.jacobian(xi, eta);
+    const double s = JacobianFrame::Step;
+    f.xiArrow = {f.origin.x + s * j.dxdXi, f.origin.y + s * j.dydXi};
+    f.etaArrow = {f.origin.x + s * j.dxdEta, f.origin.y + s * j.dydEta};
+    for (int k = 0; k < JacobianFrame::EllipsePoints; ++k) {
+        const double t = 2 * M_PI * k / JacobianFrame::EllipsePoints, c = s * std::cos(t), d = s * std::sin(t);
+        f.ellipse[std::size_t(k)] = {f.origin.x + j.dxdXi * c + j.dxdEta * d, f.origin.y + j.dydXi * c + j.dydEta * d};
+    }
+    f.flipped = j.det() < 0;
+    return f;
+}

@@ -51,3 +51,19 @@ std::string shortNumber(double value);
 // Over the element view: every preimage of the pixel's centred point.
 std::vector<NaturalPoint> referencePointsAt(int width, int height, int px, int py);
 std::vector<NaturalPoint> elementPointsAt(const Element& element, int width, int height, int px, int py);
+
+// "Jacobian at pointer": what the map does to a small neighbourhood of
+// (xi, eta), in centred coordinates of the element view. The arrows are J's
+// columns scaled by Step (a step of Step in xi or eta drawn as the distance
+// it maps to, by the map's derivative there), and the ellipse the image
+// under J of the circle of radius Step round (xi, eta): its half-axes are
+// J's singular values times Step, a circle where the map is conformal.
+struct JacobianFrame {
+    static constexpr double Step = 0.2;
+    static constexpr int EllipsePoints = 48;
+    MappedPoint origin;
+    MappedPoint xiArrow, etaArrow;  // the arrows' tips
+    std::array<MappedPoint, EllipsePoints> ellipse;
+    bool flipped = false;  // det J < 0: the frame is turned over
+};
+JacobianFrame jacobianFrameAt(const Element& element, double xi, double eta);

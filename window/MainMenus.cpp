@@ -27,7 +27,8 @@ struct MenuItem {
     const char* toolTip;
     std::function<void(TForm1&)> run;
     QCheckBox* TForm1::*box = nullptr;
-    QAction* TForm1::*action = nullptr;  // where the window keeps the item, to enable it
+    QAction* TForm1::*action = nullptr;  // where the window keeps the item
+    bool checkable = false;              // a switch of its own, not a check box's
 };
 struct Menu {
     const char* title;
@@ -110,6 +111,9 @@ std::vector<Menu> menus() {
               &TForm1::naturalLinesBox},
              {"Node &Numbers", "", "Numbers the nodes on both views", nullptr, &TForm1::nodeNumbersBox},
              {"Live &Transform", "", "While a node is dragged, the picture follows it", nullptr, &TForm1::liveTransformBox},
+             {"Jacobian at &Pointer", "",
+              "Draws J at the point under the pointer: its columns as arrows, and the ellipse a small circle of (\u03BE, \u03B7) maps to",
+              [](TForm1& w) { w.showJacobianAtPointer(); }, nullptr, &TForm1::jacobianAtPointerAction, true},
              Separator,
              {"&Inspector", "Ctrl+I", "N, their derivatives, J, det J, J's inverse and B at the point under the pointer or pinned",
               [](TForm1& w) { w.showInspector(); }},
@@ -140,10 +144,8 @@ void TForm1::buildMenus() {
             QAction* action = menu->addAction(QString::fromUtf8(item.text));
             action->setToolTip(QString::fromUtf8(item.toolTip));
             if (*item.shortcut) action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcut)));
-            if (item.action) {
-                this->*item.action = action;
-                action->setEnabled(false);  // until there is a step to take back or do again
-            }
+            if (item.action) this->*item.action = action;
+            if (item.checkable) action->setCheckable(true);
             if (item.box) {
                 QCheckBox* box = this->*item.box;
                 action->setCheckable(true);

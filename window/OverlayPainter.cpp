@@ -156,6 +156,66 @@ void paintPinnedPoint(QPainter& painter, double ratio, double x, double y, int w
     painter.restore();
 }
 
+namespace {
+
+const QColor XiArrow(200, 30, 30), EtaArrow(30, 60, 200);
+
+// An arrow from `from` to `to`, on a white halo so that it shows on the
+// checkerboard's red and blue alike.
+void drawArrow(QPainter& painter, QPointF from, QPointF to, const QColor& color) {
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+    QPainterPath path(from);
+    path.lineTo(to);
+    if (length > 1e-9) {
+        const QPointF u = d / length, n(-u.y(), u.x());
+        const double head = std::min(7.0, length / 2);
+        path.moveTo(to - head * u + head / 2 * n);
+        path.lineTo(to);
+        path.lineTo(to - head * u - head / 2 * n);
+    }
+    painter.strokePath(path, QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(path, QPen(color, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void drawOutline(QPainter& painter, const QPolygonF& outline) {
+    for (const auto& [color, wide] : {std::pair(QColor(Qt::white), 3.0), std::pair(Ink, 1.5)}) {
+        painter.setPen(QPen(color, wide));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(outline);
+    }
+}
+
+}  // namespace
+
+void paintJacobianFrame(QPainter& painter, double ratio, const JacobianFrame& frame, int width, int height) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    auto at = [&](MappedPoint p) { return logical(viewPointOf(width, height, p.x, p.y), ratio); };
+    QPolygonF ellipse;
+    for (const MappedPoint& p : frame.ellipse) ellipse << at(p);
+    drawOutline(painter, ellipse);
+    drawArrow(painter, at(frame.origin), at(frame.xiArrow), XiArrow);
+    drawArrow(painter, at(frame.origin), at(frame.etaArrow), EtaArrow);
+    painter.restore();
+}
+
+void paintReferenceFrame(QPainter& painter, double ratio, double xi, double eta, int width, int height) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double half = ReferenceSquareSide / 2.0, step = JacobianFrame::Step * half;
+    auto at = [&](double x, double y) { return logical(viewPointOf(width, height, x, y), ratio); };
+    QPolygonF circle;
+    for (int k = 0; k < JacobianFrame::EllipsePoints; ++k) {
+        const double t = 2 * M_PI * k / JacobianFrame::EllipsePoints;
+        circle << at(xi * half + step * std::cos(t), eta * half + step * std::sin(t));
+    }
+    drawOutline(painter, circle);
+    drawArrow(painter, at(xi * half, eta * half), at(xi * half + step, eta * half), XiArrow);
+    drawArrow(painter, at(xi * half, eta * half), at(xi * half, eta * half + step), EtaArrow);
+    painter.restore();
+}
+
 void paintElementNodeNumbers(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -190,6 +190,9 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize), askForFile(askWithFil
     Image2Widget->installEventFilter(this);
 
     buildMenus();
+    // Until there is a step to take back or do again.
+    undoAction->setEnabled(false);
+    redoAction->setEnabled(false);
     // The window grows by the menu bar; the client area keeps the design's size.
     resize(DesignClientSize.width(), DesignClientSize.height() + menuBar()->sizeHint().height());
     // Dropped files, for pictures at hand in a file manager.
@@ -236,6 +239,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     updateStatusLine();
+    if (jacobianAtPointerAction && jacobianAtPointerAction->isChecked()) showJacobianAtPointer();
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
@@ -249,6 +253,7 @@ void TForm1::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     pointer_.reset();
     updateStatusLine();
+    if (jacobianAtPointerAction && jacobianAtPointerAction->isChecked()) showJacobianAtPointer();
 }
 
 // A dropped file loads as "Load Image" loads the file chosen in its dialog.
@@ -406,11 +411,25 @@ void TForm1::unpin() {
 void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
     if (nodeNumbersBox->isChecked())
         paintReferenceNodes(painter, ratio, Editor.shownElement(), Editor.Image1.Width(), Editor.Image1.Height());
+    for (const NaturalPoint& q : jacobianAtPointerPoints())
+        paintReferenceFrame(painter, ratio, q.xi, q.eta, Editor.Image1.Width(), Editor.Image1.Height());
     if (pinned_ && inspector && inspector->isVisible()) {
         const double half = ReferenceSquareSide / 2.0;
         for (const NaturalPoint& q : *pinned_)
             paintPinnedPoint(painter, ratio, q.xi * half, q.eta * half, Editor.Image1.Width(), Editor.Image1.Height());
     }
+}
+
+void TForm1::showJacobianAtPointer() {
+    Image1Widget->update();
+    Image2Widget->update();
+}
+
+std::vector<NaturalPoint> TForm1::jacobianAtPointerPoints() const {
+    if (!jacobianAtPointerAction || !jacobianAtPointerAction->isChecked()) return {};
+    const std::optional<PlacedElement> shown = Editor.shownElement();
+    if (!shown || !shown->complete()) return {};
+    return pointsUnder(Editor, *shown, pointerPlace()).first;
 }
 
 void TForm1::paintPinnedPoints(QPainter& painter, double ratio) {
@@ -425,6 +444,11 @@ void TForm1::paintPinnedPoints(QPainter& painter, double ratio) {
 // The shading under the lines, and the numbers over both.
 void TForm1::paintElementOverlay(QPainter& painter, double ratio) {
     paintElementAids(painter, ratio);
+    if (const std::vector<NaturalPoint> points = jacobianAtPointerPoints(); !points.empty()) {
+        const Element element = Editor.shownElement()->element;
+        for (const NaturalPoint& q : points)
+            paintJacobianFrame(painter, ratio, jacobianFrameAt(element, q.xi, q.eta), Editor.Image2.Width(), Editor.Image2.Height());
+    }
     paintPinnedPoints(painter, ratio);
 }
 

@@ -141,6 +141,10 @@ public:
     // Their menu items, enabled while there is a step to take back or do again.
     QAction* undoAction = nullptr;
     QAction* redoAction = nullptr;
+    // View > Jacobian at Pointer, off at start: J at the pointer's point drawn
+    // over both views, as arrows and an ellipse.
+    QAction* jacobianAtPointerAction = nullptr;
+    void showJacobianAtPointer();
     // Element > Ready-made: the element placed at once, scaled to the view.
     void placeReadyMade(const ReadyMadeElement& element);
     // Help > About.
@@ -195,6 +199,8 @@ private:
     void paintReferenceOverlay(QPainter& painter, double ratio);
     void paintElementOverlay(QPainter& painter, double ratio);
     void paintElementAids(QPainter& painter, double ratio);
+    // The natural points "Jacobian at pointer" draws J at: none while it is off.
+    std::vector<NaturalPoint> jacobianAtPointerPoints() const;
     // The inspector's pinned point, on either view while the inspector is open.
     void paintPinnedPoints(QPainter& painter, double ratio);
 

@@ -162,3 +162,59 @@ TEST(PointInspection, TheRatioIsOneAtTheIdentityAtEveryDensityAndLatexHoldsTheVa
 }
 
 }  // namespace
+
+namespace {
+
+// The frame's arrows are J's columns times the step, from the mapped point;
+// its ellipse, the image of a regular polygon on the circle of that radius,
+// has the area (n / 2) sin(2 pi / n) r^2 |det J| and turns as det J's sign
+// says; no point of it lies nearer than the step times J's smaller singular
+// value or farther than the step times its larger one, which its farthest
+// point reaches to within the polygon's sampling.
+TEST(PointInspection, TheJacobianFrameIsJsColumnsAndTheImageOfACircle) {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> coordinate(-190, 190);
+    std::uniform_real_distribution<double> natural(-1, 1);
+    for (int k = 0; k < 200; ++k) {
+        std::vector<TPoint> nodes;
+        for (int n = 0; n < 4; ++n) nodes.push_back({coordinate(random), coordinate(random)});
+        const Element element(FourNodeQuad, nodes);
+        const double s = natural(random), t = natural(random);
+        const JacobianFrame f = jacobianFrameAt(element, s, t);
+        // J by the closed form of the bilinear map.
+        double x = 0, y = 0, xs = 0, xt = 0, ys = 0, yt = 0;
+        for (int n = 0; n < 4; ++n) {
+            const auto c = closedForm(4, n + 1, s, t);
+            x += c[0] * nodes[std::size_t(n)].X, y += c[0] * nodes[std::size_t(n)].Y;
+            xs += c[1] * nodes[std::size_t(n)].X, ys += c[1] * nodes[std::size_t(n)].Y;
+            xt += c[2] * nodes[std::size_t(n)].X, yt += c[2] * nodes[std::size_t(n)].Y;
+        }
+        const double r = JacobianFrame::Step, det = xs * yt - xt * ys;
+        EXPECT_NEAR(f.origin.x, x, 1e-9);
+        EXPECT_NEAR(f.origin.y, y, 1e-9);
+        EXPECT_NEAR(f.xiArrow.x - x, r * xs, 1e-9);
+        EXPECT_NEAR(f.xiArrow.y - y, r * ys, 1e-9);
+        EXPECT_NEAR(f.etaArrow.x - x, r * xt, 1e-9);
+        EXPECT_NEAR(f.etaArrow.y - y, r * yt, 1e-9);
+        EXPECT_EQ(f.flipped, det < 0);
+
+        const int n = JacobianFrame::EllipsePoints;
+        double area = 0, farthest = 0, nearest = 1e300;
+        for (int i = 0; i < n; ++i) {
+            const MappedPoint a = f.ellipse[std::size_t(i)], b = f.ellipse[std::size_t((i + 1) % n)];
+            area += (a.x - x) * (b.y - y) - (b.x - x) * (a.y - y);
+            farthest = std::max(farthest, std::hypot(a.x - x, a.y - y));
+            nearest = std::min(nearest, std::hypot(a.x - x, a.y - y));
+        }
+        area /= 2;
+        EXPECT_NEAR(area, n / 2.0 * std::sin(2 * M_PI / n) * r * r * det, 1e-9 * std::max(1.0, std::fabs(det)));
+        // J's singular values from its 2 x 2 closed form.
+        const double sum = xs * xs + xt * xt + ys * ys + yt * yt, root = std::sqrt(std::max(0.0, sum * sum - 4 * det * det));
+        const double largest = std::sqrt((sum + root) / 2), smallest = std::sqrt(std::max(0.0, (sum - root) / 2));
+        EXPECT_LE(farthest, r * largest * (1 + 1e-12) + 1e-12);
+        EXPECT_GE(farthest, r * largest * std::cos(M_PI / n) - 1e-12);
+        EXPECT_GE(nearest, r * smallest * (1 - 1e-12) - 1e-12);
+    }
+}
+
+}  // namespace

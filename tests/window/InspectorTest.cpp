@@ -5,6 +5,7 @@
 #include "InspectorWindow.h"
 #include "WindowFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -122,6 +123,33 @@ TEST_F(InspectorTest, ItsTablesAndButtonsHaveNamesAndTooltips) {
         EXPECT_FALSE(w->toolTip().isEmpty()) << w->accessibleName().toStdString();
     }
     EXPECT_TRUE(window.inspector->place->text().startsWith("No complete element yet"));
+}
+
+}  // namespace
+
+namespace {
+
+// View > Jacobian at Pointer, off at start, draws J at the pointer's point
+// over both views, never into them; switched off, the screen is as before.
+TEST_F(InspectorTest, TheJacobianAtThePointerIsDrawnOverBothViewsOnly) {
+    placeSquare();
+    QAction* aid = window.jacobianAtPointerAction;
+    ASSERT_TRUE(aid);
+    EXPECT_FALSE(aid->isChecked());
+    const int side = window.Editor.Image2.Width();
+    pointAt(window.Image2Widget, side / 2 + side / 10, side / 2 - side / 16);
+    const QImage referenceBefore = window.Image1Widget->grab().toImage(), elementBefore = window.Image2Widget->grab().toImage();
+    const PixelVector reference = bitmapOf(window.Editor.Image1).pixels().pixels();
+    const PixelVector element = bitmapOf(window.Editor.Image2).pixels().pixels();
+
+    aid->trigger();
+    EXPECT_NE(window.Image1Widget->grab().toImage(), referenceBefore);
+    EXPECT_NE(window.Image2Widget->grab().toImage(), elementBefore);
+    EXPECT_TRUE(bitmapOf(window.Editor.Image1).pixels().pixels() == reference);
+    EXPECT_TRUE(bitmapOf(window.Editor.Image2).pixels().pixels() == element);
+    aid->trigger();
+    EXPECT_EQ(window.Image1Widget->grab().toImage(), referenceBefore);
+    EXPECT_EQ(window.Image2Widget->grab().toImage(), elementBefore);
 }
 
 }  // namespace
