@@ -111,7 +111,7 @@ std::vector<Menu> menus() {
               &TForm1::naturalLinesBox},
              {"Node &Numbers", "", "Numbers the nodes on both views", nullptr, &TForm1::nodeNumbersBox},
              {"Live &Transform", "", "While a node is dragged, the picture follows it", nullptr, &TForm1::liveTransformBox},
-             {"Jacobian at &Pointer", "",
+             {"J&acobian at Pointer", "",
               "Draws J at the point under the pointer: its columns as arrows, and the ellipse a small circle of (\u03BE, \u03B7) maps to",
               [](TForm1& w) { w.showJacobianAtPointer(); }, nullptr, &TForm1::jacobianAtPointerAction, true},
              Separator,

@@ -158,7 +158,8 @@ void paintPinnedPoint(QPainter& painter, double ratio, double x, double y, int w
 
 namespace {
 
-const QColor XiArrow(200, 30, 30), EtaArrow(30, 60, 200);
+// Neither red nor blue, so that they show on the checkerboard.
+const QColor XiArrow(235, 130, 0), EtaArrow(0, 150, 70);
 
 // An arrow from `from` to `to`, on a white halo so that it shows on the
 // checkerboard's red and blue alike.
