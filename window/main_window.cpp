@@ -434,7 +434,7 @@ std::vector<NaturalPoint> TForm1::jacobianAtPointerPoints() const {
 
 void TForm1::paintPinnedPoints(QPainter& painter, double ratio) {
     const std::optional<PlacedElement> element = Editor.shownElement();
-    if (!pinned_ || !inspector || !inspector->isVisible() || !element) return;
+    if (!pinned_ || !inspector || !inspector->isVisible() || !element || !element->complete()) return;
     for (const NaturalPoint& q : *pinned_) {
         const MappedPoint at = element->element.map(q.xi, q.eta);
         paintPinnedPoint(painter, ratio, at.x, at.y, Editor.Image2.Width(), Editor.Image2.Height());
