@@ -59,10 +59,9 @@ std::string elementViewText(const std::optional<PlacedElement>& shown, int width
 
 std::string referenceViewText(int width, int height, int px, int py) {
     std::string text = pixelText(width, height, px, py);
-    const TPoint c = PixelToCentred(width, height, px, py);
-    const double half = ReferenceSquareSide / 2;
-    if (std::abs(c.X) > half || std::abs(c.Y) > half) return text + ": outside the reference square";
-    return text + ": (\u03BE, \u03B7) = " + naturalPair(c.X / half, c.Y / half, 3);
+    const std::optional<NaturalPoint> q = referenceSquarePointAt(width, height, px, py);
+    if (!q) return text + ": outside the reference square";
+    return text + ": (\u03BE, \u03B7) = " + naturalPair(q->xi, q->eta, 3);
 }
 
 std::string elementStateText(const std::optional<PlacedElement>& shown, int viewWidth) {

@@ -275,3 +275,10 @@ double detJRatio(double detJ, int viewWidth) {
     const double halfSide = ReferenceSquareSide / 2.0 * viewWidth / 400.0;
     return detJ / (halfSide * halfSide);
 }
+
+std::optional<NaturalPoint> referenceSquarePointAt(int width, int height, int px, int py) {
+    const TPoint c = PixelToCentred(width, height, px, py);
+    const double half = ReferenceSquareSide / 2.0;
+    if (std::abs(c.X) > half || std::abs(c.Y) > half) return std::nullopt;
+    return NaturalPoint{c.X / half, c.Y / half};
+}

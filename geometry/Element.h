@@ -12,6 +12,7 @@
 #include "element_geometry.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -61,6 +62,11 @@ double detJRatio(double detJ, int viewWidth);
 struct NaturalPoint {
     double xi = 0, eta = 0;
 };
+
+// The natural point that pixel (px, py) of a reference view of the given
+// size stands for: its centred point over 100, inside the reference square
+// only.
+std::optional<NaturalPoint> referenceSquarePointAt(int width, int height, int px, int py);
 
 enum class ElementShape {
     Valid,       // det J > 0 over the whole square

@@ -109,10 +109,9 @@ std::string inspectionLatex(const PointInspection& p) {
 }
 
 std::vector<NaturalPoint> referencePointsAt(int width, int height, int px, int py) {
-    const TPoint c = PixelToCentred(width, height, px, py);
-    const double half = ReferenceSquareSide / 2.0;
-    if (std::abs(c.X) > half || std::abs(c.Y) > half) return {};
-    return {{c.X / half, c.Y / half}};
+    const std::optional<NaturalPoint> q = referenceSquarePointAt(width, height, px, py);
+    if (!q) return {};
+    return {*q};
 }
 
 std::vector<NaturalPoint> elementPointsAt(const Element& element, int width, int height, int px, int py) {

@@ -419,7 +419,9 @@ TEST_F(EditHistoryTest, AHundredPicturesAtDensityTwoFitTheBudget) {
     EXPECT_LT(kept.bytes(), std::size_t(100) << 20);
     for (unsigned k = 99; k-- > 0;) {
         ASSERT_TRUE(kept.undo());
-        if (k % 25 == 0) EXPECT_TRUE(shownBy(dense.Image1) == references[k / 25]) << "picture " << k;
+        if (k % 25 == 0) {
+            EXPECT_TRUE(shownBy(dense.Image1) == references[k / 25]) << "picture " << k;
+        }
     }
 }
 
