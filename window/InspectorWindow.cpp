@@ -7,12 +7,74 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QGlyphRun>
+#include <QPainter>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
+
+// Paints a cell's number from glyphs looked up once: every pointer move
+// changes some hundred cells, and laying out and shaping each text anew, as
+// the style's own item painting does, takes most of a repaint. A number
+// needs no shaping, only the fixed-width font's glyphs side by side; any
+// other text is left to the style.
+class NumberCells : public QStyledItemDelegate {
+public:
+    NumberCells(const QFont& font, QObject* parent) : QStyledItemDelegate(parent), font_(QRawFont::fromFont(font)) {
+        const QString characters = NumberCharacters;
+        const QList<quint32> glyphs = font_.glyphIndexesForString(characters);
+        const QList<QPointF> advances = font_.advancesForGlyphIndexes(glyphs);
+        for (qsizetype k = 0; k < characters.size() && k < glyphs.size() && k < advances.size(); ++k)
+            glyphOf_[characters[k].unicode()] = {glyphs[k], advances[k].x()};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        double x = 0;
+        for (QChar c : text) {
+            const auto found = glyphOf_.find(c.unicode());
+            if (found == glyphOf_.end() || found->second.index == 0) {
+                QStyledItemDelegate::paint(painter, option, index);
+                return;
+            }
+            glyphs << found->second.index;
+            positions << QPointF(x, 0);
+            x += found->second.advance;
+        }
+        if (option.state & QStyle::State_Selected)
+            painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+        if (glyphs.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(font_);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        const QRectF cell = QRectF(option.rect).adjusted(CellMargin, 0, -CellMargin, 0);
+        const double baseline = cell.center().y() + (font_.ascent() - font_.descent()) / 2;
+        painter->save();
+        painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawGlyphRun(QPointF(cell.right() - x, baseline), run);
+        painter->restore();
+    }
+
+private:
+    static constexpr const char* NumberCharacters = "0123456789.-+einfa";  // and "inf", "nan"
+    static constexpr double CellMargin = 4;
+    struct Glyph {
+        quint32 index = 0;
+        double advance = 0;
+    };
+    QRawFont font_;
+    std::map<char16_t, Glyph> glyphOf_;
+};
 
 QTableWidget* table(QWidget* parent, const char* name, const char* toolTip) {
     auto* t = new QTableWidget(parent);
@@ -20,6 +82,7 @@ QTableWidget* table(QWidget* parent, const char* name, const char* toolTip) {
     t->setToolTip(toolTip);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    t->setItemDelegate(new NumberCells(t->font(), t));
     // Columns wide enough for any value of 4 significant digits, set once:
     // sizing them to their contents on every pointer move costs tens of
     // milliseconds.
@@ -86,7 +149,9 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     place = new QLabel(this);
     place->setAccessibleName("Inspected point");
     place->setToolTip("Which point the values are for: under the pointer, or pinned with P");
-    place->setWordWrap(true);
+    // One line of a fixed height: a label that wraps is laid out anew, with
+    // the whole window, at every move of the pointer.
+    place->setFixedHeight(place->fontMetrics().height() + 4);
     preimage = new QComboBox(this);
     preimage->setAccessibleName("Preimage");
     preimage->setToolTip("Where the element folds, a point of it has several preimages: which one the tables show");
