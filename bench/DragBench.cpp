@@ -1,8 +1,11 @@
-// One pointer move of a live eight-node drag through the real window: from
-// the move event until the element view has repainted. The density comes
-// from QT_SCALE_FACTOR (1 when unset): run it at 1 and at 2, where the view
-// is 800 x 800 device pixels. The curved element of the README is drawn at
-// the same size on the screen at both, and node 5 moves back and forth.
+// One pointer move of an eight-node drag through the real window: from the
+// move event until the element view has repainted. Live, with no aid and
+// with the three aids on; and with node 1's shape function plotted or not,
+// live and not; and switching that plot on, until both views have
+// repainted. The density comes from QT_SCALE_FACTOR (1 when unset): run it
+// at 1 and at 2, where the views are 800 x 800 device pixels. The curved
+// element of the README is drawn at the same size on the screen at both,
+// and node 5 moves back and forth.
 //
 //   build/bench/drag_bench;  QT_SCALE_FACTOR=2 build/bench/drag_bench
 
@@ -10,6 +13,7 @@
 #include "window/ElementPresses.h"
 #include "QtBenchmarkMain.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QTest>
@@ -24,25 +28,31 @@ void send(TForm1& window, QEvent::Type type, QPoint pixel, Qt::MouseButton butto
     QCoreApplication::sendEvent(&window, &event);
 }
 
-void BM_LiveDragMove(benchmark::State& state) {
-    const bool overlays = state.range(0) != 0;
-    TForm1 window;
+// The element view's pixel of centred point (x, y) on the design's view.
+QPoint pixelOf(const TForm1& window, int x, int y) {
+    const int side = window.Editor.Image2.Width(), middle = side / 2;
+    const double size = side / 400.0;
+    return QPoint(middle + int(x * size), middle - int(y * size));
+}
+
+// The window shown with the checkerboard and the curved element placed:
+// false when it could not be shown.
+bool showCurvedElement(TForm1& window, benchmark::State& state) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("window not exposed");
-        return;
+        return false;
     }
-    const int side = window.Editor.Image2.Width(), middle = side / 2;
-    const double size = side / 400.0;
-    auto pixel = [&](int x, int y) { return QPoint(middle + int(x * size), middle - int(y * size)); };
     window.Button6Click();
     window.Button4Click();
-    for (TPoint p : CurvedEightNodeElement) window.Image2MouseDown(pixel(p.X, p.Y).x(), pixel(p.X, p.Y).y());
-    window.liveTransformBox->setChecked(true);
-    for (QCheckBox* box : {window.jacobianBox, window.naturalLinesBox, window.nodeNumbersBox}) box->setChecked(overlays);
-    QCoreApplication::processEvents();
+    for (TPoint p : CurvedEightNodeElement) window.Image2MouseDown(pixelOf(window, p.X, p.Y).x(), pixelOf(window, p.X, p.Y).y());
+    return true;
+}
 
-    send(window, QEvent::MouseButtonPress, pixel(0, -172), Qt::LeftButton, Qt::LeftButton);
+// Node 5 grabbed, moved back and forth, one move and repaint an iteration.
+void dragNodeFive(TForm1& window, benchmark::State& state, const std::string& label) {
+    QCoreApplication::processEvents();
+    send(window, QEvent::MouseButtonPress, pixelOf(window, 0, -172), Qt::LeftButton, Qt::LeftButton);
     if (!window.Editor.grabbedNode()) {
         state.SkipWithError("node 5 not grabbed");
         return;
@@ -50,15 +60,57 @@ void BM_LiveDragMove(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         const int y = -172 + (step++ % 2 == 0 ? 40 : 0);
-        send(window, QEvent::MouseMove, pixel(0, y), Qt::NoButton, Qt::LeftButton);
+        send(window, QEvent::MouseMove, pixelOf(window, 0, y), Qt::NoButton, Qt::LeftButton);
         window.Image2Widget->repaint();
     }
-    send(window, QEvent::MouseButtonRelease, pixel(0, -172), Qt::LeftButton, Qt::NoButton);
-    state.SetLabel("density " + std::to_string(window.devicePixelRatioF()).substr(0, 4) + ", " + std::to_string(side) +
-                   " x " + std::to_string(side) + (overlays ? ", every aid on" : ", no aid"));
+    send(window, QEvent::MouseButtonRelease, pixelOf(window, 0, -172), Qt::LeftButton, Qt::NoButton);
+    const int side = window.Editor.Image2.Width();
+    state.SetLabel("density " + std::to_string(window.devicePixelRatioF()).substr(0, 4) + ", " + std::to_string(side) + " x " +
+                   std::to_string(side) + ", " + label);
 }
 
+void BM_LiveDragMove(benchmark::State& state) {
+    const bool overlays = state.range(0) != 0;
+    TForm1 window;
+    if (!showCurvedElement(window, state)) return;
+    window.liveTransformBox->setChecked(true);
+    for (QCheckBox* box : {window.jacobianBox, window.naturalLinesBox, window.nodeNumbersBox}) box->setChecked(overlays);
+    dragNodeFive(window, state, overlays ? "every aid on" : "no aid");
+}
 BENCHMARK(BM_LiveDragMove)->Arg(0)->Arg(1)->ArgName("aids")->Unit(benchmark::kMicrosecond);
+
+void BM_DragMoveWithShapeFunction(benchmark::State& state) {
+    const bool live = state.range(0) != 0, plotted = state.range(1) != 0;
+    TForm1 window;
+    if (!showCurvedElement(window, state)) return;
+    window.Button3Click();
+    window.liveTransformBox->setChecked(live);
+    window.plotShapeFunction(plotted ? 1 : 0);
+    dragNodeFive(window, state, std::string(live ? "live" : "nodes only") + (plotted ? ", N1 plotted" : ", no aid"));
+}
+BENCHMARK(BM_DragMoveWithShapeFunction)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"live", "plot"})
+    ->Unit(benchmark::kMicrosecond);
+
+// From the menu's command until both views have repainted: switching
+// between two nodes' plots makes both fields anew, as switching one on does.
+void BM_SwitchShapeFunctionOn(benchmark::State& state) {
+    TForm1 window;
+    if (!showCurvedElement(window, state)) return;
+    window.Button3Click();
+    QCoreApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        window.shapeFunctionActions[step++ % 2 ? 1 : 5]->trigger();
+        window.Image1Widget->repaint();
+        window.Image2Widget->repaint();
+    }
+    const int side = window.Editor.Image2.Width();
+    state.SetLabel("density " + std::to_string(window.devicePixelRatioF()).substr(0, 4) + ", " + std::to_string(side) + " x " +
+                   std::to_string(side));
+}
+BENCHMARK(BM_SwitchShapeFunctionOn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

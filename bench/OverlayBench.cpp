@@ -6,6 +6,7 @@
 // once and kept: BM_JacobianShadingOnly is what making the shading costs.
 
 #include "ElementOverlays.h"
+#include "ShapeFunctionPlot.h"
 #include "ViewWidget.h"
 #include "main_window.h"
 #include "support/CurvedElement.h"
@@ -47,12 +48,40 @@ void BM_JacobianShadingOnly(benchmark::State& state) {
     }
 }
 
+// Node 1's shape-function plot alone, the same way, through the pixels
+// kept for a view (two threads), as a drag makes it at every move.
+void BM_ShapeFunctionPlotOnly(benchmark::State& state) {
+    Nodes8Table nodes;
+    for (std::size_t k = 0; k < 8; ++k) nodes[k] = {int(2.2 * CurvedEightNodeElement[k].X), int(2.2 * CurvedEightNodeElement[k].Y)};
+    ShapeFunctionPixels plot;
+    int step = 0;
+    for (auto _ : state) {
+        // A node a pixel to and fro, so that the field is made anew each time.
+        nodes[1].Y += step++ % 2 ? 1 : -1;
+        const PlacedElement element{Element(EightNodeQuad, nodes), 8};
+        benchmark::DoNotOptimize(plot.onElement(element, 1, 800, 800, 2).pixels.data());
+    }
+}
+
+void BM_ShapeFunctionPlotOneThread(benchmark::State& state) {
+    Nodes8Table nodes;
+    for (std::size_t k = 0; k < 8; ++k) nodes[k] = {int(2.2 * CurvedEightNodeElement[k].X), int(2.2 * CurvedEightNodeElement[k].Y)};
+    OverlayPixels plot;
+    const Element element(EightNodeQuad, nodes);
+    for (auto _ : state) {
+        plotOnElement(element, 1, 800, 800, 2, plot);
+        benchmark::DoNotOptimize(plot.pixels.data());
+    }
+}
+BENCHMARK(BM_ShapeFunctionPlotOneThread)->Unit(benchmark::kMicrosecond);
+
 void BM_OverlayNone(benchmark::State& state) { paintWith(state, nullptr); }
 void BM_OverlayJacobian(benchmark::State& state) { paintWith(state, &TForm1::jacobianBox); }
 void BM_OverlayNaturalLines(benchmark::State& state) { paintWith(state, &TForm1::naturalLinesBox); }
 void BM_OverlayNodeNumbers(benchmark::State& state) { paintWith(state, &TForm1::nodeNumbersBox); }
 
 BENCHMARK(BM_JacobianShadingOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShapeFunctionPlotOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OverlayNone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OverlayJacobian)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OverlayNaturalLines)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #include "ElementOverlays.h"
 
+#include "OverlayPixelsWork.h"
 #include "PolygonScan.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <functional>
 #include <limits>
 #include <utility>
+
+using namespace overlay_work;
 
 ViewPoint viewPointOf(int width, int height, double x, double y) { return {width / 2.0 + x, height / 2.0 - y}; }
 
@@ -52,6 +55,33 @@ void HelperThread::serve() {
         busy_ = false;
         changed_.notify_all();
     }
+}
+
+void overlay_work::shareOut(const std::vector<std::function<void()>>& first, const std::vector<std::function<void()>>& then,
+              HelperThread& helper) {
+    std::atomic<std::size_t> nextFirst{0}, nextThen{0};
+    std::barrier bothDone(2);
+    // A task that fails (out of memory) must not leave the other thread
+    // waiting at the barrier: its error is kept and raised here afterwards.
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    auto run = [&](const std::function<void()>& task) {
+        try {
+            task();
+        } catch (...) {
+            std::lock_guard lock(failureMutex);
+            if (!failure) failure = std::current_exception();
+        }
+    };
+    auto work = [&] {
+        for (std::size_t k; (k = nextFirst++) < first.size();) run(first[k]);
+        bothDone.arrive_and_wait();
+        for (std::size_t k; (k = nextThen++) < then.size();) run(then[k]);
+    };
+    helper.start(work);
+    work();
+    helper.wait();
+    if (failure) std::rethrow_exception(failure);
 }
 
 namespace {
@@ -176,16 +206,6 @@ void strokeSegment(ViewPoint p, ViewPoint q, const CoverageByDistance& coverage,
     }
 }
 
-// Each channel of a premultiplied pixel times k / 255, rounded, two
-// channels at a time.
-std::uint32_t scaled(std::uint32_t pixel, std::uint32_t k) {
-    std::uint32_t redBlue = (pixel & 0x00FF00FFu) * k + 0x00800080u;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    std::uint32_t alphaGreen = ((pixel >> 8) & 0x00FF00FFu) * k + 0x00800080u;
-    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-    return redBlue | alphaGreen;
-}
-
 // The covered pixels from `first` up to `end` (indices of both the mask and
 // the overlay) painted in `color` (premultiplied, at full coverage) over
 // what the overlay holds there; the mask is cleared for the next strokes.
@@ -211,7 +231,7 @@ void paintCoverage(LineCoverage& mask, std::uint32_t color, OverlayPixels& into,
         values[k] = 0;  // all 0 again for the next strokes
         std::uint32_t& pixel = into.pixels[k];
         const std::uint32_t source = sources[covered];
-        pixel = pixel == 0 ? source : source + scaled(pixel, 255 - (source >> 24));  // over what is under it
+        pixel = over(source, pixel);
     }
 }
 
@@ -219,74 +239,7 @@ constexpr std::uint32_t LineInk = 0xFF191919u;       // (25, 25, 25)
 constexpr std::uint32_t InnerLineInk = 0xA0101010u;  // the same at alpha 160, premultiplied
 constexpr double InnerLineWidth = 1;                // a device pixel at any density
 
-// The part of the view a set of points reaches, widened by `margin`, in
-// whole pixels: left, top, right, bottom, the last two just past it.
-struct PixelRegion {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool empty() const { return left >= right || top >= bottom; }
-};
-struct Extent {
-    double minX = std::numeric_limits<double>::infinity(), maxX = -minX, minY = minX, maxY = -minX;
-    void add(ViewPoint p) {
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    PixelRegion inView(double margin, int width, int height) const {
-        if (!(minX <= maxX)) return {};
-        auto clamped = [](double v, int limit) { return int(std::clamp(v, 0.0, double(limit))); };
-        return {clamped(std::floor(minX - margin), width), clamped(std::floor(minY - margin), height),
-                clamped(std::ceil(maxX + margin), width), clamped(std::ceil(maxY + margin), height)};
-    }
-};
-PixelRegion unionOf(PixelRegion a, PixelRegion b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
 
-// Pixels over the region, their memory used again, left as they were.
-void sizeTo(PixelRegion region, OverlayPixels& pixels) {
-    if (region.empty()) region = {};
-    pixels.left = region.left, pixels.top = region.top;
-    pixels.width = region.right - region.left, pixels.height = region.bottom - region.top;
-    pixels.pixels.resize(std::size_t(pixels.width) * std::size_t(pixels.height));
-}
-
-// Runs the tasks of `first`, then those of `then`, on this thread and the
-// helper, each task taken by whichever thread is free; `then` starts once
-// every task of `first` is done.
-void shareOut(const std::vector<std::function<void()>>& first, const std::vector<std::function<void()>>& then,
-              HelperThread& helper) {
-    std::atomic<std::size_t> nextFirst{0}, nextThen{0};
-    std::barrier bothDone(2);
-    // A task that fails (out of memory) must not leave the other thread
-    // waiting at the barrier: its error is kept and raised here afterwards.
-    std::mutex failureMutex;
-    std::exception_ptr failure;
-    auto run = [&](const std::function<void()>& task) {
-        try {
-            task();
-        } catch (...) {
-            std::lock_guard lock(failureMutex);
-            if (!failure) failure = std::current_exception();
-        }
-    };
-    auto work = [&] {
-        for (std::size_t k; (k = nextFirst++) < first.size();) run(first[k]);
-        bothDone.arrive_and_wait();
-        for (std::size_t k; (k = nextThen++) < then.size();) run(then[k]);
-    };
-    helper.start(work);
-    work();
-    helper.wait();
-    if (failure) std::rethrow_exception(failure);
-}
-
-// Transparent pixels over the region, their memory used again.
-void clearTo(PixelRegion region, OverlayPixels& pixels) {
-    sizeTo(region, pixels);
-    std::fill(pixels.pixels.begin(), pixels.pixels.end(), 0);
-}
 
 // The strokes of the lines of one kind (the boundary or the inner ones),
 // over the pixels' region, as coverage.
@@ -357,11 +310,6 @@ std::array<ViewPoint, 4> referenceSquareOutline(int width, int height) {
 
 namespace {
 
-std::uint32_t premultiplied(double alpha, double r, double g, double b) {
-    auto channel = [alpha](double c) { return std::uint32_t(std::lround(c * alpha)); };
-    return std::uint32_t(std::lround(255 * alpha)) << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
-}
-
 // t = det J / largest det J, 0 .. 1: white to (0, 140, 70), half transparent.
 constexpr double RampAlpha = 0.55;
 std::uint32_t rampColor(double t) { return premultiplied(RampAlpha, 255 * (1 - t), 255 - 115 * t, 255 - 185 * t); }
@@ -383,20 +331,6 @@ namespace {
 struct MeshVertex {
     double x, y, det;
 };
-
-// Triangles are placed to a 256th of a pixel: far finer than the eye sees,
-// and coarse enough for the scan converter's exact integer arithmetic.
-constexpr long long Subpixels = 256;
-constexpr double FarOff = 1e7;  // pixels: well off any view, still exact in the scan's integers
-
-// A mesh point for the scan converter, which fills the pixels ceil(a) <= x <
-// ceil(b) of the line through row y: half a pixel up and left, that is the
-// pixels whose centres lie in the triangle. A centre on an edge shared by
-// two triangles goes to exactly one of them.
-ScanVertex scanVertexOf(const MeshVertex& v) {
-    auto toScan = [](double c) { return (long long)std::llround(std::clamp(c - 0.5, -FarOff, FarOff) * Subpixels); };
-    return {toScan(v.x), toScan(v.y)};
-}
 
 // Paints each triangle's spans into the shading, clipped to it, with det J
 // interpolated linearly across the triangle and turned into a color.
@@ -434,7 +368,7 @@ public:
         tPerColumn_ = perX_ * perLargest_;
         stepPerColumn_ = std::int32_t(tPerColumn_ * (255 * 65536));
         if (warningsOnly_ && allPositive_) return;
-        const ScanVertex p = scanVertexOf(a), q = scanVertexOf(b), r = scanVertexOf(c);
+        const ScanVertex p = scanVertexOf(a.x, a.y), q = scanVertexOf(b.x, b.y), r = scanVertexOf(c.x, c.y);
         scan.addEdge(p, q);
         scan.addEdge(q, r);
         scan.addEdge(r, p);
@@ -557,6 +491,8 @@ struct ShadingMesh {
 
 }  // namespace
 
+double jacobianShadingTop(const Element& element) { return ShadingMesh(element, 0, 0).largest; }
+
 OverlayPixels jacobianShading(const std::optional<PlacedElement>& shown, int width, int height) {
     OverlayPixels shading;
     shadeJacobian(shown, width, height, shading);
@@ -617,8 +553,6 @@ void ElementAidPixels::update(const std::optional<PlacedElement>& shown, int wid
             paintCoverage(boundaryLines_, LineInk, pixels_, from, to);
         });
     }
-    // A second thread costs more than a small picture takes.
-    constexpr std::size_t WorthASecondThread = 1 << 16;
     if (pixels_.pixels.size() >= WorthASecondThread) {
         shareOut(first, then, helper_);
         return;

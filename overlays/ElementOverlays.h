@@ -70,6 +70,10 @@ OverlayPixels jacobianShading(const std::optional<PlacedElement>& shown, int wid
 // shading is made anew for every move.
 void shadeJacobian(const std::optional<PlacedElement>& shown, int width, int height, OverlayPixels& shading);
 
+// The det J the shading's green stands for: the largest on the element,
+// as the shading finds it.
+double jacobianShadingTop(const Element& element);
+
 // The color of det J at view pixel (px, py), with `largest` the largest
 // det J on the element: half-transparent white (det J near 0) through green
 // (the largest), and where det J <= 0 dense black and yellow warning stripes

@@ -8,6 +8,7 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QMenu>
@@ -156,6 +157,7 @@ void TForm1::buildMenus() {
             connect(action, &QAction::triggered, this, [this, run = item.run] { run(*this); });
         }
         if (QString(m.title) == "E&lement") addReadyMadeMenu(menu);
+        if (QString(m.title) == "&View") addShapeFunctionMenu(menu);
     }
 }
 
@@ -178,6 +180,37 @@ void TForm1::addReadyMadeMenu(QMenu* elementMenu) {
             connect(action, &QAction::triggered, this, [this, &element] { placeReadyMade(element); });
         }
     }
+}
+
+// View > Shape Function: None, or a node of the shown element's kind; the
+// nodes it does not have are disabled.
+void TForm1::addShapeFunctionMenu(QMenu* viewMenu) {
+    QAction* firstSeparator = nullptr;
+    for (QAction* action : viewMenu->actions())
+        if (action->isSeparator()) {
+            firstSeparator = action;
+            break;
+        }
+    QMenu* plot = new QMenu("Shape &Function", viewMenu);
+    viewMenu->insertMenu(firstSeparator, plot);
+    plot->setToolTipsVisible(true);
+    plot->menuAction()->setToolTip("Plots one node's shape function over both views, with contour lines at every 0.25");
+    auto* group = new QActionGroup(plot);
+    for (int node = 0; node <= MaxElementNodes; ++node) {
+        QAction* action = plot->addAction(node == 0 ? QString("&None") : QString("Node &%1").arg(node));
+        action->setCheckable(true);
+        action->setChecked(node == 0);
+        action->setToolTip(node == 0 ? QString("No shape-function plot")
+                                     : QString("N%1 as colours, orange below 0 and purple above, with contours at every 0.25 and node %1 ringed").arg(node));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, node] { plotShapeFunction(node); });
+        shapeFunctionActions.push_back(action);
+    }
+    connect(plot, &QMenu::aboutToShow, this, [this] {
+        const std::optional<PlacedElement> shown = Editor.shownElement();
+        const int nodes = shown ? shown->element.nodeCount() : 0;
+        for (int node = 1; node < int(shapeFunctionActions.size()); ++node) shapeFunctionActions[std::size_t(node)]->setEnabled(node <= nodes);
+    });
 }
 
 void TForm1::placeReadyMade(const ReadyMadeElement& element) {

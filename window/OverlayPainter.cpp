@@ -133,6 +133,18 @@ void paintElementAidsAsVectors(QPainter& painter, double ratio, const std::optio
     painter.restore();
 }
 
+void paintShapeFunctionPlot(QPainter& painter, double ratio, const OverlayPixels& plot, ViewPoint node) {
+    paintPixels(painter, ratio, plot);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (const auto& [color, wide] : {std::pair(QColor(Qt::white), 4.0), std::pair(Ink, 2.0)}) {
+        painter.setPen(QPen(color, wide));
+        painter.drawEllipse(logical(node, ratio), 10, 10);
+    }
+    painter.restore();
+}
+
 void paintSelectedNode(QPainter& painter, double ratio, TPoint node, int width, int height) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

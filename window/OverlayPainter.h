@@ -21,6 +21,8 @@ void paintElementAidPixels(QPainter& painter, double ratio, ElementAidPixels& ai
 // image, the lines as polylines of the same widths.
 void paintElementAidsAsVectors(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height,
                                bool jacobian, bool lines);
+// The shape-function plot's pixels (ShapeFunctionPixels), and its node ringed at `node`.
+void paintShapeFunctionPlot(QPainter& painter, double ratio, const OverlayPixels& plot, ViewPoint node);
 // The node the keyboard selected, ringed, at centred point `node`.
 void paintSelectedNode(QPainter& painter, double ratio, TPoint node, int width, int height);
 // The inspector's pinned point, at centred point (x, y): a cross in a ring,

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "ColourScaleBar.h"
 #include "ErrorBoxText.h"
 #include "InspectorWindow.h"
 #include "OpenPicture.h"
@@ -180,8 +181,20 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize), askForFile(askWithFil
         connect(box, &QCheckBox::toggled, this, [this] {
             Image1Widget->update();
             Image2Widget->update();
+            updateColourScales();
         });
     }
+    // The scales take the strip under the check boxes, each under the view
+    // it explains: none is over a view.
+    referenceScaleBar = new ColourScaleBar("Shape function colour scale, reference view",
+                                           "What the colours of the shape-function plot on the reference view stand for", clientArea);
+    referenceScaleBar->setGeometry(24, 487, 400, 17);
+    jacobianScaleBar = new ColourScaleBar("Jacobian colour scale", "What the colours of the Jacobian shading stand for, in px\u00B2",
+                                          clientArea);
+    jacobianScaleBar->setGeometry(446, 487, 195, 17);
+    elementScaleBar = new ColourScaleBar("Shape function colour scale, element view",
+                                         "What the colours of the shape-function plot on the element view stand for", clientArea);
+    elementScaleBar->setGeometry(651, 487, 195, 17);
     Image1Widget->setOverlay([this](QPainter& painter, double ratio) { paintReferenceOverlay(painter, ratio); });
     Image2Widget->setOverlay([this](QPainter& painter, double ratio) { paintElementOverlay(painter, ratio); });
     for (QWidget* control : clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -334,6 +347,7 @@ void TForm1::updateStatusLine() {
     const PointerPlace place = pointerPlace();
     statusLine->setText(QString::fromStdString(statusLineText(Editor, notice_, place)));
     updateInspector(place);
+    updateColourScales();
 }
 
 namespace {
@@ -409,6 +423,10 @@ void TForm1::unpin() {
 }
 
 void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
+    if (const std::optional<ShapeFunctionChoice> choice = shapeFunctionChoice(Editor.shownElement(), plottedNode_)) {
+        const int width = Editor.Image1.Width(), height = Editor.Image1.Height();
+        paintShapeFunctionPlot(painter, ratio, referencePlot_.onReferenceSquare(choice, width, height, ratio), plottedNodeOnReference(*choice, width, height));
+    }
     if (nodeNumbersBox->isChecked())
         paintReferenceNodes(painter, ratio, Editor.shownElement(), Editor.Image1.Width(), Editor.Image1.Height());
     for (const NaturalPoint& q : jacobianAtPointerPoints())
@@ -418,6 +436,27 @@ void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
         for (const NaturalPoint& q : *pinned_)
             paintPinnedPoint(painter, ratio, q.xi * half, q.eta * half, Editor.Image1.Width(), Editor.Image1.Height());
     }
+}
+
+void TForm1::plotShapeFunction(int node) {
+    plottedNode_ = std::clamp(node, 0, MaxElementNodes);
+    for (std::size_t k = 0; k < shapeFunctionActions.size(); ++k) shapeFunctionActions[k]->setChecked(int(k) == plottedNode_);
+    showChanges();
+}
+
+void TForm1::updateColourScales() {
+    const std::optional<PlacedElement> shown = Editor.shownElement();
+    // The pinned point's values, marked on the scales while the inspector shows them.
+    const PointInspection* pinned = pinned_ && inspector && inspector->isVisible() ? inspector->shownPoint() : nullptr;
+    const std::optional<ShapeFunctionChoice> choice = shapeFunctionChoice(shown, plottedNode_);
+    std::optional<double> pinnedN;
+    if (pinned && choice) pinnedN = pinned->N[std::size_t(plottedNode_ - 1)];
+    referenceScaleBar->setScale(choice ? std::optional(shapeFunctionScale(plottedNode_, pinnedN)) : std::nullopt);
+    const bool complete = shown && shown->complete();
+    elementScaleBar->setScale(choice && complete ? std::optional(shapeFunctionScale(plottedNode_, pinnedN)) : std::nullopt);
+    jacobianScaleBar->setScale(jacobianBox->isChecked() && complete
+                                   ? std::optional(jacobianScale(shown->element, pinned ? std::optional(pinned->detJ) : std::nullopt))
+                                   : std::nullopt);
 }
 
 void TForm1::showJacobianAtPointer() {
@@ -455,12 +494,16 @@ void TForm1::paintElementOverlay(QPainter& painter, double ratio) {
 void TForm1::paintElementAids(QPainter& painter, double ratio) {
     const bool jacobian = jacobianBox->isChecked(), lines = naturalLinesBox->isChecked(), numbers = nodeNumbersBox->isChecked();
     const std::optional<int> selected = Editor.selectedNode();
-    if (!jacobian && !lines && !numbers && !selected) return;
     const std::optional<PlacedElement> element = Editor.shownElement();
+    const int width = Editor.Image2.Width(), height = Editor.Image2.Height();
+    // The plot under the other aids: the shading and lines read over it.
+    if (shapeFunctionChoice(element, plottedNode_) && element->complete())
+        paintShapeFunctionPlot(painter, ratio, elementPlot_.onElement(element, plottedNode_, width, height, ratio),
+                               plottedNodeOnElement(element->element, plottedNode_, width, height));
+    if (!jacobian && !lines && !numbers && !selected) return;
     if (selected && element)
         paintSelectedNode(painter, ratio, element->element.node(*selected), Editor.Image2.Width(), Editor.Image2.Height());
     if (!jacobian && !lines && !numbers) return;
-    const int width = Editor.Image2.Width(), height = Editor.Image2.Height();
     if (paintsVectors(painter))
         paintElementAidsAsVectors(painter, ratio, element, width, height, jacobian, lines);
     else
@@ -516,14 +559,15 @@ void TForm1::stepThroughHistory(bool (EditHistory::*step)()) {
 
 void TForm1::showChanges() {
     const AidInputs now{jacobianBox->isChecked(), naturalLinesBox->isChecked(), nodeNumbersBox->isChecked(),
-                        Editor.shownElement(), Editor.selectedNode()};
-    // The reference view's aid shows the element's kind and how far it is
-    // placed, not where its nodes are: a drag leaves it as it is.
+                        Editor.shownElement(), Editor.selectedNode(), plottedNode_};
+    // The reference view's aids show the element's kind and how far it is
+    // placed, not where its nodes are: a drag leaves them as they are.
     auto referenceAid = [](const AidInputs& a) {
-        return std::pair(a.shown ? &a.shown->element.kind() : nullptr, a.shown ? a.shown->placed : 0);
+        return std::tuple(a.shown ? &a.shown->element.kind() : nullptr, a.shown ? a.shown->placed : 0, a.plottedNode);
     };
-    if (now.nodeNumbers && referenceAid(now) != referenceAid(aidInputs_)) Image1Widget->update();
-    if ((now.jacobian || now.naturalLines || now.nodeNumbers || now.selected || aidInputs_.selected) && !(now == aidInputs_))
+    const bool plotted = now.plottedNode || aidInputs_.plottedNode;
+    if ((now.nodeNumbers || plotted) && referenceAid(now) != referenceAid(aidInputs_)) Image1Widget->update();
+    if ((now.jacobian || now.naturalLines || now.nodeNumbers || now.selected || aidInputs_.selected || plotted) && !(now == aidInputs_))
         Image2Widget->update();
     aidInputs_ = now;
     if (undoAction) undoAction->setEnabled(History.canUndo());

@@ -7,6 +7,7 @@
 #include "EditHistory.h"
 #include "ElementEditor.h"
 #include "ElementOverlays.h"
+#include "ShapeFunctionPlot.h"
 #include "StatusLine.h"
 
 #include <QString>
@@ -18,6 +19,7 @@
 #include <optional>
 
 class ViewWidget;
+class ColourScaleBar;
 class QAction;
 class QDialog;
 class QKeyEvent;
@@ -145,6 +147,17 @@ public:
     // over both views, as arrows and an ellipse.
     QAction* jacobianAtPointerAction = nullptr;
     void showJacobianAtPointer();
+    // View > Shape Function: the node whose N is plotted over both views
+    // (1 .. n), or 0 for none, as at start; its menu's items, None first.
+    void plotShapeFunction(int node);
+    int plottedNode() const { return plottedNode_; }
+    std::vector<QAction*> shapeFunctionActions;
+    // Under the check boxes, beside the views: the colour scales of the
+    // Jacobian shading and of the shape-function plot on each view, each
+    // shown while its aid draws something.
+    ColourScaleBar* referenceScaleBar = nullptr;  // the plot on the reference view
+    ColourScaleBar* jacobianScaleBar = nullptr;
+    ColourScaleBar* elementScaleBar = nullptr;    // the plot on the element view
     // Element > Ready-made: the element placed at once, scaled to the view.
     void placeReadyMade(const ReadyMadeElement& element);
     // Help > About.
@@ -183,6 +196,9 @@ private:
 
     bool elementViewKey(QKeyEvent* event);
     void addReadyMadeMenu(QMenu* elementMenu);
+    void addShapeFunctionMenu(QMenu* viewMenu);
+    // The colour scales for what the aids now show, and the pinned point.
+    void updateColourScales();
     // The views' sizes in device pixels, for the screen the window is on.
     void fitViewsToDensity();
 
@@ -217,8 +233,11 @@ private:
         bool jacobian = false, naturalLines = false, nodeNumbers = false;
         std::optional<PlacedElement> shown;
         std::optional<int> selected;  // the keyboard's node, ringed
+        int plottedNode = 0;
         bool operator==(const AidInputs&) const = default;
     };
     AidInputs aidInputs_;
     ElementAidPixels elementAids_;  // the element view's shading and lines, kept between paints
+    int plottedNode_ = 0;
+    ShapeFunctionPixels referencePlot_, elementPlot_;  // kept between paints
 };

@@ -1,0 +1,53 @@
+#include "ColourScales.h"
+
+#include "ElementOverlays.h"
+#include "ShapeFunctionPlot.h"
+
+#include <cmath>
+#include <cstdio>
+
+ColourScale jacobianScale(const Element& element, std::optional<double> pinnedDetJ) {
+    const double top = jacobianShadingTop(element);
+    ColourScale scale;
+    scale.caption = "det J";
+    scale.unit = "px\u00B2";
+    scale.from = 0;
+    scale.to = top > 0 ? top : 1;
+    scale.color = [top](double detJ) { return jacobianColor(detJ > 0 ? detJ : 1e-300, top, 0, 0, 1); };
+    scale.ticks = {0, scale.to / 2, scale.to};
+    scale.below = "0 or less";
+    scale.marker = pinnedDetJ;
+    return scale;
+}
+
+ColourScale shapeFunctionScale(int node, std::optional<double> pinnedN) {
+    ColourScale scale;
+    scale.caption = "N" + std::to_string(node);
+    scale.from = ShapeFunctionLowest;
+    scale.to = ShapeFunctionHighest;
+    scale.color = shapeFunctionColor;
+    for (double v = ShapeFunctionLowest; v <= ShapeFunctionHighest + 1e-9; v += ContourStep) scale.ticks.push_back(v);
+    scale.marker = pinnedN;
+    return scale;
+}
+
+std::string scaleNumber(double value) {
+    if (std::fabs(value) < 1e-12) value = 0;  // no "-0"
+    char text[32];
+    // det J's thousands of px² as whole numbers, shorter than an exponent.
+    std::snprintf(text, sizeof text, std::fabs(value) >= 1000 && std::fabs(value) < 1e7 ? "%.0f" : "%.4g", std::fabs(value));
+    return (value < 0 ? "\u2212" : "") + std::string(text);
+}
+
+std::string scaleDescription(const ColourScale& scale) {
+    std::string text = scale.caption + " from " + scaleNumber(scale.from) + " to " + scaleNumber(scale.to);
+    if (!scale.unit.empty()) text += " " + scale.unit;
+    text += ", marked at";
+    for (std::size_t k = 0; k < scale.ticks.size(); ++k) {
+        text += k ? ", " : " ";
+        text += scaleNumber(scale.ticks[k]);
+    }
+    if (scale.below) text += "; stripes: " + *scale.below;
+    if (scale.marker) text += "; the pinned point: " + scaleNumber(*scale.marker);
+    return text;
+}

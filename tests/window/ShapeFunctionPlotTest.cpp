@@ -1,0 +1,192 @@
+// View > Shape Function and the colour scales through the real window: the
+// plot changes only what the views show, off gives the screen back, the
+// menu offers the shown kind's nodes, and the scales sit beside the views.
+
+#include "ColourScaleBar.h"
+#include "InspectorWindow.h"
+#include "WindowFixture.h"
+#include "support/CurvedElement.h"
+#include "support/TestImages.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+class ShapeFunctionPlotTest : public testing::Test, protected WindowFixture {
+protected:
+    void SetUp() override { startWindow(); }
+    void curvedEightNodeElement() {
+        click(window.Button6);
+        click(window.Button4);
+        const int side = window.Editor.Image2.Width(), middle = side / 2;
+        for (TPoint p : CurvedEightNodeElement) press(middle + p.X, middle - p.Y);
+        click(window.Button3);
+        ASSERT_TRUE(errors.empty());
+    }
+    static QImage shown(QWidget* view) { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QMenu* shapeFunctionMenu() const {
+        for (QAction* menu : window.menuBar()->actions())
+            if (menu->text() == "&View")
+                for (QAction* item : menu->menu()->actions())
+                    if (item->menu() && item->text() == "Shape &Function") return item->menu();
+        return nullptr;
+    }
+    std::vector<ColourScaleBar*> scales() const { return {window.referenceScaleBar, window.jacobianScaleBar, window.elementScaleBar}; }
+};
+
+// Whether a view shows its bitmap one pixel to one device pixel.
+bool showsItsBitmap(QWidget* widget, const ViewModel& view) {
+    const PixelBuffer& bitmap = bitmapOf(view).pixels();
+    const PixelBuffer shown = pixelsOf(widget->grab().toImage());
+    return shown.width() == bitmap.width() && shown.height() == bitmap.height() && shown.pixels() == bitmap.pixels();
+}
+
+TEST_F(ShapeFunctionPlotTest, ChangesOnlyWhatTheViewsShowAndOffGivesTheScreenBack) {
+    curvedEightNodeElement();
+    const PixelBuffer reference = bitmapOf(window.Editor.Image1).pixels();
+    const PixelBuffer element = bitmapOf(window.Editor.Image2).pixels();
+    const QImage referenceBefore = shown(window.Image1Widget), elementBefore = shown(window.Image2Widget);
+    EXPECT_EQ(window.plottedNode(), 0);  // off at start
+    for (ColourScaleBar* scale : scales()) EXPECT_FALSE(scale->isVisible()) << scale->accessibleName().toStdString();
+
+    for (int node : {1, 5, 8}) {
+        window.shapeFunctionActions[std::size_t(node)]->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.plottedNode(), node);
+        EXPECT_FALSE(showsItsBitmap(window.Image1Widget, window.Editor.Image1)) << node;
+        EXPECT_FALSE(showsItsBitmap(window.Image2Widget, window.Editor.Image2)) << node;
+        EXPECT_FALSE(compareImages(reference, bitmapOf(window.Editor.Image1).pixels(), "plot_ref")) << node;
+        EXPECT_FALSE(compareImages(element, bitmapOf(window.Editor.Image2).pixels(), "plot_elem")) << node;
+        EXPECT_TRUE(window.referenceScaleBar->isVisible());
+        EXPECT_TRUE(window.elementScaleBar->isVisible());
+        EXPECT_FALSE(window.jacobianScaleBar->isVisible());
+        EXPECT_EQ(window.elementScaleBar->scale()->caption, "N" + std::to_string(node));
+    }
+    window.shapeFunctionActions[0]->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(window.Image1Widget), referenceBefore);
+    EXPECT_EQ(shown(window.Image2Widget), elementBefore);
+    for (ColourScaleBar* scale : scales()) EXPECT_FALSE(scale->isVisible()) << scale->accessibleName().toStdString();
+    EXPECT_TRUE(errors.empty());
+}
+
+// The element view's plot is made anew at every move of a drag, and undo
+// brings back the element and its plot.
+TEST_F(ShapeFunctionPlotTest, FollowsADragOfTheElement) {
+    curvedEightNodeElement();
+    window.plotShapeFunction(1);
+    QCoreApplication::processEvents();
+    const QImage before = shown(window.Image2Widget);
+    // Node 5 dragged down a little: the field follows the element.
+    using namespace element_presses;
+    const int side = window.Editor.Image2.Width(), middle = side / 2;
+    const TPoint node5 = CurvedEightNodeElement[1];
+    const int x = middle + node5.X, y = middle - node5.Y;
+    send(window, windowPositionOf(window, x, y), Qt::LeftButton, QEvent::MouseButtonPress, nextTimestamp());
+    send(window, windowPositionOf(window, x, y + 20), Qt::LeftButton, QEvent::MouseMove, nextTimestamp(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_NE(shown(window.Image2Widget), before);
+    send(window, windowPositionOf(window, x, y + 20), Qt::LeftButton, QEvent::MouseButtonRelease, nextTimestamp());
+    // Taken back, the element and its plot are as before.
+    window.undo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(window.Image2Widget), before);
+}
+
+TEST_F(ShapeFunctionPlotTest, TheMenuOffersTheShownKindsNodes) {
+    QMenu* menu = shapeFunctionMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->menuAction()->toolTip().isEmpty());
+    ASSERT_EQ(window.shapeFunctionActions.size(), 10u);
+    EXPECT_EQ(window.shapeFunctionActions[0]->text(), "&None");
+    EXPECT_TRUE(window.shapeFunctionActions[0]->isChecked());
+    EXPECT_EQ(window.shapeFunctionActions[9]->text(), "Node &9");
+    for (QAction* item : window.shapeFunctionActions) EXPECT_FALSE(item->toolTip().isEmpty()) << item->text().toStdString();
+
+    auto enabled = [&] {
+        emit menu->aboutToShow();
+        int count = 0;
+        for (std::size_t k = 1; k < window.shapeFunctionActions.size(); ++k) count += window.shapeFunctionActions[k]->isEnabled();
+        return count;
+    };
+    EXPECT_EQ(enabled(), 0);  // no element yet
+    click(window.Button5);
+    EXPECT_EQ(enabled(), 4);
+    window.runCommand([this] { window.Editor.drawNineNodePoly(); });
+    EXPECT_EQ(enabled(), 9);
+
+    // The reference square shows the function while the element is placed;
+    // the element view, once it is complete.
+    click(window.Button6);
+    window.runCommand([this] { window.Editor.drawNineNodePoly(); });
+    window.shapeFunctionActions[9]->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(showsItsBitmap(window.Image1Widget, window.Editor.Image1));
+    EXPECT_TRUE(window.referenceScaleBar->isVisible());
+    EXPECT_FALSE(window.elementScaleBar->isVisible());
+    // A four-node element has no node 9: nothing is plotted.
+    click(window.Button5);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(showsItsBitmap(window.Image1Widget, window.Editor.Image1));
+    for (ColourScaleBar* scale : scales()) EXPECT_FALSE(scale->isVisible()) << scale->accessibleName().toStdString();
+}
+
+// Under the check boxes, beside the view each explains: over no view and no
+// control of the design, inside the client area.
+TEST_F(ShapeFunctionPlotTest, TheScalesSitBesideTheViewsAndSayTheirNumbers) {
+    curvedEightNodeElement();
+    window.jacobianBox->setChecked(true);
+    window.plotShapeFunction(2);
+    QCoreApplication::processEvents();
+    const QRect client(QPoint(0, 0), window.clientArea->size());
+    for (ColourScaleBar* scale : scales()) {
+        const std::string name = scale->accessibleName().toStdString();
+        EXPECT_TRUE(scale->isVisible()) << name;
+        EXPECT_FALSE(scale->toolTip().isEmpty()) << name;
+        EXPECT_TRUE(client.contains(scale->geometry())) << name;
+        for (QWidget* control : window.clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control == scale || dynamic_cast<ColourScaleBar*>(control)) continue;
+            EXPECT_FALSE(scale->geometry().intersects(control->geometry())) << name << " over " << control->accessibleName().toStdString();
+        }
+    }
+    // Each under its view.
+    EXPECT_LE(window.referenceScaleBar->geometry().right(), window.Image1Widget->geometry().right());
+    EXPECT_GE(window.jacobianScaleBar->geometry().left(), window.Image2Widget->geometry().left());
+    EXPECT_GE(window.elementScaleBar->geometry().left(), window.Image2Widget->geometry().left());
+    EXPECT_EQ(window.elementScaleBar->accessibleDescription().toStdString(),
+              "N2 from \u22120.25 to 1, marked at \u22120.25, 0, 0.25, 0.5, 0.75, 1");
+    const std::string jacobian = window.jacobianScaleBar->accessibleDescription().toStdString();
+    EXPECT_EQ(jacobian.rfind("det J from 0 to ", 0), 0u) << jacobian;
+
+    window.jacobianBox->setChecked(false);
+    EXPECT_FALSE(window.jacobianScaleBar->isVisible());
+}
+
+// With the inspector open and a point pinned, the scales mark its values.
+TEST_F(ShapeFunctionPlotTest, TheScalesMarkThePinnedPoint) {
+    curvedEightNodeElement();
+    window.jacobianBox->setChecked(true);
+    window.plotShapeFunction(1);
+    window.showInspector();
+    using namespace element_presses;
+    const int middle = window.Editor.Image2.Width() / 2;
+    send(window, windowPositionOf(window, window.Image2Widget, middle, middle), Qt::NoButton, QEvent::MouseMove, nextTimestamp());
+    QTest::keyClick(&window, Qt::Key_P);
+    QCoreApplication::processEvents();
+    const PointInspection* pinned = window.inspector->shownPoint();
+    ASSERT_TRUE(pinned);
+    ASSERT_TRUE(window.elementScaleBar->scale() && window.jacobianScaleBar->scale());
+    EXPECT_EQ(window.elementScaleBar->scale()->marker, pinned->N[0]);
+    EXPECT_EQ(window.referenceScaleBar->scale()->marker, pinned->N[0]);
+    EXPECT_EQ(window.jacobianScaleBar->scale()->marker, pinned->detJ);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.elementScaleBar->scale()->marker);
+    EXPECT_FALSE(window.jacobianScaleBar->scale()->marker);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "ColourScaleBar.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// A premultiplied colour as it shows over white: the bar stands on the
+// window's face, the field on a picture, and white is the paper both are read against.
+QColor overWhite(std::uint32_t pixel) {
+    const int alpha = int(pixel >> 24);
+    auto channel = [&](int shift) { return std::min(255, int((pixel >> shift) & 0xFF) + (255 - alpha)); };
+    return QColor(channel(16), channel(8), channel(0));
+}
+
+const QColor Ink(25, 25, 25);
+
+}  // namespace
+
+ColourScaleBar::ColourScaleBar(const QString& accessibleName, const QString& toolTip, QWidget* parent)
+    : QWidget(parent), toolTip_(toolTip) {
+    setAccessibleName(accessibleName);
+    setToolTip(toolTip);
+    hide();
+}
+
+void ColourScaleBar::setScale(const std::optional<ColourScale>& scale) {
+    const QString description = scale ? QString::fromStdString(scaleDescription(*scale)) : QString();
+    if (description == description_ && scale.has_value() == scale_.has_value()) return;
+    scale_ = scale;
+    description_ = description;
+    setAccessibleDescription(description);
+    setToolTip(description.isEmpty() ? toolTip_ : toolTip_ + "\n" + description);
+    setVisible(scale.has_value());
+    update();
+}
+
+void ColourScaleBar::paintEvent(QPaintEvent*) {
+    if (!scale_) return;
+    const ColourScale& scale = *scale_;
+    QPainter painter(this);
+    QFont numbers = font();
+    numbers.setPixelSize(9);
+    const QFontMetrics numberMetrics(numbers);
+    const QFontMetrics captionMetrics(font());
+    constexpr int BarTop = 1, BarHeight = 5;
+
+    // The caption, then the patch for values below the bar, then the bar,
+    // with room at its ends for the first and last numbers.
+    int x = 0;
+    painter.setPen(Ink);
+    painter.drawText(QRect(0, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(scale.caption));
+    x += captionMetrics.horizontalAdvance(QString::fromStdString(scale.caption)) + 6;
+    painter.setFont(numbers);
+    if (scale.below) {
+        // The warning's black and yellow.
+        const QString text = QString::fromUtf8("\u2264 0");
+        const int patch = numberMetrics.horizontalAdvance(text);
+        for (int k = 0; k < patch; k += 3) painter.fillRect(QRect(x + k, BarTop, 3, BarHeight), (k / 3) % 2 ? QColor(255, 214, 0) : Qt::black);
+        painter.drawText(QRect(x, BarTop + BarHeight, patch, height() - BarTop - BarHeight), Qt::AlignCenter, text);
+        x += patch + 6;
+    }
+    const QString unit = QString::fromStdString(scale.unit);
+    const int unitWidth = unit.isEmpty() ? 0 : numberMetrics.horizontalAdvance(unit) + 4;
+    const int firstHalf = numberMetrics.horizontalAdvance(QString::fromStdString(scaleNumber(scale.ticks.front()))) / 2 + 1;
+    const int lastHalf = numberMetrics.horizontalAdvance(QString::fromStdString(scaleNumber(scale.ticks.back()))) / 2 + 1;
+    const int left = x + firstHalf, right = width() - unitWidth - lastHalf;
+    if (right <= left) return;
+    auto at = [&](double value) { return left + (value - scale.from) / (scale.to - scale.from) * (right - left); };
+    for (int column = left; column < right; ++column) {
+        const double value = scale.from + (column + 0.5 - left) / (right - left) * (scale.to - scale.from);
+        painter.fillRect(QRect(column, BarTop, 1, BarHeight), overWhite(scale.color(value)));
+    }
+    painter.setPen(Ink);
+    painter.drawRect(QRectF(left - 0.5, BarTop - 0.5, right - left + 1, BarHeight + 1));
+    for (double tick : scale.ticks) {
+        const double tx = at(tick);
+        painter.drawLine(QPointF(tx, BarTop), QPointF(tx, BarTop + BarHeight));
+        const QString text = QString::fromStdString(scaleNumber(tick));
+        const int w = numberMetrics.horizontalAdvance(text);
+        painter.drawText(QRectF(tx - w / 2.0 - 1, BarTop + BarHeight, w + 2, height() - BarTop - BarHeight), Qt::AlignCenter, text);
+    }
+    if (!unit.isEmpty())
+        painter.drawText(QRect(right + lastHalf + 4, BarTop + BarHeight, unitWidth, height() - BarTop - BarHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, unit);
+    if (scale.marker) {
+        // Where the pinned point's value lies: a mark across the bar,
+        // black on white so that it shows on any of its colours.
+        const double mx = at(std::clamp(*scale.marker, scale.from, scale.to));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawLine(QPointF(mx, 0), QPointF(mx, BarTop + BarHeight + 1));
+        painter.setPen(QPen(Qt::black, 1.5));
+        painter.drawLine(QPointF(mx, 0), QPointF(mx, BarTop + BarHeight + 1));
+    }
+}
