@@ -94,23 +94,27 @@ BENCHMARK(BM_DragMoveWithShapeFunction)
     ->Unit(benchmark::kMicrosecond);
 
 // From the menu's command until both views have repainted: switching
-// between two nodes' plots makes both fields anew, as switching one on does.
+// between two nodes' plots makes both fields anew, as switching one on
+// does (plot 1); beside it, None chosen again and the same repaints (plot 0).
 void BM_SwitchShapeFunctionOn(benchmark::State& state) {
+    const bool plotted = state.range(0) != 0;
     TForm1 window;
     if (!showCurvedElement(window, state)) return;
     window.Button3Click();
     QCoreApplication::processEvents();
     int step = 0;
     for (auto _ : state) {
-        window.shapeFunctionActions[step++ % 2 ? 1 : 5]->trigger();
-        window.Image1Widget->repaint();
-        window.Image2Widget->repaint();
+        window.shapeFunctionActions[!plotted ? 0 : step++ % 2 ? 1 : 5]->trigger();
+        // Both views repainted once, as the event loop does it.
+        window.Image1Widget->update();
+        window.Image2Widget->update();
+        QCoreApplication::processEvents();
     }
     const int side = window.Editor.Image2.Width();
     state.SetLabel("density " + std::to_string(window.devicePixelRatioF()).substr(0, 4) + ", " + std::to_string(side) + " x " +
-                   std::to_string(side));
+                   std::to_string(side) + (plotted ? ", N1 and N5 in turn" : ", no aid"));
 }
-BENCHMARK(BM_SwitchShapeFunctionOn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwitchShapeFunctionOn)->Arg(0)->Arg(1)->ArgName("plot")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -75,6 +75,16 @@ void BM_ShapeFunctionPlotOneThread(benchmark::State& state) {
 }
 BENCHMARK(BM_ShapeFunctionPlotOneThread)->Unit(benchmark::kMicrosecond);
 
+// The eight-node corner function over the reference square, its 200 x 200 pixels.
+void BM_ShapeFunctionPlotOnReferenceSquare(benchmark::State& state) {
+    OverlayPixels plot;
+    for (auto _ : state) {
+        plotOnReferenceSquare({&EightNodeQuad, 1}, 800, 800, 2, plot);
+        benchmark::DoNotOptimize(plot.pixels.data());
+    }
+}
+BENCHMARK(BM_ShapeFunctionPlotOnReferenceSquare)->Unit(benchmark::kMicrosecond);
+
 void BM_OverlayNone(benchmark::State& state) { paintWith(state, nullptr); }
 void BM_OverlayJacobian(benchmark::State& state) { paintWith(state, &TForm1::jacobianBox); }
 void BM_OverlayNaturalLines(benchmark::State& state) { paintWith(state, &TForm1::naturalLinesBox); }

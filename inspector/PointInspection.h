@@ -43,7 +43,7 @@ PointInspection inspectPoint(const Element& element, double xi, double eta, int 
 std::string inspectionText(const PointInspection& inspection);
 // The same quantities as LaTeX bmatrix environments, for lecture notes.
 std::string inspectionLatex(const PointInspection& inspection);
-// A value with 4 significant digits, as the inspector shows it ("-0.1250").
+// A value with 4 significant digits, as the inspector shows it ("-0.125").
 std::string shortNumber(double value);
 
 // The natural points a pointer over a view's pixel stands for. Over the

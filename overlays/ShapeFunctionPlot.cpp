@@ -1,7 +1,6 @@
 #include "ShapeFunctionPlot.h"
 
 #include "OverlayPixelsWork.h"
-#include "PolygonScan.h"
 
 #include <algorithm>
 #include <array>
@@ -108,7 +107,7 @@ PerPixel perPixel(const PlotVertex& a, const PlotVertex& b, const PlotVertex& c,
 // d pixels from a level line (|N - level| over N's gradient across the
 // triangle) is covered by half the line's width + 0.5 - d, so the lines
 // fade over a pixel. Only the pixels a level may pass that near are looked at.
-class PlotSpans : public SpanSink {
+class PlotSpans {
 public:
     // Into the rows firstRow .. endRow - 1 of `into`, clipped to them.
     PlotSpans(const Biquadratic& n, OverlayPixels& into, double lineWidth, int firstRow, int endRow)
@@ -116,7 +115,7 @@ public:
         for (unsigned k = 0; k < 256; ++k) ink_[k] = scaled(ContourInk, k);
     }
 
-    void fill(const PlotVertex& a, const PlotVertex& b, const PlotVertex& c, PolygonScan& scan) {
+    void fill(const PlotVertex& a, const PlotVertex& b, const PlotVertex& c) {
         // Pixel rows whose centres the triangle may reach: none of ours, nothing to do.
         if (std::max({a.y, b.y, c.y}) < firstRow_ || std::min({a.y, b.y, c.y}) > endRow_ + 1) return;
         const double area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
@@ -130,13 +129,10 @@ public:
         // level's line covers: its reach, and what the interpolation strays by.
         inReach_ = reach_ * gradient + InterpolationError;
         a_ = a;
-        scan.addEdge(scanVertexOf(a.x, a.y), scanVertexOf(b.x, b.y));
-        scan.addEdge(scanVertexOf(b.x, b.y), scanVertexOf(c.x, c.y));
-        scan.addEdge(scanVertexOf(c.x, c.y), scanVertexOf(a.x, a.y));
-        scan.fill(false, *this);
+        scanTriangle(a, b, c);
     }
 
-    void span(long long y, long long x0, long long x1) override {
+    void span(long long y, long long x0, long long x1) {
         const long long first = std::max<long long>(x0, into_.left), end = std::min<long long>(x1, into_.left + into_.width);
         if (first >= end) return;
         std::uint32_t* line = into_.pixels.data() + std::size_t(y - into_.top) * std::size_t(into_.width) - into_.left;
@@ -181,10 +177,31 @@ public:
             }
         }
     }
-    long long firstRow() const override { return firstRow_; }
-    long long endRow() const override { return endRow_; }
-
 private:
+    // The pixels whose centres lie in the triangle, a row's span at a time:
+    // on row y those with x + 0.5 from the left edge up to the right one,
+    // the rows likewise half-open. An edge two triangles share is worked
+    // out from the same two points in the same order by both, so each
+    // pixel along it goes to exactly one. The scan converter's exact
+    // arithmetic would cost more than the field itself, for nothing the eye sees.
+    void scanTriangle(const PlotVertex& a, const PlotVertex& b, const PlotVertex& c) {
+        std::array<const PlotVertex*, 3> v{&a, &b, &c};
+        std::sort(v.begin(), v.end(), [](const PlotVertex* p, const PlotVertex* q) { return p->y < q->y || (p->y == q->y && p->x < q->x); });
+        const PlotVertex &top = *v[0], &middle = *v[1], &bottom = *v[2];
+        if (!(bottom.y > top.y)) return;
+        auto slope = [](const PlotVertex& p, const PlotVertex& q) { return q.y > p.y ? (q.x - p.x) / (q.y - p.y) : 0.0; };
+        const double longSlope = slope(top, bottom), upperSlope = slope(top, middle), lowerSlope = slope(middle, bottom);
+        const long long first = std::max<long long>(firstRow_, (long long)std::ceil(top.y - 0.5));
+        const long long end = std::min<long long>(endRow_, (long long)std::ceil(bottom.y - 0.5));
+        for (long long row = first; row < end; ++row) {
+            const double cy = double(row) + 0.5;
+            const double along = top.x + (cy - top.y) * longSlope;
+            const double other = cy < middle.y ? top.x + (cy - top.y) * upperSlope : middle.x + (cy - middle.y) * lowerSlope;
+            const long long from = (long long)std::ceil(std::min(along, other) - 0.5), to = (long long)std::ceil(std::max(along, other) - 0.5);
+            if (from < to) span(row, from, to);
+        }
+    }
+
     // N interpolated linearly across a cell strays from N by less than
     // this: a sixteenth of the square wide, h = 0.125, and N's second
     // derivatives under 2, h^2 / 8 * 2 * 2.
@@ -225,15 +242,14 @@ struct PlotMesh {
     // Plots the rows firstRow .. endRow - 1 of `into`, which are transparent.
     void plot(OverlayPixels& into, double lineWidth, int firstRow, int endRow) const {
         PlotSpans spans(n, into, lineWidth, firstRow, endRow);
-        PolygonScan scan(Subpixels);
         for (int j = 0; j < PlotCells; ++j) {
             for (int i = 0; i < PlotCells; ++i) {
                 const PlotVertex& p00 = vertices[std::size_t(j * Side + i)];
                 const PlotVertex& p10 = vertices[std::size_t(j * Side + i + 1)];
                 const PlotVertex& p01 = vertices[std::size_t((j + 1) * Side + i)];
                 const PlotVertex& p11 = vertices[std::size_t((j + 1) * Side + i + 1)];
-                spans.fill(p00, p10, p11, scan);
-                spans.fill(p00, p11, p01, scan);
+                spans.fill(p00, p10, p11);
+                spans.fill(p00, p11, p01);
             }
         }
     }
@@ -253,7 +269,9 @@ void plotMesh(const PlotMesh& mesh, int width, int height, double lineWidth, Ove
             mesh.plot(into, lineWidth, into.top + fromRow, into.top + toRow);
         });
     }
-    if (helper && into.pixels.size() >= WorthASecondThread) {
+    // The reference square's 40,000 pixels are worth it too: the field
+    // costs more a pixel than the Jacobian shading.
+    if (helper && into.pixels.size() >= WorthASecondThread / 4) {
         shareOut(bands, {}, *helper);
         return;
     }

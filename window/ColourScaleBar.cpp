@@ -68,10 +68,14 @@ void ColourScaleBar::paintEvent(QPaintEvent*) {
     const int left = x + firstHalf, right = width() - unitWidth - lastHalf;
     if (right <= left) return;
     auto at = [&](double value) { return left + (value - scale.from) / (scale.to - scale.from) * (right - left); };
-    for (int column = left; column < right; ++column) {
-        const double value = scale.from + (column + 0.5 - left) / (right - left) * (scale.to - scale.from);
-        painter.fillRect(QRect(column, BarTop, 1, BarHeight), overWhite(scale.color(value)));
+    // The bar as one row of device pixels, stretched to its height.
+    const double ratio = devicePixelRatioF();
+    QImage bar(std::max(1, int(std::lround((right - left) * ratio))), 1, QImage::Format_RGB32);
+    for (int column = 0; column < bar.width(); ++column) {
+        const double value = scale.from + (column + 0.5) / bar.width() * (scale.to - scale.from);
+        bar.setPixelColor(column, 0, overWhite(scale.color(value)));
     }
+    painter.drawImage(QRectF(left, BarTop, right - left, BarHeight), bar);
     painter.setPen(Ink);
     painter.drawRect(QRectF(left - 0.5, BarTop - 0.5, right - left + 1, BarHeight + 1));
     for (double tick : scale.ticks) {

@@ -106,6 +106,10 @@ TEST(ShapeFunctionPlot, OnTheReferenceSquareIsNAtEachPixelWithContoursEveryQuart
             EXPECT_EQ(plot.top, 100);
             EXPECT_EQ(plot.width, 200);
             EXPECT_EQ(plot.height, 200);
+            // Every pixel of it covered: the triangles leave no gap along the edges they share.
+            int uncovered = 0;
+            for (std::uint32_t pixel : plot.pixels) uncovered += channel(pixel, 24) < channel(shapeFunctionColor(0), 24);
+            EXPECT_EQ(uncovered, 0) << "node " << c.node << " of " << c.nodes;
             expectPlotOf(plot, c.nodes, c.node, lineWidth, [](double x, double y) -> std::optional<std::pair<double, double>> {
                 const double xi = (x - 200) / 100, eta = (200 - y) / 100;
                 if (std::fabs(xi) > 0.985 || std::fabs(eta) > 0.985) return std::nullopt;
