@@ -468,16 +468,8 @@ struct ShadingMesh {
         ShadingSpans spans(into, firstRow, endRow, largest, std::max(4, viewWidth / 50));
         PolygonScan scan(Subpixels);
         auto fillMesh = [&] {
-            for (int j = 0; j < ShadingCells; ++j) {
-                for (int i = 0; i < ShadingCells; ++i) {
-                    const MeshVertex& p00 = vertices[std::size_t(j * Side + i)];
-                    const MeshVertex& p10 = vertices[std::size_t(j * Side + i + 1)];
-                    const MeshVertex& p01 = vertices[std::size_t((j + 1) * Side + i)];
-                    const MeshVertex& p11 = vertices[std::size_t((j + 1) * Side + i + 1)];
-                    spans.fill(p00, p10, p11, scan);
-                    spans.fill(p00, p11, p01, scan);
-                }
-            }
+            forEachMeshTriangle(vertices.data(), ShadingCells,
+                                [&](const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) { spans.fill(a, b, c, scan); });
         };
         fillMesh();
         // Where det J changes sign the element may fold over itself: the

@@ -89,6 +89,24 @@ inline ScanVertex scanVertexOf(double x, double y) {
     return {toScan(x), toScan(y)};
 }
 
+// Calls fill(p00, p10, p11) and fill(p00, p11, p01), the two triangles of
+// each cell, for a mesh of cells x cells cells over the natural square whose
+// (cells + 1)^2 vertices are stored row by row.
+template <typename Vertex, typename Fill>
+void forEachMeshTriangle(const Vertex* vertices, int cells, Fill fill) {
+    const int side = cells + 1;
+    for (int j = 0; j < cells; ++j) {
+        for (int i = 0; i < cells; ++i) {
+            const Vertex& p00 = vertices[j * side + i];
+            const Vertex& p10 = vertices[j * side + i + 1];
+            const Vertex& p01 = vertices[(j + 1) * side + i];
+            const Vertex& p11 = vertices[(j + 1) * side + i + 1];
+            fill(p00, p10, p11);
+            fill(p00, p11, p01);
+        }
+    }
+}
+
 // Runs the tasks of `first`, then those of `then`, on this thread and the
 // helper, each task taken by whichever thread is free; `then` starts once
 // every task of `first` is done. A task's failure is raised once both are.

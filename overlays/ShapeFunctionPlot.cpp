@@ -242,16 +242,8 @@ struct PlotMesh {
     // Plots the rows firstRow .. endRow - 1 of `into`, which are transparent.
     void plot(OverlayPixels& into, double lineWidth, int firstRow, int endRow) const {
         PlotSpans spans(n, into, lineWidth, firstRow, endRow);
-        for (int j = 0; j < PlotCells; ++j) {
-            for (int i = 0; i < PlotCells; ++i) {
-                const PlotVertex& p00 = vertices[std::size_t(j * Side + i)];
-                const PlotVertex& p10 = vertices[std::size_t(j * Side + i + 1)];
-                const PlotVertex& p01 = vertices[std::size_t((j + 1) * Side + i)];
-                const PlotVertex& p11 = vertices[std::size_t((j + 1) * Side + i + 1)];
-                spans.fill(p00, p10, p11);
-                spans.fill(p00, p11, p01);
-            }
-        }
+        forEachMeshTriangle(vertices.data(), PlotCells,
+                            [&](const PlotVertex& a, const PlotVertex& b, const PlotVertex& c) { spans.fill(a, b, c); });
     }
 };
 

@@ -21,23 +21,7 @@ protected:
     void SetUp() override { startWindow(); }
     std::vector<QCheckBox*> boxes() const { return {window.jacobianBox, window.naturalLinesBox, window.nodeNumbersBox}; }
     static QImage shown(QWidget* view) { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    // A checkerboard carried through a curved eight-node element, as in the README.
-    void curvedEightNodeElement() {
-        click(window.Button6);
-        click(window.Button4);
-        const int side = window.Editor.Image2.Width(), middle = side / 2;
-        for (TPoint p : CurvedEightNodeElement) press(middle + p.X, middle - p.Y);
-        click(window.Button3);
-        ASSERT_TRUE(errors.empty());
-    }
 };
-
-// Whether a view shows its bitmap one pixel to one device pixel.
-bool showsItsBitmap(QWidget* widget, const ViewModel& view) {
-    const PixelBuffer& bitmap = bitmapOf(view).pixels();
-    const PixelBuffer shown = pixelsOf(widget->grab().toImage());
-    return shown.width() == bitmap.width() && shown.height() == bitmap.height() && shown.pixels() == bitmap.pixels();
-}
 
 TEST_F(OverlayTest, CheckBoxesSitUnderTheReferenceViewOffAndAfterTheButtonsInTabOrder) {
     struct Row {

@@ -19,14 +19,6 @@ namespace {
 class ShapeFunctionPlotTest : public testing::Test, protected WindowFixture {
 protected:
     void SetUp() override { startWindow(); }
-    void curvedEightNodeElement() {
-        click(window.Button6);
-        click(window.Button4);
-        const int side = window.Editor.Image2.Width(), middle = side / 2;
-        for (TPoint p : CurvedEightNodeElement) press(middle + p.X, middle - p.Y);
-        click(window.Button3);
-        ASSERT_TRUE(errors.empty());
-    }
     static QImage shown(QWidget* view) { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     QMenu* shapeFunctionMenu() const {
         for (QAction* menu : window.menuBar()->actions())
@@ -37,13 +29,6 @@ protected:
     }
     std::vector<ColourScaleBar*> scales() const { return {window.referenceScaleBar, window.jacobianScaleBar, window.elementScaleBar}; }
 };
-
-// Whether a view shows its bitmap one pixel to one device pixel.
-bool showsItsBitmap(QWidget* widget, const ViewModel& view) {
-    const PixelBuffer& bitmap = bitmapOf(view).pixels();
-    const PixelBuffer shown = pixelsOf(widget->grab().toImage());
-    return shown.width() == bitmap.width() && shown.height() == bitmap.height() && shown.pixels() == bitmap.pixels();
-}
 
 TEST_F(ShapeFunctionPlotTest, ChangesOnlyWhatTheViewsShowAndOffGivesTheScreenBack) {
     curvedEightNodeElement();

@@ -6,6 +6,9 @@
 #include "ElementPresses.h"
 #include "main_window.h"
 #include "NodePlacement.h"
+#include "ViewWidget.h"
+#include "support/CurvedElement.h"
+#include "support/TestImages.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -22,6 +25,13 @@
 inline const TBitmap& bitmapOf(const ViewModel& view) {
     if (!view.bitmap()) throw std::runtime_error("the view holds no bitmap");
     return *view.bitmap();
+}
+
+// Whether a view shows its bitmap one pixel to one device pixel, with no aid over it.
+inline bool showsItsBitmap(QWidget* widget, const ViewModel& view) {
+    const PixelBuffer& bitmap = bitmapOf(view).pixels();
+    const PixelBuffer shown = pixelsOf(widget->grab().toImage());
+    return shown.width() == bitmap.width() && shown.height() == bitmap.height() && shown.pixels() == bitmap.pixels();
 }
 
 class WindowFixture {
@@ -56,6 +66,15 @@ protected:
     void load(const std::string& path) {
         window.OpenDialog1.Execute = [path](QWidget*) { return std::optional(QString::fromStdString(path)); };
         click(window.Button2);
+    }
+    // A checkerboard carried through the curved eight-node element of the README.
+    void curvedEightNodeElement() {
+        click(window.Button6);
+        click(window.Button4);
+        const int side = window.Editor.Image2.Width(), middle = side / 2;
+        for (TPoint p : CurvedEightNodeElement) press(middle + p.X, middle - p.Y);
+        click(window.Button3);
+        ASSERT_TRUE(errors.empty());
     }
     TColor reference(int x, int y) const { return bitmapOf(window.Editor.Image1).pixels().pixel(x, y); }
     TColor element(int x, int y) const { return bitmapOf(window.Editor.Image2).pixels().pixel(x, y); }
