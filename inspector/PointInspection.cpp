@@ -85,6 +85,8 @@ std::vector<Quantity> quantitiesOf(const PointInspection& p) {
 
 std::string shortNumber(double value) { return formatted("%.4g", value); }
 
+std::string exactNumber(double value) { return exact(value); }
+
 std::string inspectionText(const PointInspection& p) {
     std::string text;
     for (const Quantity& q : quantitiesOf(p)) {

@@ -45,6 +45,8 @@ std::string inspectionText(const PointInspection& inspection);
 std::string inspectionLatex(const PointInspection& inspection);
 // A value with 4 significant digits, as the inspector shows it ("-0.125").
 std::string shortNumber(double value);
+// A value with 17 significant digits, as Copy writes it: read back, the same double.
+std::string exactNumber(double value);
 
 // The natural points a pointer over a view's pixel stands for. Over the
 // reference view: the pixel's (xi, eta), inside the reference square only.
