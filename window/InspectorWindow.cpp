@@ -13,6 +13,7 @@
 #include <QRawFont>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -185,7 +186,12 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     buttons->addStretch();
     buttons->addWidget(copyButton);
     buttons->addWidget(copyLatexButton);
-    auto* layout = new QVBoxLayout(this);
+    // The point's quantities on one page, the element's quality on another.
+    pages = new QTabWidget(this);
+    pages->setAccessibleName("Inspector pages");
+    pages->setToolTip("The quantities at a point, or the element's quality");
+    auto* pointPage = new QWidget(pages);
+    auto* layout = new QVBoxLayout(pointPage);
     layout->addWidget(place);
     layout->addWidget(preimage);
     layout->addWidget(point);
@@ -195,8 +201,83 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     layout->addWidget(strain);
     layout->addStretch();
     layout->addLayout(buttons);
+    pages->addTab(pointPage, "&Point");
+    pages->addTab(makeQualityPage(), "&Quality");
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(pages);
     showPoints({}, "Point at either view, or pin a point with P");
     resize(720, 620);
+}
+
+QWidget* InspectorWindow::makeQualityPage() {
+    auto* page = new QWidget(pages);
+    quality = table(page, "Quality measures",
+                    "The Verdict quadrilateral measures (as VTK and ParaView report them), each with its acceptable range, and the Jacobian ratios");
+    quality->setColumnCount(4);
+    quality->setHorizontalHeaderLabels({"value", "acceptable from", "to", "verdict"});
+    quality->verticalHeader()->setMinimumWidth(quality->fontMetrics().horizontalAdvance("jacobian_ratio_gauss") + 12);
+    auto* note = new QLabel(
+        "The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every "
+        "node and Gauss point, miss a misplaced midside or centre node. Element > Ready-made > Eight-node > "
+        "\u201CMidside node past the quarter point\u201D passes every corner measure, yet the element folds near node 1: "
+        "distortion, the Jacobian ratio at the nodes and det J's smallest show it. The Jacobian ratio is the largest |det J| "
+        "over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the "
+        "element's full rule; it is negative where det J changes sign among them. det J's smallest and largest hold over "
+        "the whole square.",
+        page);
+    note->setWordWrap(true);
+    note->setAccessibleName("What the measures see");
+    note->setToolTip("Which nodes the measures look at");
+    copyQualityButton = new QPushButton("C&opy", page);
+    copyQualityButton->setAccessibleName("Copy the quality measures");
+    copyQualityButton->setToolTip("A line a measure: its name, value (17 significant digits), the acceptable range's two ends, ok or out");
+    connect(copyQualityButton, &QPushButton::clicked, this, [this] {
+        if (shownQuality_) QApplication::clipboard()->setText(QString::fromStdString(qualityText(*shownQuality_)));
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(copyQualityButton);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(quality);
+    layout->addWidget(note);
+    layout->addLayout(buttons);
+    copyQualityButton->setEnabled(false);  // until there is an element
+    return page;
+}
+
+namespace {
+
+// A range's end as the table shows it: Verdict's "no limit" as infinity.
+QString rangeEnd(double value) { return value >= 1e300 ? QString::fromUtf8("\u221E") : QString::fromStdString(shortNumber(value)); }
+
+}  // namespace
+
+void InspectorWindow::showQuality(const std::optional<Element>& element) {
+    if (element == shownElement_) return;
+    shownElement_ = element;
+    shownQuality_ = element ? std::optional(elementQuality(*element)) : std::nullopt;
+    copyQualityButton->setEnabled(shownQuality_.has_value());
+    if (!shownQuality_) {
+        quality->setRowCount(0);
+        return;
+    }
+    const std::vector<QualityMeasure> lines = qualityLines(*shownQuality_);
+    quality->setRowCount(int(lines.size()));
+    for (int r = 0; r < int(lines.size()); ++r) {
+        const QualityMeasure& m = lines[std::size_t(r)];
+        setText(&QTableWidget::verticalHeaderItem, &QTableWidget::setVerticalHeaderItem, quality, r, m.name);
+        const QString texts[] = {QString::fromStdString(shortNumber(m.value)), rangeEnd(m.low), rangeEnd(m.high), m.ok() ? "ok" : "out"};
+        for (int c = 0; c < 4; ++c) {
+            if (QTableWidgetItem* item = quality->item(r, c)) {
+                if (item->text() != texts[c]) item->setText(texts[c]);
+                continue;
+            }
+            auto* item = new QTableWidgetItem(texts[c]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            quality->setItem(r, c, item);
+        }
+    }
 }
 
 void InspectorWindow::showPoints(const std::vector<PointInspection>& points, const QString& where) {

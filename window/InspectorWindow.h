@@ -4,6 +4,7 @@
 // at one point of the element the element view shows, every quantity the
 // method computes there (PointInspection), in tables a screen reader reads.
 
+#include "ElementQuality.h"
 #include "PointInspection.h"
 
 #include <QWidget>
@@ -14,6 +15,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 
 class InspectorWindow : public QWidget {
@@ -26,6 +28,12 @@ public:
     void showPoints(const std::vector<PointInspection>& points, const QString& where);
     // The point whose values the tables show and Copy copies.
     const PointInspection* shownPoint() const;
+    // The Quality page for the complete element the element view shows,
+    // or none; worked out again only when the element changed.
+    void showQuality(const std::optional<Element>& element);
+    const std::optional<ElementQuality>& shownQuality() const { return shownQuality_; }
+
+    QTabWidget* pages;  // Point, Quality
 
     QLabel* place;           // which point, and how it was chosen
     QComboBox* preimage;     // which of several preimages
@@ -35,9 +43,14 @@ public:
     QTableWidget* strain;    // B
     QPushButton* copyButton;
     QPushButton* copyLatexButton;
+    QTableWidget* quality;  // a row a measure: value, acceptable range, ok or out
+    QPushButton* copyQualityButton;
 
 private:
     void fillTables();
+    QWidget* makeQualityPage();
 
     std::vector<PointInspection> points_;
+    std::optional<Element> shownElement_;
+    std::optional<ElementQuality> shownQuality_;
 };

@@ -374,6 +374,7 @@ std::pair<std::vector<NaturalPoint>, QString> pointsUnder(const ElementEditor& e
 void TForm1::updateInspector(PointerPlace place) {
     if (!inspector || !inspector->isVisible()) return;
     const std::optional<PlacedElement> shown = Editor.shownElement();
+    inspector->showQuality(shown && shown->complete() ? std::optional(shown->element) : std::nullopt);
     if (!shown || !shown->complete()) {
         inspector->showPoints({}, "No complete element yet: the inspector follows the element the element view shows");
         return;

@@ -3,6 +3,7 @@
 
     inspector_atspi.py table NAME     prints the table's column headers, then each row's cells, tab-separated
     inspector_atspi.py press NAME     presses the inspector's button of that accessible name
+    inspector_atspi.py tab NAME       shows the inspector's page of that name
 
 Exits non-zero when the program, its inspector or the control cannot be found.
 """
@@ -56,6 +57,16 @@ def main():
         if node is None:
             raise SystemExit(f'no button {name!r} in the inspector')
         node.queryAction().doAction(0)
+    elif what == 'tab':
+        tabs = find(frame, lambda n: n.getRoleName() == 'page tab list')
+        if tabs is None:
+            raise SystemExit('no pages in the inspector')
+        for i in range(tabs.childCount):
+            tab = tabs.getChildAtIndex(i)
+            if tab.name.replace('&', '') == name:
+                tab.queryAction().doAction(0)  # as a press on the tab
+                return
+        raise SystemExit(f'no page {name!r} in the inspector')
     else:
         raise SystemExit(f'unknown request {what}')
 

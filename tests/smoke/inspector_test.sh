@@ -4,7 +4,8 @@
 # point under the pointer pinned with P, its shape-function table read
 # through the accessibility interface and its values copied with the Copy
 # button, each checked against the closed forms worked out here; the pinned
-# point's mark drawn over the views only, gone with Escape. Run it under
+# point's mark drawn over the views only, gone with Escape; the Quality
+# page read and copied the same way. Run it under
 # dbus-run-session, which gives it a session bus of its own.
 #   inspector_test.sh PROGRAM
 set -euo pipefail
@@ -93,3 +94,32 @@ sleep 0.3
 xsession_dump "$work/unpinned_again.xwd"
 same_views "$work/unpinned_again.xwd" "$work/unpinned.xwd" || { echo "Escape left the views changed:"; cat "$work/compare.log"; exit 1; }
 echo "inspector: Escape unpinned, the views as before"
+
+# The Quality page of the square 200 px a side: Verdict's ideal values.
+atspi tab Quality
+sleep 0.3
+atspi table "Quality measures" >"$work/quality_table.txt"
+atspi press "Copy the quality measures"
+sleep 0.5
+xclip -o -selection clipboard >"$work/quality.txt"
+python3 - "$work/quality_table.txt" "$work/quality.txt" <<'PY'
+import sys
+
+table = [line.split('\t') for line in open(sys.argv[1]).read().splitlines()]
+copied = {f[0]: f[1:] for f in (line.split('\t') for line in open(sys.argv[2]).read().splitlines())}
+want = {'area': 40000, 'jacobian': 40000, 'scaled_jacobian': 1, 'shape': 1, 'condition': 1, 'skew': 0, 'taper': 0,
+        'stretch': 1, 'aspect_ratio': 1, 'edge_ratio': 1, 'max_edge_ratio': 1, 'oddy': 0, 'min_angle': 90,
+        'max_angle': 90, 'distortion': 1, 'jacobian_ratio_nodes': 1, 'jacobian_ratio_gauss': 1,
+        'det_j_min': 10000, 'det_j_max': 10000}
+if list(copied) != list(want):
+    raise SystemExit(f'copied the measures {list(copied)}')
+for name, value in want.items():
+    got = copied[name]
+    if abs(float(got[0]) - value) > 1e-9 * max(1, value) or got[3] != 'ok':
+        raise SystemExit(f'copied {name}: {got}, expected {value} and ok')
+if table[0] != ['value', 'acceptable from', 'to', 'verdict'] or [row[0] for row in table[1:]] != list(want):
+    raise SystemExit(f'the quality table reads {table}')
+if any(row[4] != 'ok' for row in table[1:]):
+    raise SystemExit(f'the quality table marks a measure of the square out: {table}')
+print('inspector: the Quality page copied and read through AT-SPI with the square\'s ideal values')
+PY

@@ -3,6 +3,7 @@
 // the views without drawing into them.
 
 #include "InspectorWindow.h"
+#include "ReadyMadeElements.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -13,8 +14,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
+#include <map>
 #include <sstream>
 
 namespace {
@@ -118,7 +121,13 @@ TEST_F(InspectorTest, ThePinnedPointIsDrawnOverTheViewsNotIntoThem) {
 TEST_F(InspectorTest, ItsTablesAndButtonsHaveNamesAndTooltips) {
     keys(Qt::ControlModifier, Qt::Key_I);
     ASSERT_TRUE(window.inspector);
-    for (QWidget* w : window.inspector->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    // Every table, button, label and chooser on both pages, and the pages themselves.
+    std::vector<QWidget*> controls{window.inspector->pages};
+    for (QWidget* w : window.inspector->findChildren<QWidget*>())
+        if (qobject_cast<QTableWidget*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QComboBox*>(w))
+            controls.push_back(w);
+    EXPECT_GE(controls.size(), 13u);
+    for (QWidget* w : controls) {
         EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
         EXPECT_FALSE(w->toolTip().isEmpty()) << w->accessibleName().toStdString();
     }
@@ -153,3 +162,66 @@ TEST_F(InspectorTest, TheJacobianAtThePointerIsDrawnOverBothViewsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+const ReadyMadeElement& readyMadeElement(const ElementKind& kind, const std::string& name) {
+    for (const ReadyMadeElement& e : readyMadeElements())
+        if (e.kind == &kind && e.name == name) return e;
+    throw std::runtime_error("no ready-made " + name);
+}
+
+// The copied Quality page's lines, by name: value, low, high, and ok or out.
+std::map<std::string, std::vector<std::string>> copiedQuality() {
+    std::map<std::string, std::vector<std::string>> lines;
+    std::istringstream text(QApplication::clipboard()->text().toStdString());
+    std::string line;
+    while (std::getline(text, line)) {
+        std::istringstream fields(line);
+        std::string name, field;
+        std::getline(fields, name, '\t');
+        while (std::getline(fields, field, '\t')) lines[name].push_back(field);
+    }
+    return lines;
+}
+
+}  // namespace
+
+// The Quality page follows the element the element view shows, while a node
+// moves too, and Copy gives it a line a measure.
+TEST_F(InspectorTest, TheQualityPageFollowsTheElementAndCopies) {
+    keys(Qt::ControlModifier, Qt::Key_I);
+    ASSERT_TRUE(window.inspector);
+    EXPECT_EQ(window.inspector->quality->rowCount(), 0);  // no element yet
+    EXPECT_FALSE(window.inspector->copyQualityButton->isEnabled());
+    window.placeReadyMade(readyMadeElement(EightNodeQuad, "Midside node past the quarter point"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.inspector->quality->rowCount(), 19);
+    EXPECT_EQ(window.inspector->quality->verticalHeaderItem(14)->text(), "distortion");
+    EXPECT_EQ(window.inspector->quality->item(14, 3)->text(), "out");
+    EXPECT_EQ(window.inspector->quality->item(2, 3)->text(), "ok");  // scaled_jacobian: the corners make a square
+
+    window.inspector->pages->setCurrentIndex(1);
+    click(window.inspector->copyQualityButton);
+    auto lines = copiedQuality();
+    ASSERT_EQ(lines.size(), 19u);
+    // On the design's view the corners make a square 200 px a side.
+    const double side = 200.0 * window.Editor.Image2.Width() / 400;
+    EXPECT_EQ(std::stod(lines["area"][0]), side * side);
+    EXPECT_EQ(lines["distortion"][3], "out");
+    EXPECT_LT(std::stod(lines["jacobian_ratio_nodes"][0]), 0);
+
+    // Node 1 dragged: the page follows at every move.
+    const std::string before = QApplication::clipboard()->text().toStdString();
+    const int middle = window.Editor.Image2.Width() / 2;
+    const TPoint node1 = window.Editor.shownElement()->element.node(0);
+    using namespace element_presses;
+    send(window, windowPositionOf(window, middle + node1.X, middle - node1.Y), Qt::LeftButton, QEvent::MouseButtonPress, nextTimestamp());
+    send(window, windowPositionOf(window, middle + node1.X - 30, middle - node1.Y), Qt::LeftButton, QEvent::MouseMove, nextTimestamp(),
+         Qt::LeftButton);
+    QCoreApplication::processEvents();
+    click(window.inspector->copyQualityButton);
+    EXPECT_NE(QApplication::clipboard()->text().toStdString(), before);
+    send(window, windowPositionOf(window, middle + node1.X - 30, middle - node1.Y), Qt::LeftButton, QEvent::MouseButtonRelease,
+         nextTimestamp());
+}
