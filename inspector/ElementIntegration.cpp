@@ -1,0 +1,174 @@
+#include "ElementIntegration.h"
+
+#include "PointInspection.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+std::vector<IntegrationPoint> integrationPoints(const Element& element, int n) {
+    std::vector<IntegrationPoint> points;
+    for (const GaussPoint& g : gaussRule(n)) {
+        const MappedPoint at = element.map(g.xi, g.eta);
+        points.push_back({g.xi, g.eta, g.weight, element.jacobian(g.xi, g.eta).det(), at.x, at.y});
+    }
+    return points;
+}
+
+double ruleArea(const std::vector<IntegrationPoint>& points) {
+    double area = 0;
+    for (const IntegrationPoint& p : points) area += p.weight * p.detJ;
+    return area;
+}
+
+namespace {
+
+struct Point {
+    double x, y;
+};
+
+// The nodes of each side in order round the element, by natural position:
+// its two corners and, for eight and nine nodes, the midside node between.
+std::vector<std::array<Point, 3>> sides(const Element& element) {
+    auto nodeAt = [&](double xi, double eta) -> std::optional<Point> {
+        for (int k = 0; k < element.nodeCount(); ++k) {
+            const NaturalNode& n = element.naturalNode(k);
+            if (n.xi == xi && n.eta == eta) return Point{double(element.node(k).X), double(element.node(k).Y)};
+        }
+        return std::nullopt;
+    };
+    const std::array<std::pair<double, double>, 4> corners{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+    std::vector<std::array<Point, 3>> result;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto [x0, y0] = corners[k];
+        const auto [x1, y1] = corners[(k + 1) % 4];
+        const Point a = *nodeAt(x0, y0), b = *nodeAt(x1, y1);
+        // Without a midside node the side is straight: its middle stands in.
+        const Point m = nodeAt((x0 + x1) / 2, (y0 + y1) / 2).value_or(Point{(a.x + b.x) / 2, (a.y + b.y) / 2});
+        result.push_back({a, m, b});
+    }
+    return result;
+}
+
+}  // namespace
+
+double exactArea(const Element& element) {
+    double twice = 0;
+    for (const auto& [a, m, b] : sides(element)) {
+        // The side through a, m, b at t = -1, 0, 1: P(t) = m + t (b - a) / 2 + t^2 ((a + b) / 2 - m).
+        auto at = [&](double t) {
+            const double px = m.x + t * (b.x - a.x) / 2 + t * t * ((a.x + b.x) / 2 - m.x);
+            const double py = m.y + t * (b.y - a.y) / 2 + t * t * ((a.y + b.y) / 2 - m.y);
+            const double dx = (b.x - a.x) / 2 + 2 * t * ((a.x + b.x) / 2 - m.x);
+            const double dy = (b.y - a.y) / 2 + 2 * t * ((a.y + b.y) / 2 - m.y);
+            return px * dy - py * dx;
+        };
+        twice += (at(-1) + 4 * at(0) + at(1)) / 3;
+    }
+    return twice / 2;
+}
+
+int exactAreaRule(const Element& element) { return element.nodeCount() == 4 ? 1 : 2; }
+
+void symmetricEigen(int size, std::vector<double> a, std::vector<double>& values, std::vector<double>& vectors) {
+    const std::size_t n = std::size_t(size);
+    std::vector<double> v(n * n, 0.0);
+    for (std::size_t i = 0; i < n; ++i) v[i * n + i] = 1;
+    // Cyclic sweeps of rotations, each zeroing one off-diagonal entry,
+    // until what is off the diagonal is negligible against the whole.
+    for (int sweep = 0; sweep < 100; ++sweep) {
+        double off = 0, all = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < n; ++j) (i == j ? all : off) += a[i * n + j] * a[i * n + j];
+        all += off;
+        if (off <= 1e-30 * all || off == 0) break;
+        for (std::size_t p = 0; p < n; ++p) {
+            for (std::size_t q = p + 1; q < n; ++q) {
+                const double apq = a[p * n + q];
+                if (apq == 0) continue;
+                const double theta = (a[q * n + q] - a[p * n + p]) / (2 * apq);
+                const double t = (theta >= 0 ? 1 : -1) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
+                const double c = 1 / std::sqrt(t * t + 1), s = t * c;
+                for (std::size_t k = 0; k < n; ++k) {  // columns p and q
+                    const double akp = a[k * n + p], akq = a[k * n + q];
+                    a[k * n + p] = c * akp - s * akq;
+                    a[k * n + q] = s * akp + c * akq;
+                }
+                for (std::size_t k = 0; k < n; ++k) {  // rows p and q
+                    const double apk = a[p * n + k], aqk = a[q * n + k];
+                    a[p * n + k] = c * apk - s * aqk;
+                    a[q * n + k] = s * apk + c * aqk;
+                }
+                for (std::size_t k = 0; k < n; ++k) {
+                    const double vkp = v[k * n + p], vkq = v[k * n + q];
+                    v[k * n + p] = c * vkp - s * vkq;
+                    v[k * n + q] = s * vkp + c * vkq;
+                }
+            }
+        }
+    }
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) { return a[i * n + i] < a[j * n + j]; });
+    values.assign(n, 0);
+    vectors.assign(n * n, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+        values[k] = a[order[k] * n + order[k]];
+        for (std::size_t i = 0; i < n; ++i) vectors[i * n + k] = v[i * n + order[k]];
+    }
+}
+
+std::optional<Stiffness> stiffness(const Element& element, int n, const Material& material) {
+    const int nodes = element.nodeCount();
+    Stiffness s;
+    s.size = 2 * nodes;
+    const std::size_t size = std::size_t(s.size);
+    s.K.assign(size * size, 0.0);
+    const double e = material.youngsModulus / (1 - material.poissonsRatio * material.poissonsRatio), nu = material.poissonsRatio;
+    const std::array<double, 9> D{e, e * nu, 0, e * nu, e, 0, 0, 0, e * (1 - nu) / 2};
+    for (const GaussPoint& g : gaussRule(n)) {
+        const PointInspection p = inspectPoint(element, g.xi, g.eta, 400);
+        if (!p.inverse) return std::nullopt;
+        const std::vector<double>& B = p.inverse->B;  // 3 x size
+        const double factor = g.weight * material.thickness * p.detJ;
+        // D B, then B^T (D B).
+        std::vector<double> DB(3 * size, 0.0);
+        for (std::size_t r = 0; r < 3; ++r)
+            for (std::size_t c = 0; c < size; ++c)
+                for (std::size_t k = 0; k < 3; ++k) DB[r * size + c] += D[r * 3 + k] * B[k * size + c];
+        for (std::size_t i = 0; i < size; ++i)
+            for (std::size_t j = 0; j < size; ++j) {
+                double sum = 0;
+                for (std::size_t k = 0; k < 3; ++k) sum += B[k * size + i] * DB[k * size + j];
+                s.K[i * size + j] += factor * sum;
+            }
+    }
+    symmetricEigen(s.size, s.K, s.eigenvalues, s.eigenvectors);
+    const double largest = std::fabs(s.eigenvalues.back());
+    for (double v : s.eigenvalues) s.zeroEnergyModes += std::fabs(v) < 1e-10 * largest;
+    return s;
+}
+
+std::string integrationText(const Element& element, int n, const Material& material) {
+    std::string text = "rule\t" + std::to_string(n) + "\n";
+    const std::vector<IntegrationPoint> points = integrationPoints(element, n);
+    for (const IntegrationPoint& p : points) {
+        text += "point";
+        for (double v : {p.xi, p.eta, p.weight, p.detJ, p.x, p.y}) text += "\t" + exactNumber(v);
+        text += "\n";
+    }
+    text += "area_rule\t" + exactNumber(ruleArea(points)) + "\n";
+    text += "area_exact\t" + exactNumber(exactArea(element)) + "\n";
+    const std::optional<Stiffness> s = stiffness(element, n, material);
+    if (!s) return text + "K\tnone: det J is 0 at a Gauss point\n";
+    for (int r = 0; r < s->size; ++r) {
+        text += "K";
+        for (int c = 0; c < s->size; ++c) text += "\t" + exactNumber(s->at(r, c));
+        text += "\n";
+    }
+    text += "eigenvalues";
+    for (double v : s->eigenvalues) text += "\t" + exactNumber(v);
+    text += "\nzero_energy_modes\t" + std::to_string(s->zeroEnergyModes) + "\n";
+    return text;
+}
