@@ -119,6 +119,52 @@ void symmetricEigen(int size, std::vector<double> a, std::vector<double>& values
     }
 }
 
+namespace {
+
+// Any basis of the zero-energy modes is as good as another to the solver,
+// but one that mixes the rigid motions into the spurious modes hides what
+// the spurious ones look like. The first three become the two translations
+// and the rotation about the nodes' middle; the rest, what the solver's
+// modes hold beyond them (the hourglass shapes), all orthonormal.
+void separateRigidMotions(const Element& element, Stiffness& s) {
+    if (s.zeroEnergyModes < 3) return;
+    const std::size_t size = std::size_t(s.size);
+    const int nodes = element.nodeCount();
+    double cx = 0, cy = 0;
+    for (int k = 0; k < nodes; ++k) cx += element.node(k).X / double(nodes), cy += element.node(k).Y / double(nodes);
+    std::vector<std::vector<double>> rigid(3, std::vector<double>(size, 0.0));
+    for (int k = 0; k < nodes; ++k) {
+        const std::size_t m = std::size_t(element.naturalNode(k).number - 1);
+        rigid[0][2 * m] = 1;
+        rigid[1][2 * m + 1] = 1;
+        rigid[2][2 * m] = -(element.node(k).Y - cy);
+        rigid[2][2 * m + 1] = element.node(k).X - cx;
+    }
+    std::vector<std::vector<double>> basis;
+    // Keeps v, less its parts along the basis so far, if much of it is left.
+    auto keep = [&](std::vector<double> v) {
+        const double before = std::sqrt(std::inner_product(v.begin(), v.end(), v.begin(), 0.0));
+        for (const std::vector<double>& b : basis) {
+            const double along = std::inner_product(v.begin(), v.end(), b.begin(), 0.0);
+            for (std::size_t i = 0; i < size; ++i) v[i] -= along * b[i];
+        }
+        const double left = std::sqrt(std::inner_product(v.begin(), v.end(), v.begin(), 0.0));
+        if (!(left > 1e-6 * before)) return;
+        for (double& x : v) x /= left;
+        basis.push_back(std::move(v));
+    };
+    for (const std::vector<double>& r : rigid) keep(r);
+    for (std::size_t k = 0; k < std::size_t(s.zeroEnergyModes) && basis.size() < std::size_t(s.zeroEnergyModes); ++k) {
+        std::vector<double> mode(size);
+        for (std::size_t i = 0; i < size; ++i) mode[i] = s.eigenvectors[i * size + k];
+        keep(mode);
+    }
+    for (std::size_t k = 0; k < basis.size() && k < std::size_t(s.zeroEnergyModes); ++k)
+        for (std::size_t i = 0; i < size; ++i) s.eigenvectors[i * size + k] = basis[k][i];
+}
+
+}  // namespace
+
 std::optional<Stiffness> stiffness(const Element& element, int n, const Material& material) {
     const int nodes = element.nodeCount();
     Stiffness s;
@@ -147,6 +193,7 @@ std::optional<Stiffness> stiffness(const Element& element, int n, const Material
     symmetricEigen(s.size, s.K, s.eigenvalues, s.eigenvectors);
     const double largest = std::fabs(s.eigenvalues.back());
     for (double v : s.eigenvalues) s.zeroEnergyModes += std::fabs(v) < 1e-10 * largest;
+    separateRigidMotions(element, s);
     return s;
 }
 

@@ -43,7 +43,10 @@ struct Stiffness {
     int size = 0;
     std::vector<double> K;  // row by row
     std::vector<double> eigenvalues;   // ascending
-    std::vector<double> eigenvectors;  // column k belongs to eigenvalue k, unit length, row by row
+    // Column k belongs to eigenvalue k, unit length, row by row. Of the
+    // zero-energy modes the first three are the rigid motions (the two
+    // translations, the rotation), the rest the spurious ones apart from them.
+    std::vector<double> eigenvectors;
     int zeroEnergyModes = 0;           // eigenvalues below 1e-10 of the largest
     double at(int row, int column) const { return K[std::size_t(row * size + column)]; }
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -203,6 +205,7 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     layout->addLayout(buttons);
     pages->addTab(pointPage, "&Point");
     pages->addTab(makeQualityPage(), "&Quality");
+    pages->addTab(makeIntegrationPage(), "I&ntegration");
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(pages);
@@ -278,6 +281,162 @@ void InspectorWindow::showQuality(const std::optional<Element>& element) {
             quality->setItem(r, c, item);
         }
     }
+}
+
+namespace {
+
+QDoubleSpinBox* materialField(QWidget* parent, const char* name, const char* toolTip, double value, double low, double high, double step) {
+    auto* field = new QDoubleSpinBox(parent);
+    field->setAccessibleName(name);
+    field->setToolTip(toolTip);
+    field->setDecimals(6);
+    field->setRange(low, high);
+    field->setSingleStep(step);
+    field->setValue(value);
+    return field;
+}
+
+QLabel* pageLabel(QWidget* parent, const char* name, const char* toolTip) {
+    auto* label = new QLabel(parent);
+    label->setAccessibleName(name);
+    label->setToolTip(toolTip);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+QWidget* InspectorWindow::makeIntegrationPage() {
+    auto* page = new QWidget(pages);
+    ruleChooser = new QComboBox(page);
+    ruleChooser->addItems({QString::fromUtf8("1 \u00D7 1"), QString::fromUtf8("2 \u00D7 2"), QString::fromUtf8("3 \u00D7 3")});
+    ruleChooser->setCurrentIndex(1);
+    ruleChooser->setAccessibleName("Gauss rule");
+    ruleChooser->setToolTip("The Gauss-Legendre rule the area and the stiffness matrix are integrated with, and View > Gauss Points draws");
+    youngsModulus = materialField(page, "Young's modulus E", "Young's modulus, in any unit: K scales with it", 1, 1e-9, 1e12, 0.1);
+    poissonsRatio = materialField(page, "Poisson's ratio \u03BD", "Poisson's ratio, below 0.5 for plane stress", 0.3, -0.99, 0.499, 0.01);
+    thickness = materialField(page, "Thickness", "The element's thickness: K scales with it", 1, 1e-9, 1e12, 0.1);
+    auto* settings = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{ruleChooser, youngsModulus, poissonsRatio, thickness}) {
+        auto* caption = new QLabel(w->accessibleName(), page);
+        caption->setAccessibleName(w->accessibleName() + " caption");
+        caption->setToolTip(w->toolTip());
+        caption->setBuddy(w);
+        settings->addWidget(caption);
+        settings->addWidget(w);
+    }
+    gaussPoints = table(page, "Gauss points", "Each point of the rule: its natural point, weight, det J (px\u00B2) and where it lies (x, y)");
+    areas = pageLabel(page, "Areas", "The element's area by the rule, the sum of weight times det J, and exactly from its boundary");
+    stiffnessTable = table(page, "Stiffness matrix K", "Plane stress, by the chosen rule: rows and columns u1, v1, u2, v2, ... by node number");
+    eigenvalues = table(page, "Eigenvalues", "K's eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes");
+    zeroModes = pageLabel(page, "Zero-energy modes", "How many ways the element deforms without strain energy: three are rigid-body motions");
+    shownModeChooser = new QSpinBox(page);
+    shownModeChooser->setAccessibleName("Show mode");
+    shownModeChooser->setToolTip("Draws the element displaced by that eigenvector over the element view, exaggerated; 0 draws none");
+    shownModeChooser->setSpecialValueText("none");
+    shownModeChooser->setRange(0, 0);
+    copyIntegrationButton = new QPushButton("Cop&y", page);
+    copyIntegrationButton->setAccessibleName("Copy the integration");
+    copyIntegrationButton->setToolTip("The points, both areas, K row by row, its eigenvalues and the count of zero-energy modes, as plain text");
+    copyIntegrationButton->setEnabled(false);
+    connect(copyIntegrationButton, &QPushButton::clicked, this, [this] {
+        if (integratedElement_)
+            QApplication::clipboard()->setText(QString::fromStdString(integrationText(*integratedElement_, rule(), material())));
+    });
+    auto refresh = [this] {
+        fillIntegration();
+        if (onAidsChanged) onAidsChanged();
+    };
+    connect(ruleChooser, &QComboBox::currentIndexChanged, this, refresh);
+    for (QDoubleSpinBox* field : {youngsModulus, poissonsRatio, thickness}) connect(field, &QDoubleSpinBox::valueChanged, this, refresh);
+    connect(shownModeChooser, &QSpinBox::valueChanged, this, [this] {
+        if (onAidsChanged) onAidsChanged();
+    });
+    auto* modeRow = new QHBoxLayout;
+    auto* modeCaption = new QLabel("Show &mode", page);
+    modeCaption->setAccessibleName("Show mode caption");
+    modeCaption->setToolTip(shownModeChooser->toolTip());
+    modeCaption->setBuddy(shownModeChooser);
+    modeRow->addWidget(zeroModes, 1);
+    modeRow->addWidget(modeCaption);
+    modeRow->addWidget(shownModeChooser);
+    modeRow->addWidget(copyIntegrationButton);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(settings);
+    layout->addWidget(gaussPoints);
+    layout->addWidget(areas);
+    layout->addWidget(stiffnessTable, 1);
+    layout->addWidget(eigenvalues);
+    layout->addLayout(modeRow);
+    return page;
+}
+
+int InspectorWindow::rule() const { return ruleChooser->currentIndex() + 1; }
+
+Material InspectorWindow::material() const { return {youngsModulus->value(), poissonsRatio->value(), thickness->value()}; }
+
+std::optional<std::vector<double>> InspectorWindow::shownMode() const {
+    const int k = shownModeChooser->value();
+    if (k == 0 || !stiffness_) return std::nullopt;
+    std::vector<double> mode;
+    for (int i = 0; i < stiffness_->size; ++i) mode.push_back(stiffness_->eigenvectors[std::size_t(i * stiffness_->size + k - 1)]);
+    return mode;
+}
+
+void InspectorWindow::showIntegration(const std::optional<Element>& element) {
+    if (element == integratedElement_) return;
+    integratedElement_ = element;
+    fillIntegration();
+}
+
+void InspectorWindow::fillIntegration() {
+    copyIntegrationButton->setEnabled(integratedElement_.has_value());
+    if (!integratedElement_) {
+        stiffness_.reset();
+        for (QTableWidget* t : {gaussPoints, stiffnessTable, eigenvalues}) t->setRowCount(0);
+        areas->setText("No complete element yet");
+        zeroModes->clear();
+        shownModeChooser->setRange(0, 0);
+        return;
+    }
+    const Element& element = *integratedElement_;
+    const int n = rule();
+    const std::vector<IntegrationPoint> points = integrationPoints(element, n);
+    std::vector<std::pair<QString, std::vector<double>>> rows;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const IntegrationPoint& p = points[k];
+        rows.push_back({QString("point %1").arg(k + 1), {p.xi, p.eta, p.weight, p.detJ, p.x, p.y}});
+    }
+    fill(gaussPoints, {"\u03BE", "\u03B7", "weight", "det J", "x", "y"}, rows);
+    const int exactFrom = exactAreaRule(element);
+    areas->setText(QString("Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For a %4 the rule gives "
+                           "the exact area from %5 \u00D7 %5 points on, since det J is %6 in each of \u03BE and \u03B7.")
+                       .arg(n)
+                       .arg(QString::fromStdString(shortNumber(ruleArea(points))), QString::fromStdString(shortNumber(exactArea(element))),
+                            QString(element.kind().name).toLower())
+                       .arg(exactFrom)
+                       .arg(exactFrom == 1 ? "linear" : "at most cubic"));
+    stiffness_ = ::stiffness(element, n, material());
+    if (!stiffness_) {
+        stiffnessTable->setRowCount(0);
+        eigenvalues->setRowCount(0);
+        zeroModes->setText("det J is 0 at a Gauss point: B, and so K, does not exist there");
+        shownModeChooser->setRange(0, 0);
+        return;
+    }
+    QStringList dofs;
+    for (int k = 1; k <= element.nodeCount(); ++k) dofs << QString("u%1").arg(k) << QString("v%1").arg(k);
+    std::vector<std::pair<QString, std::vector<double>>> kRows;
+    for (int r = 0; r < stiffness_->size; ++r)
+        kRows.push_back({dofs[r], {stiffness_->K.begin() + r * stiffness_->size, stiffness_->K.begin() + (r + 1) * stiffness_->size}});
+    fill(stiffnessTable, dofs, kRows);
+    QStringList modes;
+    for (int k = 1; k <= stiffness_->size; ++k) modes << QString::number(k);
+    fill(eigenvalues, modes, {{"\u03BB", stiffness_->eigenvalues}});
+    zeroModes->setText(QString("Zero-energy modes: %1 (3 are rigid-body motions%2)")
+                           .arg(stiffness_->zeroEnergyModes)
+                           .arg(stiffness_->zeroEnergyModes > 3 ? QString(", %1 spurious").arg(stiffness_->zeroEnergyModes - 3) : QString()));
+    shownModeChooser->setRange(0, stiffness_->size);
 }
 
 void InspectorWindow::showPoints(const std::vector<PointInspection>& points, const QString& where) {

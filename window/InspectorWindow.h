@@ -4,15 +4,19 @@
 // at one point of the element the element view shows, every quantity the
 // method computes there (PointInspection), in tables a screen reader reads.
 
+#include "ElementIntegration.h"
 #include "ElementQuality.h"
 #include "PointInspection.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QComboBox;
+class QDoubleSpinBox;
+class QSpinBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -33,7 +37,18 @@ public:
     void showQuality(const std::optional<Element>& element);
     const std::optional<ElementQuality>& shownQuality() const { return shownQuality_; }
 
-    QTabWidget* pages;  // Point, Quality
+    // The Integration page for the complete element, or none, likewise.
+    void showIntegration(const std::optional<Element>& element);
+    // Its settings: the rule's points a side (1 .. 3), the material, and the
+    // mode to draw displaced (the eigenvector, u1, v1, u2, ... by node
+    // number), if one is chosen.
+    int rule() const;
+    Material material() const;
+    std::optional<std::vector<double>> shownMode() const;
+    // Called when the rule or the mode to draw changes: the views' aids follow them.
+    std::function<void()> onAidsChanged;
+
+    QTabWidget* pages;  // Point, Quality, Integration
 
     QLabel* place;           // which point, and how it was chosen
     QComboBox* preimage;     // which of several preimages
@@ -45,12 +60,27 @@ public:
     QPushButton* copyLatexButton;
     QTableWidget* quality;  // a row a measure: value, acceptable range, ok or out
     QPushButton* copyQualityButton;
+    QComboBox* ruleChooser;
+    QDoubleSpinBox* youngsModulus;
+    QDoubleSpinBox* poissonsRatio;
+    QDoubleSpinBox* thickness;
+    QTableWidget* gaussPoints;
+    QLabel* areas;
+    QTableWidget* stiffnessTable;
+    QTableWidget* eigenvalues;
+    QLabel* zeroModes;
+    QSpinBox* shownModeChooser;
+    QPushButton* copyIntegrationButton;
 
 private:
     void fillTables();
     QWidget* makeQualityPage();
+    QWidget* makeIntegrationPage();
+    void fillIntegration();
 
     std::vector<PointInspection> points_;
     std::optional<Element> shownElement_;
     std::optional<ElementQuality> shownQuality_;
+    std::optional<Element> integratedElement_;
+    std::optional<Stiffness> stiffness_;
 };

@@ -145,6 +145,45 @@ void paintShapeFunctionPlot(QPainter& painter, double ratio, const OverlayPixels
     painter.restore();
 }
 
+void paintGaussPoints(QPainter& painter, double ratio, const std::vector<ViewPoint>& points) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 1.5));
+    painter.setBrush(Ink);
+    for (ViewPoint p : points) painter.drawEllipse(logical(p, ratio), 3.5, 3.5);
+    painter.restore();
+}
+
+void paintGaussDisks(QPainter& painter, double ratio, const std::vector<GaussDisk>& disks) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const GaussDisk& d : disks) {
+        painter.setPen(QPen(Ink, 1));
+        painter.setBrush(d.negative ? QColor(220, 30, 30, 150) : QColor(0, 140, 70, 110));
+        painter.drawEllipse(logical(d.at, ratio), d.radius / ratio, d.radius / ratio);
+        painter.setBrush(Ink);
+        painter.drawEllipse(logical(d.at, ratio), 2, 2);
+    }
+    painter.restore();
+}
+
+void paintDisplacedElement(QPainter& painter, double ratio, const std::vector<std::vector<ViewPoint>>& lines) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QColor mode(130, 0, 170);  // neither the checkerboard's red nor its blue
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        QPolygonF line;
+        for (ViewPoint p : lines[k]) line << logical(p, ratio);
+        const bool outline = k == 0;
+        painter.setPen(QPen(Qt::white, outline ? 4 : 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(line);
+        painter.setPen(QPen(mode, outline ? 2 : 1, outline ? Qt::SolidLine : Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(line);
+    }
+    painter.restore();
+}
+
 void paintSelectedNode(QPainter& painter, double ratio, TPoint node, int width, int height) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -6,6 +6,7 @@
 
 #include "Element.h"
 #include "ElementOverlays.h"
+#include "IntegrationAids.h"
 #include "PointInspection.h"
 
 #include <optional>
@@ -23,6 +24,12 @@ void paintElementAidsAsVectors(QPainter& painter, double ratio, const std::optio
                                bool jacobian, bool lines);
 // The shape-function plot's pixels (ShapeFunctionPixels), and its node ringed at `node`.
 void paintShapeFunctionPlot(QPainter& painter, double ratio, const OverlayPixels& plot, ViewPoint node);
+// "Gauss points": the rule's points as dots on the reference square, and as
+// disks on the element (red where det J < 0).
+void paintGaussPoints(QPainter& painter, double ratio, const std::vector<ViewPoint>& points);
+void paintGaussDisks(QPainter& painter, double ratio, const std::vector<GaussDisk>& disks);
+// The inspector's chosen mode: the displaced element's outline and middle lines.
+void paintDisplacedElement(QPainter& painter, double ratio, const std::vector<std::vector<ViewPoint>>& lines);
 // The node the keyboard selected, ringed, at centred point `node`.
 void paintSelectedNode(QPainter& painter, double ratio, TPoint node, int width, int height);
 // The inspector's pinned point, at centred point (x, y): a cross in a ring,

@@ -374,7 +374,9 @@ std::pair<std::vector<NaturalPoint>, QString> pointsUnder(const ElementEditor& e
 void TForm1::updateInspector(PointerPlace place) {
     if (!inspector || !inspector->isVisible()) return;
     const std::optional<PlacedElement> shown = Editor.shownElement();
-    inspector->showQuality(shown && shown->complete() ? std::optional(shown->element) : std::nullopt);
+    const std::optional<Element> complete = shown && shown->complete() ? std::optional(shown->element) : std::nullopt;
+    inspector->showQuality(complete);
+    inspector->showIntegration(complete);
     if (!shown || !shown->complete()) {
         inspector->showPoints({}, "No complete element yet: the inspector follows the element the element view shows");
         return;
@@ -388,6 +390,8 @@ void TForm1::updateInspector(PointerPlace place) {
 void TForm1::showInspector() {
     if (!inspector) {
         inspector = new InspectorWindow(this);
+        // Its rule and its chosen mode are drawn over the views.
+        inspector->onAidsChanged = [this] { repaintAids(); };
         // P and Escape work from the inspector too, should it have the keyboard.
         connect(new QShortcut(QKeySequence(Qt::Key_P), inspector), &QShortcut::activated, this, &TForm1::togglePin);
         connect(new QShortcut(QKeySequence(Qt::Key_Escape), inspector), &QShortcut::activated, this, &TForm1::unpin);
@@ -423,6 +427,8 @@ void TForm1::unpin() {
     updateStatusLine();
 }
 
+int TForm1::gaussRule() const { return inspector ? inspector->rule() : 2; }
+
 void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
     if (const std::optional<ShapeFunctionChoice> choice = shapeFunctionChoice(Editor.shownElement(), plottedNode_)) {
         const int width = Editor.Image1.Width(), height = Editor.Image1.Height();
@@ -430,6 +436,8 @@ void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
     }
     if (nodeNumbersBox->isChecked())
         paintReferenceNodes(painter, ratio, Editor.shownElement(), Editor.Image1.Width(), Editor.Image1.Height());
+    if (gaussPointsAction && gaussPointsAction->isChecked() && Editor.shownElement())
+        paintGaussPoints(painter, ratio, gaussPointsOnReference(gaussRule(), Editor.Image1.Width(), Editor.Image1.Height()));
     for (const NaturalPoint& q : jacobianAtPointerPoints())
         paintReferenceFrame(painter, ratio, q.xi, q.eta, Editor.Image1.Width(), Editor.Image1.Height());
     if (pinned_ && inspector && inspector->isVisible()) {
@@ -460,7 +468,9 @@ void TForm1::updateColourScales() {
                                    : std::nullopt);
 }
 
-void TForm1::showJacobianAtPointer() {
+void TForm1::showJacobianAtPointer() { repaintAids(); }
+
+void TForm1::repaintAids() {
     Image1Widget->update();
     Image2Widget->update();
 }
@@ -484,6 +494,14 @@ void TForm1::paintPinnedPoints(QPainter& painter, double ratio) {
 // The shading under the lines, and the numbers over both.
 void TForm1::paintElementOverlay(QPainter& painter, double ratio) {
     paintElementAids(painter, ratio);
+    if (const std::optional<PlacedElement> shown = Editor.shownElement(); shown && shown->complete()) {
+        const int width = Editor.Image2.Width(), height = Editor.Image2.Height();
+        if (gaussPointsAction && gaussPointsAction->isChecked())
+            paintGaussDisks(painter, ratio, gaussDisksOnElement(shown->element, gaussRule(), width, height));
+        if (inspector && inspector->isVisible())
+            if (const std::optional<std::vector<double>> mode = inspector->shownMode())
+                paintDisplacedElement(painter, ratio, displacedElement(shown->element, *mode, width, height));
+    }
     if (const std::vector<NaturalPoint> points = jacobianAtPointerPoints(); !points.empty()) {
         const Element element = Editor.shownElement()->element;
         for (const NaturalPoint& q : points)

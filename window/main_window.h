@@ -147,6 +147,12 @@ public:
     // over both views, as arrows and an ellipse.
     QAction* jacobianAtPointerAction = nullptr;
     void showJacobianAtPointer();
+    // View > Gauss Points, off at start: the inspector's rule (2 x 2 until
+    // it is opened) over both views.
+    QAction* gaussPointsAction = nullptr;
+    int gaussRule() const;
+    // Both views' aids painted again, for a switch of the menus or the inspector.
+    void repaintAids();
     // View > Shape Function: the node whose N is plotted over both views
     // (1 .. n), or 0 for none, as at start; its menu's items, None first.
     void plotShapeFunction(int node);

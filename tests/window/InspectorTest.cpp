@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -224,4 +225,57 @@ TEST_F(InspectorTest, TheQualityPageFollowsTheElementAndCopies) {
     EXPECT_NE(QApplication::clipboard()->text().toStdString(), before);
     send(window, windowPositionOf(window, middle + node1.X - 30, middle - node1.Y), Qt::LeftButton, QEvent::MouseButtonRelease,
          nextTimestamp());
+}
+
+// The Integration page: the rule's points, both areas, K and its modes,
+// copied; a mode and the Gauss points drawn over the views, never into them.
+TEST_F(InspectorTest, TheIntegrationPageCopiesAndItsAidsAreDrawnOverTheViewsOnly) {
+    keys(Qt::ControlModifier, Qt::Key_I);
+    window.Button6Click();
+    window.placeReadyMade(readyMadeElement(FourNodeQuad, "Square"));
+    QCoreApplication::processEvents();
+    const PixelBuffer reference = bitmapOf(window.Editor.Image1).pixels(), element = bitmapOf(window.Editor.Image2).pixels();
+    const QImage referenceBefore = window.Image1Widget->grab().toImage(), elementBefore = window.Image2Widget->grab().toImage();
+    window.inspector->pages->setCurrentIndex(2);
+
+    const double side = 200.0 * window.Editor.Image2.Width() / 400;
+    struct Case {
+        int index, rule, modes;
+    };
+    for (const Case& c : {Case{0, 1, 5}, Case{1, 2, 3}, Case{2, 3, 3}}) {
+        window.inspector->ruleChooser->setCurrentIndex(c.index);
+        click(window.inspector->copyIntegrationButton);
+        auto lines = copiedQuality();  // the same layout: a name, then its values
+        EXPECT_EQ(lines["rule"], std::vector<std::string>{std::to_string(c.rule)});
+        EXPECT_EQ(std::stod(lines["area_rule"][0]), side * side);
+        EXPECT_EQ(std::stod(lines["area_exact"][0]), side * side);
+        EXPECT_EQ(lines["zero_energy_modes"], std::vector<std::string>{std::to_string(c.modes)}) << c.rule;
+        EXPECT_EQ(lines["eigenvalues"].size(), 8u);
+        EXPECT_EQ(window.inspector->gaussPoints->rowCount(), c.rule * c.rule);
+        EXPECT_TRUE(window.inspector->zeroModes->text().startsWith(QString("Zero-energy modes: %1").arg(c.modes)));
+    }
+
+    // One point: modes 4 and 5 are the hourglass modes, drawn over the element view.
+    window.inspector->ruleChooser->setCurrentIndex(0);
+    window.inspector->shownModeChooser->setValue(4);
+    QCoreApplication::processEvents();
+    EXPECT_NE(window.Image2Widget->grab().toImage(), elementBefore);
+    EXPECT_EQ(window.Image1Widget->grab().toImage(), referenceBefore);
+    window.inspector->shownModeChooser->setValue(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Image2Widget->grab().toImage(), elementBefore);
+
+    // View > Gauss Points, off at start, over both views.
+    ASSERT_TRUE(window.gaussPointsAction);
+    EXPECT_FALSE(window.gaussPointsAction->isChecked());
+    window.gaussPointsAction->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_NE(window.Image1Widget->grab().toImage(), referenceBefore);
+    EXPECT_NE(window.Image2Widget->grab().toImage(), elementBefore);
+    EXPECT_FALSE(compareImages(reference, bitmapOf(window.Editor.Image1).pixels(), "gauss_ref"));
+    EXPECT_FALSE(compareImages(element, bitmapOf(window.Editor.Image2).pixels(), "gauss_elem"));
+    window.gaussPointsAction->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Image1Widget->grab().toImage(), referenceBefore);
+    EXPECT_EQ(window.Image2Widget->grab().toImage(), elementBefore);
 }
