@@ -1,4 +1,5 @@
-// The inspector following the pointer over the curved eight-node element:
+// The inspector's Quality and Integration pages made for one move of a
+// drag, their computing alone and with the pages filled. And the inspector following the pointer over the curved eight-node element:
 // the computing alone (the preimage of a pixel and every quantity at it),
 // and one pointer move through the real window, without painting (repaint 0),
 // until what changed has repainted (1), and with the whole inspector painted
@@ -7,12 +8,15 @@
 //
 //   QT_SCALE_FACTOR=2 build/bench/inspector_bench
 
+#include "ElementIntegration.h"
+#include "ElementQuality.h"
 #include "InspectorWindow.h"
 #include "PointInspection.h"
 #include "support/CurvedElement.h"
 #include "window/ElementPresses.h"
 #include "QtBenchmarkMain.h"
 
+#include <QTabWidget>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -38,6 +42,37 @@ void BM_InspectPixel(benchmark::State& state) {
     state.SetLabel(std::to_string(side) + " x " + std::to_string(side));
 }
 BENCHMARK(BM_InspectPixel)->Arg(400)->Arg(800)->ArgName("side")->Unit(benchmark::kMicrosecond);
+
+// The Quality and Integration pages' computing for one move of a drag: the
+// quality of the curved eight-node element (arg 8) or of it with a centre
+// node (9), and its 3 x 3 points, areas, stiffness matrix and eigenvalues;
+// then the same with the Integration page shown and its tables filled (fill 1).
+void BM_QualityAndIntegration(benchmark::State& state) {
+    std::vector<TPoint> nodes = curvedNodes(800);
+    const ElementKind& kind = state.range(0) == 9 ? NineNodeQuad : EightNodeQuad;
+    if (state.range(0) == 9) nodes.push_back({0, 0});
+    std::unique_ptr<InspectorWindow> window;
+    if (state.range(1)) {
+        window = std::make_unique<InspectorWindow>(nullptr);
+        window->pages->setCurrentIndex(2);  // the Integration page, the one with most to fill
+    }
+    int step = 0;
+    for (auto _ : state) {
+        nodes[1].Y += step++ % 2 ? 1 : -1;  // node 5 to and fro: a new element each time
+        const Element element(kind, nodes);
+        if (window) {
+            window->showQuality(element);
+            window->showIntegration(element);
+            continue;
+        }
+        benchmark::DoNotOptimize(elementQuality(element));
+        benchmark::DoNotOptimize(integrationPoints(element, 3));
+        benchmark::DoNotOptimize(exactArea(element));
+        benchmark::DoNotOptimize(stiffness(element, 3, {}));
+    }
+    state.SetLabel(std::string(kind.name) + (state.range(1) ? ", pages filled" : ", computing only"));
+}
+BENCHMARK(BM_QualityAndIntegration)->ArgsProduct({{8, 9}, {0, 1}})->ArgNames({"nodes", "fill"})->Unit(benchmark::kMicrosecond);
 
 void BM_InspectorPointerMove(benchmark::State& state) {
     TForm1 window;

@@ -82,7 +82,7 @@ void symmetricEigen(int size, std::vector<double> a, std::vector<double>& values
         for (std::size_t i = 0; i < n; ++i)
             for (std::size_t j = 0; j < n; ++j) (i == j ? all : off) += a[i * n + j] * a[i * n + j];
         all += off;
-        if (off <= 1e-30 * all || off == 0) break;
+        if (off <= 1e-26 * all || off == 0) break;
         for (std::size_t p = 0; p < n; ++p) {
             for (std::size_t q = p + 1; q < n; ++q) {
                 const double apq = a[p * n + q];

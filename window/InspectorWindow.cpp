@@ -206,6 +206,9 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     pages->addTab(pointPage, "&Point");
     pages->addTab(makeQualityPage(), "&Quality");
     pages->addTab(makeIntegrationPage(), "I&ntegration");
+    connect(pages, &QTabWidget::currentChanged, this, [this] {
+        if (pages->currentWidget() == integrationPage_ && !integrationFilled_) fillIntegration();
+    });
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(pages);
@@ -307,7 +310,7 @@ QLabel* pageLabel(QWidget* parent, const char* name, const char* toolTip) {
 }  // namespace
 
 QWidget* InspectorWindow::makeIntegrationPage() {
-    auto* page = new QWidget(pages);
+    auto* page = integrationPage_ = new QWidget(pages);
     ruleChooser = new QComboBox(page);
     ruleChooser->addItems({QString::fromUtf8("1 \u00D7 1"), QString::fromUtf8("2 \u00D7 2"), QString::fromUtf8("3 \u00D7 3")});
     ruleChooser->setCurrentIndex(1);
@@ -386,10 +389,17 @@ std::optional<std::vector<double>> InspectorWindow::shownMode() const {
 void InspectorWindow::showIntegration(const std::optional<Element>& element) {
     if (element == integratedElement_) return;
     integratedElement_ = element;
-    fillIntegration();
+    integrationFilled_ = false;
+    // The page's tables are filled when it is shown; while hidden, only a
+    // mode drawn over the element view needs the stiffness matrix.
+    if (pages->currentWidget() == integrationPage_)
+        fillIntegration();
+    else if (shownModeChooser->value() > 0)
+        stiffness_ = integratedElement_ ? ::stiffness(*integratedElement_, rule(), material()) : std::nullopt;
 }
 
 void InspectorWindow::fillIntegration() {
+    integrationFilled_ = true;
     copyIntegrationButton->setEnabled(integratedElement_.has_value());
     if (!integratedElement_) {
         stiffness_.reset();

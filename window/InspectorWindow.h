@@ -82,5 +82,7 @@ private:
     std::optional<Element> shownElement_;
     std::optional<ElementQuality> shownQuality_;
     std::optional<Element> integratedElement_;
+    QWidget* integrationPage_ = nullptr;
+    bool integrationFilled_ = false;  // its tables show integratedElement_
     std::optional<Stiffness> stiffness_;
 };

@@ -123,3 +123,46 @@ if any(row[4] != 'ok' for row in table[1:]):
     raise SystemExit(f'the quality table marks a measure of the square out: {table}')
 print('inspector: the Quality page copied and read through AT-SPI with the square\'s ideal values')
 PY
+
+# The Integration page, its rule 2 x 2 at start: the square's exact area,
+# and K with the three rigid-body modes only.
+atspi tab Integration
+sleep 0.3
+atspi press "Copy the integration"
+sleep 0.5
+xclip -o -selection clipboard >"$work/integration.txt"
+python3 - "$work/integration.txt" <<'PY'
+import sys
+
+lines = {}
+for line in open(sys.argv[1]).read().splitlines():
+    name, *values = line.split('\t')
+    lines.setdefault(name, []).append(values)
+if lines['rule'] != [['2']] or len(lines['point']) != 4:
+    raise SystemExit(f'copied the rule {lines["rule"]} with {len(lines["point"])} points')
+for name in ('area_rule', 'area_exact'):
+    if abs(float(lines[name][0][0]) - 40000) > 1e-6:
+        raise SystemExit(f'copied {name} {lines[name]}')
+K = [[float(v) for v in row] for row in lines['K']]
+if len(K) != 8 or any(abs(K[i][j] - K[j][i]) > 1e-12 for i in range(8) for j in range(8)):
+    raise SystemExit('copied a K that is not 8 x 8 and symmetric')
+if lines['zero_energy_modes'] != [['3']]:
+    raise SystemExit(f'copied zero-energy modes {lines["zero_energy_modes"]}')
+print('inspector: the Integration page copied: the square\'s area by 2 x 2 points, K symmetric, three rigid-body modes')
+PY
+
+# View > Gauss Points over the views only, from the keyboard.
+xsession_dump "$work/before_gauss.xwd"
+keys alt+v
+sleep 0.3
+xdotool key g
+sleep 0.5
+xsession_dump "$work/gauss.xwd"
+if same_views "$work/gauss.xwd" "$work/before_gauss.xwd"; then echo "the Gauss points are not drawn over the views"; exit 1; fi
+keys alt+v
+sleep 0.3
+xdotool key g
+sleep 0.5
+xsession_dump "$work/after_gauss.xwd"
+same_views "$work/after_gauss.xwd" "$work/before_gauss.xwd" || { echo "switching the Gauss points off left the views changed:"; cat "$work/compare.log"; exit 1; }
+echo "inspector: the Gauss points drawn over the views and gone when switched off"
