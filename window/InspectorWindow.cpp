@@ -136,6 +136,13 @@ void fill(QTableWidget* t, const QStringList& columns, const std::vector<std::pa
     }
 }
 
+QPushButton* pushButton(QWidget* parent, const char* text, const char* name, const char* toolTip) {
+    auto* button = new QPushButton(text, parent);
+    button->setAccessibleName(name);
+    button->setToolTip(toolTip);
+    return button;
+}
+
 std::vector<double> values(const NodeValues& v, int n, double sum) {
     std::vector<double> out(v.begin(), v.begin() + n);
     out.push_back(sum);
@@ -170,12 +177,8 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     convention->setAccessibleName("Convention");
     convention->setToolTip("How J is laid out, and what det J's ratio means");
     convention->setWordWrap(true);
-    copyButton = new QPushButton("&Copy", this);
-    copyButton->setAccessibleName("Copy the values");
-    copyButton->setToolTip("Every value as plain text, a quantity a line, with 17 significant digits");
-    copyLatexButton = new QPushButton("Copy as &LaTeX", this);
-    copyLatexButton->setAccessibleName("Copy the values as LaTeX");
-    copyLatexButton->setToolTip("Every value as LaTeX bmatrix environments, for lecture notes");
+    copyButton = pushButton(this, "&Copy", "Copy the values", "Every value as plain text, a quantity a line, with 17 significant digits");
+    copyLatexButton = pushButton(this, "Copy as &LaTeX", "Copy the values as LaTeX", "Every value as LaTeX bmatrix environments, for lecture notes");
     connect(copyButton, &QPushButton::clicked, this, [this] {
         if (const PointInspection* p = shownPoint()) QApplication::clipboard()->setText(QString::fromStdString(inspectionText(*p)));
     });
@@ -235,9 +238,8 @@ QWidget* InspectorWindow::makeQualityPage() {
     note->setWordWrap(true);
     note->setAccessibleName("What the measures see");
     note->setToolTip("Which nodes the measures look at");
-    copyQualityButton = new QPushButton("C&opy", page);
-    copyQualityButton->setAccessibleName("Copy the quality measures");
-    copyQualityButton->setToolTip("A line a measure: its name, value (17 significant digits), the acceptable range's two ends, ok or out");
+    copyQualityButton = pushButton(page, "C&opy", "Copy the quality measures",
+                                   "A line a measure: its name, value (17 significant digits), the acceptable range's two ends, ok or out");
     connect(copyQualityButton, &QPushButton::clicked, this, [this] {
         if (shownQuality_) QApplication::clipboard()->setText(QString::fromStdString(qualityText(*shownQuality_)));
     });
@@ -338,9 +340,8 @@ QWidget* InspectorWindow::makeIntegrationPage() {
     shownModeChooser->setToolTip("Draws the element displaced by that eigenvector over the element view, exaggerated; 0 draws none");
     shownModeChooser->setSpecialValueText("none");
     shownModeChooser->setRange(0, 0);
-    copyIntegrationButton = new QPushButton("Cop&y", page);
-    copyIntegrationButton->setAccessibleName("Copy the integration");
-    copyIntegrationButton->setToolTip("The points, both areas, K row by row, its eigenvalues and the count of zero-energy modes, as plain text");
+    copyIntegrationButton = pushButton(page, "Cop&y", "Copy the integration",
+                                       "The points, both areas, K row by row, its eigenvalues and the count of zero-energy modes, as plain text");
     copyIntegrationButton->setEnabled(false);
     connect(copyIntegrationButton, &QPushButton::clicked, this, [this] {
         if (integratedElement_)

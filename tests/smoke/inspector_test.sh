@@ -29,6 +29,15 @@ point_at() {
   sleep 0.3
 }
 atspi() { /usr/bin/python3 "$here/inspector_atspi.py" "$@"; }
+# Presses the Copy button BUTTON and keeps the clipboard in COPIED, having
+# read the table TABLE (if named) into READ first.
+read_and_copy() {
+  local table=$1 read=$2 button=$3 copied=$4
+  if [ -n "$table" ]; then atspi table "$table" >"$read"; fi
+  atspi press "$button"
+  sleep 0.5
+  xclip -o -selection clipboard >"$copied"
+}
 same_views() { python3 "$here/compare_shown.py" dumps "$1" "$2" >"$work/compare.log" 2>&1; }
 
 xsession_start 1
@@ -58,10 +67,7 @@ point_at 24 120 260  # over the reference view: the pinned point stays
 xsession_dump "$work/pinned.xwd"
 if same_views "$work/pinned.xwd" "$work/unpinned.xwd"; then echo "the pinned point is not marked over the views"; exit 1; fi
 
-atspi table "Shape functions" >"$work/table.txt"
-atspi press "Copy the values"
-sleep 0.5
-xclip -o -selection clipboard >"$work/copied.txt"
+read_and_copy "Shape functions" "$work/table.txt" "Copy the values" "$work/copied.txt"
 python3 - "$work/table.txt" "$work/copied.txt" <<'PY'
 import sys
 
@@ -98,10 +104,7 @@ echo "inspector: Escape unpinned, the views as before"
 # The Quality page of the square 200 px a side: Verdict's ideal values.
 atspi tab Quality
 sleep 0.3
-atspi table "Quality measures" >"$work/quality_table.txt"
-atspi press "Copy the quality measures"
-sleep 0.5
-xclip -o -selection clipboard >"$work/quality.txt"
+read_and_copy "Quality measures" "$work/quality_table.txt" "Copy the quality measures" "$work/quality.txt"
 python3 - "$work/quality_table.txt" "$work/quality.txt" <<'PY'
 import sys
 
@@ -128,9 +131,7 @@ PY
 # and K with the three rigid-body modes only.
 atspi tab Integration
 sleep 0.3
-atspi press "Copy the integration"
-sleep 0.5
-xclip -o -selection clipboard >"$work/integration.txt"
+read_and_copy "" "" "Copy the integration" "$work/integration.txt"
 python3 - "$work/integration.txt" <<'PY'
 import sys
 
