@@ -28,7 +28,7 @@ void send(TForm1& window, QEvent::Type type, QPoint pixel, Qt::MouseButton butto
     QCoreApplication::sendEvent(&window, &event);
 }
 
-// The element view's pixel of centred point (x, y) on the design's view.
+// The element view's pixel of centred point (x, y) on a 400-pixel view, scaled to this one.
 QPoint pixelOf(const TForm1& window, int x, int y) {
     const int side = window.Editor.Image2.Width(), middle = side / 2;
     const double size = side / 400.0;

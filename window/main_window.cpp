@@ -585,8 +585,11 @@ void TForm1::showChanges() {
         return std::tuple(a.shown ? &a.shown->element.kind() : nullptr, a.shown ? a.shown->placed : 0, a.plottedNode);
     };
     const bool plotted = now.plottedNode || aidInputs_.plottedNode;
+    // The Gauss disks and a shown mode follow the element too.
+    const bool integration = (gaussPointsAction && gaussPointsAction->isChecked()) || (inspector && inspector->shownMode());
     if ((now.nodeNumbers || plotted) && referenceAid(now) != referenceAid(aidInputs_)) Image1Widget->update();
-    if ((now.jacobian || now.naturalLines || now.nodeNumbers || now.selected || aidInputs_.selected || plotted) && !(now == aidInputs_))
+    if ((now.jacobian || now.naturalLines || now.nodeNumbers || now.selected || aidInputs_.selected || plotted || integration) &&
+        !(now == aidInputs_))
         Image2Widget->update();
     aidInputs_ = now;
     if (undoAction) undoAction->setEnabled(History.canUndo());

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int Side = 400;  // the design's view; its middle is (200, 200)
+constexpr int Side = 400;  // a view at density 1; its middle is (200, 200)
 
 // The trapezoid (-160, -100), (160, -100), (70, 100), (-70, 100): its area
 // is (320 + 140) / 2 * 200 = 46000.

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int Side = 400;  // the design's view; its middle is (200, 200)
+constexpr int Side = 400;  // a view at density 1; its middle is (200, 200)
 
 // The shape functions as textbooks write them, node by number: the corners
 // 1 .. 4 counter-clockwise from (-1, -1), the midsides 5 .. 8 from (0, -1),

@@ -206,7 +206,7 @@ TEST_F(InspectorTest, TheQualityPageFollowsTheElementAndCopies) {
     click(window.inspector->copyQualityButton);
     auto lines = copiedQuality();
     ASSERT_EQ(lines.size(), 19u);
-    // On the design's view the corners make a square 200 px a side.
+    // On a 400-pixel view the corners make a square 200 px a side, scaled with the view.
     const double side = 200.0 * window.Editor.Image2.Width() / 400;
     EXPECT_EQ(std::stod(lines["area"][0]), side * side);
     EXPECT_EQ(lines["distortion"][3], "out");

@@ -121,7 +121,7 @@ TEST_F(ShapeFunctionPlotTest, TheMenuOffersTheShownKindsNodes) {
 }
 
 // Under the check boxes, beside the view each explains: over no view and no
-// control of the design, inside the client area.
+// other control of the client area, inside it.
 TEST_F(ShapeFunctionPlotTest, TheScalesSitBesideTheViewsAndSayTheirNumbers) {
     curvedEightNodeElement();
     window.jacobianBox->setChecked(true);
