@@ -381,7 +381,8 @@ Material InspectorWindow::material() const { return {youngsModulus->value(), poi
 
 std::optional<std::vector<double>> InspectorWindow::shownMode() const {
     const int k = shownModeChooser->value();
-    if (k == 0 || !stiffness_) return std::nullopt;
+    // A mode of the element before, when the page is hidden and the kind changed, is none.
+    if (k == 0 || !stiffness_ || k > stiffness_->size) return std::nullopt;
     std::vector<double> mode;
     for (int i = 0; i < stiffness_->size; ++i) mode.push_back(stiffness_->eigenvectors[std::size_t(i * stiffness_->size + k - 1)]);
     return mode;

@@ -279,3 +279,19 @@ TEST_F(InspectorTest, TheIntegrationPageCopiesAndItsAidsAreDrawnOverTheViewsOnly
     EXPECT_EQ(window.Image1Widget->grab().toImage(), referenceBefore);
     EXPECT_EQ(window.Image2Widget->grab().toImage(), elementBefore);
 }
+
+// A mode chosen on a nine-node element, the page then hidden and a
+// four-node element placed: that mode no longer exists, and none is drawn.
+TEST_F(InspectorTest, AModeTheNewElementLacksIsNotDrawn) {
+    keys(Qt::ControlModifier, Qt::Key_I);
+    window.placeReadyMade(readyMadeElement(NineNodeQuad, "Square"));
+    window.inspector->pages->setCurrentIndex(2);
+    window.inspector->shownModeChooser->setValue(18);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.inspector->shownMode());
+    window.inspector->pages->setCurrentIndex(0);
+    window.placeReadyMade(readyMadeElement(FourNodeQuad, "Square"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.inspector->shownMode());
+    window.Image2Widget->repaint();
+}
