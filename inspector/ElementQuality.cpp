@@ -149,7 +149,8 @@ std::array<double, 4> angles(const Corners& c) {
     std::array<double, 4> a{};
     for (std::size_t i = 0; i < 4; ++i) {
         const Vec before = c.edge[(i + 3) % 4], after = c.edge[i];
-        a[i] = std::acos(-(before.dot(after)) / (c.lengthBefore(i) * c.length[i])) * 180 / M_PI;
+        // Rounding may put the cosine of a straight corner a hair past -1 or 1.
+        a[i] = std::acos(std::clamp(-(before.dot(after)) / (c.lengthBefore(i) * c.length[i]), -1.0, 1.0)) * 180 / M_PI;
     }
     return a;
 }

@@ -95,3 +95,22 @@ TEST(ElementQuality, TextIsALineAMeasure) {
 }
 
 }  // namespace
+
+namespace {
+
+// Degenerate elements, as a hostile element file or a careless press may
+// give: every value is a number, and Verdict's 1e30 stands for "no limit".
+TEST(ElementQuality, DegenerateElementsGiveNumbers) {
+    const std::vector<std::vector<TPoint>> cases = {
+        {{0, 0}, {0, 0}, {0, 0}, {0, 0}},            // one point
+        {{-100, 0}, {0, 0}, {100, 0}, {50, 0}},      // on a line
+        {{-100, -100}, {100, -100}, {0, -100}, {-100, 100}},  // a straight corner
+    };
+    for (const std::vector<TPoint>& nodes : cases) {
+        const ElementQuality q = elementQuality(Element(FourNodeQuad, nodes));
+        for (const QualityMeasure& m : qualityLines(q)) EXPECT_FALSE(std::isnan(m.value)) << m.name;
+        EXPECT_FALSE(std::isnan(q.jacobianRatioNodes));
+    }
+}
+
+}  // namespace
