@@ -37,10 +37,12 @@ std::uint32_t colorAt(double value) {
 
 constexpr std::uint32_t ContourInk = 0xE0161616u;  // (25, 25, 25) at alpha 224, premultiplied
 
-// Cells along each side of the natural square. Across a cell the map is
-// taken as linear, to find each pixel's (xi, eta); N is then worked out
-// exactly there. The curved sides of a view-wide element stray from their
-// 16 chords by under half a pixel, as the Jacobian shading's do.
+// Cells along each side of the natural square. Across a cell the colours
+// come from N interpolated linearly; near a contour N is worked out exactly
+// at the pixel's (xi, eta), which is interpolated likewise, the map being
+// close to linear over a cell. The curved sides of a view-wide element
+// stray from their 16 chords by under half a pixel, as the Jacobian
+// shading's do.
 constexpr int PlotCells = 16;
 
 // A vertex of the mesh: where it lies in the view, its natural point and N there.
