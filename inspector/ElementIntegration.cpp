@@ -177,7 +177,9 @@ std::optional<Stiffness> stiffness(const Element& element, int n, const Material
         const PointInspection p = inspectPoint(element, g.xi, g.eta, 400);
         if (!p.inverse) return std::nullopt;
         const std::vector<double>& B = p.inverse->B;  // 3 x size
-        const double factor = g.weight * material.thickness * p.detJ;
+        // |det J|: an element placed clockwise has det J < 0 throughout, and
+        // its stiffness is that of the same element placed the other way.
+        const double factor = g.weight * material.thickness * std::fabs(p.detJ);
         // D B, then B^T (D B).
         std::vector<double> DB(3 * size, 0.0);
         for (std::size_t r = 0; r < 3; ++r)
@@ -191,7 +193,7 @@ std::optional<Stiffness> stiffness(const Element& element, int n, const Material
             }
     }
     symmetricEigen(s.size, s.K, s.eigenvalues, s.eigenvectors);
-    const double largest = std::fabs(s.eigenvalues.back());
+    const double largest = std::max(std::fabs(s.eigenvalues.front()), std::fabs(s.eigenvalues.back()));
     for (double v : s.eigenvalues) s.zeroEnergyModes += std::fabs(v) < 1e-10 * largest;
     separateRigidMotions(element, s);
     return s;

@@ -36,7 +36,7 @@ struct Material {
 };
 
 // The plane-stress stiffness matrix by the n x n rule: the sum over the
-// points of weight * thickness * B^T D B * det J, 2n x 2n in the order u1,
+// points of weight * thickness * B^T D B * |det J|, 2n x 2n in the order u1,
 // v1, u2, v2, ... by node number. None where det J is 0 at a point (B does
 // not exist there).
 struct Stiffness {

@@ -238,6 +238,16 @@ TEST(ElementIntegration, StiffnessIsSymmetricAndRigidMotionsAreFree) {
     }
 }
 
+// Placed clockwise, det J < 0 everywhere: the stiffness is the same as
+// placed counter-clockwise, with the same modes, the nodes renumbered.
+TEST(ElementIntegration, AMirroredElementHasTheSameStiffness) {
+    const std::optional<Stiffness> mirrored = stiffness(Element(FourNodeQuad, readyMade(FourNodeQuad, "Mirrored: placed clockwise").nodes), 1, {});
+    const std::optional<Stiffness> square = stiffness(Element(FourNodeQuad, readyMade(FourNodeQuad, "Square").nodes), 1, {});
+    ASSERT_TRUE(mirrored && square);
+    EXPECT_EQ(mirrored->zeroEnergyModes, 5);
+    for (std::size_t k = 0; k < 8; ++k) EXPECT_NEAR(mirrored->eigenvalues[k], square->eigenvalues[k], 1e-12);
+}
+
 TEST(ElementIntegration, TextHasEveryValue) {
     const Element square(FourNodeQuad, readyMade(FourNodeQuad, "Square").nodes);
     const std::string text = integrationText(square, 1, {});
