@@ -1,6 +1,11 @@
 #include "ColourScaleBar.h"
 
 #include <QPainter>
+#include <QPixmap>
+#include <QStaticText>
+
+#include <algorithm>
+#include <map>
 
 #include <cmath>
 
@@ -15,6 +20,29 @@ QColor overWhite(std::uint32_t pixel) {
 }
 
 const QColor Ink(25, 25, 25);
+
+// A text laid out once for its font and kept: the scales' numbers recur
+// from one scale and one node to the next.
+const QStaticText& laidOut(const QString& text, const QFont& font) {
+    static std::map<std::pair<QString, QString>, QStaticText> made;
+    const std::pair key(text, font.key());
+    auto found = made.find(key);
+    if (found == made.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), font);
+        found = made.emplace(key, std::move(laid)).first;
+    }
+    return found->second;
+}
+
+// `text` in `box`, centred across it, or from its left; centred down it.
+void drawIn(QPainter& painter, const QRectF& box, const QString& text, bool centred) {
+    const QStaticText& laid = laidOut(text, painter.font());
+    const QSizeF size = laid.size();
+    const double x = centred ? box.center().x() - size.width() / 2 : box.left();
+    painter.drawStaticText(QPointF(x, box.center().y() - size.height() / 2), laid);
+}
 
 }  // namespace
 
@@ -38,8 +66,29 @@ void ColourScaleBar::setScale(const std::optional<ColourScale>& scale) {
 
 void ColourScaleBar::paintEvent(QPaintEvent*) {
     if (!scale_) return;
-    const ColourScale& scale = *scale_;
-    QPainter painter(this);
+    // Drawn once for each thing it says, size and density, and kept: laying
+    // out its numbers costs a good part of a frame, and the plot's scales
+    // change back and forth as nodes are chosen.
+    const double ratio = devicePixelRatioF();
+    const QString key = QString("%1|%2x%3|%4").arg(description_).arg(width()).arg(height()).arg(ratio);
+    auto found = std::find_if(drawn_.begin(), drawn_.end(), [&](const auto& d) { return d.first == key; });
+    if (found == drawn_.end()) {
+        QPixmap pixmap(QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio))));
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setFont(font());
+        drawScale(painter, *scale_);
+        painter.end();
+        constexpr std::size_t Kept = 10;
+        if (drawn_.size() >= Kept) drawn_.erase(drawn_.begin());
+        drawn_.emplace_back(key, std::move(pixmap));
+        found = std::prev(drawn_.end());
+    }
+    QPainter(this).drawPixmap(0, 0, found->second);
+}
+
+void ColourScaleBar::drawScale(QPainter& painter, const ColourScale& scale) const {
     QFont numbers = font();
     numbers.setPixelSize(9);
     const QFontMetrics numberMetrics(numbers);
@@ -50,7 +99,7 @@ void ColourScaleBar::paintEvent(QPaintEvent*) {
     // with room at its ends for the first and last numbers.
     int x = 0;
     painter.setPen(Ink);
-    painter.drawText(QRect(0, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(scale.caption));
+    drawIn(painter, QRectF(0, 0, width(), height()), QString::fromStdString(scale.caption), false);
     x += captionMetrics.horizontalAdvance(QString::fromStdString(scale.caption)) + 6;
     painter.setFont(numbers);
     if (scale.below) {
@@ -58,7 +107,7 @@ void ColourScaleBar::paintEvent(QPaintEvent*) {
         const QString text = QString::fromUtf8("\u2264 0");
         const int patch = numberMetrics.horizontalAdvance(text);
         for (int k = 0; k < patch; k += 3) painter.fillRect(QRect(x + k, BarTop, 3, BarHeight), (k / 3) % 2 ? QColor(255, 214, 0) : Qt::black);
-        painter.drawText(QRect(x, BarTop + BarHeight, patch, height() - BarTop - BarHeight), Qt::AlignCenter, text);
+        drawIn(painter, QRectF(x, BarTop + BarHeight, patch, height() - BarTop - BarHeight), text, true);
         x += patch + 6;
     }
     const QString unit = QString::fromStdString(scale.unit);
@@ -83,11 +132,10 @@ void ColourScaleBar::paintEvent(QPaintEvent*) {
         painter.drawLine(QPointF(tx, BarTop), QPointF(tx, BarTop + BarHeight));
         const QString text = QString::fromStdString(scaleNumber(tick));
         const int w = numberMetrics.horizontalAdvance(text);
-        painter.drawText(QRectF(tx - w / 2.0 - 1, BarTop + BarHeight, w + 2, height() - BarTop - BarHeight), Qt::AlignCenter, text);
+        drawIn(painter, QRectF(tx - w / 2.0 - 1, BarTop + BarHeight, w + 2, height() - BarTop - BarHeight), text, true);
     }
     if (!unit.isEmpty())
-        painter.drawText(QRect(right + lastHalf + 4, BarTop + BarHeight, unitWidth, height() - BarTop - BarHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, unit);
+        drawIn(painter, QRectF(right + lastHalf + 4, BarTop + BarHeight, unitWidth, height() - BarTop - BarHeight), unit, false);
     if (scale.marker) {
         // Where the pinned point's value lies: a mark across the bar,
         // black on white so that it shows on any of its colours.

@@ -6,9 +6,12 @@
 
 #include "ColourScales.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class ColourScaleBar : public QWidget {
 public:
@@ -22,7 +25,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void drawScale(QPainter& painter, const ColourScale& scale) const;
+
     QString toolTip_;
     std::optional<ColourScale> scale_;
     QString description_;  // what the scale now says, as its screen reader text
+    std::vector<std::pair<QString, QPixmap>> drawn_;  // the last few drawings, by what they show
 };
