@@ -12,6 +12,7 @@
 #include "support/BmpWriter.h"
 #include "support/CurvedElement.h"
 #include "support/PictureWriters.h"
+#include "support/ReadyMadeByName.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -137,13 +138,8 @@ ElementRecord transparentPictureRecord(int side) {
 // The steps a user takes, by name. A step that fails leaves what it drew,
 // as the window does.
 using Step = std::function<void(ElementEditor&)>;
-const ReadyMadeElement& readyMade(const char* name, const ElementKind& kind) {
-    for (const ReadyMadeElement& e : readyMadeElements())
-        if (e.kind == &kind && std::string(e.name) == name) return e;
-    throw std::runtime_error(std::string("no ready-made ") + name);
-}
 Step placeReadyMade(const char* name, const ElementKind& kind) {
-    return [&kind, name](ElementEditor& e) { e.placeElement(kind, readyMadeNodesFor(readyMade(name, kind), e.Image2.Width())); };
+    return [&kind, name](ElementEditor& e) { e.placeElement(kind, readyMadeNodesFor(readyMadeNamed(kind, name), e.Image2.Width())); };
 }
 // Grabs the shown element's entry `index` and drags it by (dx, dy) in three moves.
 Step drag(int index, int dx, int dy, bool live) {

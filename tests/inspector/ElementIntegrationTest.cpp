@@ -4,7 +4,8 @@
 // functions, and its zero-energy modes counted by Gaussian elimination.
 
 #include "ElementIntegration.h"
-#include "ReadyMadeElements.h"
+#include "support/ReadyMadeByName.h"
+#include "support/TextbookShapeFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -12,33 +13,6 @@
 #include <random>
 
 namespace {
-
-struct NodeAt {
-    double xi, eta;
-};
-// By node number: the corners 1 .. 4, the midsides 5 .. 8, the centre 9.
-const NodeAt NaturalNodes[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}, {0, 0}};
-
-// (dN/dxi, dN/deta) of node `node` of an element of `nodes` nodes, as textbooks write them.
-std::pair<double, double> textbookDerivatives(int nodes, int node, double xi, double eta) {
-    const NodeAt n = NaturalNodes[node - 1];
-    if (nodes == 4) return {n.xi * (1 + eta * n.eta) / 4, n.eta * (1 + xi * n.xi) / 4};
-    if (nodes == 8) {
-        if (node <= 4)
-            return {n.xi * (1 + eta * n.eta) * (2 * xi * n.xi + eta * n.eta) / 4, n.eta * (1 + xi * n.xi) * (xi * n.xi + 2 * eta * n.eta) / 4};
-        if (n.xi == 0) return {-xi * (1 + eta * n.eta), (1 - xi * xi) * n.eta / 2};
-        return {n.xi * (1 - eta * eta) / 2, -eta * (1 + xi * n.xi)};
-    }
-    auto l = [](double t, double at) { return at == 0 ? 1 - t * t : t * (t + at) / 2; };
-    auto dl = [](double t, double at) { return at == 0 ? -2 * t : (2 * t + at) / 2; };
-    return {dl(xi, n.xi) * l(eta, n.eta), l(xi, n.xi) * dl(eta, n.eta)};
-}
-
-const ReadyMadeElement& readyMade(const ElementKind& kind, const std::string& name) {
-    for (const ReadyMadeElement& e : readyMadeElements())
-        if (e.kind == &kind && e.name == name) return e;
-    throw std::runtime_error("no ready-made " + name);
-}
 
 // The nodes by number, as the tables hold them in their own order.
 std::vector<TPoint> byNumber(const ReadyMadeElement& e) {
@@ -91,13 +65,13 @@ TEST(ElementIntegration, TheRulesAreaIsExactWhereThePageSaysSo) {
     }
     // One point misses the area of every curved eight- and nine-node element.
     EXPECT_GE(differing, 4);
-    const Element bulging(EightNodeQuad, readyMade(EightNodeQuad, "Bulging side").nodes);
+    const Element bulging(EightNodeQuad, readyMadeNamed(EightNodeQuad, "Bulging side").nodes);
     EXPECT_GT(std::fabs(ruleArea(integrationPoints(bulging, 1)) - exactArea(bulging)), 100);
 }
 
 TEST(ElementIntegration, PointsAreTheRulesOnTheElement) {
     // On the square x = 100 xi, y = 100 eta, det J = 10000.
-    const Element square(FourNodeQuad, readyMade(FourNodeQuad, "Square").nodes);
+    const Element square(FourNodeQuad, readyMadeNamed(FourNodeQuad, "Square").nodes);
     const std::vector<IntegrationPoint> points = integrationPoints(square, 3);
     ASSERT_EQ(points.size(), 9u);
     double weights = 0;
@@ -150,7 +124,7 @@ std::vector<double> squareStiffness(int nodes, int rule, double E, double nu, do
         for (std::size_t j = 0; j < at.size(); ++j) {
             std::vector<double> dx(std::size_t(nodes), 0.0), dy(std::size_t(nodes), 0.0);
             for (int a = 0; a < nodes; ++a) {
-                const auto [dxi, deta] = textbookDerivatives(nodes, a + 1, at[i], at[j]);
+                const auto [n, dxi, deta] = textbookShapeFunction(nodes, a + 1, at[i], at[j]);
                 dx[std::size_t(a)] = dxi / 100, dy[std::size_t(a)] = deta / 100;
             }
             const double f = w[i] * w[j] * t * 10000;
@@ -179,7 +153,7 @@ TEST(ElementIntegration, ZeroEnergyModesOfTheSquares) {
         const int nodes = c.kind->nodeCount(), size = 2 * nodes;
         const std::vector<double> K = squareStiffness(nodes, c.rule, material.youngsModulus, material.poissonsRatio, material.thickness);
         EXPECT_EQ(size - rank(K, size), c.modes) << nodes << " nodes, " << c.rule << " x " << c.rule;
-        const std::optional<Stiffness> s = stiffness(Element(*c.kind, readyMade(*c.kind, "Square").nodes), c.rule, material);
+        const std::optional<Stiffness> s = stiffness(Element(*c.kind, readyMadeNamed(*c.kind, "Square").nodes), c.rule, material);
         ASSERT_TRUE(s);
         EXPECT_EQ(s->zeroEnergyModes, c.modes) << nodes << " nodes, " << c.rule << " x " << c.rule;
         double largest = 0;
@@ -241,15 +215,15 @@ TEST(ElementIntegration, StiffnessIsSymmetricAndRigidMotionsAreFree) {
 // Placed clockwise, det J < 0 everywhere: the stiffness is the same as
 // placed counter-clockwise, with the same modes, the nodes renumbered.
 TEST(ElementIntegration, AMirroredElementHasTheSameStiffness) {
-    const std::optional<Stiffness> mirrored = stiffness(Element(FourNodeQuad, readyMade(FourNodeQuad, "Mirrored: placed clockwise").nodes), 1, {});
-    const std::optional<Stiffness> square = stiffness(Element(FourNodeQuad, readyMade(FourNodeQuad, "Square").nodes), 1, {});
+    const std::optional<Stiffness> mirrored = stiffness(Element(FourNodeQuad, readyMadeNamed(FourNodeQuad, "Mirrored: placed clockwise").nodes), 1, {});
+    const std::optional<Stiffness> square = stiffness(Element(FourNodeQuad, readyMadeNamed(FourNodeQuad, "Square").nodes), 1, {});
     ASSERT_TRUE(mirrored && square);
     EXPECT_EQ(mirrored->zeroEnergyModes, 5);
     for (std::size_t k = 0; k < 8; ++k) EXPECT_NEAR(mirrored->eigenvalues[k], square->eigenvalues[k], 1e-12);
 }
 
 TEST(ElementIntegration, TextHasEveryValue) {
-    const Element square(FourNodeQuad, readyMade(FourNodeQuad, "Square").nodes);
+    const Element square(FourNodeQuad, readyMadeNamed(FourNodeQuad, "Square").nodes);
     const std::string text = integrationText(square, 1, {});
     EXPECT_EQ(text.rfind("rule\t1\npoint\t0\t0\t4\t10000\t0\t0\narea_rule\t40000\narea_exact\t40000\nK\t", 0), 0u) << text;
     EXPECT_NE(text.find("\nzero_energy_modes\t5\n"), std::string::npos) << text;

@@ -4,7 +4,7 @@
 // that every corner measure passes, yet the element folds.
 
 #include "ElementQuality.h"
-#include "ReadyMadeElements.h"
+#include "support/ReadyMadeByName.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +13,18 @@
 
 namespace {
 
-const ReadyMadeElement& readyMade(const ElementKind& kind, const std::string& name) {
-    for (const ReadyMadeElement& e : readyMadeElements())
-        if (e.kind == &kind && e.name == name) return e;
-    throw std::runtime_error("no ready-made " + name);
-}
-
 // The trapezoid (-160, -100), (160, -100), (70, 100), (-70, 100): det J at a
 // corner is a quarter of its edges' cross product, 16000 at the bottom and
 // 7000 at the top, and linear in eta between: 11500 - 4500 eta.
 TEST(ElementQuality, JacobianRatiosOfAFourNodeElement) {
-    const Element trapezoid(FourNodeQuad, readyMade(FourNodeQuad, "Trapezoid").nodes);
+    const Element trapezoid(FourNodeQuad, readyMadeNamed(FourNodeQuad, "Trapezoid").nodes);
     EXPECT_NEAR(jacobianRatioAtNodes(trapezoid), 16000.0 / 7000.0, 1e-12);
     const double g = 4500 / std::sqrt(3.0);
     EXPECT_NEAR(jacobianRatioAtGaussPoints(trapezoid), (11500 + g) / (11500 - g), 1e-12);
     EXPECT_EQ(fullGaussRule(trapezoid), 2);
 
     // A concave element: det J changes sign among the corners.
-    const Element concave(FourNodeQuad, readyMade(FourNodeQuad, "Concave: corner 3 pushed in").nodes);
+    const Element concave(FourNodeQuad, readyMadeNamed(FourNodeQuad, "Concave: corner 3 pushed in").nodes);
     EXPECT_LT(jacobianRatioAtNodes(concave), 0);
 }
 
@@ -39,7 +33,7 @@ TEST(ElementQuality, JacobianRatiosOfAFourNodeElement) {
 // -4000 at node 1, 24000 at node 2, 10000 at nodes 3, 4 and the middle; at
 // the 3 x 3 Gauss points it stays positive, and the area is 40000.
 TEST(ElementQuality, TheCornerMeasuresDoNotSeeAMidsideNodeThatFoldsTheElement) {
-    const Element element(EightNodeQuad, readyMade(EightNodeQuad, "Midside node past the quarter point").nodes);
+    const Element element(EightNodeQuad, readyMadeNamed(EightNodeQuad, "Midside node past the quarter point").nodes);
     const ElementQuality q = elementQuality(element);
     for (const QualityMeasure& m : q.verdict) {
         if (std::string(m.name) == "distortion") continue;
@@ -57,7 +51,7 @@ TEST(ElementQuality, TheCornerMeasuresDoNotSeeAMidsideNodeThatFoldsTheElement) {
 
 TEST(ElementQuality, TheSquaresAreIdeal) {
     for (const ElementKind* kind : {&FourNodeQuad, &EightNodeQuad, &NineNodeQuad}) {
-        const ElementQuality q = elementQuality(Element(*kind, readyMade(*kind, "Square").nodes));
+        const ElementQuality q = elementQuality(Element(*kind, readyMadeNamed(*kind, "Square").nodes));
         for (const QualityMeasure& m : q.verdict) EXPECT_TRUE(m.ok()) << kind->name << ": " << m.name << " = " << m.value;
         EXPECT_DOUBLE_EQ(q.jacobianRatioNodes, 1);
         EXPECT_DOUBLE_EQ(q.jacobianRatioGauss, 1);
@@ -67,7 +61,7 @@ TEST(ElementQuality, TheSquaresAreIdeal) {
 
 // A line a measure: its name, value, the range's two ends and ok or out.
 TEST(ElementQuality, TextIsALineAMeasure) {
-    const ElementQuality q = elementQuality(Element(EightNodeQuad, readyMade(EightNodeQuad, "Midside node past the quarter point").nodes));
+    const ElementQuality q = elementQuality(Element(EightNodeQuad, readyMadeNamed(EightNodeQuad, "Midside node past the quarter point").nodes));
     std::istringstream text(qualityText(q));
     const char* names[] = {"area", "jacobian", "scaled_jacobian", "shape", "condition", "skew", "taper", "stretch", "aspect_ratio",
                            "edge_ratio", "max_edge_ratio", "oddy", "min_angle", "max_angle", "distortion", "jacobian_ratio_nodes",

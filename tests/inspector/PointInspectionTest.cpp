@@ -4,6 +4,7 @@
 
 #include "PointInspection.h"
 #include "ReadyMadeElements.h"
+#include "support/TextbookShapeFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -28,28 +29,8 @@ std::map<std::string, std::vector<double>> parsed(const std::string& text) {
     return values;
 }
 
-// Natural positions of nodes 1 .. 9, and which node each table entry holds.
-constexpr double NodeXi[] = {-1, 1, 1, -1, 0, 1, 0, -1, 0};
-constexpr double NodeEta[] = {-1, -1, 1, 1, -1, 0, 1, 0, 0};
+// Which node each table entry holds.
 const std::vector<int> FourEntries{1, 2, 3, 4}, EightEntries{1, 5, 2, 6, 3, 7, 4, 8}, NineEntries{1, 5, 2, 6, 3, 7, 4, 8, 9};
-
-// N, dN/dxi and dN/deta of node `node` (1-based) of an element of `count`
-// nodes at (s, t), from the textbooks' closed forms.
-std::array<double, 3> closedForm(int count, int node, double s, double t) {
-    const double a = NodeXi[node - 1], b = NodeEta[node - 1];
-    if (count == 4) return {(1 + a * s) * (1 + b * t) / 4, a * (1 + b * t) / 4, b * (1 + a * s) / 4};
-    if (count == 8) {
-        if (node <= 4)
-            return {(1 + a * s) * (1 + b * t) * (a * s + b * t - 1) / 4, a * (1 + b * t) * (2 * a * s + b * t) / 4,
-                    b * (1 + a * s) * (a * s + 2 * b * t) / 4};
-        if (a == 0) return {(1 - s * s) * (1 + b * t) / 2, -s * (1 + b * t), b * (1 - s * s) / 2};
-        return {(1 + a * s) * (1 - t * t) / 2, a * (1 - t * t) / 2, -t * (1 + a * s)};
-    }
-    // Lagrange: 1-D quadratics through -1, 0, 1 and their derivatives.
-    auto l = [](double c, double u) { return c < 0 ? u * (u - 1) / 2 : c > 0 ? u * (u + 1) / 2 : (1 - u) * (1 + u); };
-    auto dl = [](double c, double u) { return c < 0 ? u - 0.5 : c > 0 ? u + 0.5 : -2 * u; };
-    return {l(a, s) * l(b, t), dl(a, s) * l(b, t), l(a, s) * dl(b, t)};
-}
 
 void expectNear(const std::vector<double>& got, const std::vector<double>& want, double scale, const std::string& what) {
     ASSERT_EQ(got.size(), want.size()) << what;
@@ -71,7 +52,7 @@ void checkAt(const Element& element, const std::vector<int>& entries, double s, 
     }
     std::vector<double> N, dS, dT;
     for (int node = 1; node <= n; ++node) {
-        const auto f = closedForm(n, node, s, t);
+        const auto f = textbookShapeFunction(n, node, s, t);
         N.push_back(f[0]);
         dS.push_back(f[1]);
         dT.push_back(f[2]);
@@ -184,7 +165,7 @@ TEST(PointInspection, TheJacobianFrameIsJsColumnsAndTheImageOfACircle) {
         // J by the closed form of the bilinear map.
         double x = 0, y = 0, xs = 0, xt = 0, ys = 0, yt = 0;
         for (int n = 0; n < 4; ++n) {
-            const auto c = closedForm(4, n + 1, s, t);
+            const auto c = textbookShapeFunction(4, n + 1, s, t);
             x += c[0] * nodes[std::size_t(n)].X, y += c[0] * nodes[std::size_t(n)].Y;
             xs += c[1] * nodes[std::size_t(n)].X, ys += c[1] * nodes[std::size_t(n)].Y;
             xt += c[2] * nodes[std::size_t(n)].X, yt += c[2] * nodes[std::size_t(n)].Y;

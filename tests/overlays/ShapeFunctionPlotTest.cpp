@@ -4,6 +4,7 @@
 
 #include "ColourScales.h"
 #include "ShapeFunctionPlot.h"
+#include "support/TextbookShapeFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -14,26 +15,7 @@ namespace {
 
 constexpr int Side = 400;  // a view at density 1; its middle is (200, 200)
 
-// The shape functions as textbooks write them, node by number: the corners
-// 1 .. 4 counter-clockwise from (-1, -1), the midsides 5 .. 8 from (0, -1),
-// the centre 9.
-struct NodeAt {
-    double xi, eta;
-};
-const NodeAt NaturalNodes[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}, {0, 0}};
-
-double textbookN(int nodes, int node, double xi, double eta) {
-    const NodeAt n = NaturalNodes[node - 1];
-    if (nodes == 4) return (1 + xi * n.xi) * (1 + eta * n.eta) / 4;
-    if (nodes == 8) {
-        if (node <= 4) return (1 + xi * n.xi) * (1 + eta * n.eta) * (xi * n.xi + eta * n.eta - 1) / 4;
-        if (n.xi == 0) return (1 - xi * xi) * (1 + eta * n.eta) / 2;
-        return (1 + xi * n.xi) * (1 - eta * eta) / 2;
-    }
-    // The nine-node element: quadratic Lagrange polynomials in xi and in eta.
-    auto lagrange = [](double t, double at) { return at == 0 ? 1 - t * t : t * (t + at) / 2; };
-    return lagrange(xi, n.xi) * lagrange(eta, n.eta);
-}
+double textbookN(int nodes, int node, double xi, double eta) { return textbookShapeFunction(nodes, node, xi, eta)[0]; }
 
 const ElementKind& kindOf(int nodes) { return nodes == 4 ? FourNodeQuad : nodes == 8 ? EightNodeQuad : NineNodeQuad; }
 

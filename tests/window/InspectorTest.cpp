@@ -3,7 +3,7 @@
 // the views without drawing into them.
 
 #include "InspectorWindow.h"
-#include "ReadyMadeElements.h"
+#include "support/ReadyMadeByName.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -166,12 +166,6 @@ TEST_F(InspectorTest, TheJacobianAtThePointerIsDrawnOverBothViewsOnly) {
 
 namespace {
 
-const ReadyMadeElement& readyMadeElement(const ElementKind& kind, const std::string& name) {
-    for (const ReadyMadeElement& e : readyMadeElements())
-        if (e.kind == &kind && e.name == name) return e;
-    throw std::runtime_error("no ready-made " + name);
-}
-
 // The copied Quality page's lines, by name: value, low, high, and ok or out.
 std::map<std::string, std::vector<std::string>> copiedQuality() {
     std::map<std::string, std::vector<std::string>> lines;
@@ -195,7 +189,7 @@ TEST_F(InspectorTest, TheQualityPageFollowsTheElementAndCopies) {
     ASSERT_TRUE(window.inspector);
     EXPECT_EQ(window.inspector->quality->rowCount(), 0);  // no element yet
     EXPECT_FALSE(window.inspector->copyQualityButton->isEnabled());
-    window.placeReadyMade(readyMadeElement(EightNodeQuad, "Midside node past the quarter point"));
+    window.placeReadyMade(readyMadeNamed(EightNodeQuad, "Midside node past the quarter point"));
     QCoreApplication::processEvents();
     ASSERT_EQ(window.inspector->quality->rowCount(), 19);
     EXPECT_EQ(window.inspector->quality->verticalHeaderItem(14)->text(), "distortion");
@@ -232,7 +226,7 @@ TEST_F(InspectorTest, TheQualityPageFollowsTheElementAndCopies) {
 TEST_F(InspectorTest, TheIntegrationPageCopiesAndItsAidsAreDrawnOverTheViewsOnly) {
     keys(Qt::ControlModifier, Qt::Key_I);
     window.Button6Click();
-    window.placeReadyMade(readyMadeElement(FourNodeQuad, "Square"));
+    window.placeReadyMade(readyMadeNamed(FourNodeQuad, "Square"));
     QCoreApplication::processEvents();
     const PixelBuffer reference = bitmapOf(window.Editor.Image1).pixels(), element = bitmapOf(window.Editor.Image2).pixels();
     const QImage referenceBefore = window.Image1Widget->grab().toImage(), elementBefore = window.Image2Widget->grab().toImage();
@@ -284,13 +278,13 @@ TEST_F(InspectorTest, TheIntegrationPageCopiesAndItsAidsAreDrawnOverTheViewsOnly
 // four-node element placed: that mode no longer exists, and none is drawn.
 TEST_F(InspectorTest, AModeTheNewElementLacksIsNotDrawn) {
     keys(Qt::ControlModifier, Qt::Key_I);
-    window.placeReadyMade(readyMadeElement(NineNodeQuad, "Square"));
+    window.placeReadyMade(readyMadeNamed(NineNodeQuad, "Square"));
     window.inspector->pages->setCurrentIndex(2);
     window.inspector->shownModeChooser->setValue(18);
     QCoreApplication::processEvents();
     ASSERT_TRUE(window.inspector->shownMode());
     window.inspector->pages->setCurrentIndex(0);
-    window.placeReadyMade(readyMadeElement(FourNodeQuad, "Square"));
+    window.placeReadyMade(readyMadeNamed(FourNodeQuad, "Square"));
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.inspector->shownMode());
     window.Image2Widget->repaint();
