@@ -108,6 +108,17 @@ void setText(QTableWidgetItem* (QTableWidget::*get)(int) const, void (QTableWidg
     (t->*set)(k, new QTableWidgetItem(text));
 }
 
+// A cell's text, right-aligned, its item kept as setText keeps headers'.
+void setCell(QTableWidget* t, int row, int column, const QString& text) {
+    if (QTableWidgetItem* item = t->item(row, column)) {
+        if (item->text() != text) item->setText(text);
+        return;
+    }
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t->setItem(row, column, item);
+}
+
 // Sets a table's headers and cells: one row a label, values right-aligned
 // with 4 significant digits.
 void fill(QTableWidget* t, const QStringList& columns, const std::vector<std::pair<QString, std::vector<double>>>& rows) {
@@ -124,14 +135,7 @@ void fill(QTableWidget* t, const QStringList& columns, const std::vector<std::pa
         setText(&QTableWidget::verticalHeaderItem, &QTableWidget::setVerticalHeaderItem, t, r, rows[std::size_t(r)].first);
         for (int c = 0; c < int(columns.size()); ++c) {
             const std::vector<double>& values = rows[std::size_t(r)].second;
-            const QString text = c < int(values.size()) ? QString::fromStdString(shortNumber(values[std::size_t(c)])) : QString();
-            if (QTableWidgetItem* item = t->item(r, c)) {
-                if (item->text() != text) item->setText(text);
-                continue;
-            }
-            auto* item = new QTableWidgetItem(text);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            t->setItem(r, c, item);
+            setCell(t, r, c, c < int(values.size()) ? QString::fromStdString(shortNumber(values[std::size_t(c)])) : QString());
         }
     }
 }
@@ -185,7 +189,10 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     connect(copyLatexButton, &QPushButton::clicked, this, [this] {
         if (const PointInspection* p = shownPoint()) QApplication::clipboard()->setText(QString::fromStdString(inspectionLatex(*p)));
     });
-    connect(preimage, &QComboBox::currentIndexChanged, this, [this] { fillTables(); });
+    connect(preimage, &QComboBox::currentIndexChanged, this, [this] {
+        fillTables();
+        if (onAidsChanged) onAidsChanged();  // the scales mark the chosen preimage's values
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -233,7 +240,7 @@ QWidget* InspectorWindow::makeQualityPage() {
         "distortion, the Jacobian ratio at the nodes and det J's smallest show it. The Jacobian ratio is the largest |det J| "
         "over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the "
         "element's full rule; it is negative where det J changes sign among them. det J's smallest and largest hold over "
-        "the whole square.",
+        "the whole square. Area, jacobian and det J are in px\u00B2, angles in degrees, the rest without a unit.",
         page);
     note->setWordWrap(true);
     note->setAccessibleName("What the measures see");
@@ -276,15 +283,7 @@ void InspectorWindow::showQuality(const std::optional<Element>& element) {
         const QualityMeasure& m = lines[std::size_t(r)];
         setText(&QTableWidget::verticalHeaderItem, &QTableWidget::setVerticalHeaderItem, quality, r, m.name);
         const QString texts[] = {QString::fromStdString(shortNumber(m.value)), rangeEnd(m.low), rangeEnd(m.high), m.ok() ? "ok" : "out"};
-        for (int c = 0; c < 4; ++c) {
-            if (QTableWidgetItem* item = quality->item(r, c)) {
-                if (item->text() != texts[c]) item->setText(texts[c]);
-                continue;
-            }
-            auto* item = new QTableWidgetItem(texts[c]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            quality->setItem(r, c, item);
-        }
+        for (int c = 0; c < 4; ++c) setCell(quality, r, c, texts[c]);
     }
 }
 
@@ -330,7 +329,8 @@ QWidget* InspectorWindow::makeIntegrationPage() {
         settings->addWidget(caption);
         settings->addWidget(w);
     }
-    gaussPoints = table(page, "Gauss points", "Each point of the rule: its natural point, weight, det J (px\u00B2) and where it lies (x, y)");
+    gaussPoints = table(page, "Gauss points",
+                        "Each point of the rule: its natural point, weight, det J (px\u00B2) and where it lies (x, y: centred pixels, y up)");
     areas = pageLabel(page, "Areas", "The element's area by the rule, the sum of weight times det J, and exactly from its boundary");
     stiffnessTable = table(page, "Stiffness matrix K", "Plane stress, by the chosen rule: rows and columns u1, v1, u2, v2, ... by node number");
     eigenvalues = table(page, "Eigenvalues", "K's eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes");
@@ -419,7 +419,7 @@ void InspectorWindow::fillIntegration() {
         const IntegrationPoint& p = points[k];
         rows.push_back({QString("point %1").arg(k + 1), {p.xi, p.eta, p.weight, p.detJ, p.x, p.y}});
     }
-    fill(gaussPoints, {"\u03BE", "\u03B7", "weight", "det J", "x", "y"}, rows);
+    fill(gaussPoints, {"\u03BE", "\u03B7", "weight", "det J (px\u00B2)", "x", "y"}, rows);
     const int exactFrom = exactAreaRule(element);
     areas->setText(QString("Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For a %4 the rule gives "
                            "the exact area from %5 \u00D7 %5 points on, since det J is %6 in each of \u03BE and \u03B7.")

@@ -45,7 +45,8 @@ public:
     int rule() const;
     Material material() const;
     std::optional<std::vector<double>> shownMode() const;
-    // Called when the rule or the mode to draw changes: the views' aids follow them.
+    // Called when the rule, the mode to draw or the preimage shown changes:
+    // the views' aids and the colour scales follow them.
     std::function<void()> onAidsChanged;
 
     QTabWidget* pages;  // Point, Quality, Integration

@@ -219,7 +219,10 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize), askForFile(askWithFil
     updateStatusLine();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The inspector closes with the window, when nothing it would update is left.
+    if (inspector) inspector->removeEventFilter(this);
+}
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -298,6 +301,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == inspector) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) showInspectorChanges();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == Image2Widget && event->type() == QEvent::KeyPress && elementViewKey(static_cast<QKeyEvent*>(event)))
         return true;
     // The element view is watched for its keys; the pointer entering it is
@@ -347,7 +354,6 @@ void TForm1::updateStatusLine() {
     const PointerPlace place = pointerPlace();
     statusLine->setText(QString::fromStdString(statusLineText(Editor, notice_, place)));
     updateInspector(place);
-    updateColourScales();
 }
 
 namespace {
@@ -391,7 +397,9 @@ void TForm1::showInspector() {
     if (!inspector) {
         inspector = new InspectorWindow(this);
         // Its rule and its chosen mode are drawn over the views.
-        inspector->onAidsChanged = [this] { repaintAids(); };
+        inspector->onAidsChanged = [this] { showInspectorChanges(); };
+        // Opened or closed, it shows or hides the pinned point's marks.
+        inspector->installEventFilter(this);
         // P and Escape work from the inspector too, should it have the keyboard.
         connect(new QShortcut(QKeySequence(Qt::Key_P), inspector), &QShortcut::activated, this, &TForm1::togglePin);
         connect(new QShortcut(QKeySequence(Qt::Key_Escape), inspector), &QShortcut::activated, this, &TForm1::unpin);
@@ -401,7 +409,13 @@ void TForm1::showInspector() {
     }
     inspector->show();
     inspector->raise();
+    showInspectorChanges();
+}
+
+void TForm1::showInspectorChanges() {
+    repaintAids();
     updateStatusLine();
+    updateColourScales();
 }
 
 void TForm1::togglePin() {
@@ -414,17 +428,13 @@ void TForm1::togglePin() {
     std::vector<NaturalPoint> points = pointsUnder(Editor, *shown, pointerPlace()).first;
     if (points.empty()) return;
     pinned_ = std::move(points);
-    Image1Widget->update();
-    Image2Widget->update();
-    updateStatusLine();
+    showInspectorChanges();
 }
 
 void TForm1::unpin() {
     if (!pinned_) return;
     pinned_.reset();
-    Image1Widget->update();
-    Image2Widget->update();
-    updateStatusLine();
+    showInspectorChanges();
 }
 
 int TForm1::gaussRule() const { return inspector ? inspector->rule() : 2; }
@@ -597,6 +607,7 @@ void TForm1::showChanges() {
     Image1Widget->showChanges();
     Image2Widget->showChanges();
     updateStatusLine();
+    updateColourScales();
 }
 
 void TForm1::Button1Click() { runCommand([this] { Editor.Button1Click(); }); }

@@ -205,6 +205,9 @@ private:
     void addShapeFunctionMenu(QMenu* viewMenu);
     // The colour scales for what the aids now show, and the pinned point.
     void updateColourScales();
+    // What follows the inspector: the pinned point's marks on the views and
+    // the scales, its pages, the Gauss points' rule and the mode it shows.
+    void showInspectorChanges();
     // The views' sizes in device pixels, for the screen the window is on.
     void fitViewsToDensity();
 

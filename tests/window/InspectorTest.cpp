@@ -122,10 +122,11 @@ TEST_F(InspectorTest, ThePinnedPointIsDrawnOverTheViewsNotIntoThem) {
 TEST_F(InspectorTest, ItsTablesAndButtonsHaveNamesAndTooltips) {
     keys(Qt::ControlModifier, Qt::Key_I);
     ASSERT_TRUE(window.inspector);
-    // Every table, button, label and chooser on both pages, and the pages themselves.
+    // Every table, button, label, chooser and field on every page, and the pages themselves.
     std::vector<QWidget*> controls{window.inspector->pages};
     for (QWidget* w : window.inspector->findChildren<QWidget*>())
-        if (qobject_cast<QTableWidget*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QComboBox*>(w))
+        if (qobject_cast<QTableWidget*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QAbstractSpinBox*>(w))
             controls.push_back(w);
     EXPECT_GE(controls.size(), 13u);
     for (QWidget* w : controls) {
