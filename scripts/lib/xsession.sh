@@ -20,6 +20,7 @@
 #                                  until the dialog takes it
 #   xsession_wait_window REGEX     waits for a visible window whose title matches; prints its id
 #   xsession_wait_gone ID          waits until that window is no longer visible
+#   xsession_shown ID              whether that window is visible now
 # Everything started is stopped, and the work folder removed, on exit.
 
 xsession_work=$(mktemp -d)
@@ -117,7 +118,7 @@ xsession_answer_dialog() {
     xdotool type --delay 5 "$2"
     xdotool key Return
     for k in $(seq 30); do
-      xdotool search --onlyvisible --name "." 2>/dev/null | grep -qx "$1" || return 0
+      xsession_shown "$1" || return 0
       sleep 0.1
     done
   done
@@ -137,10 +138,20 @@ xsession_wait_window() {
   return 1
 }
 
+# Whether that one window is mapped, asked of the server for it alone. Looking
+# for it among all windows is not enough: a window that closes meanwhile (the
+# file dialog's completer, as Return is pressed) makes that search fail, and
+# the dialog would seem gone while it is still up, taking the next click.
+xsession_shown() {
+  local state
+  state=$(xwininfo -id "$1" 2>/dev/null) || return 1
+  grep -q "Map State: IsViewable" <<<"$state"
+}
+
 xsession_wait_gone() {
   local k
   for k in $(seq 100); do
-    xdotool search --onlyvisible --name "." 2>/dev/null | grep -qx "$1" || return 0
+    xsession_shown "$1" || return 0
     sleep 0.1
   done
   echo "window $1 is still shown"
