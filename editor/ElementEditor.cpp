@@ -146,12 +146,24 @@ bool ElementEditor::grabNodeNear(int x, int y) {
     return grabbed_.has_value();
 }
 
+TPoint ElementEditor::dragTarget(int x, int y) const {
+    x = std::clamp(x, 0, Image2.Width() - 1);
+    y = std::clamp(y, 0, Image2.Height() - 1);
+    return PixelToCentred(Image2.Width(), Image2.Height(), x, y);
+}
+
+std::optional<Element> ElementEditor::elementAfterDragTo(int x, int y) const {
+    if (!grabbed_) return std::nullopt;
+    const KindState& element = stateOf(*grabbed_->kind);
+    std::vector<TPoint> nodes(element.nodes.begin(), element.nodes.end());
+    nodes[std::size_t(grabbed_->index)] = dragTarget(x, y);
+    return Element(*grabbed_->kind, nodes);
+}
+
 bool ElementEditor::dragNodeTo(int x, int y, bool liveTransform) {
     if (!grabbed_) return true;
     const KindState& element = stateOf(*grabbed_->kind);
-    x = std::clamp(x, 0, Image2.Width() - 1);
-    y = std::clamp(y, 0, Image2.Height() - 1);
-    element.nodes[std::size_t(grabbed_->index)] = PixelToCentred(Image2.Width(), Image2.Height(), x, y);
+    element.nodes[std::size_t(grabbed_->index)] = dragTarget(x, y);
     liveTransformWaits_ = false;
     if (liveTransform && Image1.hasSurface()) {
         transform(*grabbed_->kind, Image1);

@@ -103,6 +103,10 @@ public:
     // press draws it and false is returned (liveTransformWaits() says so
     // until the next press).
     bool dragNodeTo(int x, int y, bool liveTransform);
+    // The grabbed node's element as dragNodeTo(x, y) will leave it, without
+    // moving it: aids over the element can be started on before the view is
+    // redrawn. Nothing while no node is grabbed.
+    std::optional<Element> elementAfterDragTo(int x, int y) const;
     void releaseNode() { grabbed_.reset(); }
 
     // The keyboard's way to a node of the complete element in placement:
@@ -160,6 +164,8 @@ public:
 
 private:
     void drawNodes();
+    // Where a drag to pixel (x, y) puts the grabbed node: kept inside the view.
+    TPoint dragTarget(int x, int y) const;
     void noteElementView(ElementViewDrawing::What what, const ElementKind* transformed = nullptr);
     void startPlacement(const ElementKind& kind);
     void show(const ElementKind& kind, bool placing) {

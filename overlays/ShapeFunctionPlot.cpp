@@ -328,6 +328,7 @@ ViewPoint plottedNodeOnElement(const Element& element, int node, int width, int 
 
 const OverlayPixels& ShapeFunctionPixels::onReferenceSquare(const std::optional<ShapeFunctionChoice>& choice, int width, int height,
                                                             double lineWidth) {
+    takeBegun();
     const Source source{choice, std::nullopt, width, height, lineWidth};
     if (made_ == source) return pixels_;
     made_ = source;
@@ -343,6 +344,7 @@ const OverlayPixels& ShapeFunctionPixels::onElement(const std::optional<PlacedEl
     const std::optional<ShapeFunctionChoice> choice = shapeFunctionChoice(shown, node);
     const bool plotted = choice && shown->complete();
     const Source source{choice, plotted ? std::optional<Element>(shown->element) : std::nullopt, width, height, lineWidth};
+    takeBegun();
     if (made_ == source) return pixels_;
     made_ = source;
     if (plotted)
@@ -350,4 +352,33 @@ const OverlayPixels& ShapeFunctionPixels::onElement(const std::optional<PlacedEl
     else
         clearTo({}, pixels_);
     return pixels_;
+}
+
+void ShapeFunctionPixels::beginOnElement(const Element& element, int node, int width, int height, double lineWidth) {
+    takeBegun();
+    const Source source{ShapeFunctionChoice{&element.kind(), node}, element, width, height, lineWidth};
+    if (node < 1 || node > element.nodeCount() || made_ == source) return;
+    // A field that cannot be begun (out of memory) is made at the paint, as ever.
+    try {
+        std::function<void()> job = [this, mesh = elementMesh(element, node, width, height), width, height, lineWidth] {
+            try {
+                plotMesh(mesh, width, height, lineWidth, pixels_, nullptr);
+            } catch (...) {
+                begunFailed_ = true;
+            }
+        };
+        made_.reset();
+        begun_ = source;
+        begunFailed_ = false;
+        helper_.start(std::move(job));
+    } catch (...) {
+        begun_.reset();
+    }
+}
+
+void ShapeFunctionPixels::takeBegun() {
+    if (!begun_) return;
+    helper_.wait();
+    if (!begunFailed_) made_ = begun_;
+    begun_.reset();
 }

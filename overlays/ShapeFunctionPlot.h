@@ -55,8 +55,17 @@ public:
     const OverlayPixels& onReferenceSquare(const std::optional<ShapeFunctionChoice>& choice, int width, int height, double lineWidth);
     // Over the element, or nothing without a choice or a complete element.
     const OverlayPixels& onElement(const std::optional<PlacedElement>& shown, int node, int width, int height, double lineWidth);
+    // Starts making the field over the complete element `element` on the
+    // helper thread, for the next onElement that asks for the same. A drag
+    // starts it before the live transform redraws the view, which takes
+    // longer than the field: the paint then finds it made. Nothing is
+    // started when it is made already or cannot be.
+    void beginOnElement(const Element& element, int node, int width, int height, double lineWidth);
 
 private:
+    // Waits for a begun field and keeps it as made, unless it failed.
+    void takeBegun();
+
     struct Source {
         std::optional<ShapeFunctionChoice> choice;
         std::optional<Element> element;  // on the element view
@@ -65,6 +74,10 @@ private:
         bool operator==(const Source&) const = default;
     };
     std::optional<Source> made_;
+    std::optional<Source> begun_;  // while set, pixels_ are the helper's
+    bool begunFailed_ = false;
     OverlayPixels pixels_;
-    HelperThread helper_;  // the field in two halves, at every move of a drag
+    // The field in two halves at every move of a drag, or a begun field
+    // whole. Last, so that it stops before what its job writes goes.
+    HelperThread helper_;
 };

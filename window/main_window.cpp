@@ -251,6 +251,11 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     if (Editor.grabbedNode() && event->buttons() != Qt::NoButton) {
         const QPoint pixel = Image2Widget->devicePixelAt(event->scenePosition());
         const bool live = liveTransformBox->isChecked();
+        // The plot over the moved element is made on the helper thread while
+        // the command redraws the view.
+        if (const std::optional<Element> moved = plottedNode_ ? Editor.elementAfterDragTo(pixel.x(), pixel.y()) : std::nullopt)
+            elementPlot_.beginOnElement(*moved, plottedNode_, Editor.Image2.Width(), Editor.Image2.Height(),
+                                        Image2Widget->devicePixelRatioF());
         runCommand([&] { Editor.dragNodeTo(pixel.x(), pixel.y(), live); });
         return;
     }

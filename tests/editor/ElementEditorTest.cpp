@@ -151,6 +151,26 @@ TEST_F(ElementEditorTest, ADragShowsTheDraggedElement) {
     EXPECT_EQ(dragText(*editor.shownElement(), 2, false, 400).rfind("Node 3 at centred (120, 110). Four-node element is valid", 0), 0u);
 }
 
+// What a drag will leave, known before it is made: the aids over the
+// element begin on it while the view is redrawn. Outside the view the node
+// stops at its last pixel: (199, -199) past the bottom right corner of a
+// 400-pixel view, (-200, 200) past the top left.
+TEST_F(ElementEditorTest, TheElementAfterADragIsKnownBeforeIt) {
+    editor.Button5Click();
+    for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}}) editor.Image2MouseDown(x, y);
+    EXPECT_FALSE(editor.elementAfterDragTo(320, 90));
+    ASSERT_TRUE(editor.grabNodeNear(300, 100));
+    for (auto [x, y, expected] : {std::tuple{320, 90, TPoint{120, 110}}, {500, 900, TPoint{199, -199}}, {-5, -5, TPoint{-200, 200}}}) {
+        const std::optional<Element> after = editor.elementAfterDragTo(x, y);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->node(2), expected) << x << ", " << y;
+        EXPECT_EQ(Nodes4[2], (TPoint{100, 100})) << "looking ahead moves nothing";
+        editor.dragNodeTo(x, y, false);
+        EXPECT_EQ(editor.shownElement()->element, *after);
+        editor.dragNodeTo(300, 100, false);
+    }
+}
+
 // The transforms and the drags only read the reference view: its revision
 // stays, so the window converts its pixels again only when it did change.
 TEST_F(ElementEditorTest, CommandsMoveOnTheRevisionOfTheViewsTheyChangeOnly) {

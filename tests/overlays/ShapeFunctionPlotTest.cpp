@@ -164,6 +164,43 @@ TEST(ShapeFunctionPlot, IsChosenOnlyForANodeOfTheShownKind) {
     EXPECT_TRUE(pixels.onElement(placing, 8, Side, Side, 1).pixels.empty());
 }
 
+// A drag begins the field on the helper thread before the view is redrawn:
+// the paint must get the field of the element it shows, begun or not.
+TEST(ShapeFunctionPlot, ABegunFieldIsTakenOnlyForTheElementItWasBegunFor) {
+    const Element a(EightNodeQuad, std::vector<TPoint>{{-150, -120}, {0, -160}, {150, -120}, {130, 0}, {150, 120}, {0, 100}, {-150, 120}, {-120, 0}});
+    const Element b(EightNodeQuad, std::vector<TPoint>{{-100, -100}, {0, -100}, {100, -100}, {100, 0}, {100, 100}, {0, 100}, {-100, 100}, {-100, 0}});
+    auto fieldOf = [](const Element& e, int node) {
+        OverlayPixels made;
+        plotOnElement(e, node, Side, Side, 1, made);
+        return made;
+    };
+    auto same = [](const OverlayPixels& p, const OverlayPixels& q) {
+        return p.left == q.left && p.top == q.top && p.width == q.width && p.height == q.height && p.pixels == q.pixels;
+    };
+    const OverlayPixels fieldA = fieldOf(a, 2), fieldB = fieldOf(b, 2), fieldA5 = fieldOf(a, 5);
+    ASSERT_FALSE(same(fieldA, fieldB));
+
+    ShapeFunctionPixels pixels;
+    pixels.beginOnElement(a, 2, Side, Side, 1);
+    EXPECT_TRUE(same(pixels.onElement(PlacedElement{a, 8}, 2, Side, Side, 1), fieldA));
+    // Begun for one element, asked for another: the other's.
+    pixels.beginOnElement(b, 2, Side, Side, 1);
+    EXPECT_TRUE(same(pixels.onElement(PlacedElement{a, 8}, 2, Side, Side, 1), fieldA));
+    // For another node of the same element, or begun twice.
+    pixels.beginOnElement(a, 5, Side, Side, 1);
+    pixels.beginOnElement(a, 5, Side, Side, 1);
+    EXPECT_TRUE(same(pixels.onElement(PlacedElement{a, 8}, 5, Side, Side, 1), fieldA5));
+    // A node the kind lacks begins nothing; the paint still gets the right field.
+    pixels.beginOnElement(a, 9, Side, Side, 1);
+    EXPECT_TRUE(pixels.onElement(PlacedElement{a, 8}, 9, Side, Side, 1).pixels.empty());
+    EXPECT_TRUE(same(pixels.onElement(PlacedElement{b, 8}, 2, Side, Side, 1), fieldB));
+    // Gone while a field is begun: it is finished or dropped, never written after.
+    {
+        ShapeFunctionPixels leaving;
+        leaving.beginOnElement(a, 2, Side, Side, 1);
+    }
+}
+
 TEST(ColourScales, SpanWhatTheFieldsShow) {
     // A rectangle 300 x 150: x = 150 xi, y = 75 eta, det J = 150 * 75 everywhere.
     const Element rectangle(FourNodeQuad, std::vector<TPoint>{{-150, -75}, {150, -75}, {150, 75}, {-150, 75}});

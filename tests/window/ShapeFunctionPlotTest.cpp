@@ -60,26 +60,39 @@ TEST_F(ShapeFunctionPlotTest, ChangesOnlyWhatTheViewsShowAndOffGivesTheScreenBac
 }
 
 // The element view's plot is made anew at every move of a drag, and undo
-// brings back the element and its plot.
+// brings back the element and its plot. A move begins the field on the
+// helper thread before the view is redrawn: what it shows is the field
+// the paint makes of that element itself.
 TEST_F(ShapeFunctionPlotTest, FollowsADragOfTheElement) {
     curvedEightNodeElement();
     window.plotShapeFunction(1);
     QCoreApplication::processEvents();
     const QImage before = shown(window.Image2Widget);
-    // Node 5 dragged down a little: the field follows the element.
     using namespace element_presses;
     const int side = window.Editor.Image2.Width(), middle = side / 2;
     const TPoint node5 = CurvedEightNodeElement[1];
     const int x = middle + node5.X, y = middle - node5.Y;
-    send(window, windowPositionOf(window, x, y), Qt::LeftButton, QEvent::MouseButtonPress, nextTimestamp());
-    send(window, windowPositionOf(window, x, y + 20), Qt::LeftButton, QEvent::MouseMove, nextTimestamp(), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    EXPECT_NE(shown(window.Image2Widget), before);
-    send(window, windowPositionOf(window, x, y + 20), Qt::LeftButton, QEvent::MouseButtonRelease, nextTimestamp());
-    // Taken back, the element and its plot are as before.
-    window.undo();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(shown(window.Image2Widget), before);
+    for (bool live : {false, true}) {
+        window.liveTransformBox->setChecked(live);
+        // Node 5 dragged down a little, then further: the field follows the element.
+        send(window, windowPositionOf(window, x, y), Qt::LeftButton, QEvent::MouseButtonPress, nextTimestamp());
+        for (int dy : {20, 30})
+            send(window, windowPositionOf(window, x, y + dy), Qt::LeftButton, QEvent::MouseMove, nextTimestamp(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QImage dragged = shown(window.Image2Widget);
+        EXPECT_NE(dragged, before) << live;
+        // Another node's plot and back: node 1's field made by the paint alone.
+        for (int node : {2, 1}) {
+            window.plotShapeFunction(node);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(shown(window.Image2Widget), dragged) << live;
+        send(window, windowPositionOf(window, x, y + 30), Qt::LeftButton, QEvent::MouseButtonRelease, nextTimestamp());
+        // Taken back, the element and its plot are as before.
+        window.undo();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown(window.Image2Widget), before) << live;
+    }
 }
 
 TEST_F(ShapeFunctionPlotTest, TheMenuOffersTheShownKindsNodes) {
