@@ -140,6 +140,22 @@ void fill(QTableWidget* t, const QStringList& columns, const std::vector<std::pa
     }
 }
 
+// A line of text that changes at every move of the pointer, in a holder
+// of its own that lays it out by hand. A label in a layout asks for the
+// layout again at every change of its text, and on a tab page that reaches
+// the tab widget, which then repaints itself and every table on the page.
+class LineHolder : public QWidget {
+public:
+    explicit LineHolder(QWidget* parent) : QWidget(parent), line(new QLabel(this)) {
+        setFixedHeight(line->fontMetrics().height() + 4);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+    QLabel* const line;
+
+protected:
+    void resizeEvent(QResizeEvent*) override { line->setGeometry(rect()); }
+};
+
 QPushButton* pushButton(QWidget* parent, const char* text, const char* name, const char* toolTip) {
     auto* button = new QPushButton(text, parent);
     button->setAccessibleName(name);
@@ -160,12 +176,10 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     setAccessibleName("Inspector");
     // The main window keeps the keyboard, for P and Escape over the views.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    place = new QLabel(this);
+    auto* placeHolder = new LineHolder(this);
+    place = placeHolder->line;
     place->setAccessibleName("Inspected point");
     place->setToolTip("Which point the values are for: under the pointer, or pinned with P");
-    // One line of a fixed height: a label that wraps is laid out anew, with
-    // the whole window, at every move of the pointer.
-    place->setFixedHeight(place->fontMetrics().height() + 4);
     preimage = new QComboBox(this);
     preimage->setAccessibleName("Preimage");
     preimage->setToolTip("Where the element folds, a point of it has several preimages: which one the tables show");
@@ -204,7 +218,7 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     pages->setToolTip("The quantities at a point, or the element's quality");
     auto* pointPage = new QWidget(pages);
     auto* layout = new QVBoxLayout(pointPage);
-    layout->addWidget(place);
+    layout->addWidget(placeHolder);
     layout->addWidget(preimage);
     layout->addWidget(point);
     layout->addWidget(shape);

@@ -100,6 +100,35 @@ TEST_F(InspectorTest, FollowsThePointerAndPinsAPointWithP) {
         << QApplication::clipboard()->text().toStdString();
 }
 
+// A pointer move repaints what changed: the place line and the cells, not
+// the whole tab widget round them, which a change of its layout would
+// repaint with every table on the page.
+TEST_F(InspectorTest, APointerMoveRepaintsTheChangedCellsNotThePages) {
+    placeSquare();
+    keys(Qt::ControlModifier, Qt::Key_I);
+    ASSERT_TRUE(window.inspector && window.inspector->isVisible());
+    pointAt(window.Image2Widget, 250, 150);
+    QTest::qWait(50);  // the first values laid out
+    struct PaintedRegions : QObject {
+        std::map<QObject*, QRegion> painted;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted[watched] += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } regions;
+    QTabWidget* const pages = window.inspector->pages;
+    QWidget* const cells = window.inspector->shape->viewport();
+    for (QObject* o : std::initializer_list<QObject*>{pages, pages->tabBar(), cells, window.inspector->place}) o->installEventFilter(&regions);
+    const QString before = window.inspector->place->text();
+    pointAt(window.Image2Widget, 260, 140);
+    QTest::qWait(50);  // a change of layout goes up to the tab widget over a few turns of the event loop
+    ASSERT_NE(window.inspector->place->text(), before);
+    EXPECT_FALSE(regions.painted[cells].isEmpty());
+    EXPECT_FALSE(regions.painted[window.inspector->place].isEmpty());
+    EXPECT_TRUE(regions.painted[pages->tabBar()].isEmpty());
+    EXPECT_FALSE(regions.painted[pages].contains(pages->rect().center())) << "the whole tab widget repainted";
+}
+
 // The pinned point is marked over both views; neither bitmap changes, and
 // unpinned the screen is as before.
 TEST_F(InspectorTest, ThePinnedPointIsDrawnOverTheViewsNotIntoThem) {
