@@ -27,7 +27,7 @@ press_steps() { while (($#)); do echo "press $1 $2"; shift 2; done; }
   grid draw4 $(press_steps "${nodes4[@]}") t4 snap four \
   draw8 $(press_steps "${nodes8[@]}") t8 snap eight \
   draw9 $(press_steps "${nodes9[@]}") snap nine_placed t9 snap nine \
-  load "$work/picture.bmp" t8 snap picture \
+  load "$work/picture.bmp" snap picture_loaded t8 snap picture \
   load "$work/broken.bmp" snap after_error \
   grid snap keyboard >"$work/render.log"
 grep -q "^load: " "$work/render.log" || { echo "the broken picture loaded without an error"; exit 1; }
@@ -64,6 +64,9 @@ xdotool key ctrl+t
 expect_scene nine
 
 load_through_dialog "$work/picture.bmp"
+# The picture shown first: a click that comes while the program is still
+# closing the dialog or loading can be lost on a busy machine.
+expect_scene picture_loaded
 xsession_click_button t8
 expect_scene picture
 
