@@ -141,7 +141,7 @@ xsession_wait_window() {
 # Whether that one window is mapped, asked of the server for it alone. Looking
 # for it among all windows is not enough: a window that closes meanwhile (the
 # file dialog's completer, as Return is pressed) makes that search fail, and
-# the dialog would seem gone while it is still up, taking the next click.
+# the dialog would seem gone while it is still up.
 xsession_shown() {
   local state
   state=$(xwininfo -id "$1" 2>/dev/null) || return 1
