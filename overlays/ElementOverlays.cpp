@@ -42,14 +42,6 @@ void HelperThread::wait() {
     changed_.wait(lock, [this] { return !busy_; });
 }
 
-bool HelperThread::withdraw() {
-    std::lock_guard lock(mutex_);
-    if (!job_) return false;  // taken, or done
-    job_ = nullptr;
-    busy_ = false;
-    return true;
-}
-
 void HelperThread::serve() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -81,18 +73,6 @@ void overlay_work::shareOut(const std::vector<std::function<void()>>& first, con
             if (!failure) failure = std::current_exception();
         }
     };
-    // With one phase there is nothing to meet at: a helper that has not
-    // woken by the time this thread has done every task is not waited for.
-    if (then.empty()) {
-        auto work = [&] {
-            for (std::size_t k; (k = nextFirst++) < first.size();) run(first[k]);
-        };
-        helper.start(work);
-        work();
-        if (!helper.withdraw()) helper.wait();
-        if (failure) std::rethrow_exception(failure);
-        return;
-    }
     auto work = [&] {
         for (std::size_t k; (k = nextFirst++) < first.size();) run(first[k]);
         bothDone.arrive_and_wait();

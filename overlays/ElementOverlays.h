@@ -100,9 +100,6 @@ public:
     // Runs `job` on the helper; wait() returns once it is done. One job at a time.
     void start(std::function<void()> job);
     void wait();
-    // Takes the job back if the helper has not begun it, and says so: a
-    // helper slow to wake need not be waited for once the work is done.
-    bool withdraw();
 
 private:
     void serve();

@@ -412,9 +412,8 @@ void TForm1::showInspector() {
         const QRect frame = frameGeometry();
         inspector->move(frame.right() + 8, frame.top());
     }
-    inspector->show();
+    inspector->show();  // its event filter follows the showing
     inspector->raise();
-    showInspectorChanges();
 }
 
 void TForm1::showInspectorChanges() {
