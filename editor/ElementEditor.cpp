@@ -388,11 +388,21 @@ void ElementEditor::loadPicture(const std::string& path) {
         Image1.setNonBitmapPicture(std::move(image));
 }
 
-void ElementEditor::openPicture(const std::string& path) {
-    Image1.setBitmap(std::make_unique<TBitmap>(::openPicture(path, Image1.Width(), Image1.Height())));
+void ElementEditor::openPicture(const std::string& path) { showOpenedPicture(openPictureInChild(pictureReader, openingOf(path))); }
+
+PictureRequest ElementEditor::openingOf(const std::string& path, bool dropped) const {
+    if (dropped) PictureFile::checkIsFile(path);
+    return PictureRequest::ofFile(path, Image1.Width(), Image1.Height());
+}
+
+// A picture fitted for a view of another size (the density changed while it
+// was read) would not be the reference square's.
+void ElementEditor::showOpenedPicture(PixelBuffer fitted) {
+    if (fitted.width() != Image1.Width() || fitted.height() != Image1.Height())
+        throw EInvalidGraphic("The view changed size while the picture was read: open it again");
+    Image1.setBitmap(std::make_unique<TBitmap>(std::move(fitted)));
 }
 
 void ElementEditor::openDroppedFile(const std::string& path) {
-    PictureFile::checkIsFile(path);
-    openPicture(path);
+    showOpenedPicture(openPictureInChild(pictureReader, openingOf(path, true)));
 }

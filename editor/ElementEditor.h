@@ -6,6 +6,7 @@
 
 #include "Element.h"
 #include "ElementFile.h"
+#include "PictureReader.h"
 #include "ViewModel.h"
 
 #include <cstdint>
@@ -77,8 +78,16 @@ public:
     void loadPicture(const std::string& path);
     // Open Picture: a picture of any format it reads (OpenPicture) becomes
     // the reference view's bitmap, fitted to the reference square; a file
-    // that fails to open leaves the view as it was.
+    // that fails to open leaves the view as it was. The picture is read by
+    // the picture reader, in a child process under its budget; this waits
+    // for it. The window starts the reader itself (openingOf), keeps
+    // answering meanwhile, and shows what it gives with showOpenedPicture.
     void openPicture(const std::string& path);
+    // A dropped file is refused first when it names no regular file.
+    PictureRequest openingOf(const std::string& path, bool dropped = false) const;
+    void showOpenedPicture(PixelBuffer fitted);
+    // The reader's program and budget.
+    PictureReader pictureReader = PictureReader::installed();
     // A file dropped on the window, or named on the command line, opens as
     // Open Picture opens it, but a path that is no regular file is refused
     // as what it is, whatever its name: a dropped folder is not a picture of

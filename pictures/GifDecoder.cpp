@@ -77,6 +77,11 @@ DecodedImage decodeGif(std::span<const std::uint8_t> bytes) {
     checkPictureSize("GIF", width, height);
     checkPictureSize("GIF", frame.Width, frame.Height);
     if (width == 0 || height == 0 || frame.Width <= 0 || frame.Height <= 0) fail("image has no pixels");
+    // An LZW code of at least three bits stands for at most 4,096 pixels:
+    // a frame cut short, whatever size it claims, is refused before the
+    // picture's memory is had.
+    const std::uint64_t left = bytes.size() - std::min(bytes.size(), source.at);
+    if (std::uint64_t(frame.Width) * std::uint64_t(frame.Height) > left * 8 / 3 * 4096) fail("image data cut short");
     const ColorMapObject* colors = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     if (!colors || !colors->Colors) fail("no colour table");
 

@@ -24,7 +24,15 @@ struct ErrorManager {
 
 [[noreturn]] void failJump(j_common_ptr info) {
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-    (*info->err->format_message)(info, errors->message);
+    if (info->err->msg_code == JERR_NO_BACKING_STORE && info->is_decompressor) {
+        // libjpeg's words for a progressive picture whose coefficients do
+        // not fit in the memory it is allowed.
+        const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+        std::snprintf(errors->message, JMSG_LENGTH_MAX, "progressive picture too large to decode (%u \u00D7 %u)", decompress->image_width,
+                      decompress->image_height);
+    } else {
+        (*info->err->format_message)(info, errors->message);
+    }
     std::longjmp(errors->back, 1);
 }
 
@@ -35,13 +43,29 @@ void onMessage(j_common_ptr info, int level) {
 }
 
 // A progressive file of a few kilobytes can hold thousands of scans, each a
-// pass over the whole picture; real encoders write about ten.
+// pass over the whole picture; real encoders write about ten. Both the
+// count and the work of the scans read so far, a pass over every pixel
+// each, are bounded as the scans arrive: 2^31 pixel passes is 32 scans of
+// the largest picture (64 megapixels), or the 256 scans of a picture of
+// 8 megapixels.
 constexpr int MostScans = 256;
+// The most pixels decoded, before scaling: four times the largest picture
+// kept, so that a 16,384-pixel square photo still opens at an eighth.
+constexpr unsigned long long MostDecodedPixels = 4ULL * MaxPicturePixels;
+constexpr unsigned long long MostScanWork = 1ULL << 31;
 void watchScans(j_common_ptr info) {
     auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    const unsigned long long pixels = static_cast<unsigned long long>(decompress->image_width) * decompress->image_height;
+    const auto scans = static_cast<unsigned long long>(std::max(decompress->input_scan_number, 0));
     if (decompress->input_scan_number > MostScans) {
-        std::snprintf(reinterpret_cast<ErrorManager*>(info->err)->message, JMSG_LENGTH_MAX, "more than %d scans", MostScans);
-        std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->back, 1);
+        std::snprintf(errors->message, JMSG_LENGTH_MAX, "more than %d scans", MostScans);
+        std::longjmp(errors->back, 1);
+    }
+    if (scans * pixels > MostScanWork) {
+        std::snprintf(errors->message, JMSG_LENGTH_MAX, "too much work in the scans of a picture this large (%llu scans of %u \u00D7 %u)", scans,
+                      decompress->image_width, decompress->image_height);
+        std::longjmp(errors->back, 1);
     }
 }
 
@@ -81,6 +105,18 @@ DecodedImage decodeJpeg(std::span<const std::uint8_t> bytes, int longerSideAtLea
     if (bytes.empty()) ERREXIT(&info, JERR_INPUT_EMPTY);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    // Every block of the picture is decoded, whatever the scale it is
+    // output at, and a few bytes of arithmetic or progressive code can stand
+    // for millions of empty blocks.
+    if (static_cast<unsigned long long>(info.image_width) * info.image_height > MostDecodedPixels) {
+        if (info.progressive_mode) {
+            std::snprintf(errors.message, JMSG_LENGTH_MAX, "progressive picture too large to decode (%u \u00D7 %u)", info.image_width,
+                          info.image_height);
+        } else {
+            std::snprintf(errors.message, JMSG_LENGTH_MAX, "picture too large to decode (%u \u00D7 %u)", info.image_width, info.image_height);
+        }
+        std::longjmp(errors.back, 1);
+    }
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     info.scale_num = scaleEighths(info.image_width, info.image_height, longerSideAtLeast);

@@ -55,10 +55,18 @@ FitDecoder decoderFor(const std::string& extension) {
 const std::vector<OpenPictureFormat>& openPictureFormats() {
     static const std::vector<OpenPictureFormat> formats{
         {"PNG", {"png"}},       {"JPEG", {"jpg", "jpeg", "jpe"}}, {"GIF", {"gif"}},         {"WebP", {"webp"}},
-        {"SVG", {"svg"}},       {"BMP", {"bmp", "dib"}},          {"TIFF", {"tif", "tiff"}}, {"Icon", {"ico"}},
-        {"Windows metafile", {"wmf"}}, {"Enhanced metafile", {"emf"}},
+        {"SVG", {"svg"}, true}, {"BMP", {"bmp", "dib"}},          {"TIFF", {"tif", "tiff"}}, {"Icon", {"ico"}},
+        {"Windows metafile", {"wmf"}, true}, {"Enhanced metafile", {"emf"}, true},
     };
     return formats;
+}
+
+const OpenPictureFormat& openPictureFormatOf(const std::string& extension) {
+    const std::string key = extensionKey(extension);
+    for (const OpenPictureFormat& format : openPictureFormats())
+        for (const char* known : format.extensions)
+            if (key == known) return format;
+    throw EInvalidGraphic("Unknown picture file extension (." + extension + ")");
 }
 
 namespace {

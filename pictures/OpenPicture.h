@@ -12,12 +12,17 @@
 #include <string>
 #include <vector>
 
-// A format Open Picture reads: its name and its extensions, lower case.
+// A format Open Picture reads: its name, its extensions (lower case), and
+// whether its pictures are drawn (the vector formats) rather than decoded.
 struct OpenPictureFormat {
     const char* name;
     std::vector<const char*> extensions;
+    bool drawn = false;
 };
 const std::vector<OpenPictureFormat>& openPictureFormats();
+// The format an extension names, in any case; throws EInvalidGraphic
+// "Unknown picture file extension (.xyz)" for one not in the table.
+const OpenPictureFormat& openPictureFormatOf(const std::string& extension);
 
 // The file's picture fitted to the reference square of a view of the given
 // size. Fails with EInvalidGraphic naming the file, the format and what is

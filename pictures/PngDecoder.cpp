@@ -4,8 +4,32 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+
+namespace {
+
+// Deflate makes at most 1,032 bytes of 258 + 4 bits' worth of code: a
+// picture's rows cannot come from fewer compressed bytes than their size
+// over that. The IDAT chunks' sizes are added up as the file gives them, so
+// that a file cut short, however large the picture it claims, is refused
+// before the picture's memory is had.
+constexpr std::uint64_t DeflateMostRatio = 1032;
+
+std::uint32_t bigEndian(const std::uint8_t* p) { return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3]; }
+
+std::uint64_t compressedImageBytes(std::span<const std::uint8_t> bytes) {
+    std::uint64_t total = 0;
+    for (std::size_t at = 8; at + 12 <= bytes.size();) {
+        const std::uint64_t length = bigEndian(&bytes[at]);
+        if (std::memcmp(&bytes[at + 4], "IDAT", 4) == 0) total += std::min<std::uint64_t>(length, bytes.size() - at - 12);
+        at += 12 + std::size_t(std::min<std::uint64_t>(length, bytes.size()));
+    }
+    return total;
+}
+
+}  // namespace
 
 bool isPng(std::span<const std::uint8_t> bytes) {
     static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -26,8 +50,12 @@ RgbaImage decodePngRgba(std::span<const std::uint8_t> bytes, const char* format)
     };
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) fail("cannot read the PNG image");
     checkPictureSize(format, png.width, png.height);
+    // One bit a pixel and a filter byte a row is the least any PNG's rows hold.
+    const std::uint64_t leastRows = std::uint64_t(png.height) * (1 + (std::uint64_t(png.width) + 7) / 8);
+    if (compressedImageBytes(bytes) * DeflateMostRatio < leastRows) fail("image data cut short");
     png.format = PNG_FORMAT_RGBA;
-    RgbaImage image{int(png.width), int(png.height), std::vector<std::uint8_t>(PNG_IMAGE_SIZE(png))};
+    RgbaImage image{int(png.width), int(png.height), {}};
+    image.rgba.resize(PNG_IMAGE_SIZE(png));
     if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) fail("cannot read the PNG image");
     return image;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DecodedImage.h"
+#include "PixelStorage.h"
 
 #include <cstdint>
 #include <span>
@@ -11,9 +12,10 @@ DecodedImage decodePng(std::span<const std::uint8_t> bytes, const char* format);
 
 // The same as 8-bit red, green, blue and alpha, rows from the top: what
 // fitting a picture reads, without a conversion in between.
+// Its samples are made unwritten: libpng writes every one.
 struct RgbaImage {
     int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
+    std::vector<std::uint8_t, PixelAllocator<std::uint8_t>> rgba;
 };
 RgbaImage decodePngRgba(std::span<const std::uint8_t> bytes, const char* format);
 bool isPng(std::span<const std::uint8_t> bytes);

@@ -5,7 +5,9 @@
 #include "InspectorWindow.h"
 #include "OpenPicture.h"
 #include "OverlayPainter.h"
+#include "PictureError.h"
 #include "PictureImages.h"
+#include "PictureOpeningWatch.h"
 #include "StatusLine.h"
 #include "ViewExport.h"
 #include "ViewWidget.h"
@@ -162,6 +164,7 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize), askForFile(askWithFil
         previous = button;
     }
 
+    pictureOpening = new PictureOpeningWatch(this);
     statusLine = new QLabel(clientArea);
     statusLine->setGeometry(24, 430, 529, 25);
     statusLine->setWordWrap(true);  // two preimages take two lines
@@ -645,8 +648,21 @@ void TForm1::openPicture() {
     if (answer) openPictureFile(answer->path);
 }
 
-void TForm1::openPictureFile(const QString& file) {
-    runCommand([this, &file] { Editor.openPicture(QFile::encodeName(file).toStdString()); });
+void TForm1::openPictureFile(const QString& file) { startOpeningPicture(file, false); }
+
+void TForm1::startOpeningPicture(const QString& file, bool dropped) {
+    const std::string path = QFile::encodeName(file).toStdString();
+    runCommand([&] {
+        pictureOpening->start(Editor.pictureReader, Editor.openingOf(path, dropped), QFileInfo(file).fileName(),
+                              [this](PictureOpening& opening) { showOpenedPicture(opening); });
+    });
+}
+
+void TForm1::showOpenedPicture(PictureOpening& opening) {
+    runCommand([&] {
+        if (opening.state() == PictureOpening::State::Failed) throw EInvalidGraphic(opening.error());
+        Editor.showOpenedPicture(opening.takePicture());
+    });
 }
 
 namespace {
@@ -659,7 +675,7 @@ void TForm1::openFile(const QString& file) {
     if (QFileInfo(file).suffix().compare(ElementFileExtension, Qt::CaseInsensitive) == 0)
         openElementFile(file);
     else
-        runCommand([this, &file] { Editor.openDroppedFile(QFile::encodeName(file).toStdString()); });
+        startOpeningPicture(file, true);
 }
 
 void TForm1::openElement() {

@@ -20,6 +20,8 @@
 
 class ViewWidget;
 class ColourScaleBar;
+class PictureOpeningWatch;
+class PictureOpening;
 class QAction;
 class QDialog;
 class QKeyEvent;
@@ -115,8 +117,11 @@ public:
     void loadFile(const QString& file);
     // File > Open Picture: the dialog, then openPictureFile.
     void openPicture();
-    // A picture file of any format Open Picture reads, fitted to the reference square.
+    // A picture file of any format Open Picture reads, fitted to the reference
+    // square. The picture reader reads it while the window goes on answering;
+    // the picture shows once it is read.
     void openPictureFile(const QString& file);
+    PictureOpeningWatch* pictureOpening = nullptr;
     // File > Open Element: the dialog, then openElementFile.
     void openElement();
     // An element file, shown as it was saved; the file Save Element saves to from then on.
@@ -196,6 +201,10 @@ protected:
 
 private:
     void buildMenus();
+    // Opens a picture in the background; a dropped file or one named on the
+    // command line is refused first when it names no regular file.
+    void startOpeningPicture(const QString& file, bool dropped);
+    void showOpenedPicture(PictureOpening& opening);
     void stepThroughHistory(bool (EditHistory::*step)());
     // Ends the step under way; a failure (no memory to keep it) is shown.
     void commitStep();

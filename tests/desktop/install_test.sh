@@ -14,6 +14,7 @@ caption="Isoparametric element and Shape Function (finite element method)"
 
 expected_files() {
   echo bin/isoparametric
+  echo libexec/isoparametric/isoparametric-picture
   echo share/applications/$id.desktop
   echo share/doc/isoparametric/copyright
   echo share/doc/isoparametric/handbook.md

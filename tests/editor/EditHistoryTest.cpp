@@ -6,6 +6,7 @@
 
 #include "EditHistory.h"
 #include "ElementEditor.h"
+#include "support/TestPictureReader.h"
 #include "NodePlacement.h"
 #include "ReadyMadeElements.h"
 #include "element_geometry.h"
@@ -168,7 +169,10 @@ const std::map<std::string, Step>& steps() {
         {"grid", [](ElementEditor& e) { e.Button6Click(); }},
         {"load bitmap", [](ElementEditor& e) { e.loadPicture(bitmapFile()); }},
         {"load a missing file", [](ElementEditor& e) { e.loadPicture(scratchPath("missing.bmp")); }},
-        {"open picture", [](ElementEditor& e) { e.openPicture(pngFile()); }},
+        {"open picture", [](ElementEditor& e) {
+             e.pictureReader = testPictureReader();
+             e.openPicture(pngFile());
+         }},
         {"paste", [](ElementEditor& e) { e.pastePicture(noise(120, 90, 3)); }},
         {"element file, transparent picture", [](ElementEditor& e) { e.restore(transparentPictureRecord(e.Image2.Width())); }},
         {"element file, transformed", [](ElementEditor& e) {

@@ -7,6 +7,7 @@
 #include "PictureError.h"
 #include "SquareFit.h"
 #include "support/DecodeErrors.h"
+#include "support/HostilePictures.h"
 #include "support/PictureWriters.h"
 #include "support/ScratchFolder.h"
 
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -171,6 +173,91 @@ TEST(OpenPicture, RefusesBrokenAndHostileFiles) {
     const Bytes gif = gifBytes(small);
     decodesOnlyWhole(gif, "gif", 12);
     expectEveryPrefixFailsCleanly(gif, "GIF", [](const Bytes& b) { openPictureBytes("gif", b, 400, 400); }, CutFiles::MayDecode);
+}
+
+// The largest resident size this process has had since the count was reset.
+std::size_t peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::size_t(std::atoll(line.c_str() + 6)) * 1024;
+    return 0;
+}
+void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// A GIF whose screen and first frame are patched to claim width x height.
+Bytes withGifSize(Bytes gif, std::uint16_t width, std::uint16_t height) {
+    auto put = [&](std::size_t at, std::uint16_t v) {
+        gif[at] = std::uint8_t(v);
+        gif[at + 1] = std::uint8_t(v >> 8);
+    };
+    put(6, width);
+    put(8, height);
+    std::size_t at = 13 + ((gif[10] & 0x80) ? 3u << ((gif[10] & 7) + 1) : 0u);
+    while (gif[at] == 0x21) {  // extensions, each a label and sub-blocks
+        at += 2;
+        while (gif[at] != 0) at += gif[at] + 1u;
+        ++at;
+    }
+    put(at + 5, width);  // the image descriptor: separator, left, top, width, height
+    put(at + 7, height);
+    return gif;
+}
+
+// A lossless WebP whose header claims width x height; `cut` bytes are left off its end.
+Bytes withWebpSize(Bytes webp, std::uint32_t width, std::uint32_t height, std::size_t cut = 0) {
+    const std::uint32_t bits = (width - 1) | (height - 1) << 14 | (std::uint32_t(webp[21] | webp[22] << 8 | webp[23] << 16 | webp[24] << 24) & 0xF0000000u);
+    for (int k = 0; k < 4; ++k) webp[21 + std::size_t(k)] = std::uint8_t(bits >> (8 * k));
+    webp.resize(webp.size() - cut);
+    return webp;
+}
+
+// A JPEG whose frame header claims width x height.
+Bytes withJpegSize(Bytes jpeg, std::uint16_t width, std::uint16_t height) {
+    for (std::size_t at = 2; at + 9 < jpeg.size(); ++at)
+        if (jpeg[at] == 0xFF && (jpeg[at + 1] == 0xC0 || jpeg[at + 1] == 0xC2)) {
+            jpeg[at + 5] = std::uint8_t(height >> 8);
+            jpeg[at + 6] = std::uint8_t(height);
+            jpeg[at + 7] = std::uint8_t(width >> 8);
+            jpeg[at + 8] = std::uint8_t(width);
+            break;
+        }
+    return jpeg;
+}
+
+// Files of a few dozen bytes that claim 64 megapixels are refused on their
+// cut data before the picture's memory is had, or with that memory left
+// unwritten; either way the process never grows by the picture's 256 MB.
+TEST(OpenPicture, TinyFilesClaimingHugePicturesCostNoPictureMemory) {
+    const RgbaPicture tiny = pictureOf(2, 2, [](int x, int y) { return std::array{x * 99, y * 99, 7, 255}; });
+    const struct {
+        const char* extension;
+        Bytes bytes;
+        const char* message;
+    } cases[] = {
+        {"png", withPngSize(pngBytes(tiny), 8192, 8192), "PNG: image data cut short"},
+        {"gif", withGifSize(gifBytes(tiny), 8192, 8192), "GIF: image data cut short"},
+        {"webp", withWebpSize(webpBytes(tiny), 8192, 8192), "WebP: cannot decode the picture (damaged or cut short)"},
+        {"webp", withWebpSize(webpBytes(tiny), 8192, 8192, 3), "WebP: the file is cut short"},
+        {"jpg", withJpegSize(jpegBytes(tiny, true), 65500, 65500), "JPEG: progressive picture too large to decode (65500 \u00D7 65500)"},
+        {"jpg", withJpegSize(jpegBytes(tiny), 30000, 30000), "JPEG: picture too large to decode (30000 \u00D7 30000)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        EXPECT_LT(c.bytes.size(), 1000u);
+        resetPeakResident();
+        const std::size_t before = peakResidentBytes();
+        EXPECT_EQ(errorOf([&] { openPictureBytes(c.extension, c.bytes, 400, 400); }), c.message);
+        EXPECT_LT(peakResidentBytes(), before + (std::size_t(64) << 20));
+    }
+}
+
+// A progressive JPEG's scans are counted as they arrive, and so is their
+// work: a pass over every pixel each.
+TEST(OpenPicture, RefusesProgressiveJpegsWithTooManyScansOrTooMuchScanWork) {
+    EXPECT_EQ(errorOf([] { openPictureBytes("jpg", progressiveJpeg(64, 64, 300), 400, 400); }), "JPEG: more than 256 scans");
+    EXPECT_EQ(errorOf([] { openPictureBytes("jpg", progressiveJpeg(64, 64, 256), 400, 400).width(); }), "(decoded)");
+    EXPECT_EQ(errorOf([] { openPictureBytes("jpg", progressiveJpeg(15800, 3950, 256), 400, 400); }),
+              "JPEG: too much work in the scans of a picture this large (35 scans of 15800 \u00D7 3950)");
 }
 
 TEST(OpenPicture, RefusesAPathThatIsNotARegularFile) {

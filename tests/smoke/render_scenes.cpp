@@ -21,6 +21,7 @@
 #include "support/BmpWriter.h"
 #include "support/PictureWriters.h"
 #include "support/SceneSteps.h"
+#include "support/TestPictureReader.h"
 
 #include <zlib.h>
 
@@ -110,6 +111,7 @@ int main(int argc, char* argv[]) {
     const std::string folder = argv[1];
     std::vector<std::string> args(argv + 2, argv + argc);
     ElementEditor editor(400, 400);
+    editor.pictureReader = testPictureReader();
     auto operand = [&](std::size_t& k) {
         if (k + 1 >= args.size()) throw std::runtime_error(args[k] + " needs an operand");
         return args[++k];

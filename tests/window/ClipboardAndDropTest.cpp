@@ -35,6 +35,7 @@ protected:
     void openPicture(const std::string& path) {
         window.askForFile = [path](QWidget*, const FileQuestion&) { return std::optional(FileAnswer{QString::fromStdString(path), {}}); };
         keys(Qt::ControlModifier, Qt::Key_O);
+        waitForPicture();
     }
     // What Open Picture makes of an image saved as a PNG file.
     PixelBuffer openedAsPng(const QImage& image, const std::string& name) {
@@ -60,6 +61,7 @@ protected:
         ASSERT_TRUE(enter.isAccepted());
         QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&window, &dropped);
+        waitForPicture();
     }
 };
 

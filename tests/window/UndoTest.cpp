@@ -108,6 +108,7 @@ TEST_F(UndoTest, EveryKindOfStepIsUndoneAndRedoneFromTheKeyboard) {
          [&] {
              window.askForFile = [&](QWidget*, const FileQuestion&) { return std::optional(FileAnswer{QString::fromStdString(png), {}}); };
              keys(Qt::ControlModifier, Qt::Key_O);
+             waitForPicture();
          }},
         {"a paste", false,
          [&] {
@@ -122,6 +123,7 @@ TEST_F(UndoTest, EveryKindOfStepIsUndoneAndRedoneFromTheKeyboard) {
              QCoreApplication::sendEvent(&window, &enter);
              QDropEvent dropped(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
              QCoreApplication::sendEvent(&window, &dropped);
+             waitForPicture();
          }},
         {"Draw 4 NodePoly", false, [&] { click(window.Button5); }},
         {"a press", false, [&] { press(20, 30); }},

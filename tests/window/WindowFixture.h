@@ -5,10 +5,12 @@
 
 #include "ElementPresses.h"
 #include "main_window.h"
+#include "PictureOpeningWatch.h"
 #include "NodePlacement.h"
 #include "ViewWidget.h"
 #include "support/CurvedElement.h"
 #include "support/TestImages.h"
+#include "support/TestPictureReader.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -40,6 +42,7 @@ protected:
         resetElementState();
         // Undo stops at the fresh tables, not at whatever the test before left in them.
         window.History.restart();
+        window.Editor.pictureReader = testPictureReader();
         window.showError = [this](const QString& caption, const QString& text) {
             errorCaptions.push_back(caption.toStdString());
             errors.push_back(text.toStdString());
@@ -48,6 +51,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Until the picture being opened shows, or its error does.
+    void waitForPicture() {
+        for (int k = 0; k < 2000 && window.pictureOpening->busy(); ++k) QTest::qWait(5);
+        ASSERT_FALSE(window.pictureOpening->busy()) << "the picture reader took over ten seconds";
+    }
     void press(int x, int y, Qt::MouseButton button = Qt::LeftButton) { pressElement(window, x, y, button); }
 
     // The commands as a user gives them, by the names the commands have:

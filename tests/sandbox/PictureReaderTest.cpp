@@ -1,0 +1,193 @@
+// The picture reader in its child process: hostile pictures refused within
+// the budget, a good picture handed back exactly, Cancel, a reader that
+// crashes, and SVGs that point outside their folder.
+
+#include "OpenPicture.h"
+#include "PictureError.h"
+#include "PictureReader.h"
+#include "support/HostilePictures.h"
+#include "support/PictureWriters.h"
+#include "support/ScratchFolder.h"
+#include "support/TestPictureReader.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+struct Outcome {
+    PictureOpening::State state;
+    std::string error;
+    std::chrono::duration<double> took;
+};
+
+Outcome opened(const PictureReader& reader, PictureRequest request) {
+    const auto start = Clock::now();
+    PictureOpening opening(reader, std::move(request));
+    try {
+        opening.wait();
+    } catch (const EInvalidGraphic&) {
+    }
+    return {opening.state(), opening.error(), Clock::now() - start};
+}
+
+PictureRequest fileRequest(const HostilePicture& picture) {
+    return PictureRequest::ofFile(writeScratchFile(picture.name, picture.bytes), 400, 400);
+}
+
+// Each is refused within five seconds, with its format named, for the reason
+// it fails; those that only take long or take much say which of the two.
+TEST(PictureReaderTest, HostilePicturesAreRefusedWithinTheBudget) {
+    const struct {
+        const char* name;
+        const char* error;  // the start of the message, or empty for "too long or too large"
+    } expected[] = {
+        {"nested-entities.svg", "SVG: cannot read the drawing: XML parse error"},
+        {"quadratic-uses.svg", ""},
+        {"filter-chain.svg", ""},
+        // A segmentation fault, or AddressSanitizer's report of the stack overflow.
+        {"deep-uses.svg", "SVG: the picture reader stopped unexpectedly ("},
+        {"uses-of-large-group.svg", ""},
+        {"million-elements.svg", ""},
+        {"text-literals.svg", ""},
+        {"progressive-256-scans.jpg", "JPEG: too much work in the scans of a picture this large"},
+        {"progressive-300-scans.jpg", "JPEG: too much work in the scans of a picture this large"},
+    };
+    const std::vector<HostilePicture> pictures = hostilePictures();
+    ASSERT_EQ(pictures.size(), std::size(expected));
+    for (std::size_t k = 0; k < pictures.size(); ++k) {
+        SCOPED_TRACE(pictures[k].name);
+        ASSERT_EQ(pictures[k].name, expected[k].name);
+        const Outcome outcome = opened(testPictureReader(), fileRequest(pictures[k]));
+        EXPECT_EQ(outcome.state, PictureOpening::State::Failed);
+        EXPECT_LT(outcome.took.count(), 5.0);
+        const std::string format = pictures[k].name.ends_with(".svg") ? "SVG: " : "JPEG: ";
+        if (*expected[k].error) {
+            EXPECT_EQ(outcome.error.substr(0, std::strlen(expected[k].error)), expected[k].error) << outcome.error;
+        } else {
+            const std::string verb = format == "SVG: " ? "drawing" : "decoding";
+            EXPECT_TRUE(outcome.error == format + verb + " this picture takes more than 3 seconds" ||
+                        outcome.error == format + verb + " this picture takes more than 1 GiB of memory")
+                << outcome.error;
+        }
+    }
+    // The largest child this process waited for: never near 1.5 GB.
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    EXPECT_LT(children.ru_maxrss, 1200L * 1024) << "KB";
+}
+
+TEST(PictureReaderTest, ThePictureComesBackAsTheProgramFitsItFromAFileOrFromBytes) {
+    const RgbaPicture picture = pictureOf(37, 23, [](int x, int y) { return std::array{x * 6, y * 11, (x ^ y) * 4, 255 - x}; });
+    const std::vector<std::uint8_t> png = pngBytes(picture);
+    const PixelBuffer inProcess = openPictureBytes("png", png, 400, 400);
+    for (bool fromFile : {true, false}) {
+        SCOPED_TRACE(fromFile ? "file" : "bytes");
+        PictureRequest request = fromFile ? PictureRequest::ofFile(writeScratchFile("good.png", png), 400, 400)
+                                          : PictureRequest{"png", {}, png, 400, 400};
+        const PixelBuffer read = openPictureInChild(testPictureReader(), request);
+        ASSERT_EQ(read.width(), 400);
+        ASSERT_EQ(read.height(), 400);
+        EXPECT_EQ(read.pixels(), inProcess.pixels());
+    }
+}
+
+// What needs no child is refused before one starts, as in process.
+TEST(PictureReaderTest, UnknownExtensionsAndFoldersAreRefusedAtOnce) {
+    try {
+        PictureOpening(testPictureReader(), PictureRequest::ofFile(scratchPath("picture.xyz"), 400, 400));
+        FAIL();
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_STREQ(e.what(), "Unknown picture file extension (.xyz)");
+    }
+    std::filesystem::create_directories(scratchPath("folder.png"));
+    try {
+        PictureOpening(testPictureReader(), PictureRequest::ofFile(scratchPath("folder.png"), 400, 400));
+        FAIL();
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_NE(std::string(e.what()).find("it is a folder, not a file"), std::string::npos) << e.what();
+    }
+}
+
+// Budgets smaller than the test's pictures need, so that each limit is met for sure.
+TEST(PictureReaderTest, EachLimitNamesItself) {
+    PictureReader reader = testPictureReader();
+    reader.budget.work = 500ms;
+    const Outcome slow = opened(reader, fileRequest(hostilePictures().at(2)));
+    reader.budget = {};
+    reader.budget.memory = std::size_t(32) << 20;
+    EXPECT_EQ(slow.error, "SVG: drawing this picture takes more than 0.5 seconds");
+    const RgbaPicture large = pictureOf(3000, 3000, [](int x, int y) { return std::array{x % 256, y % 256, 0, 255}; });
+    const Outcome big = opened(reader, PictureRequest::ofFile(writeScratchFile("large.png", pngBytes(large)), 400, 400));
+    EXPECT_EQ(big.error, "PNG: decoding this picture takes more than 32 MiB of memory");
+}
+
+TEST(PictureReaderTest, CancelEndsTheReaderAtOnce) {
+    PictureOpening opening(testPictureReader(), fileRequest(hostilePictures().at(2)));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(opening.step(), PictureOpening::State::Working);
+    const auto start = Clock::now();
+    opening.cancel();
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 0.5);
+    EXPECT_EQ(opening.state(), PictureOpening::State::Failed);
+    EXPECT_EQ(opening.error(), "");
+}
+
+TEST(PictureReaderTest, AReaderThatCrashesOrIsMissingGivesAMessage) {
+    const std::string png = writeScratchFile("small.png", pngBytes(pictureOf(2, 2, [](int, int) { return std::array{1, 2, 3, 255}; })));
+    const Outcome crashed = opened({ABORTING_READER, {}}, PictureRequest::ofFile(png, 400, 400));
+    EXPECT_EQ(crashed.error, "PNG: the picture reader stopped unexpectedly (Aborted)");
+    try {
+        openPictureInChild({scratchPath("no-such-reader"), {}}, PictureRequest::ofFile(png, 400, 400));
+        FAIL();
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_EQ(std::string(e.what()).substr(0, 34), "Cannot start the picture reader (/") << e.what();
+    }
+}
+
+// The reader run under strace, which records every file it opens or looks
+// at: an SVG's references outside its folder, in each form, read nothing.
+TEST(PictureReaderTest, SvgsPointingOutsideTheirFolderOpenNothingOutsideIt) {
+    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+    const std::filesystem::path outside = scratchFolder() / "outside";
+    std::filesystem::create_directories(outside);
+    const std::string secret = (outside / "secret.png").string();
+    writeScratchFile("outside/secret.png", pngBytes(pictureOf(4, 4, [](int, int) { return std::array{0, 255, 0, 255}; })));
+    writeScratchFile("outside/secret.svg", std::vector<std::uint8_t>{'<', 's', 'v', 'g', '/', '>'});
+    std::filesystem::create_directories(scratchFolder() / "inside");
+    const std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "xmlns:xi=\"http://www.w3.org/2001/XInclude\" width=\"40\" height=\"40\">"
+        "<image width=\"10\" height=\"10\" xlink:href=\"../outside/secret.png\"/>"
+        "<image width=\"10\" height=\"10\" href=\"" + secret + "\"/>"
+        "<image width=\"10\" height=\"10\" href=\"file://" + secret + "\"/>"
+        "<use href=\"../outside/secret.svg#a\"/>"
+        "<xi:include href=\"../outside/secret.svg\" parse=\"xml\"/>"
+        "<style>@import url(\"../outside/secret.css\");</style></svg>";
+    const std::string path = writeScratchFile("inside/pointing.svg", std::vector<std::uint8_t>(svg.begin(), svg.end()));
+    const std::string log = scratchPath("strace.log");
+    const std::string wrapper = scratchPath("traced-reader.sh");
+    std::ofstream(wrapper) << "#!/bin/sh\nexec strace -f -qq -e trace=%file -o '" << log << "' '" << PICTURE_READER << "' \"$@\"\n";
+    std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
+
+    const PixelBuffer read = openPictureInChild({wrapper, {}}, PictureRequest::ofFile(path, 400, 400));
+    EXPECT_EQ(read.width(), 400);
+    std::stringstream trace;
+    trace << std::ifstream(log).rdbuf();
+    ASSERT_NE(trace.str().find("pointing.svg"), std::string::npos) << "strace recorded nothing";
+    EXPECT_EQ(trace.str().find("outside"), std::string::npos) << trace.str();
+}
+
+}  // namespace
