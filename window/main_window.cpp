@@ -621,7 +621,13 @@ void TForm1::Button1Click() { runCommand([this] { Editor.Button1Click(); }); }
 void TForm1::Button3Click() { runCommand([this] { Editor.Button3Click(); }); }
 void TForm1::Button4Click() { runCommand([this] { Editor.Button4Click(); }); }
 void TForm1::Button5Click() { runCommand([this] { Editor.Button5Click(); }); }
-void TForm1::Button6Click() { runCommand([this] { Editor.Button6Click(); }); }
+// Draw Grid, Load Image, Paste and Open Element put a picture of their own
+// in the reference view: a picture still being read would come after them
+// and take its place, so it is no longer wanted.
+void TForm1::Button6Click() {
+    pictureOpening->cancel();
+    runCommand([this] { Editor.Button6Click(); });
+}
 void TForm1::Image2MouseDown(int x, int y) { runCommand([this, x, y] { Editor.Image2MouseDown(x, y); }); }
 
 void TForm1::Button2Click() {
@@ -630,6 +636,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::loadFile(const QString& file) {
+    pictureOpening->cancel();
     runCommand([this, &file] { Editor.loadPicture(QFile::encodeName(file).toStdString()); });
 }
 
@@ -685,6 +692,7 @@ void TForm1::openElement() {
 }
 
 void TForm1::openElementFile(const QString& file) {
+    pictureOpening->cancel();
     std::string notice;
     runCommand([&] {
         const ElementRecord record = ::openElementFile(QFile::encodeName(file).toStdString());
@@ -780,6 +788,7 @@ void TForm1::copyView(const ViewModel& view) {
 }
 
 void TForm1::pasteIntoReferenceView() {
+    pictureOpening->cancel();
     const QImage image = QGuiApplication::clipboard()->image();
     if (image.isNull()) {
         notice_ = "The clipboard holds no picture to paste";
