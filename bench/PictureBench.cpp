@@ -4,6 +4,7 @@
 
 #include "BmpDecoder.h"
 #include "OpenPicture.h"
+#include "PictureReader.h"
 #include "support/PictureWriters.h"
 #include "EmfDecoder.h"
 #include "WmfDecoder.h"
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -171,7 +173,23 @@ void qtFullDecode(benchmark::State& state, const char* format, const std::vector
         benchmark::DoNotOptimize(image.constBits());
     }
 }
+// As the program opens a file: the picture reader started, reading the file
+// where it lies, and its fitted bitmap handed back through a pipe.
+void throughTheReader(benchmark::State& state, const char* extension, const std::vector<std::uint8_t>& file) {
+    const auto path = std::filesystem::temp_directory_path() / ("bench_open_" + std::to_string(getpid()) + "." + extension);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    const PictureReader reader{PICTURE_READER, {}};
+    for (auto _ : state) {
+        PixelBuffer view = openPictureInChild(reader, PictureRequest::ofFile(path.string(), 400, 400));
+        benchmark::DoNotOptimize(view.row(200));
+    }
+    std::filesystem::remove(path);
+}
 void BM_Jpeg6000x4000_OpenedAndFitted(benchmark::State& s) { openedAndFitted(s, "jpg", cameraJpeg()); }
+void BM_Jpeg6000x4000_ThroughTheReader(benchmark::State& s) { throughTheReader(s, "jpg", cameraJpeg()); }
+void BM_Png4000x3000_ThroughTheReader(benchmark::State& s) { throughTheReader(s, "png", largePng()); }
+BENCHMARK(BM_Jpeg6000x4000_ThroughTheReader)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Png4000x3000_ThroughTheReader)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_Jpeg6000x4000_QtFullDecode(benchmark::State& s) { qtFullDecode(s, "JPEG", cameraJpeg()); }
 void BM_Png4000x3000_OpenedAndFitted(benchmark::State& s) { openedAndFitted(s, "png", largePng()); }
 void BM_Png4000x3000_QtFullDecode(benchmark::State& s) { qtFullDecode(s, "PNG", largePng()); }
