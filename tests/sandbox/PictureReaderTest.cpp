@@ -179,7 +179,8 @@ TEST(PictureReaderTest, SvgsPointingOutsideTheirFolderOpenNothingOutsideIt) {
     const std::string path = writeScratchFile("inside/pointing.svg", std::vector<std::uint8_t>(svg.begin(), svg.end()));
     const std::string log = scratchPath("strace.log");
     const std::string wrapper = scratchPath("traced-reader.sh");
-    std::ofstream(wrapper) << "#!/bin/sh\nexec strace -f -qq -e trace=%file -o '" << log << "' '" << PICTURE_READER << "' \"$@\"\n";
+    // LeakSanitizer cannot run under ptrace: a sanitized reader is traced without it.
+    std::ofstream(wrapper) << "#!/bin/sh\nASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" exec strace -f -qq -e trace=%file -o '" << log << "' '" << PICTURE_READER << "' \"$@\"\n";
     std::filesystem::permissions(wrapper, std::filesystem::perms::owner_all);
 
     const PixelBuffer read = openPictureInChild({wrapper, {}}, PictureRequest::ofFile(path, 400, 400));
