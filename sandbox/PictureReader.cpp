@@ -179,31 +179,37 @@ void PictureOpening::feedInput() {
     closeFd(toChild_);
 }
 
+namespace {
+
+// Reads what a non-blocking descriptor holds now, a chunk at a time, and
+// closes it at its end. `take` says whether to go on.
+template <typename Take>
+void drain(int& fd, Take take) {
+    std::uint8_t buffer[1 << 16];
+    while (fd >= 0) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        if (n <= 0) return closeFd(fd);
+        if (!take(buffer, std::size_t(n))) return;
+    }
+}
+
+}  // namespace
+
 void PictureOpening::readOutput() {
     const std::size_t most = readerOutputLimit(request_.viewWidth, request_.viewHeight);
-    std::uint8_t buffer[1 << 16];
-    while (fromChild_ >= 0) {
-        const ssize_t n = read(fromChild_, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        if (n <= 0) {
-            closeFd(fromChild_);
-            break;
-        }
-        if (output_.size() + std::size_t(n) > most) return stop(format_ + ": the picture reader sent more than a picture");
-        output_.insert(output_.end(), buffer, buffer + n);
-    }
-    while (errorsFromChild_ >= 0) {
-        char text[4096];
-        const ssize_t n = read(errorsFromChild_, text, sizeof text);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        if (n <= 0) {
-            closeFd(errorsFromChild_);
-            break;
-        }
-        childErrors_.append(text, std::min(std::size_t(n), MostErrorText - std::min(MostErrorText, childErrors_.size())));
-    }
+    bool tooMuch = false;
+    drain(fromChild_, [&](const std::uint8_t* bytes, std::size_t n) {
+        tooMuch = output_.size() + n > most;
+        if (!tooMuch) output_.insert(output_.end(), bytes, bytes + n);
+        return !tooMuch;
+    });
+    if (tooMuch) return stop(format_ + ": the picture reader sent more than a picture");
+    drain(errorsFromChild_, [&](const std::uint8_t* bytes, std::size_t n) {
+        childErrors_.append(reinterpret_cast<const char*>(bytes), std::min(n, MostErrorText - std::min(MostErrorText, childErrors_.size())));
+        return true;
+    });
 }
 
 std::size_t PictureOpening::residentBytes() const {
@@ -213,12 +219,15 @@ std::size_t PictureOpening::residentBytes() const {
     return resident * std::size_t(sysconf(_SC_PAGESIZE));
 }
 
+std::string PictureOpening::pastBudget(bool memory) const {
+    const std::string doing = openPictureFormatOf(request_.extension).drawn ? "drawing" : "decoding";
+    return format_ + ": " + doing + " this picture takes more than " +
+           (memory ? budgetText(budget_.memory) + " of memory" : secondsText(budget_.work));
+}
+
 void PictureOpening::checkBudget() {
-    const std::string doing = std::string(openPictureFormatOf(request_.extension).drawn ? "drawing" : "decoding");
-    if (residentBytes() > budget_.memory + fileSize_)
-        return stop(format_ + ": " + doing + " this picture takes more than " + budgetText(budget_.memory) + " of memory");
-    if (Clock::now() > deadline_)
-        return stop(format_ + ": " + doing + " this picture takes more than " + secondsText(budget_.work));
+    if (residentBytes() > budget_.memory + fileSize_) return stop(pastBudget(true));
+    if (Clock::now() > deadline_) return stop(pastBudget(false));
 }
 
 void PictureOpening::stop(const std::string& why) {
@@ -244,11 +253,10 @@ void PictureOpening::finish() {
     const pid_t ended = waitpid(child_, &status, WNOHANG);
     if (ended == 0) return;  // its output is closed, but it has not ended yet
     child_ = -1;
-    const std::string doing = std::string(openPictureFormatOf(request_.extension).drawn ? "drawing" : "decoding");
-    const std::string noMemory = format_ + ": " + doing + " this picture takes more than " + budgetText(budget_.memory) + " of memory";
+    const std::string noMemory = pastBudget(true);
     state_ = State::Failed;
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU) {
-        error_ = format_ + ": " + doing + " this picture takes more than " + secondsText(budget_.work);
+        error_ = pastBudget(false);
     } else if (WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0)) {
         if (reportsNoMemory(childErrors_)) {
             error_ = noMemory;

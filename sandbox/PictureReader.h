@@ -82,6 +82,8 @@ private:
     void checkBudget();
     void finish();
     void stop(const std::string& why);
+    // "SVG: drawing this picture takes more than …", of memory or of time.
+    std::string pastBudget(bool memory) const;
     std::size_t residentBytes() const;
 
     PictureRequest request_;
