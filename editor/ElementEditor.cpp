@@ -252,6 +252,34 @@ void ElementEditor::setPlacementState(const PlacementState& state) {
     liveTransformWaits_ = false;
 }
 
+ElementEditor::Pasting ElementEditor::pastingFrom(std::span<const std::string> offeredMimeTypes) {
+    // Lossless formats first: a program that offers a PNG beside a JPEG
+    // made the JPEG from it.
+    static const ClipboardFormat Readable[] = {
+        {"image/png", "png"},   {"image/bmp", "bmp"}, {"image/x-bmp", "bmp"}, {"image/tiff", "tif"},
+        {"image/webp", "webp"}, {"image/gif", "gif"}, {"image/jpeg", "jpg"},  {"image/svg+xml", "svg"},
+    };
+    auto offers = [&](const std::string& type) {
+        return std::find(offeredMimeTypes.begin(), offeredMimeTypes.end(), type) != offeredMimeTypes.end();
+    };
+    for (const ClipboardFormat& format : Readable)
+        if (offers(format.mimeType)) return {format, false, {}};
+    const auto encoded = std::find_if(offeredMimeTypes.begin(), offeredMimeTypes.end(),
+                                      [](const std::string& type) { return type.starts_with("image/"); });
+    if (encoded != offeredMimeTypes.end())
+        return {std::nullopt, false, "The clipboard's picture is in a format Open Picture does not read (" + *encoded + ")"};
+    if (offers("application/x-qt-image")) return {std::nullopt, true, {}};
+    return {std::nullopt, false, "The clipboard holds no picture to paste"};
+}
+
+PictureRequest ElementEditor::pastingOf(const ClipboardFormat& format, std::vector<std::uint8_t> bytes) const {
+    return {format.extension, {}, std::move(bytes), Image1.Width(), Image1.Height()};
+}
+
+ElementRecord ElementEditor::openElementFile(const std::string& path) const {
+    return ::openElementFile(path, [this](std::span<const std::uint8_t> png) { return decodeWholePictureInChild(pictureReader, "png", png); });
+}
+
 void ElementEditor::pastePicture(const DecodedImage& picture) {
     checkPictureSize("Pasted picture", picture.width, picture.height);
     if (picture.width <= 0 || picture.height <= 0) throw EInvalidGraphic("Pasted picture: image has no pixels");

@@ -140,6 +140,21 @@ public:
 
     // A pasted picture becomes the reference view's bitmap as Open Picture
     // makes it: fitted to the reference square, transparent parts white.
+    // The clipboard's bytes, in the first format it offers that Open Picture
+    // reads, go to the picture reader as a file would (pastingOf). A picture
+    // this program copied is offered already decoded, as no image/ type,
+    // and is pasted in process (pastePicture).
+    struct ClipboardFormat {
+        const char* mimeType;
+        const char* extension;
+    };
+    struct Pasting {
+        std::optional<ClipboardFormat> bytes;  // read these
+        bool decoded = false;                  // or paste the decoded picture
+        std::string refusal;                   // or say why there is nothing to paste
+    };
+    static Pasting pastingFrom(std::span<const std::string> offeredMimeTypes);
+    PictureRequest pastingOf(const ClipboardFormat& format, std::vector<std::uint8_t> bytes) const;
     void pastePicture(const DecodedImage& picture);
 
     // What an element file saves of the views: the element the element view
@@ -153,6 +168,9 @@ public:
     // even, and a picture is centred as it was on the square; the text
     // returned says so (empty when nothing needed saying).
     std::string restore(const ElementRecord& record);
+    // Opens an element file; its picture is decoded by the picture reader,
+    // under the budget of every picture from outside.
+    ElementRecord openElementFile(const std::string& path) const;
 
     // The element the element view shows: the one being placed, or the one
     // the last transform painted, whichever came last; nothing before either.

@@ -102,7 +102,9 @@ std::vector<std::uint8_t> elementFileBytes(const ElementRecord& record) {
     return {json.begin(), json.end()};
 }
 
-ElementRecord readElementFile(std::span<const std::uint8_t> bytes) {
+DecodedImage decodeEmbeddedPng(std::span<const std::uint8_t> png) { return ::decodePng(png, "PNG"); }
+
+ElementRecord readElementFile(std::span<const std::uint8_t> bytes, const EmbeddedPngDecoder& decodePng) {
     QJsonParseError error;
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())), &error);
@@ -158,7 +160,7 @@ ElementRecord readElementFile(std::span<const std::uint8_t> bytes) {
         if (!decoded) bad("reference.png is not base64");
         const QByteArray& pngBytes = *decoded;
         try {
-            record.picture = decodePng({reinterpret_cast<const std::uint8_t*>(pngBytes.data()), std::size_t(pngBytes.size())}, "PNG");
+            record.picture = decodePng({reinterpret_cast<const std::uint8_t*>(pngBytes.data()), std::size_t(pngBytes.size())});
         } catch (const EInvalidGraphic& e) {
             bad(QString("reference.png is not a picture (%1)").arg(e.what()));
         }
@@ -190,11 +192,11 @@ void saveElementFile(const std::string& path, const ElementRecord& record) {
     if (!file.commit()) fail();
 }
 
-ElementRecord openElementFile(const std::string& path) {
+ElementRecord openElementFile(const std::string& path, const EmbeddedPngDecoder& decodePng) {
     PictureFile::checkIsFile(path);
     const PictureFile file(path);
     if (file.bytes().size() > LargestFile) throw EInvalidElementFile("Element file \"" + path + "\" is too large");
-    ElementRecord record = readElementFile(file.bytes());
+    ElementRecord record = readElementFile(file.bytes(), decodePng);
     file.checkUnchanged();
     return record;
 }

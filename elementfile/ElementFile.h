@@ -9,6 +9,7 @@
 #include "TPoint.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -45,11 +46,17 @@ constexpr const char* ElementFileExtension = "isoel";
 constexpr const char* ElementFileFormat = "isoparametric element";
 constexpr int ElementFileVersion = 1;
 
+// Decodes the PNG file inside an element file, throwing EInvalidGraphic for
+// one it cannot. The program hands it to its picture reader, under the
+// budget of every picture from outside; by default it is decoded here.
+using EmbeddedPngDecoder = std::function<DecodedImage(std::span<const std::uint8_t> png)>;
+DecodedImage decodeEmbeddedPng(std::span<const std::uint8_t> png);
+
 // The file's bytes: UTF-8 JSON.
 std::vector<std::uint8_t> elementFileBytes(const ElementRecord& record);
 // Reads and validates every field; throws EInvalidElementFile naming the
 // first bad one ("nodes[3] is not a pair of integers").
-ElementRecord readElementFile(std::span<const std::uint8_t> bytes);
+ElementRecord readElementFile(std::span<const std::uint8_t> bytes, const EmbeddedPngDecoder& decodePng = decodeEmbeddedPng);
 
 // Written whole or not at all: into a temporary file beside `path`, renamed
 // over it once complete. A save that fails leaves what `path` held and
@@ -57,4 +64,4 @@ ElementRecord readElementFile(std::span<const std::uint8_t> bytes);
 void saveElementFile(const std::string& path, const ElementRecord& record);
 // Opens and reads a file; a path that is no regular file, or a file too
 // large for an element file, is refused before it is read.
-ElementRecord openElementFile(const std::string& path);
+ElementRecord openElementFile(const std::string& path, const EmbeddedPngDecoder& decodePng = decodeEmbeddedPng);

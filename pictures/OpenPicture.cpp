@@ -90,6 +90,10 @@ PixelBuffer openPictureBytes(const std::string& extension, std::span<const std::
     return decodeAndFit(extension, bytes, viewWidth, viewHeight);
 }
 
+DecodedImage decodePictureBytes(const std::string& extension, std::span<const std::uint8_t> bytes) {
+    return decoderFor(extension)(bytes, FittedSide);
+}
+
 PixelBuffer openPicture(const std::string& path, int viewWidth, int viewHeight) {
     const std::string extension = fileExtension(path);
     decoderFor(extension);  // an unknown extension is refused before the file is opened

@@ -5,6 +5,7 @@
 // keeps its own table (PictureLoader); this one reads more formats and
 // always gives a bitmap, so the transforms work whatever the format.
 
+#include "DecodedImage.h"
 #include "PixelBuffer.h"
 
 #include <cstdint>
@@ -32,3 +33,7 @@ const OpenPictureFormat& openPictureFormatOf(const std::string& extension);
 PixelBuffer openPicture(const std::string& path, int viewWidth, int viewHeight);
 // The same from a file's bytes, the format named by its extension.
 PixelBuffer openPictureBytes(const std::string& extension, std::span<const std::uint8_t> bytes, int viewWidth, int viewHeight);
+// The picture of a file's bytes as its format gives it, with its
+// transparency and not fitted: the picture inside an element file. The
+// drawn formats draw at the fitted side.
+DecodedImage decodePictureBytes(const std::string& extension, std::span<const std::uint8_t> bytes);

@@ -91,6 +91,10 @@ PictureRequest PictureRequest::ofFile(const std::string& path, int viewWidth, in
     return {fileExtension(path), path, {}, viewWidth, viewHeight};
 }
 
+PictureRequest PictureRequest::wholeOf(const std::string& extension, std::span<const std::uint8_t> bytes) {
+    return {extension, {}, {bytes.begin(), bytes.end()}, 0, 0, true};
+}
+
 PictureOpening::PictureOpening(const PictureReader& reader, PictureRequest request)
     : request_(std::move(request)), budget_(reader.budget) {
     const OpenPictureFormat& format = openPictureFormatOf(request_.extension);  // refused before any file is opened
@@ -120,9 +124,14 @@ PictureOpening::PictureOpening(const PictureReader& reader, PictureRequest reque
     posix_spawn_file_actions_adddup2(&actions, errors[1], 2);
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     const std::string width = std::to_string(request_.viewWidth), height = std::to_string(request_.viewHeight);
-    std::vector<char*> arguments{const_cast<char*>(reader.program.c_str()), const_cast<char*>(request_.extension.c_str()),
-                                 const_cast<char*>(width.c_str()), const_cast<char*>(height.c_str())};
-    if (!request_.path.empty()) arguments.push_back(const_cast<char*>(request_.path.c_str()));
+    std::string whole = "--whole";
+    std::vector<char*> arguments{const_cast<char*>(reader.program.c_str())};
+    if (request_.whole) {
+        arguments.insert(arguments.end(), {whole.data(), request_.extension.data()});
+    } else {
+        arguments.insert(arguments.end(), {request_.extension.data(), const_cast<char*>(width.c_str()), const_cast<char*>(height.c_str())});
+        if (!request_.path.empty()) arguments.push_back(request_.path.data());
+    }
     arguments.push_back(nullptr);
     // Decoding in a child also gives back, when it ends, whatever a library
     // keeps: libxml2 under librsvg holds on to the value of every entity an
@@ -198,7 +207,7 @@ void drain(int& fd, Take take) {
 }  // namespace
 
 void PictureOpening::readOutput() {
-    const std::size_t most = readerOutputLimit(request_.viewWidth, request_.viewHeight);
+    const std::size_t most = request_.whole ? wholePictureOutputLimit() : readerOutputLimit(request_.viewWidth, request_.viewHeight);
     bool tooMuch = false;
     drain(fromChild_, [&](const std::uint8_t* bytes, std::size_t n) {
         tooMuch = output_.size() + n > most;
@@ -265,7 +274,8 @@ void PictureOpening::finish() {
                                                         : "exit status " + std::to_string(WEXITSTATUS(status));
             error_ = format_ + ": the picture reader stopped unexpectedly (" + how + ")";
         }
-    } else if (std::optional<ReaderAnswer> answer = readerAnswerOf(output_, request_.viewWidth, request_.viewHeight)) {
+    } else if (std::optional<ReaderAnswer> answer = readerAnswerOf(output_, request_.whole ? 0 : request_.viewWidth,
+                                                                   request_.whole ? 0 : request_.viewHeight)) {
         if (answer->picture) {
             picture_ = std::move(answer->picture);
             state_ = State::Opened;
@@ -288,21 +298,34 @@ PictureOpening::State PictureOpening::step() {
     return state_;
 }
 
-PixelBuffer PictureOpening::takePicture() {
-    PixelBuffer picture = std::move(*picture_);
+DecodedImage PictureOpening::takeWholePicture() {
+    DecodedImage picture = std::move(*picture_);
     picture_.reset();
     return picture;
 }
 
-PixelBuffer PictureOpening::wait() {
+PixelBuffer PictureOpening::takePicture() {
+    DecodedImage picture = takeWholePicture();
+    return PixelBuffer(picture.width, picture.height, std::move(picture.pixels));
+}
+
+void PictureOpening::wait() {
     while (step() == State::Working) {
         pollfd fd{fromChild_, POLLIN, 0};
         poll(&fd, fromChild_ >= 0 ? 1 : 0, 10);
     }
     if (state_ == State::Failed) throw EInvalidGraphic(error_);
-    return takePicture();
 }
 
 PixelBuffer openPictureInChild(const PictureReader& reader, PictureRequest request) {
-    return PictureOpening(reader, std::move(request)).wait();
+    PictureOpening opening(reader, std::move(request));
+    opening.wait();
+    return opening.takePicture();
+}
+
+DecodedImage decodeWholePictureInChild(const PictureReader& reader, const std::string& extension,
+                                       std::span<const std::uint8_t> bytes) {
+    PictureOpening opening(reader, PictureRequest::wholeOf(extension, bytes));
+    opening.wait();
+    return opening.takeWholePicture();
 }

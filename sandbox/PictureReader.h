@@ -8,6 +8,7 @@
 // parent stops it past the budget, and the program goes on whatever the
 // child does. No Qt: the window waits on fd() and calls step().
 
+#include "DecodedImage.h"
 #include "PixelBuffer.h"
 
 #include <sys/types.h>
@@ -16,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,13 +40,17 @@ struct PictureReader {
 
 // A picture to open: the file where it lies, or bytes whose format the
 // extension names (a pasted picture, the one inside an element file).
+// Fitted to a view of the given size, or, when `whole`, decoded as it is
+// with its transparency.
 struct PictureRequest {
     std::string extension;
     std::string path;
     std::vector<std::uint8_t> bytes;
     int viewWidth = 0, viewHeight = 0;
+    bool whole = false;
 
     static PictureRequest ofFile(const std::string& path, int viewWidth, int viewHeight);
+    static PictureRequest wholeOf(const std::string& extension, std::span<const std::uint8_t> bytes);
 };
 
 // One picture being opened by a child. Starting it refuses at once what
@@ -65,16 +71,17 @@ public:
     State state() const { return state_; }
     // The descriptor to wait on for the child's next output.
     int fd() const { return fromChild_; }
-    // When Opened: the fitted bitmap, once.
+    // When Opened: the fitted bitmap, or the whole picture, once.
     PixelBuffer takePicture();
+    DecodedImage takeWholePicture();
     // When Failed: why, in the words of the message box.
     const std::string& error() const { return error_; }
     // Ends the child at once; the opening fails with no message.
     void cancel();
 
-    // Steps until the child is done, waiting on it between steps.
-    // Returns the picture or throws EInvalidGraphic.
-    PixelBuffer wait();
+    // Steps until the child is done, waiting on it between steps; throws
+    // EInvalidGraphic when it failed.
+    void wait();
 
 private:
     void readOutput();
@@ -98,8 +105,10 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     State state_ = State::Working;
     std::string error_;
-    std::optional<PixelBuffer> picture_;
+    std::optional<DecodedImage> picture_;
 };
 
 // Opens the picture in a child and waits for it.
 PixelBuffer openPictureInChild(const PictureReader& reader, PictureRequest request);
+DecodedImage decodeWholePictureInChild(const PictureReader& reader, const std::string& extension,
+                                       std::span<const std::uint8_t> bytes);

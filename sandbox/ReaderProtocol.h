@@ -2,9 +2,12 @@
 
 // What the picture reader writes on its standard output, once, before it
 // ends: 'P', the width and the height (32 bits each, this machine's order)
-// and the fitted bitmap's pixels; 'E' and a message; or 'M' when it ran out
-// of memory. Parent and child are built together, so no versioning.
+// and the fitted bitmap's pixels; 'D', the size, a byte that says whether
+// an alpha channel follows, the pixels and the alpha, for a picture asked
+// for whole; 'E' and a message; or 'M' when it ran out of memory. Parent and
+// child are built together, so no versioning.
 
+#include "DecodedImage.h"
 #include "PixelBuffer.h"
 
 #include <cstddef>
@@ -17,9 +20,13 @@
 
 inline constexpr const char* ReaderProgramName = "isoparametric-picture";
 
-// The most an answer for a view of this size can hold: a bitmap, or a message.
+// The most an answer for a view of this size can hold: a bitmap, or a
+// message. A whole picture is at most the largest any decoder makes.
 inline std::size_t readerOutputLimit(int viewWidth, int viewHeight) {
     return 1 + 8 + std::size_t(viewWidth) * std::size_t(viewHeight) * sizeof(TColor) + 65536;
+}
+inline std::size_t wholePictureOutputLimit() {
+    return 1 + 9 + std::size_t(MaxPicturePixels) * (sizeof(TColor) + 1) + 65536;
 }
 
 inline std::vector<std::uint8_t> pictureAnswer(const PixelBuffer& picture) {
@@ -31,6 +38,18 @@ inline std::vector<std::uint8_t> pictureAnswer(const PixelBuffer& picture) {
     return answer;
 }
 
+inline std::vector<std::uint8_t> wholePictureAnswer(const DecodedImage& picture) {
+    const std::int32_t size[2] = {picture.width, picture.height};
+    const std::size_t pixelBytes = picture.pixels.size() * sizeof(TColor);
+    std::vector<std::uint8_t> answer(1 + sizeof size + 1 + pixelBytes + picture.alpha.size());
+    answer[0] = 'D';
+    std::memcpy(&answer[1], size, sizeof size);
+    answer[9] = picture.alpha.empty() ? 0 : 1;
+    std::memcpy(&answer[10], picture.pixels.data(), pixelBytes);
+    if (!picture.alpha.empty()) std::memcpy(&answer[10 + pixelBytes], picture.alpha.data(), picture.alpha.size());
+    return answer;
+}
+
 inline std::vector<std::uint8_t> errorAnswer(char kind, const std::string& message) {
     std::vector<std::uint8_t> answer(1 + message.size());
     answer[0] = std::uint8_t(kind);
@@ -38,23 +57,33 @@ inline std::vector<std::uint8_t> errorAnswer(char kind, const std::string& messa
     return answer;
 }
 
+// A fitted bitmap is a picture without alpha of the view's size.
 struct ReaderAnswer {
-    std::optional<PixelBuffer> picture;
+    std::optional<DecodedImage> picture;
     std::string error;
     bool outOfMemory = false;
 };
 
-// The answer read back; nothing when it is not one for a view of this size.
+// The answer read back: a fitted bitmap for a view of this size, or, with a
+// view of 0 x 0, a whole picture; nothing when it is neither.
 inline std::optional<ReaderAnswer> readerAnswerOf(std::span<const std::uint8_t> bytes, int viewWidth, int viewHeight) {
     if (bytes.empty()) return std::nullopt;
     if (bytes[0] == 'E' && bytes.size() > 1) return ReaderAnswer{std::nullopt, std::string(bytes.begin() + 1, bytes.end()), false};
     if (bytes[0] == 'M' && bytes.size() == 1) return ReaderAnswer{std::nullopt, {}, true};
-    const std::size_t count = std::size_t(viewWidth) * std::size_t(viewHeight);
-    if (bytes[0] != 'P' || bytes.size() != 1 + 8 + count * sizeof(TColor)) return std::nullopt;
+    const bool whole = viewWidth == 0 && viewHeight == 0;
+    const std::size_t header = whole ? 10 : 9;
+    if (bytes[0] != (whole ? 'D' : 'P') || bytes.size() < header) return std::nullopt;
     std::int32_t size[2];
     std::memcpy(size, &bytes[1], sizeof size);
-    if (size[0] != viewWidth || size[1] != viewHeight) return std::nullopt;
-    PixelVector pixels(count);
-    std::memcpy(pixels.data(), &bytes[9], count * sizeof(TColor));
-    return ReaderAnswer{PixelBuffer(viewWidth, viewHeight, std::move(pixels)), {}, false};
+    const bool hasAlpha = whole && bytes[9] == 1;
+    if (whole ? (size[0] <= 0 || size[1] <= 0 || size[0] > MaxPictureSide || size[1] > MaxPictureSide ||
+                 (long long)size[0] * size[1] > MaxPicturePixels || bytes[9] > 1)
+              : (size[0] != viewWidth || size[1] != viewHeight))
+        return std::nullopt;
+    const std::size_t count = std::size_t(size[0]) * std::size_t(size[1]);
+    if (bytes.size() != header + count * sizeof(TColor) + (hasAlpha ? count : 0)) return std::nullopt;
+    DecodedImage picture{size[0], size[1], PixelVector(count), {}};
+    std::memcpy(picture.pixels.data(), &bytes[header], count * sizeof(TColor));
+    if (hasAlpha) picture.alpha.assign(bytes.begin() + std::ptrdiff_t(header + count * sizeof(TColor)), bytes.end());
+    return ReaderAnswer{std::move(picture), {}, false};
 }

@@ -1,10 +1,12 @@
 // isoparametric-picture EXTENSION VIEW_WIDTH VIEW_HEIGHT [FILE]
+// isoparametric-picture --whole EXTENSION
 //
 // The program's picture reader, started by the program for each picture from
 // outside (PictureReader.h). It reads its standard input to the end first:
 // the parent sets its limits meanwhile, then closes it. Then it opens FILE,
 // or the bytes it read as a file of that extension, fits the picture to a
-// view of that size and writes the answer (ReaderProtocol.h).
+// view of that size and writes the answer (ReaderProtocol.h). With --whole
+// it decodes the bytes it read and answers with the picture as it is.
 
 #include "OpenPicture.h"
 #include "PictureError.h"
@@ -55,17 +57,23 @@ int viewSide(const char* text) {
 int main(int argc, char** argv) {
     // Should the program end, so does its reader.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const bool whole = argc == 3 && std::string(argv[1]) == "--whole";
     const int width = argc >= 4 ? viewSide(argv[2]) : 0, height = argc >= 4 ? viewSide(argv[3]) : 0;
-    if ((argc != 4 && argc != 5) || width == 0 || height == 0) {
-        const char usage[] = "usage: isoparametric-picture EXTENSION VIEW_WIDTH VIEW_HEIGHT [FILE]\n";
+    if (!whole && ((argc != 4 && argc != 5) || width == 0 || height == 0)) {
+        const char usage[] = "usage: isoparametric-picture EXTENSION VIEW_WIDTH VIEW_HEIGHT [FILE]\n"
+                             "       isoparametric-picture --whole EXTENSION\n";
         [[maybe_unused]] const ssize_t written = write(2, usage, sizeof usage - 1);
         return 2;
     }
     std::vector<std::uint8_t> answer;
     try {
         const std::vector<std::uint8_t> input = readInput();
-        const PixelBuffer fitted = argc == 5 ? openPicture(argv[4], width, height) : openPictureBytes(argv[1], input, width, height);
-        answer = pictureAnswer(fitted);
+        if (whole) {
+            answer = wholePictureAnswer(decodePictureBytes(argv[2], input));
+        } else {
+            const PixelBuffer fitted = argc == 5 ? openPicture(argv[4], width, height) : openPictureBytes(argv[1], input, width, height);
+            answer = pictureAnswer(fitted);
+        }
     } catch (const EInvalidGraphic& e) {
         answer = errorAnswer('E', e.what());
     } catch (const std::bad_alloc&) {

@@ -695,7 +695,7 @@ void TForm1::openElementFile(const QString& file) {
     pictureOpening->cancel();
     std::string notice;
     runCommand([&] {
-        const ElementRecord record = ::openElementFile(QFile::encodeName(file).toStdString());
+        const ElementRecord record = Editor.openElementFile(QFile::encodeName(file).toStdString());
         notice = Editor.restore(record);
         jacobianBox->setChecked(record.jacobian);
         naturalLinesBox->setChecked(record.naturalLines);
@@ -789,11 +789,21 @@ void TForm1::copyView(const ViewModel& view) {
 
 void TForm1::pasteIntoReferenceView() {
     pictureOpening->cancel();
-    const QImage image = QGuiApplication::clipboard()->image();
-    if (image.isNull()) {
-        notice_ = "The clipboard holds no picture to paste";
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    std::vector<std::string> offered;
+    if (data)
+        for (const QString& type : data->formats()) offered.push_back(type.toStdString());
+    const ElementEditor::Pasting pasting = ElementEditor::pastingFrom(offered);
+    if (pasting.bytes) {
+        const QByteArray bytes = data->data(pasting.bytes->mimeType);
+        runCommand([&] {
+            pictureOpening->start(Editor.pictureReader, Editor.pastingOf(*pasting.bytes, {bytes.begin(), bytes.end()}),
+                                  "the pasted picture", [this](PictureOpening& opening) { showOpenedPicture(opening); });
+        });
+    } else if (const QImage image = pasting.decoded ? QGuiApplication::clipboard()->image() : QImage(); !image.isNull()) {
+        runCommand([this, &image] { Editor.pastePicture(decodedImageOf(image)); });
+    } else {
+        notice_ = pasting.decoded ? "The clipboard holds no picture to paste" : pasting.refusal;
         updateStatusLine();
-        return;
     }
-    runCommand([this, &image] { Editor.pastePicture(decodedImageOf(image)); });
 }

@@ -7,6 +7,8 @@
 #include "element_geometry.h"
 #include "NodePlacement.h"
 #include "ReadyMadeElements.h"
+#include "support/ScratchFolder.h"
+#include "support/TestPictureReader.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +226,39 @@ TEST_F(ElementEditorTest, APastedPictureBecomesTheReferenceBitmapFittedOverWhite
     EXPECT_TRUE(editor.Image1.bitmap()->pixels().pixels() == grid);  // what the view held stays
 }
 
+// What the clipboard offers decides how it is pasted: the first format Open
+// Picture reads, lossless ones first; a picture this program copied, offered
+// decoded only; or a word on why nothing is pasted.
+TEST_F(ElementEditorTest, AClipboardIsPastedFromTheBestFormatItOffers) {
+    const struct {
+        std::vector<std::string> offered;
+        const char* bytes;  // the MIME type read, or empty
+        bool decoded;
+        const char* refusal;
+    } cases[] = {
+        {{"application/x-qt-image", "image/jpeg", "image/png"}, "image/png", false, ""},
+        {{"image/jpeg", "image/gif"}, "image/gif", false, ""},
+        {{"text/plain", "image/svg+xml"}, "image/svg+xml", false, ""},
+        {{"image/x-bmp"}, "image/x-bmp", false, ""},
+        {{"application/x-qt-image"}, "", true, ""},
+        {{"application/x-qt-image", "image/avif"}, "", false, "The clipboard's picture is in a format Open Picture does not read (image/avif)"},
+        {{"text/plain"}, "", false, "The clipboard holds no picture to paste"},
+        {{}, "", false, "The clipboard holds no picture to paste"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offered.empty() ? "nothing" : c.offered.back());
+        const ElementEditor::Pasting pasting = ElementEditor::pastingFrom(c.offered);
+        EXPECT_EQ(pasting.bytes ? std::string(pasting.bytes->mimeType) : "", c.bytes);
+        EXPECT_EQ(pasting.decoded, c.decoded);
+        EXPECT_EQ(pasting.refusal, c.refusal);
+    }
+    const PictureRequest request = editor.pastingOf({"image/gif", "gif"}, {1, 2, 3});
+    EXPECT_EQ(request.extension, "gif");
+    EXPECT_TRUE(request.path.empty());
+    EXPECT_EQ(request.bytes, (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(request.viewWidth, 400);
+}
+
 }  // namespace
 
 namespace {
@@ -277,7 +312,36 @@ TEST_F(ElementEditorTest, ARestoredRecordShowsTheViewsAsTheyWere) {
     }
 }
 
-// Opened at another density, the nodes scale by the ratio of the view
+// The picture inside an element file is read by the picture reader: it comes
+// back as saved, transparency and all, and a reader that fails names itself.
+TEST_F(ElementEditorTest, AnElementFilesPictureIsReadByThePictureReader) {
+    ElementRecord record;
+    record.nodes = {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}};
+    record.placed = 4;
+    record.viewWidth = record.viewHeight = 400;
+    record.reference = ReferencePattern::Picture;
+    record.pictureIsBitmap = false;
+    record.picture = DecodedImage{3, 2, PixelVector{clRed, clBlue, 0x123456, 0xABCDEF, clWhite, clBlack}, {0, 10, 20, 128, 254, 255}};
+    const std::string path = scratchPath("icon.isoel");
+    saveElementFile(path, record);
+
+    editor.pictureReader = testPictureReader();
+    const ElementRecord read = editor.openElementFile(path);
+    EXPECT_EQ(read.picture.width, 3);
+    EXPECT_EQ(read.picture.height, 2);
+    EXPECT_TRUE(read.picture.pixels == record.picture.pixels);
+    EXPECT_EQ(read.picture.alpha, record.picture.alpha);
+
+    editor.pictureReader = abortingPictureReader();
+    try {
+        editor.openElementFile(path);
+        FAIL();
+    } catch (const EInvalidElementFile& e) {
+        EXPECT_STREQ(e.what(), "Element file: reference.png is not a picture (PNG: the picture reader stopped unexpectedly (Aborted))");
+    }
+}
+
+// Opened at another density, the nodes scale by the ratio of the view// Opened at another density, the nodes scale by the ratio of the view
 // sizes, rounded half to even, and the notice says so.
 TEST_F(ElementEditorTest, ARecordFromAnotherViewSizeScalesItsNodes) {
     ElementRecord record;

@@ -5,6 +5,7 @@
 #include "OpenPicture.h"
 #include "PictureError.h"
 #include "PictureReader.h"
+#include "ReaderProtocol.h"
 #include "support/HostilePictures.h"
 #include "support/PictureWriters.h"
 #include "support/ScratchFolder.h"
@@ -102,6 +103,64 @@ TEST(PictureReaderTest, ThePictureComesBackAsTheProgramFitsItFromAFileOrFromByte
         ASSERT_EQ(read.height(), 400);
         EXPECT_EQ(read.pixels(), inProcess.pixels());
     }
+}
+
+// The picture inside an element file comes back whole: its own size, every
+// pixel and its alpha as the test wrote them, and held to the budget too.
+TEST(PictureReaderTest, AWholePictureComesBackWithItsTransparency) {
+    const RgbaPicture picture = pictureOf(29, 17, [](int x, int y) { return std::array{x * 8, y * 15, 255 - x * 8, (x * 9 + y) % 256}; });
+    const DecodedImage read = decodeWholePictureInChild(testPictureReader(), "png", pngBytes(picture));
+    ASSERT_EQ(read.width, 29);
+    ASSERT_EQ(read.height, 17);
+    ASSERT_EQ(read.alpha.size(), std::size_t(29 * 17));
+    for (std::size_t k = 0; k < read.alpha.size(); ++k) {
+        const std::uint8_t* rgba = &picture.rgba[4 * k];
+        ASSERT_EQ(read.pixels[k], TColor(rgba[0] | rgba[1] << 8 | rgba[2] << 16)) << k;
+        ASSERT_EQ(read.alpha[k], rgba[3]) << k;
+    }
+
+    PictureReader reader = testPictureReader();
+    reader.budget.memory = std::size_t(32) << 20;
+    const RgbaPicture large = pictureOf(3000, 3000, [](int x, int y) { return std::array{x % 256, y % 256, 0, 255}; });
+    const Outcome big = opened(reader, PictureRequest::wholeOf("png", pngBytes(large)));
+    EXPECT_EQ(big.error, "PNG: decoding this picture takes more than 32 MiB of memory");
+}
+
+// An answer that is not what was asked for is no picture, whatever the reader wrote.
+TEST(PictureReaderTest, MalformedAnswersAreRefused) {
+    auto answer = [](char kind, std::int32_t width, std::int32_t height, std::size_t rest) {
+        std::vector<std::uint8_t> bytes(9 + rest);
+        bytes[0] = std::uint8_t(kind);
+        std::memcpy(&bytes[1], &width, 4);
+        std::memcpy(&bytes[5], &height, 4);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        int viewWidth, viewHeight;  // 0 x 0 asks for a whole picture
+    } cases[] = {
+        {"nothing", {}, 2, 2},
+        {"a bitmap one pixel short", answer('P', 2, 2, 15), 2, 2},
+        {"a bitmap for another view", answer('P', 2, 1, 8), 2, 2},
+        {"a whole picture where a bitmap was asked for", answer('D', 2, 2, 1 + 16), 2, 2},
+        {"a bitmap where a whole picture was asked for", answer('P', 2, 2, 16), 0, 0},
+        {"a whole picture of no pixels", answer('D', 0, 5, 1), 0, 0},
+        {"a whole picture past the largest side", answer('D', 20000, 1, 1 + 80000), 0, 0},
+        {"a whole picture with alpha cut short", [&] { auto b = answer('D', 2, 1, 1 + 8 + 1); b[9] = 1; return b; }(), 0, 0},
+        {"an alpha flag that is no flag", [&] { auto b = answer('D', 1, 1, 1 + 4); b[9] = 7; return b; }(), 0, 0},
+        {"an unknown kind", answer('X', 2, 2, 16), 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(readerAnswerOf(c.bytes, c.viewWidth, c.viewHeight));
+    }
+    std::vector<std::uint8_t> good = answer('D', 2, 1, 1 + 8 + 2);
+    good[9] = 1;
+    good[19] = 77;
+    const std::optional<ReaderAnswer> read = readerAnswerOf(good, 0, 0);
+    ASSERT_TRUE(read && read->picture);
+    EXPECT_EQ(read->picture->alpha, (std::vector<std::uint8_t>{0, 77}));
 }
 
 // What needs no child is refused before one starts, as in process.

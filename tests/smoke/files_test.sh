@@ -27,7 +27,7 @@ for file in "${pictures[@]}"; do
   name=${file%.*}
   steps+=(open "$work/$file" snap "open_$name" t4 snap "t4_$name" t8 snap "t8_$name")
 done
-steps+=(open "$work/big.png" t8 snap pasted)
+steps+=(open "$work/big.png" snap pasted_open t8 snap pasted)
 "$render" "$work" "${steps[@]}" >"$work/render.log"
 
 expect_scene() { xsession_expect_scene "$work" "$1" "$2" >/dev/null; }
@@ -89,9 +89,11 @@ print('exact.png lies in the reference square pixel for pixel')
 PY
 echo "Open Picture: PNG, JPEG, GIF, WebP and SVG fitted, and transformed by both elements"
 
-# A paste of the same PNG fits as Open Picture fits it.
+# A paste of the same PNG fits as Open Picture fits it. The picture reader
+# reads it while the window goes on: the transform waits until it shows.
 xclip -selection clipboard -t image/png -i "$work/big.png"
 keys ctrl+v
+expect_scene pasted_open "the pasted PNG"
 xsession_click_button t8
 expect_scene pasted "a pasted PNG, transformed"
 no_error_box "the paste"

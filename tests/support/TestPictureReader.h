@@ -5,3 +5,5 @@
 #include "PictureReader.h"
 
 inline PictureReader testPictureReader() { return {PICTURE_READER, {}}; }
+// One that aborts at once: what is read through it fails with its message.
+inline PictureReader abortingPictureReader() { return {ABORTING_READER, {}}; }

@@ -8,7 +8,9 @@
 #include "support/BmpWriter.h"
 #include "support/ScratchFolder.h"
 #include "support/TestImages.h"
+#include "support/TestPictureReader.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -117,6 +119,46 @@ TEST_F(ClipboardAndDropTest, APasteIsFittedAsOpenPictureFitsIt) {
     QGuiApplication::clipboard()->setImage(image);
     keys(Qt::ControlModifier, Qt::Key_V);
     EXPECT_EQ(bitmapOf(window.Editor.Image1).pixels().pixel(200, 200), clWhite);
+}
+
+// Another program's picture is offered as a file's bytes: they go to the
+// picture reader as a file would, fitted as Open Picture fits that file, and
+// what the reader refuses changes nothing.
+TEST_F(ClipboardAndDropTest, AnotherProgramsPictureIsReadByThePictureReader) {
+    QImage image(30, 20, QImage::Format_ARGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) image.setPixel(x, y, qRgba(8 * x, 12 * y, 255 - 8 * x, x < 5 ? 100 : 255));
+    const PixelBuffer opened = openedAsPng(image, "offered.png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+    auto offer = [](const char* type, const QByteArray& bytes) {
+        auto* data = new QMimeData;
+        data->setData(type, bytes);
+        data->setData("text/plain", "a picture");
+        QGuiApplication::clipboard()->setMimeData(data);
+    };
+
+    click(window.Button6);
+    offer("image/png", png);
+    keys(Qt::ControlModifier, Qt::Key_V);
+    waitForPicture();
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    EXPECT_FALSE(compareImages(opened, bitmapOf(window.Editor.Image1).pixels(), "paste_through_reader"));
+
+    click(window.Button6);
+    const PixelBuffer grid = bitmapOf(window.Editor.Image1).pixels();
+    window.Editor.pictureReader = abortingPictureReader();
+    keys(Qt::ControlModifier, Qt::Key_V);
+    waitForPicture();
+    EXPECT_EQ(errors, (std::vector<std::string>{"PNG: the picture reader stopped unexpectedly (Aborted)"}));
+    EXPECT_FALSE(compareImages(grid, bitmapOf(window.Editor.Image1).pixels(), "paste_refused"));
+
+    errors.clear();
+    offer("image/avif", "not read");
+    keys(Qt::ControlModifier, Qt::Key_V);
+    EXPECT_EQ(status(), "The clipboard's picture is in a format Open Picture does not read (image/avif)");
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(ClipboardAndDropTest, AClipboardWithoutAPictureChangesNothing) {
