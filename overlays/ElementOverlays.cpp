@@ -17,46 +17,6 @@ using namespace overlay_work;
 
 ViewPoint viewPointOf(int width, int height, double x, double y) { return {width / 2.0 + x, height / 2.0 - y}; }
 
-HelperThread::HelperThread() : thread_([this] { serve(); }) {}
-
-HelperThread::~HelperThread() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    changed_.notify_all();
-    thread_.join();
-}
-
-void HelperThread::start(std::function<void()> job) {
-    {
-        std::lock_guard lock(mutex_);
-        job_ = std::move(job);
-        busy_ = true;
-    }
-    changed_.notify_all();
-}
-
-void HelperThread::wait() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !busy_; });
-}
-
-void HelperThread::serve() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || job_; });
-        if (stopping_) return;
-        std::function<void()> job = std::move(job_);
-        job_ = nullptr;
-        lock.unlock();
-        job();
-        lock.lock();
-        busy_ = false;
-        changed_.notify_all();
-    }
-}
-
 void overlay_work::shareOut(const std::vector<std::function<void()>>& first, const std::vector<std::function<void()>>& then,
               HelperThread& helper) {
     std::atomic<std::size_t> nextFirst{0}, nextThen{0};

@@ -10,14 +10,12 @@
 // cells have their centres; pixel (px, py) covers px .. px + 1, py .. py + 1.
 
 #include "Element.h"
+#include "HelperThread.h"
 
 #include <array>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 struct ViewPoint {
@@ -88,29 +86,6 @@ std::uint32_t jacobianColor(double detJ, double largest, int px, int py, int str
 // wide over them, in a near-black ink; where two lines cross, or the
 // segments of one meet, a pixel is covered once, by the stronger. Both aids
 // change at every move of a drag, and their parts are made on two threads.
-// A second thread, kept waiting for work: starting one for every move of a
-// drag would cost a good part of what it saves.
-class HelperThread {
-public:
-    HelperThread();
-    ~HelperThread();
-    HelperThread(const HelperThread&) = delete;
-    HelperThread& operator=(const HelperThread&) = delete;
-
-    // Runs `job` on the helper; wait() returns once it is done. One job at a time.
-    void start(std::function<void()> job);
-    void wait();
-
-private:
-    void serve();
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::function<void()> job_;
-    bool busy_ = false, stopping_ = false;
-    std::thread thread_;  // last: it starts once the rest is ready
-};
-
 class ElementAidPixels {
 public:
     void update(const std::optional<PlacedElement>& shown, int width, int height, double boundaryWidth, bool jacobian,

@@ -5,8 +5,6 @@
 #include <QStaticText>
 
 #include <algorithm>
-#include <map>
-
 #include <cmath>
 
 namespace {
@@ -21,30 +19,29 @@ QColor overWhite(std::uint32_t pixel) {
 
 const QColor Ink(25, 25, 25);
 
-// A text laid out once for its font and kept: the scales' numbers recur
-// from one scale and one node to the next.
-const QStaticText& laidOut(const QString& text, const QFont& font) {
-    static std::map<std::pair<QString, QString>, QStaticText> made;
-    const std::pair key(text, font.key());
-    auto found = made.find(key);
-    if (found == made.end()) {
-        QStaticText laid(text);
-        laid.setTextFormat(Qt::PlainText);
-        laid.prepare(QTransform(), font);
-        found = made.emplace(key, std::move(laid)).first;
-    }
-    return found->second;
-}
-
-// `text` in `box`, centred across it, or from its left; centred down it.
-void drawIn(QPainter& painter, const QRectF& box, const QString& text, bool centred) {
-    const QStaticText& laid = laidOut(text, painter.font());
+// `laid` in `box`, centred across it, or from its left; centred down it.
+void drawIn(QPainter& painter, const QRectF& box, const QStaticText& laid, bool centred) {
     const QSizeF size = laid.size();
     const double x = centred ? box.center().x() - size.width() / 2 : box.left();
     painter.drawStaticText(QPointF(x, box.center().y() - size.height() / 2), laid);
 }
 
 }  // namespace
+
+// A text laid out once for its font and kept: the scales' numbers recur
+// from one scale and one node to the next.
+const QStaticText& ColourScaleBar::laidOut(const QString& text, const QFont& font) const {
+    return texts_.get({text, font.key()}, [&] {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), font);
+        return laid;
+    });
+}
+
+void ColourScaleBar::drawIn(QPainter& painter, const QRectF& box, const QString& text, bool centred) const {
+    ::drawIn(painter, box, laidOut(text, painter.font()), centred);
+}
 
 ColourScaleBar::ColourScaleBar(const QString& accessibleName, const QString& toolTip, QWidget* parent)
     : QWidget(parent), toolTip_(toolTip) {
@@ -71,8 +68,7 @@ void ColourScaleBar::paintEvent(QPaintEvent*) {
     // change back and forth as nodes are chosen.
     const double ratio = devicePixelRatioF();
     const QString key = QString("%1|%2x%3|%4").arg(description_).arg(width()).arg(height()).arg(ratio);
-    auto found = std::find_if(drawn_.begin(), drawn_.end(), [&](const auto& d) { return d.first == key; });
-    if (found == drawn_.end()) {
+    const QPixmap& drawn = drawn_.get(key, [&] {
         QPixmap pixmap(QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio))));
         pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);
@@ -80,12 +76,9 @@ void ColourScaleBar::paintEvent(QPaintEvent*) {
         painter.setFont(font());
         drawScale(painter, *scale_);
         painter.end();
-        constexpr std::size_t Kept = 10;
-        if (drawn_.size() >= Kept) drawn_.erase(drawn_.begin());
-        drawn_.emplace_back(key, std::move(pixmap));
-        found = std::prev(drawn_.end());
-    }
-    QPainter(this).drawPixmap(0, 0, found->second);
+        return pixmap;
+    });
+    QPainter(this).drawPixmap(0, 0, drawn);
 }
 
 void ColourScaleBar::drawScale(QPainter& painter, const ColourScale& scale) const {

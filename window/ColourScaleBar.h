@@ -5,13 +5,15 @@
 // it explains draws nothing.
 
 #include "ColourScales.h"
+#include "RecentlyUsed.h"
 
+#include <QFont>
 #include <QPixmap>
+#include <QStaticText>
 #include <QWidget>
 
 #include <optional>
 #include <utility>
-#include <vector>
 
 class ColourScaleBar : public QWidget {
 public:
@@ -21,14 +23,24 @@ public:
     void setScale(const std::optional<ColourScale>& scale);
     const std::optional<ColourScale>& scale() const { return scale_; }
 
+    // How many laid-out texts and drawings the bar keeps: never more than
+    // their capacity, however many scales it has shown.
+    std::size_t textsKept() const { return texts_.size(); }
+    std::size_t drawingsKept() const { return drawn_.size(); }
+    static constexpr std::size_t TextsKept = 64, DrawingsKept = 10;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void drawScale(QPainter& painter, const ColourScale& scale) const;
+    const QStaticText& laidOut(const QString& text, const QFont& font) const;
+    void drawIn(QPainter& painter, const QRectF& box, const QString& text, bool centred) const;
 
     QString toolTip_;
     std::optional<ColourScale> scale_;
     QString description_;  // what the scale now says, as its screen reader text
-    std::vector<std::pair<QString, QPixmap>> drawn_;  // the last few drawings, by what they show
+    // The last few drawings, by what they show, and their texts.
+    RecentlyUsed<QString, QPixmap> drawn_{DrawingsKept};
+    mutable RecentlyUsed<std::pair<QString, QString>, QStaticText> texts_{TextsKept};
 };

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <set>
+
 namespace {
 
 class ShapeFunctionPlotTest : public testing::Test, protected WindowFixture {
@@ -185,6 +187,35 @@ TEST_F(ShapeFunctionPlotTest, TheScalesMarkThePinnedPoint) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.elementScaleBar->scale()->marker);
     EXPECT_FALSE(window.jacobianScaleBar->scale()->marker);
+}
+
+}  // namespace
+
+namespace {
+
+// With Jacobian on, every move of a drag gives the scale new numbers: the
+// bar keeps a bounded number of laid-out texts and drawings however long
+// the drag.
+TEST_F(ShapeFunctionPlotTest, TheScalesKeepBoundedCachesThroughALongDrag) {
+    curvedEightNodeElement();
+    window.jacobianBox->setChecked(true);
+    QCoreApplication::processEvents();
+    using namespace element_presses;
+    const int middle = window.Editor.Image2.Width() / 2;
+    const TPoint node5 = CurvedEightNodeElement[1];
+    const int x = middle + node5.X, y = middle - node5.Y;
+    send(window, windowPositionOf(window, x, y), Qt::LeftButton, QEvent::MouseButtonPress, nextTimestamp());
+    std::set<std::string> descriptions;
+    for (int dy = 1; dy <= 120; ++dy) {
+        send(window, windowPositionOf(window, x, y + dy), Qt::LeftButton, QEvent::MouseMove, nextTimestamp(), Qt::LeftButton);
+        window.jacobianScaleBar->grab();  // painted, as a screen would
+        descriptions.insert(window.jacobianScaleBar->accessibleDescription().toStdString());
+    }
+    send(window, windowPositionOf(window, x, y + 120), Qt::LeftButton, QEvent::MouseButtonRelease, nextTimestamp());
+    ASSERT_GT(descriptions.size(), ColourScaleBar::DrawingsKept * 2) << "the drag did not change the scale's numbers";
+    EXPECT_LE(window.jacobianScaleBar->textsKept(), ColourScaleBar::TextsKept);
+    EXPECT_LE(window.jacobianScaleBar->drawingsKept(), ColourScaleBar::DrawingsKept);
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
