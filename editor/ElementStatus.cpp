@@ -41,10 +41,15 @@ std::string roleOf(const NaturalNode& node) {
 }  // namespace
 
 std::string elementViewText(const std::optional<PlacedElement>& shown, int width, int height, int px, int py) {
+    if (!shown || !shown->complete()) return elementViewText(shown, width, height, px, py, {});
+    const TPoint c = PixelToCentred(width, height, px, py);
+    return elementViewText(shown, width, height, px, py, shown->element.preimagesOf(c.X, c.Y));
+}
+
+std::string elementViewText(const std::optional<PlacedElement>& shown, int width, int height, int px, int py,
+                            std::span<const NaturalPoint> found) {
     std::string text = pixelText(width, height, px, py);
     if (!shown || !shown->complete()) return text;
-    const TPoint c = PixelToCentred(width, height, px, py);
-    const std::vector<NaturalPoint> found = shown->element.preimagesOf(c.X, c.Y);
     if (found.empty()) return text + ": outside the element";
     // More than a fold's two: a part of the square collapses onto the point.
     if (found.size() > 2) return text + ": the element collapses here, many (\u03BE, \u03B7) map to this point";
@@ -58,8 +63,11 @@ std::string elementViewText(const std::optional<PlacedElement>& shown, int width
 }
 
 std::string referenceViewText(int width, int height, int px, int py) {
+    return referenceViewText(width, height, px, py, referenceSquarePointAt(width, height, px, py));
+}
+
+std::string referenceViewText(int width, int height, int px, int py, std::optional<NaturalPoint> q) {
     std::string text = pixelText(width, height, px, py);
-    const std::optional<NaturalPoint> q = referenceSquarePointAt(width, height, px, py);
     if (!q) return text + ": outside the reference square";
     return text + ": (\u03BE, \u03B7) = " + naturalPair(q->xi, q->eta, 3);
 }

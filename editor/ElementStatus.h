@@ -7,6 +7,7 @@
 #include "Element.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 // The pointer over the element view's pixel (px, py) of a view of the given
@@ -14,10 +15,14 @@
 // complete, every (xi, eta) the element maps there with det J, in px^2 and
 // as how much it stretches the reference square (detJRatio).
 std::string elementViewText(const std::optional<PlacedElement>& shown, int width, int height, int px, int py);
+// The same with the preimages found already.
+std::string elementViewText(const std::optional<PlacedElement>& shown, int width, int height, int px, int py,
+                            std::span<const NaturalPoint> preimages);
 
 // The pointer over the reference view: the pixel, its centred coordinates,
 // and (xi, eta) inside the reference square.
 std::string referenceViewText(int width, int height, int px, int py);
+std::string referenceViewText(int width, int height, int px, int py, std::optional<NaturalPoint> at);
 
 // Otherwise: what the next press places, or the element's validity, on an
 // element view `viewWidth` pixels wide.

@@ -1,17 +1,22 @@
 #include "StatusLine.h"
 
 #include "ElementStatus.h"
+#include "element_geometry.h"
 
-std::string statusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer) {
+#include <vector>
+
+std::string statusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer,
+                           std::span<const NaturalPoint> under) {
     const std::optional<PlacedElement> shown = editor.shownElement();
     if (std::optional<GrabbedNode> node = editor.grabbedNode(); node && shown)
         return dragText(*shown, node->index, editor.liveTransformWaits(), editor.Image2.Width());
     if (!notice.empty()) return notice;
     switch (pointer.over) {
         case PointerPlace::Over::ElementView:
-            return elementViewText(shown, editor.Image2.Width(), editor.Image2.Height(), pointer.px, pointer.py);
+            return elementViewText(shown, editor.Image2.Width(), editor.Image2.Height(), pointer.px, pointer.py, under);
         case PointerPlace::Over::ReferenceView:
-            return referenceViewText(editor.Image1.Width(), editor.Image1.Height(), pointer.px, pointer.py);
+            return referenceViewText(editor.Image1.Width(), editor.Image1.Height(), pointer.px, pointer.py,
+                                     under.empty() ? std::nullopt : std::optional(under.front()));
         case PointerPlace::Over::Elsewhere:
             break;
     }
@@ -22,4 +27,16 @@ std::string statusLineText(const ElementEditor& editor, const std::string& notic
         return "Now place an element on the right: Draw 4 NodePoly or Draw 8 NodePoly, then click its nodes";
     }
     return elementStateText(shown, editor.Image2.Width());
+}
+
+std::string statusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer) {
+    std::vector<NaturalPoint> under;
+    const std::optional<PlacedElement> shown = editor.shownElement();
+    if (pointer.over == PointerPlace::Over::ReferenceView) {
+        if (auto q = referenceSquarePointAt(editor.Image1.Width(), editor.Image1.Height(), pointer.px, pointer.py)) under = {*q};
+    } else if (pointer.over == PointerPlace::Over::ElementView && shown && shown->complete()) {
+        const TPoint c = PixelToCentred(editor.Image2.Width(), editor.Image2.Height(), pointer.px, pointer.py);
+        under = shown->element.preimagesOf(c.X, c.Y);
+    }
+    return statusLineText(editor, notice, pointer, under);
 }

@@ -4,6 +4,7 @@
 
 #include "ElementEditor.h"
 
+#include <span>
 #include <string>
 
 // Where the pointer is: over one of the views, at a pixel of it, or elsewhere.
@@ -11,10 +12,16 @@ struct PointerPlace {
     enum class Over { Elsewhere, ElementView, ReferenceView };
     Over over = Over::Elsewhere;
     int px = 0, py = 0;
+    bool operator==(const PointerPlace&) const = default;
 };
 
 // The first that applies: the node being dragged; a notice of what the last
 // copy or paste did; the pointer over the element view, or over the
 // reference view; and otherwise what the next press places or whether the
 // element is valid, or, before any element, what to do first.
+// `under` holds the natural points under the pointer, as the session found
+// them: the reference square's (xi, eta), or the element's preimages.
+std::string statusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer,
+                           std::span<const NaturalPoint> under);
+// The same, finding the points under the pointer itself.
 std::string statusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer);

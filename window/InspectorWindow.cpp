@@ -493,8 +493,10 @@ void InspectorWindow::showPoints(const std::vector<PointInspection>& points, con
 
 const PointInspection* InspectorWindow::shownPoint() const {
     if (points_.empty()) return nullptr;
-    return &points_[std::size_t(std::max(0, preimage->currentIndex()))];
+    return &points_[std::size_t(preimageShown())];
 }
+
+int InspectorWindow::preimageShown() const { return std::max(0, preimage->currentIndex()); }
 
 void InspectorWindow::fillTables() {
     const PointInspection* p = shownPoint();

@@ -32,6 +32,8 @@ public:
     void showPoints(const std::vector<PointInspection>& points, const QString& where);
     // The point whose values the tables show and Copy copies.
     const PointInspection* shownPoint() const;
+    // Which of several preimages that is.
+    int preimageShown() const;
     // The Quality page for the complete element the element view shows,
     // or none; worked out again only when the element changed.
     void showQuality(const std::optional<Element>& element);

@@ -216,35 +216,14 @@ void TForm1::addShapeFunctionMenu(QMenu* viewMenu) {
     });
 }
 
-void TForm1::placeReadyMade(const ReadyMadeElement& element) {
-    runCommand([&] {
-        const std::vector<TPoint> nodes = readyMadeNodesFor(element, Editor.Image2.Width());
-        Editor.placeElement(*element.kind, nodes);
-    });
-    // What it is and, from the status line's usual text, whether it is valid.
-    notice_ = std::string(element.name) + ": " + elementStateText(Editor.shownElement(), Editor.Image2.Width());
-    updateStatusLine();
-}
+void TForm1::placeReadyMade(const ReadyMadeElement& element) { answer(session.placeReadyMade(element)); }
 
-void TForm1::transformShownElement() {
-    const std::optional<PlacedElement> shown = Editor.shownElement();
-    if (!shown) {
-        notice_ = "No element to transform yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly";
-        updateStatusLine();
-        return;
-    }
-    if (&shown->element.kind() == &FourNodeQuad)
-        Button1Click();
-    else if (&shown->element.kind() == &EightNodeQuad)
-        Button3Click();
-    else
-        runCommand([this] { Editor.transformNineNodes(); });
-}
+void TForm1::transformShownElement() { answer(session.transformShownElement()); }
 
 void TForm1::showNodeCoordinates() {
     const std::optional<PlacedElement> shown = Editor.shownElement();
     if (!shown) {
-        notice_ = "No element yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly";
+        session.notice = "No element yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly";
         updateStatusLine();
         return;
     }
@@ -253,10 +232,7 @@ void TForm1::showNodeCoordinates() {
     delete nodeCoordinates;
     nodeCoordinates = new NodeCoordinatesDialog(
         this, rows, [this](TPoint p) { return Editor.insideElementView(p); },
-        [this](const std::vector<TPoint>& nodes) {
-            const bool live = liveTransformBox->isChecked();
-            runCommand([&] { Editor.setElementNodes(nodes, live); });
-        });
+        [this](const std::vector<TPoint>& nodes) { answer(session.setElementNodes(nodes)); });
     nodeCoordinates->show();
 }
 

@@ -73,17 +73,18 @@ struct BoxOnForm {
     QCheckBox* TForm1::*box;
     const char* caption;  // UTF-8
     QRect geometry;
-    bool isAid;
+    bool AidSwitches::*aid;  // what it switches
+    bool isAid;              // drawn over the views
     const char* toolTip;
 };
 const BoxOnForm FormBoxes[] = {
-    {&TForm1::jacobianBox, "Jacobian", {24, 461, 95, 25}, true,
+    {&TForm1::jacobianBox, "Jacobian", {24, 461, 95, 25}, &AidSwitches::jacobian, true,
      "Shades det J over the element: pale where it is small, green where it is largest, striped where it is 0 or less"},
-    {&TForm1::naturalLinesBox, "\u03BE, \u03B7 lines", {123, 461, 95, 25}, true,
+    {&TForm1::naturalLinesBox, "\u03BE, \u03B7 lines", {123, 461, 95, 25}, &AidSwitches::naturalLines, true,
      "Draws the images of the lines \u03BE = -1, -0.8, ..., 1 and \u03B7 = -1, -0.8, ..., 1 on the element"},
-    {&TForm1::nodeNumbersBox, "Node numbers", {222, 461, 110, 25}, true,
+    {&TForm1::nodeNumbersBox, "Node numbers", {222, 461, 110, 25}, &AidSwitches::nodeNumbers, true,
      "Numbers the nodes on the element, and on the reference square where each click goes"},
-    {&TForm1::liveTransformBox, "Live transform", {336, 461, 110, 25}, false,
+    {&TForm1::liveTransformBox, "Live transform", {336, 461, 110, 25}, &AidSwitches::liveTransform, false,
      "While a node is dragged, the picture follows it"},
 };
 
@@ -126,7 +127,7 @@ std::optional<FileAnswer> askWithFileDialog(QWidget* parent, const FileQuestion&
 
 }  // namespace
 
-TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize), askForFile(askWithFileDialog) {
+TForm1::TForm1() : session(DesignViewSize, DesignViewSize), askForFile(askWithFileDialog) {
     setWindowTitle("Isoparametric element and Shape Function (finite element method)");
     setFont(designFont());
     QPalette palette = this->palette();
@@ -180,8 +181,9 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize), askForFile(askWithFil
         describe(box, QString::fromUtf8(b.caption), b.toolTip);
         setTabOrder(previous, box);
         previous = box;
-        if (!b.isAid) continue;
-        connect(box, &QCheckBox::toggled, this, [this] {
+        connect(box, &QCheckBox::toggled, this, [this, aid = b.aid, isAid = b.isAid](bool on) {
+            session.aids.*aid = on;
+            if (!isAid) return;
             Image1Widget->update();
             Image2Widget->update();
             updateColourScales();
@@ -206,6 +208,14 @@ TForm1::TForm1() : Editor(DesignViewSize, DesignViewSize), askForFile(askWithFil
     Image2Widget->installEventFilter(this);
 
     buildMenus();
+    connect(jacobianAtPointerAction, &QAction::toggled, this, [this](bool on) {
+        session.aids.jacobianAtPointer = on;
+        repaintAids();
+    });
+    connect(gaussPointsAction, &QAction::toggled, this, [this](bool on) {
+        session.aids.gaussPoints = on;
+        repaintAids();
+    });
     // Until there is a step to take back or do again.
     undoAction->setEnabled(false);
     redoAction->setEnabled(false);
@@ -250,34 +260,27 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
     pointer_ = event->scenePosition();
-    notice_.clear();
+    session.notice.clear();
     if (Editor.grabbedNode() && event->buttons() != Qt::NoButton) {
         const QPoint pixel = Image2Widget->devicePixelAt(event->scenePosition());
-        const bool live = liveTransformBox->isChecked();
-        // The plot over the moved element is made on the helper thread while
-        // the command redraws the view.
-        if (const std::optional<Element> moved = plottedNode_ ? Editor.elementAfterDragTo(pixel.x(), pixel.y()) : std::nullopt)
-            elementPlot_.beginOnElement(*moved, plottedNode_, Editor.Image2.Width(), Editor.Image2.Height(),
-                                        Image2Widget->devicePixelRatioF());
-        runCommand([&] { Editor.dragNodeTo(pixel.x(), pixel.y(), live); });
+        aidPixels_.beginDragTo(session, pixel.x(), pixel.y(), Image2Widget->devicePixelRatioF());
+        runCommand([&] { Editor.dragNodeTo(pixel.x(), pixel.y(), session.aids.liveTransform); });
         return;
     }
     updateStatusLine();
-    if (jacobianAtPointerAction && jacobianAtPointerAction->isChecked()) showJacobianAtPointer();
+    if (session.aids.jacobianAtPointer) showJacobianAtPointer();
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
-    if (!Editor.grabbedNode()) return;
-    Editor.releaseNode();
-    commitStep();
+    if (Editor.grabbedNode()) answer(session.releaseNode());
 }
 
 void TForm1::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     pointer_.reset();
     updateStatusLine();
-    if (jacobianAtPointerAction && jacobianAtPointerAction->isChecked()) showJacobianAtPointer();
+    if (session.aids.jacobianAtPointer) showJacobianAtPointer();
 }
 
 // A dropped file loads as "Load Image" loads the file chosen in its dialog.
@@ -301,7 +304,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         togglePin();
         return;
     }
-    if (event->key() == Qt::Key_Escape && pinned_) {
+    if (event->key() == Qt::Key_Escape && session.pinned()) {
         unpin();
         return;
     }
@@ -310,7 +313,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == inspector) {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) showInspectorChanges();
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            session.inspector.open = event->type() == QEvent::Show;
+            showInspectorChanges();
+        }
         return QWidget::eventFilter(watched, event);
     }
     if (watched == Image2Widget && event->type() == QEvent::KeyPress && elementViewKey(static_cast<QKeyEvent*>(event)))
@@ -345,8 +351,7 @@ bool TForm1::elementViewKey(QKeyEvent* event) {
         default: return false;
     }
     if (!Editor.selectedNode()) return false;
-    const bool live = liveTransformBox->isChecked();
-    runCommand([&] { Editor.nudgeSelectedNode(dx, dy, live); });
+    runCommand([&] { Editor.nudgeSelectedNode(dx, dy, session.aids.liveTransform); });
     return true;
 }
 
@@ -359,46 +364,20 @@ PointerPlace TForm1::pointerPlace() const {
 }
 
 void TForm1::updateStatusLine() {
-    const PointerPlace place = pointerPlace();
-    statusLine->setText(QString::fromStdString(statusLineText(Editor, notice_, place)));
-    updateInspector(place);
+    session.pointerAt(pointerPlace());
+    statusLine->setText(QString::fromStdString(session.statusLine()));
+    updateInspector();
 }
 
-namespace {
-
-// The natural points under the pointer, and what to call them.
-std::pair<std::vector<NaturalPoint>, QString> pointsUnder(const ElementEditor& editor, const PlacedElement& shown, PointerPlace place) {
-    const QString pixel = QString("pixel (%1, %2)").arg(place.px).arg(place.py);
-    switch (place.over) {
-        case PointerPlace::Over::ReferenceView: {
-            std::vector<NaturalPoint> points = referencePointsAt(editor.Image1.Width(), editor.Image1.Height(), place.px, place.py);
-            return {points, points.empty() ? "The pointer is on the reference view outside the square" : "Under the pointer: reference view, " + pixel};
-        }
-        case PointerPlace::Over::ElementView: {
-            std::vector<NaturalPoint> points = elementPointsAt(shown.element, editor.Image2.Width(), editor.Image2.Height(), place.px, place.py);
-            return {points, points.empty() ? "The pointer is on the element view outside the element" : "Under the pointer: element view, " + pixel};
-        }
-        case PointerPlace::Over::Elsewhere: break;
-    }
-    return {{}, "Point at either view, or pin a point with P"};
-}
-
-}  // namespace
-
-void TForm1::updateInspector(PointerPlace place) {
+void TForm1::updateInspector() {
     if (!inspector || !inspector->isVisible()) return;
     const std::optional<PlacedElement> shown = Editor.shownElement();
     const std::optional<Element> complete = shown && shown->complete() ? std::optional(shown->element) : std::nullopt;
     inspector->showQuality(complete);
     inspector->showIntegration(complete);
-    if (!shown || !shown->complete()) {
-        inspector->showPoints({}, "No complete element yet: the inspector follows the element the element view shows");
-        return;
-    }
-    auto [points, where] = pinned_ ? std::pair(*pinned_, QString("Pinned (P or Escape unpins)")) : pointsUnder(Editor, *shown, place);
-    std::vector<PointInspection> inspected;
-    for (const NaturalPoint& q : points) inspected.push_back(inspectPoint(shown->element, q.xi, q.eta, Editor.Image2.Width()));
-    inspector->showPoints(inspected, where);
+    const InspectedPoints inspected = session.inspectedPoints();
+    inspector->showPoints(inspected.points, QString::fromStdString(inspected.where));
+    session.inspector.preimage = inspector->preimageShown();
 }
 
 void TForm1::showInspector() {
@@ -419,70 +398,53 @@ void TForm1::showInspector() {
     inspector->raise();
 }
 
+void TForm1::takeInspectorSettings() {
+    if (!inspector) return;
+    session.inspector.rule = inspector->rule();
+    session.inspector.material = inspector->material();
+    session.inspector.shownMode = inspector->shownMode();
+    session.inspector.preimage = inspector->preimageShown();
+}
+
 void TForm1::showInspectorChanges() {
+    takeInspectorSettings();
     repaintAids();
     updateStatusLine();
     updateColourScales();
 }
 
 void TForm1::togglePin() {
-    if (pinned_) {
-        unpin();
-        return;
-    }
-    const std::optional<PlacedElement> shown = Editor.shownElement();
-    if (!shown || !shown->complete()) return;
-    std::vector<NaturalPoint> points = pointsUnder(Editor, *shown, pointerPlace()).first;
-    if (points.empty()) return;
-    pinned_ = std::move(points);
-    showInspectorChanges();
+    session.pointerAt(pointerPlace());
+    if (session.togglePin()) showInspectorChanges();
 }
 
 void TForm1::unpin() {
-    if (!pinned_) return;
-    pinned_.reset();
-    showInspectorChanges();
+    if (session.unpin()) showInspectorChanges();
 }
 
-int TForm1::gaussRule() const { return inspector ? inspector->rule() : 2; }
+int TForm1::gaussRule() const { return session.inspector.rule; }
 
 void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
-    if (const std::optional<ShapeFunctionChoice> choice = shapeFunctionChoice(Editor.shownElement(), plottedNode_)) {
-        const int width = Editor.Image1.Width(), height = Editor.Image1.Height();
-        paintShapeFunctionPlot(painter, ratio, referencePlot_.onReferenceSquare(choice, width, height, ratio), plottedNodeOnReference(*choice, width, height));
-    }
-    if (nodeNumbersBox->isChecked())
-        paintReferenceNodes(painter, ratio, Editor.shownElement(), Editor.Image1.Width(), Editor.Image1.Height());
-    if (gaussPointsAction && gaussPointsAction->isChecked() && Editor.shownElement())
-        paintGaussPoints(painter, ratio, gaussPointsOnReference(gaussRule(), Editor.Image1.Width(), Editor.Image1.Height()));
-    for (const NaturalPoint& q : jacobianAtPointerPoints())
-        paintReferenceFrame(painter, ratio, q.xi, q.eta, Editor.Image1.Width(), Editor.Image1.Height());
-    if (pinned_ && inspector && inspector->isVisible()) {
-        const double half = ReferenceSquareSide / 2.0;
-        for (const NaturalPoint& q : *pinned_)
-            paintPinnedPoint(painter, ratio, q.xi * half, q.eta * half, Editor.Image1.Width(), Editor.Image1.Height());
-    }
+    const ReferenceViewAids aids = referenceViewAids(session, aidPixels_, ratio);
+    const int width = Editor.Image1.Width(), height = Editor.Image1.Height();
+    if (aids.plot) paintShapeFunctionPlot(painter, ratio, *aids.plot, aids.plottedNode);
+    if (aids.nodeNumbers) paintReferenceNodes(painter, ratio, aids.shown, width, height);
+    if (!aids.gaussPoints.empty()) paintGaussPoints(painter, ratio, aids.gaussPoints);
+    for (const NaturalPoint& q : aids.jacobianFrames) paintReferenceFrame(painter, ratio, q.xi, q.eta, width, height);
+    for (const MappedPoint& at : aids.pinned) paintPinnedPoint(painter, ratio, at.x, at.y, width, height);
 }
 
 void TForm1::plotShapeFunction(int node) {
-    plottedNode_ = std::clamp(node, 0, MaxElementNodes);
-    for (std::size_t k = 0; k < shapeFunctionActions.size(); ++k) shapeFunctionActions[k]->setChecked(int(k) == plottedNode_);
+    session.aids.plottedNode = std::clamp(node, 0, MaxElementNodes);
+    for (std::size_t k = 0; k < shapeFunctionActions.size(); ++k) shapeFunctionActions[k]->setChecked(int(k) == session.aids.plottedNode);
     showChanges();
 }
 
 void TForm1::updateColourScales() {
-    const std::optional<PlacedElement> shown = Editor.shownElement();
-    // The pinned point's values, marked on the scales while the inspector shows them.
-    const PointInspection* pinned = pinned_ && inspector && inspector->isVisible() ? inspector->shownPoint() : nullptr;
-    const std::optional<ShapeFunctionChoice> choice = shapeFunctionChoice(shown, plottedNode_);
-    std::optional<double> pinnedN;
-    if (pinned && choice) pinnedN = pinned->N[std::size_t(plottedNode_ - 1)];
-    referenceScaleBar->setScale(choice ? std::optional(shapeFunctionScale(plottedNode_, pinnedN)) : std::nullopt);
-    const bool complete = shown && shown->complete();
-    elementScaleBar->setScale(choice && complete ? std::optional(shapeFunctionScale(plottedNode_, pinnedN)) : std::nullopt);
-    jacobianScaleBar->setScale(jacobianBox->isChecked() && complete
-                                   ? std::optional(jacobianScale(shown->element, pinned ? std::optional(pinned->detJ) : std::nullopt))
-                                   : std::nullopt);
+    const ColourScalesShown scales = colourScalesShown(session);
+    referenceScaleBar->setScale(scales.reference);
+    elementScaleBar->setScale(scales.element);
+    jacobianScaleBar->setScale(scales.jacobian);
 }
 
 void TForm1::showJacobianAtPointer() { repaintAids(); }
@@ -492,123 +454,45 @@ void TForm1::repaintAids() {
     Image2Widget->update();
 }
 
-std::vector<NaturalPoint> TForm1::jacobianAtPointerPoints() const {
-    if (!jacobianAtPointerAction || !jacobianAtPointerAction->isChecked()) return {};
-    const std::optional<PlacedElement> shown = Editor.shownElement();
-    if (!shown || !shown->complete()) return {};
-    return pointsUnder(Editor, *shown, pointerPlace()).first;
-}
-
-void TForm1::paintPinnedPoints(QPainter& painter, double ratio) {
-    const std::optional<PlacedElement> element = Editor.shownElement();
-    if (!pinned_ || !inspector || !inspector->isVisible() || !element || !element->complete()) return;
-    for (const NaturalPoint& q : *pinned_) {
-        const MappedPoint at = element->element.map(q.xi, q.eta);
-        paintPinnedPoint(painter, ratio, at.x, at.y, Editor.Image2.Width(), Editor.Image2.Height());
-    }
-}
-
-// The shading under the lines, and the numbers over both.
+// The plot under the shading and lines, which read over it; the numbers over both.
 void TForm1::paintElementOverlay(QPainter& painter, double ratio) {
-    paintElementAids(painter, ratio);
-    if (const std::optional<PlacedElement> shown = Editor.shownElement(); shown && shown->complete()) {
-        const int width = Editor.Image2.Width(), height = Editor.Image2.Height();
-        if (gaussPointsAction && gaussPointsAction->isChecked())
-            paintGaussDisks(painter, ratio, gaussDisksOnElement(shown->element, gaussRule(), width, height));
-        if (inspector && inspector->isVisible())
-            if (const std::optional<std::vector<double>> mode = inspector->shownMode())
-                paintDisplacedElement(painter, ratio, displacedElement(shown->element, *mode, width, height));
-    }
-    if (const std::vector<NaturalPoint> points = jacobianAtPointerPoints(); !points.empty()) {
-        const Element element = Editor.shownElement()->element;
-        for (const NaturalPoint& q : points)
-            paintJacobianFrame(painter, ratio, jacobianFrameAt(element, q.xi, q.eta), Editor.Image2.Width(), Editor.Image2.Height());
-    }
-    paintPinnedPoints(painter, ratio);
-}
-
-void TForm1::paintElementAids(QPainter& painter, double ratio) {
-    const bool jacobian = jacobianBox->isChecked(), lines = naturalLinesBox->isChecked(), numbers = nodeNumbersBox->isChecked();
-    const std::optional<int> selected = Editor.selectedNode();
-    const std::optional<PlacedElement> element = Editor.shownElement();
+    const ElementViewAids aids = elementViewAids(session, aidPixels_, ratio);
     const int width = Editor.Image2.Width(), height = Editor.Image2.Height();
-    // The plot under the other aids: the shading and lines read over it.
-    if (shapeFunctionChoice(element, plottedNode_) && element->complete())
-        paintShapeFunctionPlot(painter, ratio, elementPlot_.onElement(element, plottedNode_, width, height, ratio),
-                               plottedNodeOnElement(element->element, plottedNode_, width, height));
-    if (!jacobian && !lines && !numbers && !selected) return;
-    if (selected && element)
-        paintSelectedNode(painter, ratio, element->element.node(*selected), Editor.Image2.Width(), Editor.Image2.Height());
-    if (!jacobian && !lines && !numbers) return;
-    if (paintsVectors(painter))
-        paintElementAidsAsVectors(painter, ratio, element, width, height, jacobian, lines);
-    else
-        paintElementAidPixels(painter, ratio, elementAids_, element, width, height, jacobian, lines);
-    if (numbers) paintElementNodeNumbers(painter, ratio, element, width, height);
+    if (aids.plot) paintShapeFunctionPlot(painter, ratio, *aids.plot, aids.plottedNode);
+    if (aids.selectedNode) paintSelectedNode(painter, ratio, *aids.selectedNode, width, height);
+    if (aids.jacobian || aids.lines || aids.numbers) {
+        if (paintsVectors(painter))
+            paintElementAidsAsVectors(painter, ratio, aids.shown, width, height, aids.jacobian, aids.lines);
+        else
+            paintElementAidPixels(painter, ratio, aidPixels_.elementAids, aids.shown, width, height, aids.jacobian, aids.lines);
+    }
+    if (aids.numbers) paintElementNodeNumbers(painter, ratio, aids.shown, width, height);
+    if (!aids.gaussDisks.empty()) paintGaussDisks(painter, ratio, aids.gaussDisks);
+    if (!aids.displacedMode.empty()) paintDisplacedElement(painter, ratio, aids.displacedMode);
+    for (const JacobianFrame& frame : aids.jacobianFrames) paintJacobianFrame(painter, ratio, frame, width, height);
+    for (const MappedPoint& at : aids.pinned) paintPinnedPoint(painter, ratio, at.x, at.y, width, height);
 }
 
 void TForm1::fitViewsToDensity() {
-    const double ratio = devicePixelRatioF();
-    const int side = int(std::lround(DesignViewSize * ratio));
-    Editor.Image1.setSize(side, side);
-    Editor.Image2.setSize(side, side);
+    const int side = int(std::lround(DesignViewSize * devicePixelRatioF()));
+    session.resizeViews(side, side);
     showChanges();
 }
 
-namespace {
+void TForm1::runCommand(const std::function<void()>& command) { answer(session.run(command)); }
 
-// What the error box says of a failure of `work`; nothing when it succeeds.
-std::optional<QString> failureOf(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const std::exception& e) {
-        return QString::fromStdString(errorBoxText(e.what()));
-    } catch (...) {
-        return QString("An unexpected error occurred.");
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-void TForm1::runCommand(const std::function<void()>& command) {
-    notice_.clear();
-    std::optional<QString> failure = failureOf(command);
-    // A failed command may have drawn part of its picture: that is a step too.
-    if (!Editor.grabbedNode()) {
-        const std::optional<QString> unrecorded = failureOf([this] { History.commit(); });
-        if (!failure) failure = unrecorded;
-    }
+void TForm1::answer(const std::optional<std::string>& failure) {
     showChanges();
-    if (failure) showError(QCoreApplication::applicationName(), *failure);
+    if (failure) showError(QCoreApplication::applicationName(), QString::fromStdString(*failure));
 }
 
-void TForm1::commitStep() { runCommand([] {}); }
-
-void TForm1::undo() { stepThroughHistory(&EditHistory::undo); }
-void TForm1::redo() { stepThroughHistory(&EditHistory::redo); }
-
-void TForm1::stepThroughHistory(bool (EditHistory::*step)()) {
-    Editor.releaseNode();
-    runCommand([this, step] { (History.*step)(); });
-}
+void TForm1::undo() { answer(session.undo()); }
+void TForm1::redo() { answer(session.redo()); }
 
 void TForm1::showChanges() {
-    const AidInputs now{jacobianBox->isChecked(), naturalLinesBox->isChecked(), nodeNumbersBox->isChecked(),
-                        Editor.shownElement(), Editor.selectedNode(), plottedNode_};
-    // The reference view's aids show the element's kind and how far it is
-    // placed, not where its nodes are: a drag leaves them as they are.
-    auto referenceAid = [](const AidInputs& a) {
-        return std::tuple(a.shown ? &a.shown->element.kind() : nullptr, a.shown ? a.shown->placed : 0, a.plottedNode);
-    };
-    const bool plotted = now.plottedNode || aidInputs_.plottedNode;
-    // The Gauss disks and a shown mode follow the element too.
-    const bool integration = (gaussPointsAction && gaussPointsAction->isChecked()) || (inspector && inspector->shownMode());
-    if ((now.nodeNumbers || plotted) && referenceAid(now) != referenceAid(aidInputs_)) Image1Widget->update();
-    if ((now.jacobian || now.naturalLines || now.nodeNumbers || now.selected || aidInputs_.selected || plotted || integration) &&
-        !(now == aidInputs_))
-        Image2Widget->update();
-    aidInputs_ = now;
+    const AidRepaints::Views views = repaints_.since(session);
+    if (views.reference) Image1Widget->update();
+    if (views.element) Image2Widget->update();
     if (undoAction) undoAction->setEnabled(History.canUndo());
     if (redoAction) redoAction->setEnabled(History.canRedo());
     Image1Widget->showChanges();
@@ -693,25 +577,18 @@ void TForm1::openElement() {
 
 void TForm1::openElementFile(const QString& file) {
     pictureOpening->cancel();
-    std::string notice;
-    runCommand([&] {
-        const ElementRecord record = Editor.openElementFile(QFile::encodeName(file).toStdString());
-        notice = Editor.restore(record);
-        jacobianBox->setChecked(record.jacobian);
-        naturalLinesBox->setChecked(record.naturalLines);
-        nodeNumbersBox->setChecked(record.nodeNumbers);
-        elementFile_ = file;
-        if (notice.empty()) notice = "Opened " + QFileInfo(file).fileName().toStdString();
-    });
-    notice_ = notice;
-    updateStatusLine();
+    const std::optional<std::string> failure = session.openElementFile(QFile::encodeName(file).toStdString());
+    jacobianBox->setChecked(session.aids.jacobian);
+    naturalLinesBox->setChecked(session.aids.naturalLines);
+    nodeNumbersBox->setChecked(session.aids.nodeNumbers);
+    answer(failure);
 }
 
 void TForm1::saveElement() {
-    if (elementFile_.isEmpty())
+    if (session.documentPath().empty())
         saveElementAs();
     else
-        saveElementTo(elementFile_);
+        saveElementTo(QFile::decodeName(session.documentPath().c_str()));
 }
 
 void TForm1::saveElementAs() {
@@ -727,26 +604,7 @@ void TForm1::saveElementAs() {
     saveElementTo(file);
 }
 
-void TForm1::saveElementTo(const QString& file) {
-    std::optional<ElementRecord> record = Editor.record();
-    if (!record) {
-        notice_ = "No element to save yet: start one with Draw 4 NodePoly or Draw 8 NodePoly";
-        updateStatusLine();
-        return;
-    }
-    record->jacobian = jacobianBox->isChecked();
-    record->naturalLines = naturalLinesBox->isChecked();
-    record->nodeNumbers = nodeNumbersBox->isChecked();
-    bool saved = false;
-    runCommand([&] {
-        saveElementFile(QFile::encodeName(file).toStdString(), *record);
-        saved = true;
-    });
-    if (!saved) return;
-    elementFile_ = file;
-    notice_ = "Saved " + QFileInfo(file).fileName().toStdString();
-    updateStatusLine();
-}
+void TForm1::saveElementTo(const QString& file) { answer(session.saveElementFile(QFile::encodeName(file).toStdString())); }
 
 void TForm1::exportView(bool element) {
     const std::optional<FileAnswer> answer = askForFile(
@@ -762,13 +620,13 @@ void TForm1::exportView(bool element) {
         exported = true;
     });
     if (!exported) return;
-    notice_ = "Exported " + QFileInfo(file).fileName().toStdString();
+    session.notice = "Exported " + QFileInfo(file).fileName().toStdString();
     updateStatusLine();
 }
 
 void TForm1::copyViewAsShown() {
     QGuiApplication::clipboard()->setImage(Image2Widget->shownImage());
-    notice_ = "Copied the element view as shown";
+    session.notice = "Copied the element view as shown";
     updateStatusLine();
 }
 
@@ -779,11 +637,11 @@ void TForm1::copyView(const ViewModel& view) {
     } else if (const DecodedImage* picture = view.otherPicture()) {
         QGuiApplication::clipboard()->setImage(imageOf(*picture));
     } else {
-        notice_ = reference ? "The reference view holds no bitmap to copy" : "The element view holds no bitmap to copy";
+        session.notice = reference ? "The reference view holds no bitmap to copy" : "The element view holds no bitmap to copy";
         updateStatusLine();
         return;
     }
-    notice_ = reference ? "Copied the reference view" : "Copied the element view";
+    session.notice = reference ? "Copied the reference view" : "Copied the element view";
     updateStatusLine();
 }
 
@@ -803,7 +661,7 @@ void TForm1::pasteIntoReferenceView() {
     } else if (const QImage image = pasting.decoded ? QGuiApplication::clipboard()->image() : QImage(); !image.isNull()) {
         runCommand([this, &image] { Editor.pastePicture(decodedImageOf(image)); });
     } else {
-        notice_ = pasting.decoded ? "The clipboard holds no picture to paste" : pasting.refusal;
+        session.notice = pasting.decoded ? "The clipboard holds no picture to paste" : pasting.refusal;
         updateStatusLine();
     }
 }

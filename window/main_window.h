@@ -4,11 +4,8 @@
 // views, six buttons and four check boxes; the file dialogs; and the one
 // path by which a failing command reaches the user.
 
-#include "EditHistory.h"
-#include "ElementEditor.h"
-#include "ElementOverlays.h"
-#include "ShapeFunctionPlot.h"
-#include "StatusLine.h"
+#include "Session.h"
+#include "ViewAids.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,8 +58,10 @@ public:
     TForm1();
     ~TForm1() override;
 
-    ElementEditor Editor;  // the views' pictures and the commands
-    EditHistory History{Editor};  // Edit > Undo and Redo
+    // What the window shows and runs: every decision is the session's.
+    Session session;
+    ElementEditor& Editor = session.editor;  // the views' pictures and the commands
+    EditHistory& History = session.history;  // Edit > Undo and Redo
 
     // Below the menu bar: the design's client area, whose controls keep the
     // design's positions in it.
@@ -161,7 +160,7 @@ public:
     // View > Shape Function: the node whose N is plotted over both views
     // (1 .. n), or 0 for none, as at start; its menu's items, None first.
     void plotShapeFunction(int node);
-    int plottedNode() const { return plottedNode_; }
+    int plottedNode() const { return session.aids.plottedNode; }
     std::vector<QAction*> shapeFunctionActions;
     // Under the check boxes, beside the views: the colour scales of the
     // Jacobian shading and of the shape-function plot on each view, each
@@ -205,9 +204,10 @@ private:
     // command line is refused first when it names no regular file.
     void startOpeningPicture(const QString& file, bool dropped);
     void showOpenedPicture(PictureOpening& opening);
-    void stepThroughHistory(bool (EditHistory::*step)());
-    // Ends the step under way; a failure (no memory to keep it) is shown.
-    void commitStep();
+    // Shows what changed, then the failure of the step, if any.
+    void answer(const std::optional<std::string>& failure);
+    // The inspector's settings, as its widgets now hold them.
+    void takeInspectorSettings();
 
     bool elementViewKey(QKeyEvent* event);
     void addReadyMadeMenu(QMenu* elementMenu);
@@ -228,34 +228,12 @@ private:
     // Where the pointer is over the views.
     PointerPlace pointerPlace() const;
     // The inspector's point: the pinned one, or the pointer's.
-    void updateInspector(PointerPlace place);
+    void updateInspector();
     // What the check boxes switch on, over each view.
     void paintReferenceOverlay(QPainter& painter, double ratio);
     void paintElementOverlay(QPainter& painter, double ratio);
-    void paintElementAids(QPainter& painter, double ratio);
-    // The natural points "Jacobian at pointer" draws J at: none while it is off.
-    std::vector<NaturalPoint> jacobianAtPointerPoints() const;
-    // The inspector's pinned point, on either view while the inspector is open.
-    void paintPinnedPoints(QPainter& painter, double ratio);
 
     std::optional<QPointF> pointer_;  // in the window, while it is over the window and not over a control
-    // The inspector's pinned point, as (xi, eta): each preimage of the pixel
-    // it was pinned at, so that it stays on the element while nodes move.
-    std::optional<std::vector<NaturalPoint>> pinned_;
-    // A word on what the last copy or paste did, shown until the pointer
-    // moves or the next command.
-    std::string notice_;
-    QString elementFile_;  // where Save Element saves, once known
-    // What the aids over each view were last drawn from.
-    struct AidInputs {
-        bool jacobian = false, naturalLines = false, nodeNumbers = false;
-        std::optional<PlacedElement> shown;
-        std::optional<int> selected;  // the keyboard's node, ringed
-        int plottedNode = 0;
-        bool operator==(const AidInputs&) const = default;
-    };
-    AidInputs aidInputs_;
-    ElementAidPixels elementAids_;  // the element view's shading and lines, kept between paints
-    int plottedNode_ = 0;
-    ShapeFunctionPixels referencePlot_, elementPlot_;  // kept between paints
+    AidPixels aidPixels_;    // the aids' pixels, kept between paints
+    AidRepaints repaints_;   // which views' aids to paint again
 };

@@ -1,0 +1,185 @@
+#include "Session.h"
+
+#include "ElementStatus.h"
+#include "ErrorBoxText.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+// What the error box says of a failure of `work`; nothing when it succeeds.
+std::optional<std::string> failureOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        return errorBoxText(e.what());
+    } catch (...) {
+        return std::string("An unexpected error occurred.");
+    }
+    return std::nullopt;
+}
+
+bool complete(const std::optional<PlacedElement>& shown) { return shown && shown->complete(); }
+
+}  // namespace
+
+std::string fileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+Session::Session(int viewWidth, int viewHeight) : editor(viewWidth, viewHeight) {}
+
+std::optional<std::string> Session::run(const std::function<void()>& command) {
+    notice.clear();
+    ++revision_;
+    std::optional<std::string> failure = failureOf(command);
+    // A failed command may have drawn part of its picture: that is a step too.
+    if (!editor.grabbedNode()) {
+        const std::optional<std::string> unrecorded = failureOf([this] { history.commit(); });
+        if (!failure) failure = unrecorded;
+    }
+    return failure;
+}
+
+std::optional<std::string> Session::releaseNode() {
+    editor.releaseNode();
+    return run([] {});
+}
+
+std::optional<std::string> Session::undo() {
+    editor.releaseNode();
+    return run([this] { history.undo(); });
+}
+
+std::optional<std::string> Session::redo() {
+    editor.releaseNode();
+    return run([this] { history.redo(); });
+}
+
+void Session::resizeViews(int width, int height) {
+    editor.Image1.setSize(width, height);
+    editor.Image2.setSize(width, height);
+    ++revision_;
+}
+
+void Session::pointerAt(PointerPlace place) { pointer_ = place; }
+
+const std::vector<NaturalPoint>& Session::pointsUnderPointer() const {
+    if (pointerPoints_ && pointerPoints_->place == pointer_ && pointerPoints_->revision == revision_) return pointerPoints_->points;
+    std::vector<NaturalPoint> points;
+    const PointerPlace place = pointer_;
+    if (place.over == PointerPlace::Over::ReferenceView) {
+        points = referencePointsAt(editor.Image1.Width(), editor.Image1.Height(), place.px, place.py);
+    } else if (place.over == PointerPlace::Over::ElementView) {
+        if (const std::optional<PlacedElement> shown = editor.shownElement(); complete(shown))
+            points = elementPointsAt(shown->element, editor.Image2.Width(), editor.Image2.Height(), place.px, place.py);
+    }
+    pointerPoints_ = PointerPoints{place, revision_, std::move(points)};
+    return pointerPoints_->points;
+}
+
+bool Session::togglePin() {
+    if (pinned_) return unpin();
+    if (!complete(editor.shownElement()) || pointer_.over == PointerPlace::Over::Elsewhere) return false;
+    const std::vector<NaturalPoint>& points = pointsUnderPointer();
+    if (points.empty()) return false;
+    pinned_ = points;
+    return true;
+}
+
+bool Session::unpin() {
+    if (!pinned_) return false;
+    pinned_.reset();
+    return true;
+}
+
+InspectedPoints Session::inspectedPoints() const {
+    const std::optional<PlacedElement> shown = editor.shownElement();
+    if (!complete(shown)) return {{}, "No complete element yet: the inspector follows the element the element view shows"};
+    InspectedPoints inspected;
+    const std::vector<NaturalPoint>& points = pinned_ ? *pinned_ : pointsUnderPointer();
+    for (const NaturalPoint& q : points) inspected.points.push_back(inspectPoint(shown->element, q.xi, q.eta, editor.Image2.Width()));
+    const std::string pixel = "pixel (" + std::to_string(pointer_.px) + ", " + std::to_string(pointer_.py) + ")";
+    if (pinned_) {
+        inspected.where = "Pinned (P or Escape unpins)";
+    } else if (pointer_.over == PointerPlace::Over::ReferenceView) {
+        inspected.where = points.empty() ? "The pointer is on the reference view outside the square" : "Under the pointer: reference view, " + pixel;
+    } else if (pointer_.over == PointerPlace::Over::ElementView) {
+        inspected.where = points.empty() ? "The pointer is on the element view outside the element" : "Under the pointer: element view, " + pixel;
+    } else {
+        inspected.where = "Point at either view, or pin a point with P";
+    }
+    return inspected;
+}
+
+std::optional<PointInspection> Session::pinnedPointShown() const {
+    if (!pinned_ || !inspector.open) return std::nullopt;
+    InspectedPoints inspected = inspectedPoints();
+    if (inspected.points.empty()) return std::nullopt;
+    const std::size_t k = std::size_t(std::clamp(inspector.preimage, 0, int(inspected.points.size()) - 1));
+    return std::move(inspected.points[k]);
+}
+
+std::vector<NaturalPoint> Session::jacobianAtPointerPoints() const {
+    if (!aids.jacobianAtPointer || !complete(editor.shownElement())) return {};
+    return pointsUnderPointer();
+}
+
+std::string Session::statusLine() const { return statusLineText(editor, notice, pointer_, pointsUnderPointer()); }
+
+std::optional<std::string> Session::transformShownElement() {
+    const std::optional<PlacedElement> shown = editor.shownElement();
+    if (!shown) {
+        notice = "No element to transform yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly";
+        return std::nullopt;
+    }
+    return run([this, &kind = shown->element.kind()] { editor.transform(kind, editor.Image1); });
+}
+
+std::optional<std::string> Session::placeReadyMade(const ReadyMadeElement& element) {
+    std::optional<std::string> failure = run([&] { editor.placeElement(*element.kind, readyMadeNodesFor(element, editor.Image2.Width())); });
+    // What it is and, from the status line's usual text, whether it is valid.
+    notice = std::string(element.name) + ": " + elementStateText(editor.shownElement(), editor.Image2.Width());
+    return failure;
+}
+
+std::optional<std::string> Session::setElementNodes(const std::vector<TPoint>& nodes) {
+    return run([&] { editor.setElementNodes(nodes, aids.liveTransform); });
+}
+
+std::optional<std::string> Session::openElementFile(const std::string& path) {
+    std::string opened;
+    std::optional<std::string> failure = run([&] {
+        const ElementRecord record = editor.openElementFile(path);
+        opened = editor.restore(record);
+        aids.jacobian = record.jacobian;
+        aids.naturalLines = record.naturalLines;
+        aids.nodeNumbers = record.nodeNumbers;
+        documentPath_ = path;
+        if (opened.empty()) opened = "Opened " + fileNameOf(path);
+    });
+    notice = opened;
+    return failure;
+}
+
+std::optional<std::string> Session::saveElementFile(const std::string& path) {
+    std::optional<ElementRecord> record = editor.record();
+    if (!record) {
+        notice = "No element to save yet: start one with Draw 4 NodePoly or Draw 8 NodePoly";
+        return std::nullopt;
+    }
+    record->jacobian = aids.jacobian;
+    record->naturalLines = aids.naturalLines;
+    record->nodeNumbers = aids.nodeNumbers;
+    bool saved = false;
+    std::optional<std::string> failure = run([&] {
+        ::saveElementFile(path, *record);
+        saved = true;
+    });
+    if (!saved) return failure;
+    documentPath_ = path;
+    notice = "Saved " + fileNameOf(path);
+    return failure;
+}

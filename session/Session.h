@@ -1,0 +1,131 @@
+#pragma once
+
+// The program as the window drives it, without any toolkit: the editor and
+// its edit history with the rule of what makes a step, the aids that are
+// on, the pointer and the natural points under it, the inspector's point,
+// the element file the document is, and the word the status line says. The
+// window turns each of its events into one call here and paints what the
+// session tells it (ViewAids).
+
+#include "EditHistory.h"
+#include "ElementEditor.h"
+#include "ElementIntegration.h"
+#include "PointInspection.h"
+#include "ReadyMadeElements.h"
+#include "StatusLine.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The aids' switches, all off at start.
+struct AidSwitches {
+    bool jacobian = false, naturalLines = false, nodeNumbers = false;
+    bool liveTransform = false;  // a drag shows the element's transform
+    bool jacobianAtPointer = false, gaussPoints = false;
+    int plottedNode = 0;  // the shape function plotted, 1 .. 9, or none
+    bool operator==(const AidSwitches&) const = default;
+};
+
+// What the inspector's settings add to the views.
+struct InspectorSettings {
+    bool open = false;  // while it is not, nothing pinned is drawn
+    int rule = 2;       // the Gauss rule's points a side
+    Material material;
+    std::optional<std::vector<double>> shownMode;  // a mode drawn displaced
+    int preimage = 0;  // which of several preimages its tables show
+};
+
+// The points the inspector shows, and what to call them.
+struct InspectedPoints {
+    std::vector<PointInspection> points;
+    std::string where;
+};
+
+class Session {
+public:
+    Session(int viewWidth, int viewHeight);
+
+    ElementEditor editor;
+    EditHistory history{editor};
+    AidSwitches aids;
+    InspectorSettings inspector;
+    // A word on what the last copy, paste or file command did; shown by
+    // the status line until the pointer moves or the next command.
+    std::string notice;
+
+    // Runs a command to its end or to its first error, and returns the error
+    // box's text for that. What it drew stays, and is a step for undo
+    // either way, unless a node is held: a drag is one step, ended when the
+    // node is let go (releaseNode).
+    std::optional<std::string> run(const std::function<void()>& command);
+    std::optional<std::string> releaseNode();
+    // A drag in progress ends first, as a step of its own.
+    std::optional<std::string> undo();
+    std::optional<std::string> redo();
+    // Goes up with every command and resize: what was worked out from the
+    // element or the views before is then stale.
+    std::uint64_t revision() const { return revision_; }
+    // The views' size in device pixels, for the window's screen.
+    void resizeViews(int width, int height);
+
+    // The pointer's place; the natural points under it are worked out once
+    // for each place and element, whoever asks.
+    void pointerAt(PointerPlace place);
+    PointerPlace pointer() const { return pointer_; }
+    // Over the reference view, its (xi, eta) inside the square; over the
+    // complete element, every preimage of the pixel; else none.
+    const std::vector<NaturalPoint>& pointsUnderPointer() const;
+
+    // P pins the points under the pointer for the inspector, or unpins
+    // them; false when nothing changed. Pinned by (xi, eta), they stay on
+    // the element while its nodes move.
+    bool togglePin();
+    bool unpin();
+    const std::optional<std::vector<NaturalPoint>>& pinned() const { return pinned_; }
+    // The pinned points, or those under the pointer, as the inspector shows them.
+    InspectedPoints inspectedPoints() const;
+    // The one of them whose values its tables show and the scales mark,
+    // while a point is pinned and the inspector is open.
+    std::optional<PointInspection> pinnedPointShown() const;
+    // The natural points Jacobian at Pointer draws J at.
+    std::vector<NaturalPoint> jacobianAtPointerPoints() const;
+
+    std::string statusLine() const;
+
+    // Element > Transform: the element the element view shows, by its own
+    // kind's transform; a notice when there is none yet.
+    std::optional<std::string> transformShownElement();
+    // Element > Ready-made: placed, and named with its validity.
+    std::optional<std::string> placeReadyMade(const ReadyMadeElement& element);
+    // Typed coordinates for the shown element's table.
+    std::optional<std::string> setElementNodes(const std::vector<TPoint>& nodes);
+
+    // File > Open Element and Save Element without their dialogs. An opened
+    // file sets the aids it saved, becomes the document and is named in
+    // the notice; a saved one becomes the document.
+    std::optional<std::string> openElementFile(const std::string& path);
+    std::optional<std::string> saveElementFile(const std::string& path);
+    // The element file Save Element saves to; empty until one is known.
+    const std::string& documentPath() const { return documentPath_; }
+
+private:
+    void pointsUnderPointerChanged() const;
+
+    std::uint64_t revision_ = 0;
+    PointerPlace pointer_;
+    std::optional<std::vector<NaturalPoint>> pinned_;
+    std::string documentPath_;
+    // The points under the pointer, for the place and revision they were found at.
+    struct PointerPoints {
+        PointerPlace place;
+        std::uint64_t revision = 0;
+        std::vector<NaturalPoint> points;
+    };
+    mutable std::optional<PointerPoints> pointerPoints_;
+};
+
+// The file's name without its folder, as notices name it.
+std::string fileNameOf(const std::string& path);

@@ -1,0 +1,100 @@
+#include "ViewAids.h"
+
+namespace {
+
+bool complete(const std::optional<PlacedElement>& shown) { return shown && shown->complete(); }
+
+// The inspector's pinned points, drawn while it is open.
+bool showsPinned(const Session& session) { return session.pinned() && session.inspector.open; }
+
+}  // namespace
+
+void AidPixels::beginDragTo(const Session& session, int x, int y, double density) {
+    const int node = session.aids.plottedNode;
+    if (!node) return;
+    if (const std::optional<Element> moved = session.editor.elementAfterDragTo(x, y))
+        elementPlot.beginOnElement(*moved, node, session.editor.Image2.Width(), session.editor.Image2.Height(), density);
+}
+
+ReferenceViewAids referenceViewAids(const Session& session, AidPixels& pixels, double density) {
+    const ElementEditor& editor = session.editor;
+    const int width = editor.Image1.Width(), height = editor.Image1.Height();
+    ReferenceViewAids aids;
+    aids.shown = editor.shownElement();
+    if (const std::optional<ShapeFunctionChoice> choice = shapeFunctionChoice(aids.shown, session.aids.plottedNode)) {
+        aids.plot = &pixels.referencePlot.onReferenceSquare(choice, width, height, density);
+        aids.plottedNode = plottedNodeOnReference(*choice, width, height);
+    }
+    aids.nodeNumbers = session.aids.nodeNumbers;
+    if (session.aids.gaussPoints && aids.shown) aids.gaussPoints = gaussPointsOnReference(session.inspector.rule, width, height);
+    aids.jacobianFrames = session.jacobianAtPointerPoints();
+    if (showsPinned(session)) {
+        const double half = ReferenceSquareSide / 2.0;
+        for (const NaturalPoint& q : *session.pinned()) aids.pinned.push_back({q.xi * half, q.eta * half});
+    }
+    return aids;
+}
+
+ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, double density) {
+    const ElementEditor& editor = session.editor;
+    const int width = editor.Image2.Width(), height = editor.Image2.Height();
+    ElementViewAids aids;
+    aids.shown = editor.shownElement();
+    const int node = session.aids.plottedNode;
+    // The plot under the other aids: the shading and lines read over it.
+    if (shapeFunctionChoice(aids.shown, node) && aids.shown->complete()) {
+        aids.plot = &pixels.elementPlot.onElement(aids.shown, node, width, height, density);
+        aids.plottedNode = plottedNodeOnElement(aids.shown->element, node, width, height);
+    }
+    if (const std::optional<int> selected = editor.selectedNode(); selected && aids.shown)
+        aids.selectedNode = aids.shown->element.node(*selected);
+    aids.jacobian = session.aids.jacobian;
+    aids.lines = session.aids.naturalLines;
+    aids.numbers = session.aids.nodeNumbers;
+    if (complete(aids.shown)) {
+        const Element& element = aids.shown->element;
+        if (session.aids.gaussPoints) aids.gaussDisks = gaussDisksOnElement(element, session.inspector.rule, width, height);
+        if (session.inspector.open && session.inspector.shownMode)
+            aids.displacedMode = displacedElement(element, *session.inspector.shownMode, width, height);
+        for (const NaturalPoint& q : session.jacobianAtPointerPoints()) aids.jacobianFrames.push_back(jacobianFrameAt(element, q.xi, q.eta));
+        if (showsPinned(session))
+            for (const NaturalPoint& q : *session.pinned()) aids.pinned.push_back(element.map(q.xi, q.eta));
+    }
+    return aids;
+}
+
+ColourScalesShown colourScalesShown(const Session& session) {
+    const std::optional<PlacedElement> shown = session.editor.shownElement();
+    const int node = session.aids.plottedNode;
+    // The pinned point's values, marked on the scales while the inspector shows them.
+    const std::optional<PointInspection> pinned = session.pinnedPointShown();
+    const std::optional<ShapeFunctionChoice> choice = shapeFunctionChoice(shown, node);
+    std::optional<double> pinnedN;
+    if (pinned && choice) pinnedN = pinned->N[std::size_t(node - 1)];
+    ColourScalesShown scales;
+    if (choice) scales.reference = shapeFunctionScale(node, pinnedN);
+    if (choice && complete(shown)) scales.element = shapeFunctionScale(node, pinnedN);
+    if (session.aids.jacobian && complete(shown))
+        scales.jacobian = jacobianScale(shown->element, pinned ? std::optional(pinned->detJ) : std::nullopt);
+    return scales;
+}
+
+AidRepaints::Views AidRepaints::since(const Session& session) {
+    const std::optional<PlacedElement> shown = session.editor.shownElement();
+    const Seen now{session.aids,
+                   session.revision(),
+                   shown ? &shown->element.kind() : nullptr,
+                   shown ? shown->placed : 0,
+                   session.editor.selectedNode(),
+                   session.aids.gaussPoints || (session.inspector.open && session.inspector.shownMode)};
+    const Seen before = seen_.value_or(Seen{});
+    seen_ = now;
+    const AidSwitches& a = now.aids;
+    const bool plotted = a.plottedNode || before.aids.plottedNode;
+    Views views;
+    views.reference = (a.nodeNumbers || plotted) &&
+                      std::tuple(now.kind, now.placed, a.plottedNode) != std::tuple(before.kind, before.placed, before.aids.plottedNode);
+    views.element = (a.jacobian || a.naturalLines || a.nodeNumbers || now.selected || before.selected || plotted || now.integration) &&
+                    !(now == before);
+    return views;
+}

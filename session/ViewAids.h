@@ -1,0 +1,85 @@
+#pragma once
+
+// What the aids draw over each view, in the order they are drawn, and which
+// colour scales show with which marks: all worked out from the session, so
+// that the window only paints it. Nothing here touches a view's bitmap.
+
+#include "ColourScales.h"
+#include "ElementOverlays.h"
+#include "IntegrationAids.h"
+#include "PointInspection.h"
+#include "Session.h"
+#include "ShapeFunctionPlot.h"
+
+#include <optional>
+#include <vector>
+
+// The pixels the aids keep from one paint to the next: the shape-function
+// fields and the element's shading and lines. The density is the views'
+// device pixels per point, which the contours and lines are as wide as.
+class AidPixels {
+public:
+    // A drag's next move to pixel (x, y): the plot over the moved element
+    // is begun on the helper thread while the command redraws the view,
+    // from the same inputs the paint then asks for.
+    void beginDragTo(const Session& session, int x, int y, double density);
+
+    ShapeFunctionPixels referencePlot, elementPlot;
+    ElementAidPixels elementAids;
+};
+
+// Over the reference view, bottom to top.
+struct ReferenceViewAids {
+    const OverlayPixels* plot = nullptr;  // the shape function, and its node ringed
+    ViewPoint plottedNode;
+    bool nodeNumbers = false;  // the square, its nodes and their numbers
+    std::optional<PlacedElement> shown;
+    std::vector<ViewPoint> gaussPoints;
+    std::vector<NaturalPoint> jacobianFrames;  // Jacobian at Pointer's circles
+    std::vector<MappedPoint> pinned;           // centred
+};
+ReferenceViewAids referenceViewAids(const Session& session, AidPixels& pixels, double density);
+
+// Over the element view, bottom to top.
+struct ElementViewAids {
+    const OverlayPixels* plot = nullptr;
+    ViewPoint plottedNode;
+    std::optional<TPoint> selectedNode;  // the keyboard's, ringed
+    bool jacobian = false, lines = false, numbers = false;
+    std::optional<PlacedElement> shown;
+    std::vector<GaussDisk> gaussDisks;
+    std::vector<std::vector<ViewPoint>> displacedMode;
+    std::vector<JacobianFrame> jacobianFrames;
+    std::vector<MappedPoint> pinned;
+};
+ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, double density);
+
+// The scales under the views: the plot on each view, and the shading, each
+// while its aid draws something, marked with the pinned point's value.
+struct ColourScalesShown {
+    std::optional<ColourScale> reference, jacobian, element;
+};
+ColourScalesShown colourScalesShown(const Session& session);
+
+// Which views' aids need painting again since the last call: the reference
+// view's show the element's kind and how far it is placed, not where its
+// nodes are, so a drag leaves them as they are.
+class AidRepaints {
+public:
+    struct Views {
+        bool reference = false, element = false;
+    };
+    Views since(const Session& session);
+
+private:
+    struct Seen {
+        AidSwitches aids;
+        std::uint64_t revision = 0;
+        const ElementKind* kind = nullptr;
+        int placed = 0;
+        std::optional<int> selected;
+        bool integration = false;
+        bool operator==(const Seen&) const = default;
+    };
+    std::optional<Seen> seen_;
+};
