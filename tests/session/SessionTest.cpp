@@ -1,0 +1,183 @@
+// The session's decisions without a display: what makes a step, the points
+// under the pointer and the inspector's, the element file as the document,
+// and which element Transform transforms.
+
+#include "NodePlacement.h"
+#include "Session.h"
+#include "support/ScratchFolder.h"
+#include "support/TestPictureReader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+class SessionTest : public testing::Test {
+protected:
+    void SetUp() override {
+        resetElementState();
+        session.history.restart();
+        session.editor.pictureReader = testPictureReader();
+    }
+    Session session{400, 400};
+    // A 200 x 100 rectangle centred on the view, counter-clockwise from the
+    // lower left: the map is x = 100 xi, y = 50 eta, so det J = 5000.
+    void placeRectangle() {
+        session.run([this] { session.editor.Button5Click(); });
+        for (auto [x, y] : {std::pair{100, 250}, {300, 250}, {300, 150}, {100, 150}})
+            session.run([this, x, y] { session.editor.Image2MouseDown(x, y); });
+    }
+    std::vector<TPoint> shownNodes() const {
+        const std::optional<PlacedElement> shown = session.editor.shownElement();
+        std::vector<TPoint> nodes;
+        for (int k = 0; shown && k < shown->element.nodeCount(); ++k) nodes.push_back(shown->element.node(k));
+        return nodes;
+    }
+};
+
+// A failed command that drew is a step; nothing is committed while a node
+// is held, and the whole drag is one step; undo first ends a drag.
+TEST_F(SessionTest, TheStepRule) {
+    placeRectangle();
+    session.run([this] { session.editor.Image1.setNonBitmapPicture(DecodedImage{}); });
+    const PixelVector nodesDrawn = session.editor.Image2.bitmap()->pixels().pixels();
+    const std::size_t drawn = session.history.steps();
+    // The eight-node transform clears the element view, then fails: the
+    // reference view holds no bitmap to sample.
+    const std::optional<std::string> failure = session.run([this] { session.editor.Button3Click(); });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(session.history.steps(), drawn + 1) << "what a failed command drew is a step";
+    EXPECT_FALSE(session.undo());
+    EXPECT_TRUE(session.editor.Image2.bitmap()->pixels().pixels() == nodesDrawn);
+
+    placeRectangle();
+    const std::vector<TPoint> placed = shownNodes();
+    ASSERT_EQ(placed.size(), 4u);
+    const std::size_t before = session.history.steps();
+    ASSERT_TRUE(session.editor.grabNodeNear(300, 150));
+    for (int y : {140, 130, 120}) EXPECT_FALSE(session.run([this, y] { session.editor.dragNodeTo(300, y, false); }));
+    EXPECT_EQ(session.history.steps(), before) << "committed while the node was held";
+    EXPECT_FALSE(session.releaseNode());
+    EXPECT_EQ(session.history.steps(), before + 1) << "the drag is one step";
+    EXPECT_EQ(shownNodes()[2], (TPoint{100, 80}));
+
+    // Undo during a drag: the drag ends as a step, and is what is taken back.
+    ASSERT_TRUE(session.editor.grabNodeNear(100, 150));
+    session.run([this] { session.editor.dragNodeTo(90, 140, false); });
+    EXPECT_FALSE(session.undo());
+    EXPECT_FALSE(session.editor.grabbedNode());
+    EXPECT_EQ(shownNodes()[3], placed[3]);
+    EXPECT_EQ(shownNodes()[2], (TPoint{100, 80}));
+    EXPECT_FALSE(session.undo());
+    EXPECT_EQ(shownNodes(), placed);
+}
+
+// Over the reference view the pixel's (xi, eta) inside the square; over
+// the element every preimage; found once for a place and a command.
+TEST_F(SessionTest, ThePointsUnderThePointer) {
+    session.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});
+    ASSERT_EQ(session.pointsUnderPointer().size(), 1u);
+    EXPECT_DOUBLE_EQ(session.pointsUnderPointer()[0].xi, 50.0 / 100);   // centred x = 250 - 200
+    EXPECT_DOUBLE_EQ(session.pointsUnderPointer()[0].eta, 30.0 / 100);  // centred y = 200 - 170
+    session.pointerAt({PointerPlace::Over::ReferenceView, 10, 10});
+    EXPECT_TRUE(session.pointsUnderPointer().empty());
+
+    placeRectangle();
+    session.pointerAt({PointerPlace::Over::ElementView, 260, 220});  // centred (60, -20)
+    const std::vector<NaturalPoint>* found = &session.pointsUnderPointer();
+    ASSERT_EQ(found->size(), 1u);
+    EXPECT_NEAR((*found)[0].xi, 0.6, 1e-12);
+    EXPECT_NEAR((*found)[0].eta, -0.4, 1e-12);
+    EXPECT_EQ(&session.pointsUnderPointer(), found);
+    EXPECT_EQ(session.statusLine(),
+              "Pixel (260, 220), centred (60, \u221220): (\u03BE, \u03B7) = (0.600, \u22120.400), det J = 5000 px\u00B2 (stretched by 0.50)");
+    // A command may have moved the element: the points are found again.
+    ASSERT_TRUE(session.editor.grabNodeNear(300, 150));
+    session.run([this] { session.editor.dragNodeTo(300, 150, false); });
+    session.releaseNode();
+    EXPECT_NEAR(session.pointsUnderPointer().at(0).xi, 0.6, 1e-12);
+}
+
+// What the inspector shows: the pointer's points, or the pinned ones,
+// named; the pinned one stays where it was pinned in (xi, eta).
+TEST_F(SessionTest, TheInspectedPointsAndThePin) {
+    EXPECT_EQ(session.inspectedPoints().where, "No complete element yet: the inspector follows the element the element view shows");
+    EXPECT_FALSE(session.togglePin());
+    placeRectangle();
+    session.pointerAt({});
+    EXPECT_EQ(session.inspectedPoints().where, "Point at either view, or pin a point with P");
+    session.pointerAt({PointerPlace::Over::ElementView, 10, 10});
+    EXPECT_EQ(session.inspectedPoints().where, "The pointer is on the element view outside the element");
+    EXPECT_FALSE(session.togglePin()) << "nothing under the pointer to pin";
+    session.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});
+    const InspectedPoints under = session.inspectedPoints();
+    EXPECT_EQ(under.where, "Under the pointer: reference view, pixel (250, 170)");
+    ASSERT_EQ(under.points.size(), 1u);
+    EXPECT_DOUBLE_EQ(under.points[0].x, 50);  // x = 100 xi
+    EXPECT_DOUBLE_EQ(under.points[0].y, 15);  // y = 50 eta
+    EXPECT_DOUBLE_EQ(under.points[0].detJ, 5000);
+
+    ASSERT_TRUE(session.togglePin());
+    session.pointerAt({});
+    EXPECT_EQ(session.inspectedPoints().where, "Pinned (P or Escape unpins)");
+    EXPECT_FALSE(session.pinnedPointShown()) << "shown only while the inspector is open";
+    session.inspector.open = true;
+    ASSERT_TRUE(session.pinnedPointShown());
+    EXPECT_DOUBLE_EQ(session.pinnedPointShown()->xi, 0.5);
+    EXPECT_TRUE(session.unpin());
+    EXPECT_FALSE(session.unpin());
+}
+
+// Saved and opened again without a dialog: the aids it saved come back, the
+// file is the document and the notices name it; a broken file changes nothing.
+TEST_F(SessionTest, OpeningAndSavingTheDocument) {
+    EXPECT_FALSE(session.saveElementFile(scratchPath("none.isoel")));
+    EXPECT_EQ(session.notice, "No element to save yet: start one with Draw 4 NodePoly or Draw 8 NodePoly");
+    EXPECT_EQ(session.documentPath(), "");
+
+    placeRectangle();
+    session.aids.jacobian = session.aids.nodeNumbers = true;
+    const std::string path = scratchPath("rectangle.isoel");
+    EXPECT_FALSE(session.saveElementFile(path));
+    EXPECT_EQ(session.notice, "Saved rectangle.isoel");
+    EXPECT_EQ(session.documentPath(), path);
+
+    resetElementState();
+    Session opened(400, 400);
+    opened.editor.pictureReader = testPictureReader();
+    EXPECT_FALSE(opened.openElementFile(path));
+    EXPECT_EQ(opened.notice, "Opened rectangle.isoel");
+    EXPECT_EQ(opened.documentPath(), path);
+    EXPECT_TRUE(opened.aids.jacobian);
+    EXPECT_FALSE(opened.aids.naturalLines);
+    EXPECT_TRUE(opened.aids.nodeNumbers);
+    EXPECT_EQ(opened.editor.shownElement()->element.node(2), (TPoint{100, 50}));
+    EXPECT_TRUE(opened.history.canUndo()) << "opening is a step";
+
+    const std::string broken = scratchPath("broken.isoel");
+    std::ofstream(broken) << "{\"format\": \"isoparametric element\", \"version\": 1, \"kind\": \"four-node\", \"view\": 7}";
+    const std::optional<std::string> failure = opened.openElementFile(broken);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->substr(0, 14), "Element file: ") << *failure;
+    EXPECT_EQ(opened.documentPath(), path);
+    EXPECT_EQ(opened.notice, "");
+}
+
+// Transform takes the shown element's own kind; before any, a notice.
+TEST_F(SessionTest, TransformTakesTheShownElementsKind) {
+    EXPECT_FALSE(session.transformShownElement());
+    EXPECT_EQ(session.notice, "No element to transform yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly");
+    session.run([this] { session.editor.Button6Click(); });
+    for (const ReadyMadeElement& element : readyMadeElements()) {
+        SCOPED_TRACE(element.name);
+        session.placeReadyMade(element);
+        EXPECT_EQ(session.notice.substr(0, std::string(element.name).size()), element.name);
+        EXPECT_FALSE(session.transformShownElement());
+        const ElementViewDrawing& drawn = session.editor.elementViewDrawing();
+        EXPECT_EQ(drawn.what, ElementViewDrawing::What::Transform);
+        EXPECT_EQ(drawn.transformed, element.kind);
+    }
+}
+
+}  // namespace

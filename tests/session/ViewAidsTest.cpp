@@ -1,0 +1,153 @@
+// What the session says each view draws and which scales show, from the
+// aids' switches, the inspector's settings and the pinned point; which views
+// are painted again; and a drag's plot begun from the paint's own inputs.
+
+#include "NodePlacement.h"
+#include "ViewAids.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+class ViewAidsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        resetElementState();
+        session.history.restart();
+    }
+    Session session{400, 400};
+    AidPixels pixels;
+    // x = 100 xi, y = 50 eta: det J = 5000 everywhere.
+    void placeRectangle() {
+        session.run([this] { session.editor.Button5Click(); });
+        for (auto [x, y] : {std::pair{100, 250}, {300, 250}, {300, 150}, {100, 150}})
+            session.run([this, x, y] { session.editor.Image2MouseDown(x, y); });
+    }
+    static std::vector<std::pair<double, double>> sorted(std::vector<std::pair<double, double>> points) {
+        std::sort(points.begin(), points.end());
+        return points;
+    }
+};
+
+TEST_F(ViewAidsTest, NothingIsDrawnAtStart) {
+    placeRectangle();
+    const ReferenceViewAids reference = referenceViewAids(session, pixels, 1);
+    EXPECT_FALSE(reference.plot);
+    EXPECT_FALSE(reference.nodeNumbers);
+    EXPECT_TRUE(reference.gaussPoints.empty() && reference.jacobianFrames.empty() && reference.pinned.empty());
+    const ElementViewAids element = elementViewAids(session, pixels, 1);
+    EXPECT_FALSE(element.plot || element.selectedNode || element.jacobian || element.lines || element.numbers);
+    EXPECT_TRUE(element.gaussDisks.empty() && element.displacedMode.empty() && element.jacobianFrames.empty() && element.pinned.empty());
+    const ColourScalesShown scales = colourScalesShown(session);
+    EXPECT_FALSE(scales.reference || scales.jacobian || scales.element);
+}
+
+// Every aid on: each layer there, at the places the map x = 100 xi, y = 50 eta gives.
+TEST_F(ViewAidsTest, EachAidDrawsWhereTheMapPutsIt) {
+    placeRectangle();
+    session.aids = {true, true, true, false, true, true, 1};
+    session.inspector.rule = 3;
+    session.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});  // (xi, eta) = (0.5, 0.3)
+
+    const ReferenceViewAids reference = referenceViewAids(session, pixels, 1);
+    EXPECT_TRUE(reference.plot);
+    EXPECT_TRUE(reference.nodeNumbers);
+    const double g = std::sqrt(0.6) * 100;
+    std::vector<std::pair<double, double>> want, got;
+    for (double u : {-g, 0.0, g})
+        for (double v : {-g, 0.0, g}) want.push_back({200 + u, 200 - v});
+    for (const ViewPoint& p : reference.gaussPoints) got.push_back({p.x, p.y});
+    ASSERT_EQ(got.size(), 9u);
+    want = sorted(want), got = sorted(got);
+    for (std::size_t k = 0; k < 9; ++k) {
+        EXPECT_NEAR(got[k].first, want[k].first, 1e-9);
+        EXPECT_NEAR(got[k].second, want[k].second, 1e-9);
+    }
+    ASSERT_EQ(reference.jacobianFrames.size(), 1u);
+    EXPECT_DOUBLE_EQ(reference.jacobianFrames[0].xi, 0.5);
+
+    const ElementViewAids element = elementViewAids(session, pixels, 1);
+    EXPECT_TRUE(element.plot && element.jacobian && element.lines && element.numbers);
+    ASSERT_EQ(element.gaussDisks.size(), 9u);
+    for (const GaussDisk& disk : element.gaussDisks) EXPECT_FALSE(disk.negative);
+    ASSERT_EQ(element.jacobianFrames.size(), 1u);
+    EXPECT_NEAR(element.jacobianFrames[0].origin.x, 50, 1e-9);
+    EXPECT_NEAR(element.jacobianFrames[0].origin.y, 15, 1e-9);
+    // J's columns by 0.2: (100, 0) and (0, 50) scaled.
+    EXPECT_NEAR(element.jacobianFrames[0].xiArrow.x, 50 + 20, 1e-9);
+    EXPECT_NEAR(element.jacobianFrames[0].etaArrow.y, 15 + 10, 1e-9);
+    EXPECT_TRUE(element.pinned.empty() && element.displacedMode.empty()) << "nothing pinned, no inspector";
+}
+
+// The pinned point and a mode show while the inspector is open; the scales
+// mark the pinned point's N1 = (1 - xi)(1 - eta) / 4 and det J.
+TEST_F(ViewAidsTest, ThePinnedPointAndTheModeFollowTheInspector) {
+    placeRectangle();
+    session.aids.jacobian = true;
+    session.aids.plottedNode = 1;
+    session.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});
+    ASSERT_TRUE(session.togglePin());
+    session.inspector.shownMode = std::vector<double>{1, 0, 1, 0, 1, 0, 1, 0};  // a translation in x
+    EXPECT_TRUE(referenceViewAids(session, pixels, 1).pinned.empty());
+    EXPECT_TRUE(elementViewAids(session, pixels, 1).displacedMode.empty());
+    EXPECT_FALSE(colourScalesShown(session).jacobian->marker);
+
+    session.inspector.open = true;
+    const ReferenceViewAids reference = referenceViewAids(session, pixels, 1);
+    ASSERT_EQ(reference.pinned.size(), 1u);
+    EXPECT_DOUBLE_EQ(reference.pinned[0].x, 50);  // xi 0.5 on the 200-pixel square
+    EXPECT_DOUBLE_EQ(reference.pinned[0].y, 30);
+    const ElementViewAids element = elementViewAids(session, pixels, 1);
+    ASSERT_EQ(element.pinned.size(), 1u);
+    EXPECT_NEAR(element.pinned[0].x, 50, 1e-9);
+    EXPECT_NEAR(element.pinned[0].y, 15, 1e-9);
+    EXPECT_FALSE(element.displacedMode.empty());
+    const ColourScalesShown scales = colourScalesShown(session);
+    ASSERT_TRUE(scales.reference && scales.element && scales.jacobian);
+    EXPECT_NEAR(*scales.reference->marker, 0.5 * 0.7 / 4, 1e-12);
+    EXPECT_NEAR(*scales.element->marker, 0.5 * 0.7 / 4, 1e-12);
+    EXPECT_NEAR(*scales.jacobian->marker, 5000, 1e-9);
+}
+
+// A drag moves the element, not its kind or how far it is placed: the
+// reference view's node numbers are not painted again, the element's are.
+TEST_F(ViewAidsTest, ADragPaintsTheElementViewOnly) {
+    placeRectangle();
+    session.aids.nodeNumbers = true;
+    AidRepaints repaints;
+    repaints.since(session);
+    EXPECT_FALSE(repaints.since(session).element) << "nothing changed";
+    ASSERT_TRUE(session.editor.grabNodeNear(300, 150));
+    session.run([this] { session.editor.dragNodeTo(310, 140, false); });
+    const AidRepaints::Views views = repaints.since(session);
+    EXPECT_FALSE(views.reference);
+    EXPECT_TRUE(views.element);
+    session.releaseNode();
+    session.run([this] { session.editor.Button5Click(); });
+    EXPECT_TRUE(repaints.since(session).reference) << "a new element starts";
+}
+
+// The plot a drag begins on the helper thread is the one the paint shows:
+// the same as the field made from nothing for the moved element.
+TEST_F(ViewAidsTest, ADragsBegunPlotIsThePaintsOwn) {
+    placeRectangle();
+    session.aids.plottedNode = 3;
+    const double density = 1.5;
+    elementViewAids(session, pixels, density);
+    ASSERT_TRUE(session.editor.grabNodeNear(300, 150));
+    pixels.beginDragTo(session, 330, 120, density);
+    session.run([this] { session.editor.dragNodeTo(330, 120, false); });
+    const ElementViewAids element = elementViewAids(session, pixels, density);
+    ASSERT_TRUE(element.plot);
+    OverlayPixels fresh;
+    plotOnElement(element.shown->element, 3, 400, 400, density, fresh);
+    EXPECT_EQ(element.plot->left, fresh.left);
+    EXPECT_EQ(element.plot->width, fresh.width);
+    EXPECT_TRUE(element.plot->pixels == fresh.pixels);
+    EXPECT_EQ(element.shown->element.node(2), (TPoint{130, 80}));
+}
+
+}  // namespace
