@@ -56,13 +56,14 @@ void BM_QualityAndIntegration(benchmark::State& state) {
         window = std::make_unique<InspectorWindow>(nullptr);
         window->pages->setCurrentIndex(2);  // the Integration page, the one with most to fill
     }
-    int step = 0;
+    std::uint64_t step = 0;
     for (auto _ : state) {
         nodes[1].Y += step++ % 2 ? 1 : -1;  // node 5 to and fro: a new element each time
         const Element element(kind, nodes);
         if (window) {
-            window->showQuality(element);
-            window->showIntegration(element);
+            window->showQuality(elementQuality(element), step);
+            const int rule = window->rule();
+            window->showIntegration([&] { return std::optional(integrationPage(element, rule, stiffness(element, rule, {}))); }, step);
             continue;
         }
         benchmark::DoNotOptimize(elementQuality(element));

@@ -33,6 +33,7 @@ int exactAreaRule(const Element& element);
 
 struct Material {
     double youngsModulus = 1, poissonsRatio = 0.3, thickness = 1;
+    bool operator==(const Material&) const = default;
 };
 
 // The plane-stress stiffness matrix by the n x n rule: the sum over the

@@ -2,6 +2,7 @@
 
 #include "ElementStatus.h"
 #include "ErrorBoxText.h"
+#include "InspectorPages.h"
 
 #include <algorithm>
 #include <exception>
@@ -64,7 +65,11 @@ void Session::resizeViews(int width, int height) {
     ++revision_;
 }
 
-void Session::pointerAt(PointerPlace place) { pointer_ = place; }
+void Session::pointerAt(PointerPlace place) {
+    if (place == pointer_) return;
+    pointer_ = place;
+    ++pointerMoves_;
+}
 
 const std::vector<NaturalPoint>& Session::pointsUnderPointer() const {
     if (pointerPoints_ && pointerPoints_->place == pointer_ && pointerPoints_->revision == revision_) return pointerPoints_->points;
@@ -86,19 +91,22 @@ bool Session::togglePin() {
     const std::vector<NaturalPoint>& points = pointsUnderPointer();
     if (points.empty()) return false;
     pinned_ = points;
+    ++pointerMoves_;
     return true;
 }
 
 bool Session::unpin() {
     if (!pinned_) return false;
     pinned_.reset();
+    ++pointerMoves_;
     return true;
 }
 
 InspectedPoints Session::inspectedPoints() const {
     const std::optional<PlacedElement> shown = editor.shownElement();
-    if (!complete(shown)) return {{}, "No complete element yet: the inspector follows the element the element view shows"};
+    if (!complete(shown)) return {{}, "No complete element yet: the inspector follows the element the element view shows", {revision_, pointerMoves_}};
     InspectedPoints inspected;
+    inspected.key = {revision_, pointerMoves_};
     const std::vector<NaturalPoint>& points = pinned_ ? *pinned_ : pointsUnderPointer();
     for (const NaturalPoint& q : points) inspected.points.push_back(inspectPoint(shown->element, q.xi, q.eta, editor.Image2.Width()));
     const std::string pixel = "pixel (" + std::to_string(pointer_.px) + ", " + std::to_string(pointer_.py) + ")";
@@ -126,6 +134,25 @@ std::vector<NaturalPoint> Session::jacobianAtPointerPoints() const {
     if (!aids.jacobianAtPointer || !complete(editor.shownElement())) return {};
     return pointsUnderPointer();
 }
+
+const std::optional<ElementQuality>& Session::quality() const {
+    if (quality_.revision != revision_) {
+        const std::optional<PlacedElement> shown = editor.shownElement();
+        quality_ = {revision_, 0, {}, complete(shown) ? std::optional(elementQuality(shown->element)) : std::nullopt};
+    }
+    return quality_.value;
+}
+
+const std::optional<Stiffness>& Session::stiffness() const {
+    if (stiffness_.revision != revision_ || stiffness_.rule != inspector.rule || !(stiffness_.material == inspector.material)) {
+        const std::optional<PlacedElement> shown = editor.shownElement();
+        stiffness_ = {revision_, inspector.rule, inspector.material,
+                      complete(shown) ? ::stiffness(shown->element, inspector.rule, inspector.material) : std::nullopt};
+    }
+    return stiffness_.value;
+}
+
+std::optional<std::vector<double>> Session::shownMode() const { return inspector.mode ? modeOf(stiffness(), inspector.mode) : std::nullopt; }
 
 std::string Session::statusLine() const { return statusLineText(editor, notice, pointer_, pointsUnderPointer()); }
 

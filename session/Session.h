@@ -10,6 +10,7 @@
 #include "EditHistory.h"
 #include "ElementEditor.h"
 #include "ElementIntegration.h"
+#include "ElementQuality.h"
 #include "PointInspection.h"
 #include "ReadyMadeElements.h"
 #include "StatusLine.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The aids' switches, all off at start.
@@ -34,14 +36,16 @@ struct InspectorSettings {
     bool open = false;  // while it is not, nothing pinned is drawn
     int rule = 2;       // the Gauss rule's points a side
     Material material;
-    std::optional<std::vector<double>> shownMode;  // a mode drawn displaced
+    int mode = 0;      // the eigenvector drawn displaced (from 1), or none
     int preimage = 0;  // which of several preimages its tables show
 };
 
-// The points the inspector shows, and what to call them.
+// The points the inspector shows, and what to call them. The key moves on
+// whenever they may have changed.
 struct InspectedPoints {
     std::vector<PointInspection> points;
     std::string where;
+    std::pair<std::uint64_t, std::uint64_t> key;
 };
 
 class Session {
@@ -93,6 +97,15 @@ public:
     // The natural points Jacobian at Pointer draws J at.
     std::vector<NaturalPoint> jacobianAtPointerPoints() const;
 
+    // The complete shown element's quality, and its stiffness by the
+    // inspector's rule and material: worked out when first asked for after
+    // the element or the settings changed.
+    const std::optional<ElementQuality>& quality() const;
+    const std::optional<Stiffness>& stiffness() const;
+    // The inspector's chosen mode of that stiffness, to draw displaced;
+    // none past the modes the element has.
+    std::optional<std::vector<double>> shownMode() const;
+
     std::string statusLine() const;
 
     // Element > Transform: the element the element view shows, by its own
@@ -115,6 +128,7 @@ private:
     void pointsUnderPointerChanged() const;
 
     std::uint64_t revision_ = 0;
+    std::uint64_t pointerMoves_ = 0;  // with the pins
     PointerPlace pointer_;
     std::optional<std::vector<NaturalPoint>> pinned_;
     std::string documentPath_;
@@ -125,6 +139,15 @@ private:
         std::vector<NaturalPoint> points;
     };
     mutable std::optional<PointerPoints> pointerPoints_;
+    template <typename Value>
+    struct Kept {
+        std::optional<std::uint64_t> revision;
+        int rule = 0;
+        Material material;
+        std::optional<Value> value;
+    };
+    mutable Kept<ElementQuality> quality_;
+    mutable Kept<Stiffness> stiffness_;
 };
 
 // The file's name without its folder, as notices name it.

@@ -54,8 +54,8 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, doubl
     if (complete(aids.shown)) {
         const Element& element = aids.shown->element;
         if (session.aids.gaussPoints) aids.gaussDisks = gaussDisksOnElement(element, session.inspector.rule, width, height);
-        if (session.inspector.open && session.inspector.shownMode)
-            aids.displacedMode = displacedElement(element, *session.inspector.shownMode, width, height);
+        if (session.inspector.open)
+            if (const std::optional<std::vector<double>> mode = session.shownMode()) aids.displacedMode = displacedElement(element, *mode, width, height);
         for (const NaturalPoint& q : session.jacobianAtPointerPoints()) aids.jacobianFrames.push_back(jacobianFrameAt(element, q.xi, q.eta));
         if (showsPinned(session))
             for (const NaturalPoint& q : *session.pinned()) aids.pinned.push_back(element.map(q.xi, q.eta));
@@ -86,7 +86,7 @@ AidRepaints::Views AidRepaints::since(const Session& session) {
                    shown ? &shown->element.kind() : nullptr,
                    shown ? shown->placed : 0,
                    session.editor.selectedNode(),
-                   session.aids.gaussPoints || (session.inspector.open && session.inspector.shownMode)};
+                   session.aids.gaussPoints || (session.inspector.open && session.inspector.mode)};
     const Seen before = seen_.value_or(Seen{});
     seen_ = now;
     const AidSwitches& a = now.aids;

@@ -121,22 +121,23 @@ void setCell(QTableWidget* t, int row, int column, const QString& text) {
 
 // Sets a table's headers and cells: one row a label, values right-aligned
 // with 4 significant digits.
-void fill(QTableWidget* t, const QStringList& columns, const std::vector<std::pair<QString, std::vector<double>>>& rows) {
-    t->setColumnCount(int(columns.size()));
-    if (t->rowCount() != int(rows.size()) || t->maximumHeight() == QWIDGETSIZE_MAX) {
-        t->setRowCount(int(rows.size()));
+void fill(QTableWidget* t, const PageTable& table) {
+    const int columns = int(table.columns.size()), rows = int(table.rows.size());
+    t->setColumnCount(columns);
+    if (t->rowCount() != rows || t->maximumHeight() == QWIDGETSIZE_MAX) {
+        t->setRowCount(rows);
         // No taller than its rows, with room for a scroll bar.
-        t->setMaximumHeight(t->horizontalHeader()->sizeHint().height() + int(rows.size()) * t->verticalHeader()->defaultSectionSize() +
+        t->setMaximumHeight(t->horizontalHeader()->sizeHint().height() + rows * t->verticalHeader()->defaultSectionSize() +
                             2 * t->frameWidth() + t->horizontalScrollBar()->sizeHint().height());
     }
-    for (int c = 0; c < int(columns.size()); ++c)
-        setText(&QTableWidget::horizontalHeaderItem, &QTableWidget::setHorizontalHeaderItem, t, c, columns[c]);
-    for (int r = 0; r < int(rows.size()); ++r) {
-        setText(&QTableWidget::verticalHeaderItem, &QTableWidget::setVerticalHeaderItem, t, r, rows[std::size_t(r)].first);
-        for (int c = 0; c < int(columns.size()); ++c) {
-            const std::vector<double>& values = rows[std::size_t(r)].second;
+    for (int c = 0; c < columns; ++c)
+        setText(&QTableWidget::horizontalHeaderItem, &QTableWidget::setHorizontalHeaderItem, t, c,
+                QString::fromStdString(table.columns[std::size_t(c)]));
+    for (int r = 0; r < rows; ++r) {
+        const auto& [label, values] = table.rows[std::size_t(r)];
+        setText(&QTableWidget::verticalHeaderItem, &QTableWidget::setVerticalHeaderItem, t, r, QString::fromStdString(label));
+        for (int c = 0; c < columns; ++c)
             setCell(t, r, c, c < int(values.size()) ? QString::fromStdString(shortNumber(values[std::size_t(c)])) : QString());
-        }
     }
 }
 
@@ -161,12 +162,6 @@ QPushButton* pushButton(QWidget* parent, const char* text, const char* name, con
     button->setAccessibleName(name);
     button->setToolTip(toolTip);
     return button;
-}
-
-std::vector<double> values(const NodeValues& v, int n, double sum) {
-    std::vector<double> out(v.begin(), v.begin() + n);
-    out.push_back(sum);
-    return out;
 }
 
 }  // namespace
@@ -231,12 +226,13 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     pages->addTab(makeQualityPage(), "&Quality");
     pages->addTab(makeIntegrationPage(), "I&ntegration");
     connect(pages, &QTabWidget::currentChanged, this, [this] {
-        if (pages->currentWidget() == integrationPage_ && !integrationFilled_) fillIntegration();
+        if (pages->currentWidget() == integrationPage_ && filledKey_ != integrationKey_) fillIntegration();
     });
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(pages);
-    showPoints({}, "Point at either view, or pin a point with P");
+    place->setText("Point at either view, or pin a point with P");
+    fillTables();
     resize(720, 620);
 }
 
@@ -275,29 +271,21 @@ QWidget* InspectorWindow::makeQualityPage() {
     return page;
 }
 
-namespace {
-
-// A range's end as the table shows it: Verdict's "no limit" as infinity.
-QString rangeEnd(double value) { return value >= 1e300 ? QString::fromUtf8("\u221E") : QString::fromStdString(shortNumber(value)); }
-
-}  // namespace
-
-void InspectorWindow::showQuality(const std::optional<Element>& element) {
-    if (element == shownElement_) return;
-    shownElement_ = element;
-    shownQuality_ = element ? std::optional(elementQuality(*element)) : std::nullopt;
+void InspectorWindow::showQuality(const std::optional<ElementQuality>& measures, std::uint64_t key) {
+    if (qualityKey_ == key) return;
+    qualityKey_ = key;
+    shownQuality_ = measures;
     copyQualityButton->setEnabled(shownQuality_.has_value());
     if (!shownQuality_) {
         quality->setRowCount(0);
         return;
     }
-    const std::vector<QualityMeasure> lines = qualityLines(*shownQuality_);
-    quality->setRowCount(int(lines.size()));
-    for (int r = 0; r < int(lines.size()); ++r) {
-        const QualityMeasure& m = lines[std::size_t(r)];
-        setText(&QTableWidget::verticalHeaderItem, &QTableWidget::setVerticalHeaderItem, quality, r, m.name);
-        const QString texts[] = {QString::fromStdString(shortNumber(m.value)), rangeEnd(m.low), rangeEnd(m.high), m.ok() ? "ok" : "out"};
-        for (int c = 0; c < 4; ++c) setCell(quality, r, c, texts[c]);
+    const std::vector<QualityRow> rows = qualityRows(*shownQuality_);
+    quality->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QualityRow& m = rows[std::size_t(r)];
+        setText(&QTableWidget::verticalHeaderItem, &QTableWidget::setVerticalHeaderItem, quality, r, QString::fromStdString(m.name));
+        for (int c = 0; const std::string* text : {&m.value, &m.from, &m.to, &m.verdict}) setCell(quality, r, c++, QString::fromStdString(*text));
     }
 }
 
@@ -358,12 +346,12 @@ QWidget* InspectorWindow::makeIntegrationPage() {
                                        "The points, both areas, K row by row, its eigenvalues and the count of zero-energy modes, as plain text");
     copyIntegrationButton->setEnabled(false);
     connect(copyIntegrationButton, &QPushButton::clicked, this, [this] {
-        if (integratedElement_)
-            QApplication::clipboard()->setText(QString::fromStdString(integrationText(*integratedElement_, rule(), material())));
+        if (integrationText) QApplication::clipboard()->setText(QString::fromStdString(integrationText()));
     });
+    // The settings reach the session first, then the page is made from them.
     auto refresh = [this] {
-        fillIntegration();
         if (onAidsChanged) onAidsChanged();
+        fillIntegration();
     };
     connect(ruleChooser, &QComboBox::currentIndexChanged, this, refresh);
     for (QDoubleSpinBox* field : {youngsModulus, poissonsRatio, thickness}) connect(field, &QDoubleSpinBox::valueChanged, this, refresh);
@@ -393,97 +381,54 @@ int InspectorWindow::rule() const { return ruleChooser->currentIndex() + 1; }
 
 Material InspectorWindow::material() const { return {youngsModulus->value(), poissonsRatio->value(), thickness->value()}; }
 
+int InspectorWindow::modeChosen() const { return shownModeChooser->value(); }
+
 std::optional<std::vector<double>> InspectorWindow::shownMode() const {
-    const int k = shownModeChooser->value();
-    // A mode of the element before, when the page is hidden and the kind changed, is none.
-    if (k == 0 || !stiffness_ || k > stiffness_->size) return std::nullopt;
-    std::vector<double> mode;
-    for (int i = 0; i < stiffness_->size; ++i) mode.push_back(stiffness_->eigenvectors[std::size_t(i * stiffness_->size + k - 1)]);
-    return mode;
+    return modeOf && modeChosen() ? modeOf(modeChosen()) : std::nullopt;
 }
 
-void InspectorWindow::showIntegration(const std::optional<Element>& element) {
-    if (element == integratedElement_) return;
-    integratedElement_ = element;
-    integrationFilled_ = false;
-    // The page's tables are filled when it is shown; while hidden, only a
-    // mode drawn over the element view needs the stiffness matrix.
-    if (pages->currentWidget() == integrationPage_)
-        fillIntegration();
-    else if (shownModeChooser->value() > 0)
-        stiffness_ = integratedElement_ ? ::stiffness(*integratedElement_, rule(), material()) : std::nullopt;
+void InspectorWindow::showIntegration(IntegrationMaker page, std::uint64_t key) {
+    integration_ = std::move(page);
+    if (integrationKey_ == key) return;
+    integrationKey_ = key;
+    // The page's tables are filled when it is shown.
+    if (pages->currentWidget() == integrationPage_) fillIntegration();
 }
 
 void InspectorWindow::fillIntegration() {
-    integrationFilled_ = true;
-    copyIntegrationButton->setEnabled(integratedElement_.has_value());
-    if (!integratedElement_) {
-        stiffness_.reset();
+    filledKey_ = integrationKey_;
+    const std::optional<IntegrationPage> page = integration_ ? integration_() : std::nullopt;
+    copyIntegrationButton->setEnabled(page.has_value());
+    if (!page) {
         for (QTableWidget* t : {gaussPoints, stiffnessTable, eigenvalues}) t->setRowCount(0);
         areas->setText("No complete element yet");
         zeroModes->clear();
         shownModeChooser->setRange(0, 0);
         return;
     }
-    const Element& element = *integratedElement_;
-    const int n = rule();
-    const std::vector<IntegrationPoint> points = integrationPoints(element, n);
-    std::vector<std::pair<QString, std::vector<double>>> rows;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        const IntegrationPoint& p = points[k];
-        rows.push_back({QString("point %1").arg(k + 1), {p.xi, p.eta, p.weight, p.detJ, p.x, p.y}});
-    }
-    fill(gaussPoints, {"\u03BE", "\u03B7", "weight", "det J (px\u00B2)", "x", "y"}, rows);
-    const int exactFrom = exactAreaRule(element);
-    areas->setText(QString("Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For a %4 the rule gives "
-                           "the exact area from %5 \u00D7 %5 points on, since det J is %6 in each of \u03BE and \u03B7.")
-                       .arg(n)
-                       .arg(QString::fromStdString(shortNumber(ruleArea(points))), QString::fromStdString(shortNumber(exactArea(element))),
-                            QString(element.kind().name).toLower())
-                       .arg(exactFrom)
-                       .arg(exactFrom == 1 ? "linear" : "at most cubic"));
-    stiffness_ = ::stiffness(element, n, material());
-    if (!stiffness_) {
+    fill(gaussPoints, page->gaussPoints);
+    areas->setText(QString::fromStdString(page->areas));
+    if (page->modes == 0) {
         stiffnessTable->setRowCount(0);
         eigenvalues->setRowCount(0);
-        zeroModes->setText("det J is 0 at a Gauss point: B, and so K, does not exist there");
-        shownModeChooser->setRange(0, 0);
-        return;
+    } else {
+        fill(stiffnessTable, page->stiffness);
+        fill(eigenvalues, page->eigenvalues);
     }
-    QStringList dofs;
-    for (int k = 1; k <= element.nodeCount(); ++k) dofs << QString("u%1").arg(k) << QString("v%1").arg(k);
-    std::vector<std::pair<QString, std::vector<double>>> kRows;
-    for (int r = 0; r < stiffness_->size; ++r)
-        kRows.push_back({dofs[r], {stiffness_->K.begin() + r * stiffness_->size, stiffness_->K.begin() + (r + 1) * stiffness_->size}});
-    fill(stiffnessTable, dofs, kRows);
-    QStringList modes;
-    for (int k = 1; k <= stiffness_->size; ++k) modes << QString::number(k);
-    fill(eigenvalues, modes, {{"\u03BB", stiffness_->eigenvalues}});
-    zeroModes->setText(QString("Zero-energy modes: %1 (3 are rigid-body motions%2)")
-                           .arg(stiffness_->zeroEnergyModes)
-                           .arg(stiffness_->zeroEnergyModes > 3 ? QString(", %1 spurious").arg(stiffness_->zeroEnergyModes - 3) : QString()));
-    shownModeChooser->setRange(0, stiffness_->size);
+    zeroModes->setText(QString::fromStdString(page->zeroModes));
+    shownModeChooser->setRange(0, page->modes);
 }
 
-void InspectorWindow::showPoints(const std::vector<PointInspection>& points, const QString& where) {
+void InspectorWindow::showPoints(const InspectedPoints& inspected) {
     // The pointer moves far more often than what it points at changes.
-    auto same = [](const std::vector<PointInspection>& a, const std::vector<PointInspection>& b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t k = 0; k < a.size(); ++k)
-            if (inspectionText(a[k]) != inspectionText(b[k])) return false;
-        return true;
-    };
-    if (where == place->text() && same(points, points_)) return;
-    points_ = points;
-    place->setText(where);
+    if (pointsKey_ == inspected.key) return;
+    pointsKey_ = inspected.key;
+    points_ = inspected.points;
+    place->setText(QString::fromStdString(inspected.where));
     {
         const QSignalBlocker quiet(preimage);
         preimage->clear();
-        for (std::size_t k = 0; k < points_.size(); ++k)
-            preimage->addItem(QString("Preimage %1 of %2: (\u03BE, \u03B7) = (%3, %4)")
-                                  .arg(k + 1)
-                                  .arg(points_.size())
-                                  .arg(QString::fromStdString(shortNumber(points_[k].xi)), QString::fromStdString(shortNumber(points_[k].eta))));
+        for (std::size_t k = 0; k < points_.size(); ++k) preimage->addItem(QString::fromStdString(preimageName(points_[k], k, points_.size())));
     }
     preimage->setVisible(points_.size() > 1);
     copyButton->setEnabled(!points_.empty());
@@ -507,45 +452,9 @@ void InspectorWindow::fillTables() {
         }
         return;
     }
-    fill(point, {"\u03BE", "\u03B7", "x", "y"}, {{"at", {p->xi, p->eta, p->x, p->y}}});
-
-    QStringList nodes;
-    for (int k = 1; k <= p->nodes; ++k) nodes << QString("node %1").arg(k);
-    nodes << "sum";
-    std::vector<std::pair<QString, std::vector<double>>> rows{
-        {"N", values(p->N, p->nodes, p->sumN)},
-        {"\u2202N/\u2202\u03BE", values(p->dNdXi, p->nodes, p->sumdNdXi)},
-        {"\u2202N/\u2202\u03B7", values(p->dNdEta, p->nodes, p->sumdNdEta)},
-    };
-    if (p->inverse) {
-        double sx = 0, sy = 0;
-        for (int k = 0; k < p->nodes; ++k) sx += p->inverse->dNdx[std::size_t(k)], sy += p->inverse->dNdy[std::size_t(k)];
-        rows.push_back({"\u2202N/\u2202x", values(p->inverse->dNdx, p->nodes, sx)});
-        rows.push_back({"\u2202N/\u2202y", values(p->inverse->dNdy, p->nodes, sy)});
-    }
-    fill(shape, nodes, rows);
-
-    std::vector<std::pair<QString, std::vector<double>>> j{
-        {"J, row \u03BE", {p->J[0], p->J[1]}},
-        {"J, row \u03B7", {p->J[2], p->J[3]}},
-        {"det J (px\u00B2, ratio)", {p->detJ, p->detJRatio}},
-    };
-    if (p->inverse) {
-        j.push_back({"J\u207B\u00B9, row 1", {p->inverse->Jinv[0], p->inverse->Jinv[1]}});
-        j.push_back({"J\u207B\u00B9, row 2", {p->inverse->Jinv[2], p->inverse->Jinv[3]}});
-    }
-    fill(jacobian, {"1", "2"}, j);
-
-    if (!p->inverse) {
-        fill(strain, {"det J = 0: J has no inverse here"}, {});
-        return;
-    }
-    QStringList dofs;
-    for (int k = 1; k <= p->nodes; ++k) dofs << QString("u%1").arg(k) << QString("v%1").arg(k);
-    const std::vector<double>& B = p->inverse->B;
-    const std::size_t columns = std::size_t(2 * p->nodes);
-    fill(strain, dofs,
-         {{"\u03B5x", {B.begin(), B.begin() + std::ptrdiff_t(columns)}},
-          {"\u03B5y", {B.begin() + std::ptrdiff_t(columns), B.begin() + std::ptrdiff_t(2 * columns)}},
-          {"\u03B3xy", {B.begin() + std::ptrdiff_t(2 * columns), B.end()}}});
+    const PointPage page = pointPage(*p);
+    fill(point, page.point);
+    fill(shape, page.shape);
+    fill(jacobian, page.jacobian);
+    fill(strain, page.strain);
 }

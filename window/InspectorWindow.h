@@ -4,12 +4,12 @@
 // at one point of the element the element view shows, every quantity the
 // method computes there (PointInspection), in tables a screen reader reads.
 
-#include "ElementIntegration.h"
-#include "ElementQuality.h"
-#include "PointInspection.h"
+#include "InspectorPages.h"
+#include "Session.h"
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -27,26 +27,32 @@ public:
     explicit InspectorWindow(QWidget* parent);
 
     // The points to show: the pointer's or the pinned point, or each
-    // preimage of it where the element folds; `where` says which. Nothing
-    // to show empties the tables and says why in `where`.
-    void showPoints(const std::vector<PointInspection>& points, const QString& where);
+    // preimage of it where the element folds, and what to call them; the
+    // tables are filled again only when their key moved on.
+    void showPoints(const InspectedPoints& inspected);
     // The point whose values the tables show and Copy copies.
     const PointInspection* shownPoint() const;
     // Which of several preimages that is.
     int preimageShown() const;
-    // The Quality page for the complete element the element view shows,
-    // or none; worked out again only when the element changed.
-    void showQuality(const std::optional<Element>& element);
+    // The Quality page for the complete element the element view shows, or
+    // none; filled again only when the key moved on.
+    void showQuality(const std::optional<ElementQuality>& measures, std::uint64_t key);
     const std::optional<ElementQuality>& shownQuality() const { return shownQuality_; }
 
-    // The Integration page for the complete element, or none, likewise.
-    void showIntegration(const std::optional<Element>& element);
+    // The Integration page, which `page` makes, for the element of `key`:
+    // made and filled when the page shows and the key has moved on.
+    using IntegrationMaker = std::function<std::optional<IntegrationPage>()>;
+    void showIntegration(IntegrationMaker page, std::uint64_t key);
     // Its settings: the rule's points a side (1 .. 3), the material, and the
-    // mode to draw displaced (the eigenvector, u1, v1, u2, ... by node
-    // number), if one is chosen.
+    // mode to draw displaced (from 1), or 0 for none.
     int rule() const;
     Material material() const;
+    int modeChosen() const;
+    // That mode of the element now, as `modeOf` finds it.
     std::optional<std::vector<double>> shownMode() const;
+    std::function<std::optional<std::vector<double>>(int k)> modeOf;
+    // What the Integration page's Copy copies.
+    std::function<std::string()> integrationText;
     // Called when the rule, the mode to draw or the preimage shown changes:
     // the views' aids and the colour scales follow them.
     std::function<void()> onAidsChanged;
@@ -82,10 +88,10 @@ private:
     void fillIntegration();
 
     std::vector<PointInspection> points_;
-    std::optional<Element> shownElement_;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> pointsKey_;
     std::optional<ElementQuality> shownQuality_;
-    std::optional<Element> integratedElement_;
+    std::optional<std::uint64_t> qualityKey_;
+    IntegrationMaker integration_;
+    std::optional<std::uint64_t> integrationKey_, filledKey_;  // what the page is for, and what it shows
     QWidget* integrationPage_ = nullptr;
-    bool integrationFilled_ = false;  // its tables show integratedElement_
-    std::optional<Stiffness> stiffness_;
 };

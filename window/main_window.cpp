@@ -371,12 +371,15 @@ void TForm1::updateStatusLine() {
 
 void TForm1::updateInspector() {
     if (!inspector || !inspector->isVisible()) return;
-    const std::optional<PlacedElement> shown = Editor.shownElement();
-    const std::optional<Element> complete = shown && shown->complete() ? std::optional(shown->element) : std::nullopt;
-    inspector->showQuality(complete);
-    inspector->showIntegration(complete);
-    const InspectedPoints inspected = session.inspectedPoints();
-    inspector->showPoints(inspected.points, QString::fromStdString(inspected.where));
+    inspector->showQuality(session.quality(), session.revision());
+    inspector->showIntegration(
+        [this]() -> std::optional<IntegrationPage> {
+            const std::optional<PlacedElement> shown = Editor.shownElement();
+            if (!shown || !shown->complete()) return std::nullopt;
+            return integrationPage(shown->element, session.inspector.rule, session.stiffness());
+        },
+        session.revision());
+    inspector->showPoints(session.inspectedPoints());
     session.inspector.preimage = inspector->preimageShown();
 }
 
@@ -385,6 +388,11 @@ void TForm1::showInspector() {
         inspector = new InspectorWindow(this);
         // Its rule and its chosen mode are drawn over the views.
         inspector->onAidsChanged = [this] { showInspectorChanges(); };
+        inspector->modeOf = [this](int k) { return modeOf(session.stiffness(), k); };
+        inspector->integrationText = [this] {
+            const std::optional<PlacedElement> shown = Editor.shownElement();
+            return shown && shown->complete() ? integrationText(shown->element, session.inspector.rule, session.inspector.material) : std::string();
+        };
         // Opened or closed, it shows or hides the pinned point's marks.
         inspector->installEventFilter(this);
         // P and Escape work from the inspector too, should it have the keyboard.
@@ -402,7 +410,7 @@ void TForm1::takeInspectorSettings() {
     if (!inspector) return;
     session.inspector.rule = inspector->rule();
     session.inspector.material = inspector->material();
-    session.inspector.shownMode = inspector->shownMode();
+    session.inspector.mode = inspector->modeChosen();
     session.inspector.preimage = inspector->preimageShown();
 }
 

@@ -90,7 +90,7 @@ TEST_F(ViewAidsTest, ThePinnedPointAndTheModeFollowTheInspector) {
     session.aids.plottedNode = 1;
     session.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});
     ASSERT_TRUE(session.togglePin());
-    session.inspector.shownMode = std::vector<double>{1, 0, 1, 0, 1, 0, 1, 0};  // a translation in x
+    session.inspector.mode = 1;  // the smallest eigenvalue's: a rigid motion
     EXPECT_TRUE(referenceViewAids(session, pixels, 1).pinned.empty());
     EXPECT_TRUE(elementViewAids(session, pixels, 1).displacedMode.empty());
     EXPECT_FALSE(colourScalesShown(session).jacobian->marker);
