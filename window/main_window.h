@@ -52,6 +52,8 @@ struct FileAnswer {
     QString path;
     QString filter;  // the one chosen
 };
+// The question asked with Qt's file dialog: what the window asks unless tests replace it.
+std::optional<FileAnswer> askWithFileDialog(QWidget* parent, const FileQuestion& question);
 
 class TForm1 : public QMainWindow {
 public:
@@ -199,6 +201,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int DesignViewSize = 400;
+    static constexpr QSize DesignClientSize{863, 504};
+    // The design's controls where it places them, named and explained.
+    void layOutForm();
+    void layOutControls();
     void buildMenus();
     // Opens a picture in the background; a dropped file or one named on the
     // command line is refused first when it names no regular file.

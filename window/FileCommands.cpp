@@ -1,0 +1,191 @@
+// The file and clipboard commands: Load Image, Open Picture, element files,
+// exports, copy and paste, and a dropped file. Each asks its dialog, then
+// hands the answer to the session or the picture reader.
+
+#include "main_window.h"
+
+#include "OpenPicture.h"
+#include "PictureError.h"
+#include "PictureImages.h"
+#include "PictureOpeningWatch.h"
+#include "ViewExport.h"
+#include "ViewWidget.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+
+TOpenDialog::TOpenDialog() {
+    // No filter, no initial folder, no title of its own.
+    Execute = [](QWidget* parent) -> std::optional<QString> {
+        QString file = QFileDialog::getOpenFileName(parent);
+        if (file.isEmpty()) return std::nullopt;
+        return file;
+    };
+}
+
+std::optional<FileAnswer> askWithFileDialog(QWidget* parent, const FileQuestion& question) {
+    QFileDialog dialog(parent, question.title);
+    dialog.setAcceptMode(question.mode == FileQuestion::Mode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(question.mode == FileQuestion::Mode::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(question.filters);
+    dialog.setDefaultSuffix(question.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return FileAnswer{dialog.selectedFiles().front(), dialog.selectedNameFilter()};
+}
+
+void TForm1::Button2Click() {
+    std::optional<QString> file = OpenDialog1.Execute(this);
+    if (file) loadFile(*file);
+}
+
+void TForm1::loadFile(const QString& file) {
+    pictureOpening->cancel();
+    runCommand([this, &file] { Editor.loadPicture(QFile::encodeName(file).toStdString()); });
+}
+
+void TForm1::openPicture() {
+    QStringList all, filters;
+    for (const OpenPictureFormat& format : openPictureFormats()) {
+        QStringList patterns;
+        for (const char* extension : format.extensions)
+            patterns << QString("*.%1").arg(extension) << QString("*.%1").arg(QString(extension).toUpper());
+        filters << QString("%1 (%2)").arg(format.name, patterns.join(' '));
+        all << patterns;
+    }
+    filters.prepend(QString("All pictures (%1)").arg(all.join(' ')));
+    filters << "All files (*)";
+    const std::optional<FileAnswer> answer = askForFile(this, {FileQuestion::Mode::Open, "Open Picture", filters, {}});
+    if (answer) openPictureFile(answer->path);
+}
+
+void TForm1::openPictureFile(const QString& file) { startOpeningPicture(file, false); }
+
+void TForm1::startOpeningPicture(const QString& file, bool dropped) {
+    const std::string path = QFile::encodeName(file).toStdString();
+    runCommand([&] {
+        pictureOpening->start(Editor.pictureReader, Editor.openingOf(path, dropped), QFileInfo(file).fileName(),
+                              [this](PictureOpening& opening) { showOpenedPicture(opening); });
+    });
+}
+
+void TForm1::showOpenedPicture(PictureOpening& opening) {
+    runCommand([&] {
+        if (opening.state() == PictureOpening::State::Failed) throw EInvalidGraphic(opening.error());
+        Editor.showOpenedPicture(opening.takePicture());
+    });
+}
+
+namespace {
+
+const QString ElementFilter = QString("Element files (*.%1)").arg(ElementFileExtension);
+
+}  // namespace
+
+void TForm1::openFile(const QString& file) {
+    if (QFileInfo(file).suffix().compare(ElementFileExtension, Qt::CaseInsensitive) == 0)
+        openElementFile(file);
+    else
+        startOpeningPicture(file, true);
+}
+
+void TForm1::openElement() {
+    const std::optional<FileAnswer> answer =
+        askForFile(this, {FileQuestion::Mode::Open, "Open Element", {ElementFilter, "All files (*)"}, {}});
+    if (answer) openElementFile(answer->path);
+}
+
+void TForm1::openElementFile(const QString& file) {
+    pictureOpening->cancel();
+    const std::optional<std::string> failure = session.openElementFile(QFile::encodeName(file).toStdString());
+    jacobianBox->setChecked(session.aids.jacobian);
+    naturalLinesBox->setChecked(session.aids.naturalLines);
+    nodeNumbersBox->setChecked(session.aids.nodeNumbers);
+    answer(failure);
+}
+
+void TForm1::saveElement() {
+    if (session.documentPath().empty())
+        saveElementAs();
+    else
+        saveElementTo(QFile::decodeName(session.documentPath().c_str()));
+}
+
+void TForm1::saveElementAs() {
+    if (!Editor.record()) {
+        saveElementTo({});  // says there is nothing to save
+        return;
+    }
+    const std::optional<FileAnswer> answer =
+        askForFile(this, {FileQuestion::Mode::Save, "Save Element", {ElementFilter}, ElementFileExtension});
+    if (!answer) return;
+    QString file = answer->path;
+    if (QFileInfo(file).suffix().isEmpty()) file += QString(".") + ElementFileExtension;
+    saveElementTo(file);
+}
+
+void TForm1::saveElementTo(const QString& file) { answer(session.saveElementFile(QFile::encodeName(file).toStdString())); }
+
+void TForm1::exportView(bool element) {
+    const std::optional<FileAnswer> answer = askForFile(
+        this, {FileQuestion::Mode::Save, element ? "Export Element View" : "Export Reference View", exportFilters(), {}});
+    if (!answer) return;
+    const ExportFormat format = exportFormatOf(answer->path, answer->filter);
+    const QString file = withExportExtension(answer->path, format);
+    ViewWidget* view = element ? Image2Widget : Image1Widget;
+    bool exported = false;
+    runCommand([&] {
+        ::exportView(file, format, view->shownImage(), view->devicePixelRatioF(),
+                   [view](QPainter& painter, double ratio) { view->paintShown(painter, ratio); });
+        exported = true;
+    });
+    if (!exported) return;
+    session.notice = "Exported " + QFileInfo(file).fileName().toStdString();
+    updateStatusLine();
+}
+
+void TForm1::copyViewAsShown() {
+    QGuiApplication::clipboard()->setImage(Image2Widget->shownImage());
+    session.notice = "Copied the element view as shown";
+    updateStatusLine();
+}
+
+void TForm1::copyView(const ViewModel& view) {
+    const bool reference = &view == &Editor.Image1;
+    if (const TBitmap* bitmap = view.bitmap()) {
+        QGuiApplication::clipboard()->setImage(imageOf(bitmap->pixels()));
+    } else if (const DecodedImage* picture = view.otherPicture()) {
+        QGuiApplication::clipboard()->setImage(imageOf(*picture));
+    } else {
+        session.notice = reference ? "The reference view holds no bitmap to copy" : "The element view holds no bitmap to copy";
+        updateStatusLine();
+        return;
+    }
+    session.notice = reference ? "Copied the reference view" : "Copied the element view";
+    updateStatusLine();
+}
+
+void TForm1::pasteIntoReferenceView() {
+    pictureOpening->cancel();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    std::vector<std::string> offered;
+    if (data)
+        for (const QString& type : data->formats()) offered.push_back(type.toStdString());
+    const ElementEditor::Pasting pasting = ElementEditor::pastingFrom(offered);
+    if (pasting.bytes) {
+        const QByteArray bytes = data->data(pasting.bytes->mimeType);
+        runCommand([&] {
+            pictureOpening->start(Editor.pictureReader, Editor.pastingOf(*pasting.bytes, {bytes.begin(), bytes.end()}),
+                                  "the pasted picture", [this](PictureOpening& opening) { showOpenedPicture(opening); });
+        });
+    } else if (const QImage image = pasting.decoded ? QGuiApplication::clipboard()->image() : QImage(); !image.isNull()) {
+        runCommand([this, &image] { Editor.pastePicture(decodedImageOf(image)); });
+    } else {
+        session.notice = pasting.decoded ? "The clipboard holds no picture to paste" : pasting.refusal;
+        updateStatusLine();
+    }
+}
