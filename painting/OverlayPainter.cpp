@@ -311,3 +311,28 @@ void paintReferenceNodes(QPainter& painter, double ratio, const std::optional<Pl
     }
     painter.restore();
 }
+
+void paintReferenceViewAids(QPainter& painter, double ratio, const ReferenceViewAids& aids, int width, int height) {
+    if (aids.plot) paintShapeFunctionPlot(painter, ratio, *aids.plot, aids.plottedNode);
+    if (aids.nodeNumbers) paintReferenceNodes(painter, ratio, aids.shown, width, height);
+    if (!aids.gaussPoints.empty()) paintGaussPoints(painter, ratio, aids.gaussPoints);
+    for (const NaturalPoint& q : aids.jacobianFrames) paintReferenceFrame(painter, ratio, q.xi, q.eta, width, height);
+    for (const MappedPoint& at : aids.pinned) paintPinnedPoint(painter, ratio, at.x, at.y, width, height);
+}
+
+// The plot under the shading and lines, which read over it; the numbers over both.
+void paintElementViewAids(QPainter& painter, double ratio, const ElementViewAids& aids, ElementAidPixels& kept, int width, int height) {
+    if (aids.plot) paintShapeFunctionPlot(painter, ratio, *aids.plot, aids.plottedNode);
+    if (aids.selectedNode) paintSelectedNode(painter, ratio, *aids.selectedNode, width, height);
+    if (aids.jacobian || aids.lines || aids.numbers) {
+        if (paintsVectors(painter))
+            paintElementAidsAsVectors(painter, ratio, aids.shown, width, height, aids.jacobian, aids.lines);
+        else
+            paintElementAidPixels(painter, ratio, kept, aids.shown, width, height, aids.jacobian, aids.lines);
+    }
+    if (aids.numbers) paintElementNodeNumbers(painter, ratio, aids.shown, width, height);
+    if (!aids.gaussDisks.empty()) paintGaussDisks(painter, ratio, aids.gaussDisks);
+    if (!aids.displacedMode.empty()) paintDisplacedElement(painter, ratio, aids.displacedMode);
+    for (const JacobianFrame& frame : aids.jacobianFrames) paintJacobianFrame(painter, ratio, frame, width, height);
+    for (const MappedPoint& at : aids.pinned) paintPinnedPoint(painter, ratio, at.x, at.y, width, height);
+}

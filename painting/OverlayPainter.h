@@ -8,6 +8,7 @@
 #include "ElementOverlays.h"
 #include "IntegrationAids.h"
 #include "PointInspection.h"
+#include "ViewAids.h"
 
 #include <optional>
 
@@ -46,3 +47,8 @@ void paintElementNodeNumbers(QPainter& painter, double ratio, const std::optiona
 // "Node numbers" on the reference view: the reference square, its nodes and
 // their numbers, the next one to place marked.
 void paintReferenceNodes(QPainter& painter, double ratio, const std::optional<PlacedElement>& shown, int width, int height);
+
+// Everything the session composes for a view, in its order; `kept` holds
+// the element view's shading and lines between paints.
+void paintReferenceViewAids(QPainter& painter, double ratio, const ReferenceViewAids& aids, int width, int height);
+void paintElementViewAids(QPainter& painter, double ratio, const ElementViewAids& aids, ElementAidPixels& kept, int width, int height);

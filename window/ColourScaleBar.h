@@ -5,6 +5,7 @@
 // it explains draws nothing.
 
 #include "ColourScales.h"
+#include "ColourScalePainter.h"
 #include "RecentlyUsed.h"
 
 #include <QFont>
@@ -33,14 +34,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void drawScale(QPainter& painter, const ColourScale& scale) const;
-    const QStaticText& laidOut(const QString& text, const QFont& font) const;
-    void drawIn(QPainter& painter, const QRectF& box, const QString& text, bool centred) const;
 
     QString toolTip_;
     std::optional<ColourScale> scale_;
     QString description_;  // what the scale now says, as its screen reader text
     // The last few drawings, by what they show, and their texts.
     RecentlyUsed<QString, QPixmap> drawn_{DrawingsKept};
-    mutable RecentlyUsed<std::pair<QString, QString>, QStaticText> texts_{TextsKept};
+    LaidOutTexts texts_{TextsKept};
 };

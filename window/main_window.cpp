@@ -274,13 +274,7 @@ void TForm1::unpin() {
 int TForm1::gaussRule() const { return session.inspector.rule; }
 
 void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
-    const ReferenceViewAids aids = referenceViewAids(session, aidPixels_, ratio);
-    const int width = Editor.Image1.Width(), height = Editor.Image1.Height();
-    if (aids.plot) paintShapeFunctionPlot(painter, ratio, *aids.plot, aids.plottedNode);
-    if (aids.nodeNumbers) paintReferenceNodes(painter, ratio, aids.shown, width, height);
-    if (!aids.gaussPoints.empty()) paintGaussPoints(painter, ratio, aids.gaussPoints);
-    for (const NaturalPoint& q : aids.jacobianFrames) paintReferenceFrame(painter, ratio, q.xi, q.eta, width, height);
-    for (const MappedPoint& at : aids.pinned) paintPinnedPoint(painter, ratio, at.x, at.y, width, height);
+    paintReferenceViewAids(painter, ratio, referenceViewAids(session, aidPixels_, ratio), Editor.Image1.Width(), Editor.Image1.Height());
 }
 
 void TForm1::plotShapeFunction(int node) {
@@ -303,23 +297,9 @@ void TForm1::repaintAids() {
     Image2Widget->update();
 }
 
-// The plot under the shading and lines, which read over it; the numbers over both.
 void TForm1::paintElementOverlay(QPainter& painter, double ratio) {
-    const ElementViewAids aids = elementViewAids(session, aidPixels_, ratio);
-    const int width = Editor.Image2.Width(), height = Editor.Image2.Height();
-    if (aids.plot) paintShapeFunctionPlot(painter, ratio, *aids.plot, aids.plottedNode);
-    if (aids.selectedNode) paintSelectedNode(painter, ratio, *aids.selectedNode, width, height);
-    if (aids.jacobian || aids.lines || aids.numbers) {
-        if (paintsVectors(painter))
-            paintElementAidsAsVectors(painter, ratio, aids.shown, width, height, aids.jacobian, aids.lines);
-        else
-            paintElementAidPixels(painter, ratio, aidPixels_.elementAids, aids.shown, width, height, aids.jacobian, aids.lines);
-    }
-    if (aids.numbers) paintElementNodeNumbers(painter, ratio, aids.shown, width, height);
-    if (!aids.gaussDisks.empty()) paintGaussDisks(painter, ratio, aids.gaussDisks);
-    if (!aids.displacedMode.empty()) paintDisplacedElement(painter, ratio, aids.displacedMode);
-    for (const JacobianFrame& frame : aids.jacobianFrames) paintJacobianFrame(painter, ratio, frame, width, height);
-    for (const MappedPoint& at : aids.pinned) paintPinnedPoint(painter, ratio, at.x, at.y, width, height);
+    paintElementViewAids(painter, ratio, elementViewAids(session, aidPixels_, ratio), aidPixels_.elementAids, Editor.Image2.Width(),
+                         Editor.Image2.Height());
 }
 
 void TForm1::fitViewsToDensity() {
