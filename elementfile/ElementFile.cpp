@@ -102,6 +102,58 @@ std::vector<std::uint8_t> elementFileBytes(const ElementRecord& record) {
     return {json.begin(), json.end()};
 }
 
+namespace {
+
+// The kind's table of nodes, each a pair of integers inside the view.
+void readNodes(const QJsonObject& file, ElementRecord& record) {
+    const QJsonValue nodes = field(file, "nodes", "");
+    const int count = record.kind->nodeCount();
+    if (!nodes.isArray() || nodes.toArray().size() != count) bad(QString("nodes is not a list of %1 nodes").arg(count));
+    for (int k = 0; k < count; ++k) {
+        const QJsonValue node = nodes.toArray().at(k);
+        const QJsonArray pair = node.toArray();
+        const std::optional<int> x = pair.size() == 2 ? integerIn(pair.at(0), INT32_MIN, INT32_MAX) : std::nullopt;
+        const std::optional<int> y = pair.size() == 2 ? integerIn(pair.at(1), INT32_MIN, INT32_MAX) : std::nullopt;
+        if (!node.isArray() || !x || !y) bad(QString("nodes[%1] is not a pair of integers").arg(k));
+        // Centred coordinates reach half the view's side each way; twice
+        // that leaves room for a node dragged to the edge, and keeps every
+        // sum the drawing makes far from overflowing.
+        if (std::abs(*x) > record.viewWidth || std::abs(*y) > record.viewHeight) bad(QString("nodes[%1] lies outside the view").arg(k));
+        record.nodes.push_back(TPoint{*x, *y});
+    }
+}
+
+// The reference pattern: empty, the grid, or a picture as a PNG file.
+void readReference(const QJsonObject& file, const EmbeddedPngDecoder& decodePng, ElementRecord& record) {
+    const QJsonValue reference = field(file, "reference", "");
+    if (reference == "empty") {
+        record.reference = ReferencePattern::Empty;
+    } else if (reference == "grid") {
+        record.reference = ReferencePattern::Grid;
+    } else if (reference.isObject()) {
+        const QJsonObject picture = reference.toObject();
+        const QJsonValue png = field(picture, "png", "reference.");
+        if (!png.isString()) bad("reference.png is not a string");
+        const QByteArray base64 = png.toString().toLatin1();
+        const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded) bad("reference.png is not base64");
+        const QByteArray& pngBytes = *decoded;
+        try {
+            record.picture = decodePng({reinterpret_cast<const std::uint8_t*>(pngBytes.data()), std::size_t(pngBytes.size())});
+        } catch (const EInvalidGraphic& e) {
+            bad(QString("reference.png is not a picture (%1)").arg(e.what()));
+        }
+        record.pictureIsBitmap = booleanField(picture, "bitmap", "reference.");
+        record.reference = ReferencePattern::Picture;
+        // A bitmap has no transparency; the PNG decoder always gives alpha.
+        if (record.pictureIsBitmap) record.picture.alpha.clear();
+    } else {
+        bad("reference is not \"grid\", \"empty\" or a picture");
+    }
+}
+
+}  // namespace
+
 DecodedImage decodeEmbeddedPng(std::span<const std::uint8_t> png) { return ::decodePng(png, "PNG"); }
 
 ElementRecord readElementFile(std::span<const std::uint8_t> bytes, const EmbeddedPngDecoder& decodePng) {
@@ -129,48 +181,11 @@ ElementRecord readElementFile(std::span<const std::uint8_t> bytes, const Embedde
     record.viewWidth = integerField(view, "width", 1, LargestView);
     record.viewHeight = integerField(view, "height", 1, LargestView);
 
-    const QJsonValue nodes = field(file, "nodes", "");
+    readNodes(file, record);
     const int count = record.kind->nodeCount();
-    if (!nodes.isArray() || nodes.toArray().size() != count) bad(QString("nodes is not a list of %1 nodes").arg(count));
-    for (int k = 0; k < count; ++k) {
-        const QJsonValue node = nodes.toArray().at(k);
-        const QJsonArray pair = node.toArray();
-        const std::optional<int> x = pair.size() == 2 ? integerIn(pair.at(0), INT32_MIN, INT32_MAX) : std::nullopt;
-        const std::optional<int> y = pair.size() == 2 ? integerIn(pair.at(1), INT32_MIN, INT32_MAX) : std::nullopt;
-        if (!node.isArray() || !x || !y) bad(QString("nodes[%1] is not a pair of integers").arg(k));
-        // Centred coordinates reach half the view's side each way; twice
-        // that leaves room for a node dragged to the edge, and keeps every
-        // sum the drawing makes far from overflowing.
-        if (std::abs(*x) > record.viewWidth || std::abs(*y) > record.viewHeight) bad(QString("nodes[%1] lies outside the view").arg(k));
-        record.nodes.push_back(TPoint{*x, *y});
-    }
     record.placed = integerField(file, "placed", 0, count);
 
-    const QJsonValue reference = field(file, "reference", "");
-    if (reference == "empty") {
-        record.reference = ReferencePattern::Empty;
-    } else if (reference == "grid") {
-        record.reference = ReferencePattern::Grid;
-    } else if (reference.isObject()) {
-        const QJsonObject picture = reference.toObject();
-        const QJsonValue png = field(picture, "png", "reference.");
-        if (!png.isString()) bad("reference.png is not a string");
-        const QByteArray base64 = png.toString().toLatin1();
-        const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded) bad("reference.png is not base64");
-        const QByteArray& pngBytes = *decoded;
-        try {
-            record.picture = decodePng({reinterpret_cast<const std::uint8_t*>(pngBytes.data()), std::size_t(pngBytes.size())});
-        } catch (const EInvalidGraphic& e) {
-            bad(QString("reference.png is not a picture (%1)").arg(e.what()));
-        }
-        record.pictureIsBitmap = booleanField(picture, "bitmap", "reference.");
-        record.reference = ReferencePattern::Picture;
-        // A bitmap has no transparency; the PNG decoder always gives alpha.
-        if (record.pictureIsBitmap) record.picture.alpha.clear();
-    } else {
-        bad("reference is not \"grid\", \"empty\" or a picture");
-    }
+    readReference(file, decodePng, record);
 
     const QJsonObject aids = objectField(file, "aids");
     record.jacobian = booleanField(aids, "jacobian", "aids.");

@@ -1,5 +1,6 @@
 #include "ElementOverlays.h"
 
+#include "NaturalLines.h"
 #include "OverlayPixelsWork.h"
 #include "PolygonScan.h"
 
@@ -17,43 +18,10 @@ using namespace overlay_work;
 
 ViewPoint viewPointOf(int width, int height, double x, double y) { return {width / 2.0 + x, height / 2.0 - y}; }
 
-void overlay_work::shareOut(const std::vector<std::function<void()>>& first, const std::vector<std::function<void()>>& then,
-              HelperThread& helper) {
-    std::atomic<std::size_t> nextFirst{0}, nextThen{0};
-    std::barrier bothDone(2);
-    // A task that fails (out of memory) must not leave the other thread
-    // waiting at the barrier: its error is kept and raised here afterwards.
-    std::mutex failureMutex;
-    std::exception_ptr failure;
-    auto run = [&](const std::function<void()>& task) {
-        try {
-            task();
-        } catch (...) {
-            std::lock_guard lock(failureMutex);
-            if (!failure) failure = std::current_exception();
-        }
-    };
-    auto work = [&] {
-        for (std::size_t k; (k = nextFirst++) < first.size();) run(first[k]);
-        bothDone.arrive_and_wait();
-        for (std::size_t k; (k = nextThen++) < then.size();) run(then[k]);
-    };
-    helper.start(work);
-    work();
-    helper.wait();
-    if (failure) std::rethrow_exception(failure);
-}
-
 namespace {
 
 bool hasWholeElement(const std::optional<PlacedElement>& shown) { return shown && shown->complete(); }
 
-// The lines are drawn at xi (or eta) = k / 5 for k = -5 .. 5.
-constexpr int LineSteps = 5;
-// Segments along each line: the eight-node element's lines are quadratic
-// curves, and at 48 segments a chord of a view-wide curve strays from it by
-// well under a pixel.
-constexpr int LineSegments = 48;
 // Cells along each side of the mesh that carries det J over the element. Its
 // det J is a polynomial of low degree, so shading it linearly over each
 // triangle shows no steps even on a view 800 pixels wide; and a side of even
@@ -68,156 +36,6 @@ ViewPoint normalised(double x, double y) {
 
 }  // namespace
 
-std::vector<NaturalLine> naturalLines(const std::optional<PlacedElement>& shown, int width, int height) {
-    std::vector<NaturalLine> lines;
-    if (!hasWholeElement(shown)) return lines;
-    const Element& element = shown->element;
-    for (int alongXi = 0; alongXi < 2; ++alongXi) {
-        for (int k = -LineSteps; k <= LineSteps; ++k) {
-            NaturalLine line;
-            line.boundary = k == -LineSteps || k == LineSteps;
-            const double fixed = double(k) / LineSteps;
-            for (int s = 0; s <= LineSegments; ++s) {
-                const double moving = -1 + 2.0 * s / LineSegments;
-                const MappedPoint p = alongXi ? element.map(moving, fixed) : element.map(fixed, moving);
-                line.points.push_back(viewPointOf(width, height, p.x, p.y));
-            }
-            lines.push_back(std::move(line));
-        }
-    }
-    return lines;
-}
-
-namespace {
-
-// Coverage over a part of the view: each pixel keeps the largest coverage
-// any stroke gives it.
-struct Coverage {
-    int left = 0, top = 0, width = 0, height = 0;
-    LineCoverage& coverage;
-};
-
-// Where on a pixel row a band of the plane lies: the x for which
-// (x - px) a + (cy - py) b lies in lo .. hi, for the row's centres at y =
-// cy; all of the row or none of it when a is 0.
-struct Band {
-    double px, py, a, b, lo, hi;
-    double perA;  // 1 / a, or 0 when a is 0
-
-    Band(ViewPoint p, double a, double b, double lo, double hi)
-        : px(p.x), py(p.y), a(a), b(b), lo(lo), hi(hi), perA(std::fabs(a) < 1e-12 ? 0 : 1 / a) {}
-    std::pair<double, double> on(double cy) const {
-        const double fixed = (cy - py) * b;
-        if (perA == 0) {
-            if (fixed >= lo && fixed <= hi) return {-1e9, 1e9};
-            return {1, 0};
-        }
-        const double from = px + (lo - fixed) * perA, to = px + (hi - fixed) * perA;
-        return {std::min(from, to), std::max(from, to)};
-    }
-};
-
-// A pixel's coverage by its squared distance d^2 from a stroke, in 1024
-// steps up to the stroke's reach: the square root and rounding of every
-// pixel worked out once.
-struct CoverageByDistance {
-    double reach, perStep;
-    std::array<std::uint8_t, 1025> steps;
-
-    explicit CoverageByDistance(double halfWidth) : reach(halfWidth + 0.5), perStep(1024 / (reach * reach)) {
-        for (std::size_t k = 0; k < steps.size(); ++k) {
-            const double d = std::sqrt(double(k) / perStep);
-            steps[k] = std::uint8_t(std::clamp(reach - d, 0.0, 1.0) * 255 + 0.5);
-        }
-    }
-    std::uint8_t at(double d2) const { return steps[std::size_t(d2 * perStep + 0.5)]; }
-};
-
-// A segment a half width either side of p .. q, with round ends, so that the
-// segments of a polyline join smoothly. A pixel whose centre is d from the
-// segment is covered by half width + 0.5 - d, between 0 and 1: a line's
-// edges fade over one pixel. Only the pixels of the segment's rectangle,
-// widened by that fade, are looked at.
-void strokeSegment(ViewPoint p, ViewPoint q, const CoverageByDistance& coverage, Coverage& mask) {
-    const double reach = coverage.reach;
-    const double dx = q.x - p.x, dy = q.y - p.y, length = std::sqrt(dx * dx + dy * dy);
-    const double ux = length > 1e-9 ? dx / length : 1, uy = length > 1e-9 ? dy / length : 0;
-    const Band across(p, -uy, ux, -reach, reach), along(p, ux, uy, -reach, length + reach);
-    const int firstRow = std::max(mask.top, int(std::ceil(std::min(p.y, q.y) - reach - 0.5)));
-    const int lastRow = std::min(mask.top + mask.height - 1, int(std::floor(std::max(p.y, q.y) + reach - 0.5)));
-    for (int row = firstRow; row <= lastRow; ++row) {
-        const double cy = row + 0.5;
-        const auto [acrossFrom, acrossTo] = across.on(cy);
-        const auto [alongFrom, alongTo] = along.on(cy);
-        const double from = std::max(acrossFrom, alongFrom), to = std::min(acrossTo, alongTo);
-        if (!(from <= to)) continue;
-        const int firstColumn = std::max(mask.left, int(std::ceil(from - 0.5)));
-        const int lastColumn = std::min(mask.left + mask.width - 1, int(std::floor(to - 0.5)));
-        std::uint8_t* line = mask.coverage.values.data() + std::size_t(row - mask.top) * std::size_t(mask.width);
-        const double vy = cy - p.y;
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const double vx = column + 0.5 - p.x;
-            const double t = std::clamp(vx * ux + vy * uy, 0.0, length);
-            const double ex = vx - t * ux, ey = vy - t * uy, d2 = ex * ex + ey * ey;
-            if (d2 >= reach * reach) continue;
-            std::uint8_t& value = line[column - mask.left];
-            value = std::max(value, coverage.at(d2));
-        }
-    }
-}
-
-// The covered pixels from `first` up to `end` (indices of both the mask and
-// the overlay) painted in `color` (premultiplied, at full coverage) over
-// what the overlay holds there; the mask is cleared for the next strokes.
-void paintCoverage(LineCoverage& mask, std::uint32_t color, OverlayPixels& into, std::size_t first, std::size_t end) {
-    // The color at each coverage, worked out once.
-    std::array<std::uint32_t, 256> sources;
-    for (unsigned covered = 0; covered < 256; ++covered) sources[covered] = scaled(color, covered);
-    // In memory order, which the lines' own order is far from: they cross
-    // rows, and a pixel a row on is far in memory. Lines cover few of the
-    // pixels, and eight uncovered ones are passed at once.
-    std::uint8_t* values = mask.values.data();
-    for (std::size_t k = first; k < end; ++k) {
-        if (k % 8 == 0 && k + 8 <= end) {
-            std::uint64_t eight;
-            std::memcpy(&eight, values + k, sizeof eight);
-            if (eight == 0) {
-                k += 7;
-                continue;
-            }
-        }
-        const unsigned covered = values[k];
-        if (covered == 0) continue;
-        values[k] = 0;  // all 0 again for the next strokes
-        std::uint32_t& pixel = into.pixels[k];
-        const std::uint32_t source = sources[covered];
-        pixel = over(source, pixel);
-    }
-}
-
-constexpr std::uint32_t LineInk = 0xFF191919u;       // (25, 25, 25)
-constexpr std::uint32_t InnerLineInk = 0xA0101010u;  // the same at alpha 160, premultiplied
-constexpr double InnerLineWidth = 1;                // a device pixel at any density
-
-
-
-// The strokes of the lines of one kind (the boundary or the inner ones),
-// over the pixels' region, as coverage.
-void coverLines(const std::vector<NaturalLine>& natural, bool boundary, double width, const OverlayPixels& region,
-                LineCoverage& coverage) {
-    const std::size_t count = region.pixels.size();
-    if (coverage.values.size() != count) coverage.values.assign(count, 0);  // else still all 0, as painting left it
-    Coverage mask{region.left, region.top, region.width, region.height, coverage};
-    const CoverageByDistance byDistance(width / 2);
-    for (const NaturalLine& line : natural) {
-        if (line.boundary != boundary) continue;
-        for (std::size_t k = 1; k < line.points.size(); ++k) strokeSegment(line.points[k - 1], line.points[k], byDistance, mask);
-    }
-}
-
-double linesReach(double boundaryWidth) { return std::max(InnerLineWidth, boundaryWidth) / 2 + 1; }
-
-}  // namespace
 
 std::vector<NodeLabel> elementNodeLabels(const std::optional<PlacedElement>& shown, int width, int height) {
     std::vector<NodeLabel> labels;

@@ -45,6 +45,30 @@ int transparentIndex(const GifByteType* block) {
     return -1;
 }
 
+// Reads the records before the first frame and that frame's description;
+// the index the graphics extension makes transparent, or -1.
+int readToFirstFrame(GifFileType* gif) {
+    int transparent = -1;
+    while (true) {
+        GifRecordType record;
+        if (DGifGetRecordType(gif, &record) == GIF_ERROR) failWith(gif->Error);
+        if (record == TERMINATE_RECORD_TYPE) fail("no picture in the file");
+        if (record == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) failWith(gif->Error);
+            if (code == GRAPHICS_EXT_FUNC_CODE && block) transparent = transparentIndex(block);
+            while (block)
+                if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) failWith(gif->Error);
+            continue;
+        }
+        if (record != IMAGE_DESC_RECORD_TYPE) continue;
+        if (DGifGetImageDesc(gif) == GIF_ERROR) failWith(gif->Error);
+        break;
+    }
+    return transparent;
+}
+
 }  // namespace
 
 DecodedImage decodeGif(std::span<const std::uint8_t> bytes) {
@@ -52,24 +76,7 @@ DecodedImage decodeGif(std::span<const std::uint8_t> bytes) {
     int error = 0;
     GifFile gif(DGifOpen(&source, readBytes, &error));
     if (!gif) failWith(error);
-    int transparent = -1;
-    while (true) {
-        GifRecordType record;
-        if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR) failWith(gif->Error);
-        if (record == TERMINATE_RECORD_TYPE) fail("no picture in the file");
-        if (record == EXTENSION_RECORD_TYPE) {
-            int code = 0;
-            GifByteType* block = nullptr;
-            if (DGifGetExtension(gif.get(), &code, &block) == GIF_ERROR) failWith(gif->Error);
-            if (code == GRAPHICS_EXT_FUNC_CODE && block) transparent = transparentIndex(block);
-            while (block)
-                if (DGifGetExtensionNext(gif.get(), &block) == GIF_ERROR) failWith(gif->Error);
-            continue;
-        }
-        if (record != IMAGE_DESC_RECORD_TYPE) continue;
-        if (DGifGetImageDesc(gif.get()) == GIF_ERROR) failWith(gif->Error);
-        break;
-    }
+    const int transparent = readToFirstFrame(gif.get());
     const GifImageDesc& frame = gif->Image;
     // A screen of no size is the frame's own.
     const int width = gif->SWidth > 0 ? gif->SWidth : frame.Left + frame.Width;

@@ -78,6 +78,30 @@ unsigned scaleEighths(unsigned width, unsigned height, int longerSideAtLeast) {
     return 8;
 }
 
+// A decoded row as the program's pixels: RGB, or CMYK as Adobe's files
+// store it, inverted, each ink times the black.
+void toPixels(const std::uint8_t* row, int width, int components, bool cmyk, TColor* out) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint8_t* p = &row[std::size_t(x) * std::size_t(components)];
+        if (!cmyk) {
+            out[x] = rgb(p[0], p[1], p[2]);
+            continue;
+        }
+        auto ink = [k = p[3]](std::uint8_t c) { return std::uint8_t((c * k + 127) / 255); };
+        out[x] = rgb(ink(p[0]), ink(p[1]), ink(p[2]));
+    }
+}
+
+// Every block of the picture is decoded, whatever the scale it is output
+// at, and a few bytes of arithmetic or progressive code can stand for
+// millions of empty blocks: past the bound, `message` says so.
+bool tooLargeToDecode(const jpeg_decompress_struct& info, char* message) {
+    if (static_cast<unsigned long long>(info.image_width) * info.image_height <= MostDecodedPixels) return false;
+    std::snprintf(message, JMSG_LENGTH_MAX, "%spicture too large to decode (%u \u00D7 %u)", info.progressive_mode ? "progressive " : "",
+                  info.image_width, info.image_height);
+    return true;
+}
+
 }  // namespace
 
 DecodedImage decodeJpeg(std::span<const std::uint8_t> bytes, int longerSideAtLeast) {
@@ -105,18 +129,7 @@ DecodedImage decodeJpeg(std::span<const std::uint8_t> bytes, int longerSideAtLea
     if (bytes.empty()) ERREXIT(&info, JERR_INPUT_EMPTY);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    // Every block of the picture is decoded, whatever the scale it is
-    // output at, and a few bytes of arithmetic or progressive code can stand
-    // for millions of empty blocks.
-    if (static_cast<unsigned long long>(info.image_width) * info.image_height > MostDecodedPixels) {
-        if (info.progressive_mode) {
-            std::snprintf(errors.message, JMSG_LENGTH_MAX, "progressive picture too large to decode (%u \u00D7 %u)", info.image_width,
-                          info.image_height);
-        } else {
-            std::snprintf(errors.message, JMSG_LENGTH_MAX, "picture too large to decode (%u \u00D7 %u)", info.image_width, info.image_height);
-        }
-        std::longjmp(errors.back, 1);
-    }
+    if (tooLargeToDecode(info, errors.message)) std::longjmp(errors.back, 1);
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     info.scale_num = scaleEighths(info.image_width, info.image_height, longerSideAtLeast);
@@ -137,17 +150,7 @@ DecodedImage decodeJpeg(std::span<const std::uint8_t> bytes, int longerSideAtLea
         JSAMPROW rows[1] = {row->data()};
         const std::size_t y = info.output_scanline;
         if (jpeg_read_scanlines(&info, rows, 1) != 1) ERREXIT(&info, JERR_INPUT_EOF);
-        TColor* out = image->pixels.data() + y * std::size_t(image->width);
-        for (int x = 0; x < image->width; ++x) {
-            const std::uint8_t* p = &(*row)[std::size_t(x) * std::size_t(info.output_components)];
-            if (!cmyk) {
-                out[x] = rgb(p[0], p[1], p[2]);
-                continue;
-            }
-            // Adobe's files store CMYK inverted; each ink times the black.
-            auto ink = [k = p[3]](std::uint8_t c) { return std::uint8_t((c * k + 127) / 255); };
-            out[x] = rgb(ink(p[0]), ink(p[1]), ink(p[2]));
-        }
+        toPixels(row->data(), image->width, info.output_components, cmyk, image->pixels.data() + y * std::size_t(image->width));
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);

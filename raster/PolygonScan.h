@@ -42,6 +42,9 @@ public:
     void fill(bool winding, SpanSink& sink);
 
 private:
+    // Sets each edge's crossing with the first row it meets from `firstRow` on.
+    void startEdgesAt(long long firstRow);
+
     struct Edge {
         long long x0, y0, x1, y1;  // y0 < y1
         int direction;             // +1 where the outline runs down, -1 up

@@ -53,19 +53,7 @@ void PolygonScan::addEdge(ScanVertex a, ScanVertex b) {
     edges_.push_back(e);
 }
 
-void PolygonScan::fill(bool winding, SpanSink& sink) {
-    if (edges_.empty()) return;
-    long long firstRow = edges_.front().firstRow, endRow = edges_.front().endRow;
-    for (const Edge& e : edges_) {
-        firstRow = std::min(firstRow, e.firstRow);
-        endRow = std::max(endRow, e.endRow);
-    }
-    firstRow = std::max(firstRow, sink.firstRow());
-    endRow = std::min(endRow, sink.endRow());
-    if (firstRow >= endRow) {  // wholly above or below what the sink holds
-        edges_.clear();
-        return;
-    }
+void PolygonScan::startEdgesAt(long long firstRow) {
     // Each edge's crossing with the first row it meets there: the line at
     // y crosses it at x0 + (y - y0) (x1 - x0) / (y1 - y0), in subpixels,
     // and the pixel columns from ceil(crossing / subpixels) on are right of it.
@@ -82,6 +70,22 @@ void PolygonScan::fill(bool winding, SpanSink& sink) {
         e.wholeStep = floorDiv(Wide(subpixels_) * dx, den);
         e.partStep = static_cast<long long>(Wide(subpixels_) * dx - Wide(e.wholeStep) * den);
     }
+}
+
+void PolygonScan::fill(bool winding, SpanSink& sink) {
+    if (edges_.empty()) return;
+    long long firstRow = edges_.front().firstRow, endRow = edges_.front().endRow;
+    for (const Edge& e : edges_) {
+        firstRow = std::min(firstRow, e.firstRow);
+        endRow = std::max(endRow, e.endRow);
+    }
+    firstRow = std::max(firstRow, sink.firstRow());
+    endRow = std::min(endRow, sink.endRow());
+    if (firstRow >= endRow) {  // wholly above or below what the sink holds
+        edges_.clear();
+        return;
+    }
+    startEdgesAt(firstRow);
     crossings_.resize(edges_.size());
     for (long long y = firstRow; y < endRow; ++y) {
         sink.rowScanned(edges_.size());

@@ -106,6 +106,23 @@ PictureOpening::PictureOpening(const PictureReader& reader, PictureRequest reque
         if (stat(request_.path.c_str(), &status) == 0) fileSize_ = std::size_t(status.st_size);
     }
 
+    spawn(reader.program);
+
+    // The child reads nothing before its standard input ends, so these
+    // limits hold from its first byte of work. The CPU limit stops a child
+    // that computes; the address space is a backstop for one allocation
+    // larger than any picture, which the polling of step() could miss.
+    const auto seconds = rlim_t(std::ceil(double(budget_.work.count()) / 1000));
+    const rlimit cpu{seconds, seconds + 1};
+    const rlim_t space = rlim_t(2 * budget_.memory + 2 * fileSize_ + (std::size_t(512) << 20));
+    const rlimit addressSpace{space, space};
+    prlimit(child_, RLIMIT_CPU, &cpu, nullptr);
+    if (!AddressSanitized) prlimit(child_, RLIMIT_AS, &addressSpace, nullptr);
+    deadline_ = Clock::now() + budget_.work + WallClockSlack;
+    feedInput();
+}
+
+void PictureOpening::spawn(const std::string& program) {
     // The child's standard input is a socket, so that writing to a child
     // that has stopped fails with EPIPE instead of raising SIGPIPE here.
     int input[2], output[2], errors[2];
@@ -125,7 +142,7 @@ PictureOpening::PictureOpening(const PictureReader& reader, PictureRequest reque
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     const std::string width = std::to_string(request_.viewWidth), height = std::to_string(request_.viewHeight);
     std::string whole = "--whole";
-    std::vector<char*> arguments{const_cast<char*>(reader.program.c_str())};
+    std::vector<char*> arguments{const_cast<char*>(program.c_str())};
     if (request_.whole) {
         arguments.insert(arguments.end(), {whole.data(), request_.extension.data()});
     } else {
@@ -136,7 +153,7 @@ PictureOpening::PictureOpening(const PictureReader& reader, PictureRequest reque
     // Decoding in a child also gives back, when it ends, whatever a library
     // keeps: libxml2 under librsvg holds on to the value of every entity an
     // SVG declares, a leak that would grow with each SVG opened in process.
-    const int spawned = posix_spawn(&child_, reader.program.c_str(), &actions, nullptr, arguments.data(), environ);
+    const int spawned = posix_spawn(&child_, program.c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(input[1]);
     close(output[1]);
@@ -149,22 +166,9 @@ PictureOpening::PictureOpening(const PictureReader& reader, PictureRequest reque
         closeFd(toChild_);
         closeFd(fromChild_);
         closeFd(errorsFromChild_);
-        throw EInvalidGraphic("Cannot start the picture reader (" + reader.program + "): " + std::strerror(spawned));
+        throw EInvalidGraphic("Cannot start the picture reader (" + program + "): " + std::strerror(spawned));
     }
     for (int fd : {toChild_, fromChild_, errorsFromChild_}) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-
-    // The child reads nothing before its standard input ends, so these
-    // limits hold from its first byte of work. The CPU limit stops a child
-    // that computes; the address space is a backstop for one allocation
-    // larger than any picture, which the polling of step() could miss.
-    const auto seconds = rlim_t(std::ceil(double(budget_.work.count()) / 1000));
-    const rlimit cpu{seconds, seconds + 1};
-    const rlim_t space = rlim_t(2 * budget_.memory + 2 * fileSize_ + (std::size_t(512) << 20));
-    const rlimit addressSpace{space, space};
-    prlimit(child_, RLIMIT_CPU, &cpu, nullptr);
-    if (!AddressSanitized) prlimit(child_, RLIMIT_AS, &addressSpace, nullptr);
-    deadline_ = Clock::now() + budget_.work + WallClockSlack;
-    feedInput();
 }
 
 PictureOpening::~PictureOpening() {

@@ -84,6 +84,8 @@ public:
     void wait();
 
 private:
+    // Starts the child with its three streams; throws EInvalidGraphic when it cannot.
+    void spawn(const std::string& program);
     void readOutput();
     void feedInput();
     void checkBudget();

@@ -61,6 +61,14 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
         if (onAidsChanged) onAidsChanged();  // the scales mark the chosen preimage's values
     });
 
+    layOutPages(placeHolder, convention);
+    place->setText("Point at either view, or pin a point with P");
+    fillTables();
+    resize(720, 620);
+}
+
+// The point's quantities on one page, the element's quality and its integration on others.
+void InspectorWindow::layOutPages(QWidget* placeHolder, QWidget* convention) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(copyButton);
@@ -89,9 +97,6 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(pages);
-    place->setText("Point at either view, or pin a point with P");
-    fillTables();
-    resize(720, 620);
 }
 
 QWidget* InspectorWindow::makeQualityPage() {
@@ -170,8 +175,8 @@ QLabel* pageLabel(QWidget* parent, const char* name, const char* toolTip) {
 
 }  // namespace
 
-QWidget* InspectorWindow::makeIntegrationPage() {
-    auto* page = integrationPage_ = new QWidget(pages);
+// The rule and the material, each with its caption.
+QHBoxLayout* InspectorWindow::makeSettings(QWidget* page) {
     ruleChooser = new QComboBox(page);
     ruleChooser->addItems({QString::fromUtf8("1 \u00D7 1"), QString::fromUtf8("2 \u00D7 2"), QString::fromUtf8("3 \u00D7 3")});
     ruleChooser->setCurrentIndex(1);
@@ -189,6 +194,12 @@ QWidget* InspectorWindow::makeIntegrationPage() {
         settings->addWidget(caption);
         settings->addWidget(w);
     }
+    return settings;
+}
+
+QWidget* InspectorWindow::makeIntegrationPage() {
+    auto* page = integrationPage_ = new QWidget(pages);
+    QHBoxLayout* settings = makeSettings(page);
     gaussPoints = table(page, "Gauss points",
                         "Each point of the rule: its natural point, weight, det J (px\u00B2) and where it lies (x, y: centred pixels, y up)");
     areas = pageLabel(page, "Areas", "The element's area by the rule, the sum of weight times det J, and exactly from its boundary");

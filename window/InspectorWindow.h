@@ -15,6 +15,7 @@
 #include <vector>
 
 class QComboBox;
+class QHBoxLayout;
 class QDoubleSpinBox;
 class QSpinBox;
 class QLabel;
@@ -83,7 +84,9 @@ public:
 
 private:
     void fillTables();
+    void layOutPages(QWidget* placeHolder, QWidget* convention);
     QWidget* makeQualityPage();
+    QHBoxLayout* makeSettings(QWidget* page);
     QWidget* makeIntegrationPage();
     void fillIntegration();
 
