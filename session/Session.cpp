@@ -2,7 +2,6 @@
 
 #include "ElementStatus.h"
 #include "ErrorBoxText.h"
-#include "InspectorPages.h"
 
 #include <algorithm>
 #include <exception>
@@ -152,9 +151,39 @@ const std::optional<Stiffness>& Session::stiffness() const {
     return stiffness_.value;
 }
 
-std::optional<std::vector<double>> Session::shownMode() const { return inspector.mode ? modeOf(stiffness(), inspector.mode) : std::nullopt; }
+std::optional<std::vector<double>> Session::shownMode() const { return mode(inspector.mode); }
+
+std::optional<std::vector<double>> Session::mode(int k) const { return k ? modeOf(stiffness(), k) : std::nullopt; }
+
+std::optional<IntegrationPage> Session::integrationPage() const {
+    const std::optional<PlacedElement> shown = editor.shownElement();
+    if (!complete(shown)) return std::nullopt;
+    return ::integrationPage(shown->element, inspector.rule, stiffness());
+}
+
+std::string Session::integrationText() const {
+    const std::optional<PlacedElement> shown = editor.shownElement();
+    return complete(shown) ? ::integrationText(shown->element, inspector.rule, inspector.material) : std::string();
+}
+
+int Session::shownNodeCount() const {
+    const std::optional<PlacedElement> shown = editor.shownElement();
+    return shown ? shown->element.nodeCount() : 0;
+}
 
 std::string Session::statusLine() const { return statusLineText(editor, notice, pointer_, pointsUnderPointer()); }
+
+Session::KeyAnswer Session::nodeKey(NodeKey key, bool far) {
+    if (key == NodeKey::Previous || key == NodeKey::Next) {
+        editor.selectNode(key == NodeKey::Next ? 1 : -1);
+        return {true, std::nullopt};
+    }
+    if (!editor.selectedNode()) return {};
+    const int step = far ? 10 : 1;
+    const int dx = key == NodeKey::Left ? -step : key == NodeKey::Right ? step : 0;
+    const int dy = key == NodeKey::Up ? -step : key == NodeKey::Down ? step : 0;
+    return {true, run([&] { editor.nudgeSelectedNode(dx, dy, aids.liveTransform); })};
+}
 
 std::optional<std::string> Session::transformShownElement() {
     const std::optional<PlacedElement> shown = editor.shownElement();
@@ -174,6 +203,29 @@ std::optional<std::string> Session::placeReadyMade(const ReadyMadeElement& eleme
 
 std::optional<std::string> Session::setElementNodes(const std::vector<TPoint>& nodes) {
     return run([&] { editor.setElementNodes(nodes, aids.liveTransform); });
+}
+
+void Session::noteCopied(Copy what, bool hadPicture) {
+    const bool reference = what == Copy::ReferenceView;
+    if (what == Copy::ElementViewAsShown)
+        notice = "Copied the element view as shown";
+    else if (!hadPicture)
+        notice = reference ? "The reference view holds no bitmap to copy" : "The element view holds no bitmap to copy";
+    else
+        notice = reference ? "Copied the reference view" : "Copied the element view";
+}
+
+void Session::noteExported(const std::string& path) { notice = "Exported " + fileNameOf(path); }
+
+std::optional<std::vector<Session::NodeRow>> Session::nodeCoordinates() {
+    const std::optional<PlacedElement> shown = editor.shownElement();
+    if (!shown) {
+        notice = "No element yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly";
+        return std::nullopt;
+    }
+    std::vector<NodeRow> rows;
+    for (int k = 0; k < shown->element.nodeCount(); ++k) rows.push_back({shown->element.naturalNode(k).number, shown->element.node(k)});
+    return rows;
 }
 
 std::optional<std::string> Session::openElementFile(const std::string& path) {

@@ -8,6 +8,7 @@
 // session tells it (ViewAids).
 
 #include "EditHistory.h"
+#include "InspectorPages.h"
 #include "ElementEditor.h"
 #include "ElementIntegration.h"
 #include "ElementQuality.h"
@@ -103,10 +104,27 @@ public:
     const std::optional<ElementQuality>& quality() const;
     const std::optional<Stiffness>& stiffness() const;
     // The inspector's chosen mode of that stiffness, to draw displaced;
-    // none past the modes the element has.
+    // none past the modes the element has. Mode k of it, likewise.
     std::optional<std::vector<double>> shownMode() const;
+    std::optional<std::vector<double>> mode(int k) const;
+    // The Integration page for the complete element, and its text for Copy.
+    std::optional<IntegrationPage> integrationPage() const;
+    std::string integrationText() const;
+    // How many nodes the shown element has: the shape functions there are to plot.
+    int shownNodeCount() const;
 
     std::string statusLine() const;
+
+    // The element view's keys, once its element is complete: the previous
+    // or next node selected, or the selected one moved a device pixel (ten
+    // when `far`) as a drag would move it. Whether the key was taken, and
+    // the failure of the step if one was run.
+    enum class NodeKey { Previous, Next, Left, Right, Up, Down };
+    struct KeyAnswer {
+        bool taken = false;
+        std::optional<std::string> failure;
+    };
+    KeyAnswer nodeKey(NodeKey key, bool far);
 
     // Element > Transform: the element the element view shows, by its own
     // kind's transform; a notice when there is none yet.
@@ -115,6 +133,18 @@ public:
     std::optional<std::string> placeReadyMade(const ReadyMadeElement& element);
     // Typed coordinates for the shown element's table.
     std::optional<std::string> setElementNodes(const std::vector<TPoint>& nodes);
+
+    // What a copy or an export did, as the status line says it.
+    enum class Copy { ElementView, ReferenceView, ElementViewAsShown };
+    void noteCopied(Copy what, bool hadPicture);
+    void noteExported(const std::string& path);
+    // Element > Node Coordinates: the shown element's nodes, by number, in
+    // table order; a notice and none before there is an element.
+    struct NodeRow {
+        int number;
+        TPoint at;
+    };
+    std::optional<std::vector<NodeRow>> nodeCoordinates();
 
     // File > Open Element and Save Element without their dialogs. An opened
     // file sets the aids it saved, becomes the document and is named in

@@ -144,28 +144,22 @@ void TForm1::exportView(bool element) {
         exported = true;
     });
     if (!exported) return;
-    session.notice = "Exported " + QFileInfo(file).fileName().toStdString();
+    session.noteExported(QFile::encodeName(file).toStdString());
     updateStatusLine();
 }
 
 void TForm1::copyViewAsShown() {
     QGuiApplication::clipboard()->setImage(Image2Widget->shownImage());
-    session.notice = "Copied the element view as shown";
+    session.noteCopied(Session::Copy::ElementViewAsShown, true);
     updateStatusLine();
 }
 
 void TForm1::copyView(const ViewModel& view) {
-    const bool reference = &view == &Editor.Image1;
-    if (const TBitmap* bitmap = view.bitmap()) {
-        QGuiApplication::clipboard()->setImage(imageOf(bitmap->pixels()));
-    } else if (const DecodedImage* picture = view.otherPicture()) {
-        QGuiApplication::clipboard()->setImage(imageOf(*picture));
-    } else {
-        session.notice = reference ? "The reference view holds no bitmap to copy" : "The element view holds no bitmap to copy";
-        updateStatusLine();
-        return;
-    }
-    session.notice = reference ? "Copied the reference view" : "Copied the element view";
+    const TBitmap* bitmap = view.bitmap();
+    const DecodedImage* picture = view.otherPicture();
+    if (bitmap) QGuiApplication::clipboard()->setImage(imageOf(bitmap->pixels()));
+    if (!bitmap && picture) QGuiApplication::clipboard()->setImage(imageOf(*picture));
+    session.noteCopied(&view == &Editor.Image1 ? Session::Copy::ReferenceView : Session::Copy::ElementView, bitmap || picture);
     updateStatusLine();
 }
 
@@ -185,7 +179,7 @@ void TForm1::pasteIntoReferenceView() {
     } else if (const QImage image = pasting.decoded ? QGuiApplication::clipboard()->image() : QImage(); !image.isNull()) {
         runCommand([this, &image] { Editor.pastePicture(decodedImageOf(image)); });
     } else {
-        session.notice = pasting.decoded ? "The clipboard holds no picture to paste" : pasting.refusal;
+        session.notice = pasting.decoded ? ElementEditor::pastingFrom({}).refusal : pasting.refusal;
         updateStatusLine();
     }
 }

@@ -210,8 +210,7 @@ void TForm1::addShapeFunctionMenu(QMenu* viewMenu) {
         shapeFunctionActions.push_back(action);
     }
     connect(plot, &QMenu::aboutToShow, this, [this] {
-        const std::optional<PlacedElement> shown = Editor.shownElement();
-        const int nodes = shown ? shown->element.nodeCount() : 0;
+        const int nodes = session.shownNodeCount();
         for (int node = 1; node < int(shapeFunctionActions.size()); ++node) shapeFunctionActions[std::size_t(node)]->setEnabled(node <= nodes);
     });
 }
@@ -221,14 +220,13 @@ void TForm1::placeReadyMade(const ReadyMadeElement& element) { answer(session.pl
 void TForm1::transformShownElement() { answer(session.transformShownElement()); }
 
 void TForm1::showNodeCoordinates() {
-    const std::optional<PlacedElement> shown = Editor.shownElement();
-    if (!shown) {
-        session.notice = "No element yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly";
+    const std::optional<std::vector<Session::NodeRow>> nodes = session.nodeCoordinates();
+    if (!nodes) {
         updateStatusLine();
         return;
     }
     std::vector<NodeCoordinatesDialog::Row> rows;
-    for (int k = 0; k < shown->element.nodeCount(); ++k) rows.push_back({shown->element.naturalNode(k).number, shown->element.node(k)});
+    for (const Session::NodeRow& node : *nodes) rows.push_back({node.number, node.at});
     delete nodeCoordinates;
     nodeCoordinates = new NodeCoordinatesDialog(
         this, rows, [this](TPoint p) { return Editor.insideElementView(p); },

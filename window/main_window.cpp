@@ -175,25 +175,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // the previous or next node, the arrow keys move it a device pixel (ten
 // with Shift) as a drag would.
 bool TForm1::elementViewKey(QKeyEvent* event) {
-    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
-    int dx = 0, dy = 0;
-    switch (event->key()) {
-        case Qt::Key_BracketLeft:
-        case Qt::Key_BracketRight: {
-            const int direction = event->key() == Qt::Key_BracketRight ? 1 : -1;
-            Editor.selectNode(direction);
-            showChanges();
-            return true;
-        }
-        case Qt::Key_Left: dx = -step; break;
-        case Qt::Key_Right: dx = step; break;
-        case Qt::Key_Up: dy = -step; break;
-        case Qt::Key_Down: dy = step; break;
-        default: return false;
-    }
-    if (!Editor.selectedNode()) return false;
-    runCommand([&] { Editor.nudgeSelectedNode(dx, dy, session.aids.liveTransform); });
-    return true;
+    using Key = Session::NodeKey;
+    static const std::pair<int, Key> Keys[] = {{Qt::Key_BracketLeft, Key::Previous}, {Qt::Key_BracketRight, Key::Next},
+                                               {Qt::Key_Left, Key::Left},           {Qt::Key_Right, Key::Right},
+                                               {Qt::Key_Up, Key::Up},               {Qt::Key_Down, Key::Down}};
+    const auto found = std::find_if(std::begin(Keys), std::end(Keys), [&](const auto& k) { return k.first == event->key(); });
+    if (found == std::end(Keys)) return false;
+    const Session::KeyAnswer answered = session.nodeKey(found->second, event->modifiers() & Qt::ShiftModifier);
+    if (answered.taken) answer(answered.failure);
+    return answered.taken;
 }
 
 PointerPlace TForm1::pointerPlace() const {
@@ -213,13 +203,7 @@ void TForm1::updateStatusLine() {
 void TForm1::updateInspector() {
     if (!inspector || !inspector->isVisible()) return;
     inspector->showQuality(session.quality(), session.revision());
-    inspector->showIntegration(
-        [this]() -> std::optional<IntegrationPage> {
-            const std::optional<PlacedElement> shown = Editor.shownElement();
-            if (!shown || !shown->complete()) return std::nullopt;
-            return integrationPage(shown->element, session.inspector.rule, session.stiffness());
-        },
-        session.revision());
+    inspector->showIntegration([this] { return session.integrationPage(); }, session.revision());
     inspector->showPoints(session.inspectedPoints());
     session.inspector.preimage = inspector->preimageShown();
 }
@@ -229,11 +213,8 @@ void TForm1::showInspector() {
         inspector = new InspectorWindow(this);
         // Its rule and its chosen mode are drawn over the views.
         inspector->onAidsChanged = [this] { showInspectorChanges(); };
-        inspector->modeOf = [this](int k) { return modeOf(session.stiffness(), k); };
-        inspector->integrationText = [this] {
-            const std::optional<PlacedElement> shown = Editor.shownElement();
-            return shown && shown->complete() ? integrationText(shown->element, session.inspector.rule, session.inspector.material) : std::string();
-        };
+        inspector->modeOf = [this](int k) { return session.mode(k); };
+        inspector->integrationText = [this] { return session.integrationText(); };
         // Opened or closed, it shows or hides the pinned point's marks.
         inspector->installEventFilter(this);
         // P and Escape work from the inspector too, should it have the keyboard.
