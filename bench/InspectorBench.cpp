@@ -88,6 +88,8 @@ void BM_InspectorPointerMove(benchmark::State& state) {
     for (TPoint p : curvedNodes(side)) window.Image2MouseDown(side / 2 + p.X, side / 2 - p.Y);
     window.Button3Click();
     window.showInspector();
+    // Jacobian at Pointer too (atPointer 1): the points under the pointer drawn over both views.
+    if (state.range(1)) window.jacobianAtPointerAction->trigger();
     QCoreApplication::processEvents();
     int step = 0;
     for (auto _ : state) {
@@ -103,7 +105,11 @@ void BM_InspectorPointerMove(benchmark::State& state) {
     state.SetLabel("density " + std::to_string(window.devicePixelRatioF()).substr(0, 4) + ", " + std::to_string(side) + " x " +
                    std::to_string(side));
 }
-BENCHMARK(BM_InspectorPointerMove)->Arg(0)->Arg(1)->Arg(2)->ArgName("repaint")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InspectorPointerMove)
+    ->ArgsProduct({{0, 1, 2}, {0}})
+    ->Args({1, 1})
+    ->ArgNames({"repaint", "atPointer"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
