@@ -91,6 +91,7 @@ bool Session::togglePin() {
     if (points.empty()) return false;
     pinned_ = points;
     ++pointerMoves_;
+    ++pins_;
     return true;
 }
 
@@ -98,6 +99,7 @@ bool Session::unpin() {
     if (!pinned_) return false;
     pinned_.reset();
     ++pointerMoves_;
+    ++pins_;
     return true;
 }
 

@@ -90,6 +90,8 @@ public:
     bool togglePin();
     bool unpin();
     const std::optional<std::vector<NaturalPoint>>& pinned() const { return pinned_; }
+    // Goes up with every pin and unpin.
+    std::uint64_t pins() const { return pins_; }
     // The pinned points, or those under the pointer, as the inspector shows them.
     InspectedPoints inspectedPoints() const;
     // The one of them whose values its tables show and the scales mark,
@@ -159,6 +161,7 @@ private:
 
     std::uint64_t revision_ = 0;
     std::uint64_t pointerMoves_ = 0;  // with the pins
+    std::uint64_t pins_ = 0;
     PointerPlace pointer_;
     std::optional<std::vector<NaturalPoint>> pinned_;
     std::string documentPath_;

@@ -79,6 +79,13 @@ ColourScalesShown colourScalesShown(const Session& session) {
     return scales;
 }
 
+std::optional<ColourScalesShown> ColourScalesKept::changed(const Session& session) {
+    const Key key{session.revision(), session.pins(), session.aids, session.inspector.open, session.inspector.preimage};
+    if (given_ == key) return std::nullopt;
+    given_ = key;
+    return colourScalesShown(session);
+}
+
 AidRepaints::Views AidRepaints::since(const Session& session) {
     const std::optional<PlacedElement> shown = session.editor.shownElement();
     const Seen now{session.aids,

@@ -60,6 +60,23 @@ struct ColourScalesShown {
     std::optional<ColourScale> reference, jacobian, element;
 };
 ColourScalesShown colourScalesShown(const Session& session);
+// The same, worked out again only when what they show may have changed:
+// the element, the aids, the pin, the inspector's open state and preimage.
+// Nothing when they are as last given.
+class ColourScalesKept {
+public:
+    std::optional<ColourScalesShown> changed(const Session& session);
+
+private:
+    struct Key {
+        std::uint64_t revision = 0, pins = 0;
+        AidSwitches aids;
+        bool open = false;
+        int preimage = 0;
+        bool operator==(const Key&) const = default;
+    };
+    std::optional<Key> given_;
+};
 
 // Which views' aids need painting again since the last call: the reference
 // view's show the element's kind and how far it is placed, not where its

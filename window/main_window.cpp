@@ -265,10 +265,11 @@ void TForm1::plotShapeFunction(int node) {
 }
 
 void TForm1::updateColourScales() {
-    const ColourScalesShown scales = colourScalesShown(session);
-    referenceScaleBar->setScale(scales.reference);
-    elementScaleBar->setScale(scales.element);
-    jacobianScaleBar->setScale(scales.jacobian);
+    const std::optional<ColourScalesShown> scales = scalesKept_.changed(session);
+    if (!scales) return;
+    referenceScaleBar->setScale(scales->reference);
+    elementScaleBar->setScale(scales->element);
+    jacobianScaleBar->setScale(scales->jacobian);
 }
 
 void TForm1::showJacobianAtPointer() { repaintAids(); }

@@ -243,4 +243,5 @@ private:
     std::optional<QPointF> pointer_;  // in the window, while it is over the window and not over a control
     AidPixels aidPixels_;    // the aids' pixels, kept between paints
     AidRepaints repaints_;   // which views' aids to paint again
+    ColourScalesKept scalesKept_;  // what the scales show, kept until it changes
 };

@@ -151,3 +151,28 @@ TEST_F(ViewAidsTest, ADragsBegunPlotIsThePaintsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scales are worked out again only when what they show may have changed.
+TEST_F(ViewAidsTest, TheScalesAreKeptUntilTheyMayHaveChanged) {
+    placeRectangle();
+    ColourScalesKept kept;
+    ASSERT_TRUE(kept.changed(session));
+    EXPECT_FALSE(kept.changed(session));
+    session.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});
+    EXPECT_FALSE(kept.changed(session)) << "a pointer move changes no scale";
+    session.aids.jacobian = true;
+    const std::optional<ColourScalesShown> jacobian = kept.changed(session);
+    ASSERT_TRUE(jacobian && jacobian->jacobian);
+    EXPECT_FALSE(jacobian->jacobian->marker);
+    session.inspector.open = true;
+    ASSERT_TRUE(session.togglePin());
+    const std::optional<ColourScalesShown> pinned = kept.changed(session);
+    ASSERT_TRUE(pinned && pinned->jacobian && pinned->jacobian->marker);
+    EXPECT_NEAR(*pinned->jacobian->marker, 5000, 1e-9);
+    session.run([] {});
+    EXPECT_TRUE(kept.changed(session)) << "a command may have moved the element";
+}
+
+}  // namespace
