@@ -263,12 +263,19 @@ void PictureOpening::cancel() {
 
 void PictureOpening::finish() {
     int status = 0;
-    const pid_t ended = waitpid(child_, &status, WNOHANG);
+    rusage usage{};
+    const pid_t ended = wait4(child_, &status, WNOHANG, &usage);
     if (ended == 0) return;  // its output is closed, but it has not ended yet
     child_ = -1;
     const std::string noMemory = pastBudget(true);
     state_ = State::Failed;
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU) {
+    // The polling of step() can miss a peak on a busy machine, and a library
+    // that runs out of address space may carry on and draw part of the
+    // picture: the kernel's count of the child's largest resident size
+    // decides, whatever the child answered.
+    if (std::size_t(usage.ru_maxrss) * 1024 > budget_.memory + fileSize_) {
+        error_ = noMemory;
+    } else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU) {
         error_ = pastBudget(false);
     } else if (WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0)) {
         if (reportsNoMemory(childErrors_)) {

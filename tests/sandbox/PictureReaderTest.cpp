@@ -193,6 +193,26 @@ TEST(PictureReaderTest, EachLimitNamesItself) {
     EXPECT_EQ(big.error, "PNG: decoding this picture takes more than 32 MiB of memory");
 }
 
+// A reader whose memory passed the budget while nobody looked is refused
+// all the same: the kernel counts its largest resident size. Here the
+// parent takes no look at all until the reader has answered and ended.
+TEST(PictureReaderTest, APeakOfMemoryNobodySawIsRefused) {
+    const std::string png = writeScratchFile("small.png", pngBytes(pictureOf(2, 2, [](int, int) { return std::array{1, 2, 3, 255}; })));
+    for (const std::size_t budget : {std::size_t(32) << 20, std::size_t(1) << 30}) {
+        PictureOpening opening({GREEDY_READER, {std::chrono::milliseconds(3000), budget}}, PictureRequest::ofFile(png, 400, 400));
+        std::this_thread::sleep_for(500ms);
+        try {
+            opening.wait();
+        } catch (const EInvalidGraphic&) {
+        }
+        if (budget == std::size_t(1) << 30) {
+            EXPECT_EQ(opening.state(), PictureOpening::State::Opened) << opening.error();
+        } else {
+            EXPECT_EQ(opening.error(), "PNG: decoding this picture takes more than 32 MiB of memory");
+        }
+    }
+}
+
 TEST(PictureReaderTest, CancelEndsTheReaderAtOnce) {
     PictureOpening opening(testPictureReader(), fileRequest(hostilePictures().at(2)));
     std::this_thread::sleep_for(200ms);

@@ -29,10 +29,10 @@ std::string longPath(int points, int seed) {
 // Group k holds group k - 1 and a path of its own: drawing the last draws
 // n (n + 1) / 2 paths.
 std::string quadraticUses() {
-    std::string svg = SvgStart + std::string("<defs><g id=\"g0\"><path d=\"") + longPath(200, 0) + "\" stroke=\"black\" fill=\"none\"/></g>";
+    std::string svg = SvgStart + std::string("<defs><g id=\"g0\"><path d=\"") + longPath(800, 0) + "\" stroke=\"black\" fill=\"none\"/></g>";
     const int groups = 600;  // much deeper, and librsvg's recursion overflows its stack
     for (int k = 1; k < groups; ++k)
-        svg += "<g id=\"g" + std::to_string(k) + "\"><use xlink:href=\"#g" + std::to_string(k - 1) + "\"/><path d=\"" + longPath(200, k) +
+        svg += "<g id=\"g" + std::to_string(k) + "\"><use xlink:href=\"#g" + std::to_string(k - 1) + "\"/><path d=\"" + longPath(800, k) +
                "\" stroke=\"red\" fill=\"none\"/></g>";
     return svg + "</defs><use xlink:href=\"#g" + std::to_string(groups - 1) + "\"/></svg>";
 }
