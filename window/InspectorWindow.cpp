@@ -6,23 +6,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QGlyphRun>
-#include <QPainter>
 #include <QPushButton>
-#include <QRawFont>
-#include <QScrollBar>
 #include <QSpinBox>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <map>
-
 
 InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle("Inspector");

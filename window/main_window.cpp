@@ -1,42 +1,27 @@
 #include "main_window.h"
 
 #include "ColourScaleBar.h"
-#include "ErrorBoxText.h"
 #include "InspectorWindow.h"
-#include "OpenPicture.h"
 #include "OverlayPainter.h"
-#include "PictureError.h"
-#include "PictureImages.h"
 #include "PictureOpeningWatch.h"
-#include "StatusLine.h"
-#include "ViewExport.h"
 #include "ViewWidget.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFontDatabase>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
-
-#include <exception>
 
 TForm1::TForm1() : session(DesignViewSize, DesignViewSize), askForFile(askWithFileDialog) {
     layOutForm();
