@@ -58,9 +58,10 @@ std::optional<std::string> Session::redo() {
     return run([this] { history.redo(); });
 }
 
-void Session::resizeViews(int width, int height) {
+void Session::resizeViews(int width, int height, double density) {
     editor.Image1.setSize(width, height);
     editor.Image2.setSize(width, height);
+    density_ = density;
     ++revision_;
 }
 

@@ -73,8 +73,10 @@ public:
     // Goes up with every command and resize: what was worked out from the
     // element or the views before is then stale.
     std::uint64_t revision() const { return revision_; }
-    // The views' size in device pixels, for the window's screen.
-    void resizeViews(int width, int height);
+    // The views' size in device pixels, and the device pixels a point, for
+    // the window's screen: the aids' lines are drawn that wide.
+    void resizeViews(int width, int height, double density);
+    double density() const { return density_; }
 
     // The pointer's place; the natural points under it are worked out once
     // for each place and element, whoever asks.
@@ -160,6 +162,7 @@ private:
     void pointsUnderPointerChanged() const;
 
     std::uint64_t revision_ = 0;
+    double density_ = 1;
     std::uint64_t pointerMoves_ = 0;  // with the pins
     std::uint64_t pins_ = 0;
     PointerPlace pointer_;

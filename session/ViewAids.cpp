@@ -9,20 +9,21 @@ bool showsPinned(const Session& session) { return session.pinned() && session.in
 
 }  // namespace
 
-void AidPixels::beginDragTo(const Session& session, int x, int y, double density) {
+void AidPixels::beginDragTo(const Session& session, int x, int y) {
     const int node = session.aids.plottedNode;
     if (!node) return;
     if (const std::optional<Element> moved = session.editor.elementAfterDragTo(x, y))
-        elementPlot.beginOnElement(*moved, node, session.editor.Image2.Width(), session.editor.Image2.Height(), density);
+        elementPlot.beginOnElement(*moved, node, session.editor.Image2.Width(), session.editor.Image2.Height(),
+                                   session.density());
 }
 
-ReferenceViewAids referenceViewAids(const Session& session, AidPixels& pixels, double density) {
+ReferenceViewAids referenceViewAids(const Session& session, AidPixels& pixels) {
     const ElementEditor& editor = session.editor;
     const int width = editor.Image1.Width(), height = editor.Image1.Height();
     ReferenceViewAids aids;
     aids.shown = editor.shownElement();
     if (const std::optional<ShapeFunctionChoice> choice = shapeFunctionChoice(aids.shown, session.aids.plottedNode)) {
-        aids.plot = &pixels.referencePlot.onReferenceSquare(choice, width, height, density);
+        aids.plot = &pixels.referencePlot.onReferenceSquare(choice, width, height, session.density());
         aids.plottedNode = plottedNodeOnReference(*choice, width, height);
     }
     aids.nodeNumbers = session.aids.nodeNumbers;
@@ -35,7 +36,7 @@ ReferenceViewAids referenceViewAids(const Session& session, AidPixels& pixels, d
     return aids;
 }
 
-ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, double density) {
+ElementViewAids elementViewAids(const Session& session, AidPixels& pixels) {
     const ElementEditor& editor = session.editor;
     const int width = editor.Image2.Width(), height = editor.Image2.Height();
     ElementViewAids aids;
@@ -43,7 +44,7 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, doubl
     const int node = session.aids.plottedNode;
     // The plot under the other aids: the shading and lines read over it.
     if (shapeFunctionChoice(aids.shown, node) && aids.shown->complete()) {
-        aids.plot = &pixels.elementPlot.onElement(aids.shown, node, width, height, density);
+        aids.plot = &pixels.elementPlot.onElement(aids.shown, node, width, height, session.density());
         aids.plottedNode = plottedNodeOnElement(aids.shown->element, node, width, height);
     }
     if (const std::optional<int> selected = editor.selectedNode(); selected && aids.shown)

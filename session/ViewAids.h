@@ -15,14 +15,14 @@
 #include <vector>
 
 // The pixels the aids keep from one paint to the next: the shape-function
-// fields and the element's shading and lines. The density is the views'
-// device pixels per point, which the contours and lines are as wide as.
+// fields and the element's shading and lines, their contours and lines as
+// wide as the session's density says.
 class AidPixels {
 public:
     // A drag's next move to pixel (x, y): the plot over the moved element
     // is begun on the helper thread while the command redraws the view,
     // from the same inputs the paint then asks for.
-    void beginDragTo(const Session& session, int x, int y, double density);
+    void beginDragTo(const Session& session, int x, int y);
 
     ShapeFunctionPixels referencePlot, elementPlot;
     ElementAidPixels elementAids;
@@ -38,7 +38,7 @@ struct ReferenceViewAids {
     std::vector<NaturalPoint> jacobianFrames;  // Jacobian at Pointer's circles
     std::vector<MappedPoint> pinned;           // centred
 };
-ReferenceViewAids referenceViewAids(const Session& session, AidPixels& pixels, double density);
+ReferenceViewAids referenceViewAids(const Session& session, AidPixels& pixels);
 
 // Over the element view, bottom to top.
 struct ElementViewAids {
@@ -52,7 +52,7 @@ struct ElementViewAids {
     std::vector<JacobianFrame> jacobianFrames;
     std::vector<MappedPoint> pinned;
 };
-ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, double density);
+ElementViewAids elementViewAids(const Session& session, AidPixels& pixels);
 
 // The scales under the views: the plot on each view, and the shading, each
 // while its aid draws something, marked with the pinned point's value.

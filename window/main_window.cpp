@@ -89,7 +89,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     session.notice.clear();
     if (Editor.grabbedNode() && event->buttons() != Qt::NoButton) {
         const QPoint pixel = Image2Widget->devicePixelAt(event->scenePosition());
-        aidPixels_.beginDragTo(session, pixel.x(), pixel.y(), Image2Widget->devicePixelRatioF());
+        aidPixels_.beginDragTo(session, pixel.x(), pixel.y());
         runCommand([&] { Editor.dragNodeTo(pixel.x(), pixel.y(), session.aids.liveTransform); });
         return;
     }
@@ -240,7 +240,7 @@ void TForm1::unpin() {
 int TForm1::gaussRule() const { return session.inspector.rule; }
 
 void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
-    paintReferenceViewAids(painter, ratio, referenceViewAids(session, aidPixels_, ratio), Editor.Image1.Width(), Editor.Image1.Height());
+    paintReferenceViewAids(painter, ratio, referenceViewAids(session, aidPixels_), Editor.Image1.Width(), Editor.Image1.Height());
 }
 
 void TForm1::plotShapeFunction(int node) {
@@ -265,13 +265,14 @@ void TForm1::repaintAids() {
 }
 
 void TForm1::paintElementOverlay(QPainter& painter, double ratio) {
-    paintElementViewAids(painter, ratio, elementViewAids(session, aidPixels_, ratio), aidPixels_.elementAids, Editor.Image2.Width(),
+    paintElementViewAids(painter, ratio, elementViewAids(session, aidPixels_), aidPixels_.elementAids, Editor.Image2.Width(),
                          Editor.Image2.Height());
 }
 
 void TForm1::fitViewsToDensity() {
-    const int side = int(std::lround(DesignViewSize * devicePixelRatioF()));
-    session.resizeViews(side, side);
+    const double density = devicePixelRatioF();
+    const int side = int(std::lround(DesignViewSize * density));
+    session.resizeViews(side, side, density);
     showChanges();
 }
 

@@ -34,11 +34,11 @@ protected:
 
 TEST_F(ViewAidsTest, NothingIsDrawnAtStart) {
     placeRectangle();
-    const ReferenceViewAids reference = referenceViewAids(session, pixels, 1);
+    const ReferenceViewAids reference = referenceViewAids(session, pixels);
     EXPECT_FALSE(reference.plot);
     EXPECT_FALSE(reference.nodeNumbers);
     EXPECT_TRUE(reference.gaussPoints.empty() && reference.jacobianFrames.empty() && reference.pinned.empty());
-    const ElementViewAids element = elementViewAids(session, pixels, 1);
+    const ElementViewAids element = elementViewAids(session, pixels);
     EXPECT_FALSE(element.plot || element.selectedNode || element.jacobian || element.lines || element.numbers);
     EXPECT_TRUE(element.gaussDisks.empty() && element.displacedMode.empty() && element.jacobianFrames.empty() && element.pinned.empty());
     const ColourScalesShown scales = colourScalesShown(session);
@@ -52,7 +52,7 @@ TEST_F(ViewAidsTest, EachAidDrawsWhereTheMapPutsIt) {
     session.inspector.rule = 3;
     session.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});  // (xi, eta) = (0.5, 0.3)
 
-    const ReferenceViewAids reference = referenceViewAids(session, pixels, 1);
+    const ReferenceViewAids reference = referenceViewAids(session, pixels);
     EXPECT_TRUE(reference.plot);
     EXPECT_TRUE(reference.nodeNumbers);
     const double g = std::sqrt(0.6) * 100;
@@ -69,7 +69,7 @@ TEST_F(ViewAidsTest, EachAidDrawsWhereTheMapPutsIt) {
     ASSERT_EQ(reference.jacobianFrames.size(), 1u);
     EXPECT_DOUBLE_EQ(reference.jacobianFrames[0].xi, 0.5);
 
-    const ElementViewAids element = elementViewAids(session, pixels, 1);
+    const ElementViewAids element = elementViewAids(session, pixels);
     EXPECT_TRUE(element.plot && element.jacobian && element.lines && element.numbers);
     ASSERT_EQ(element.gaussDisks.size(), 9u);
     for (const GaussDisk& disk : element.gaussDisks) EXPECT_FALSE(disk.negative);
@@ -91,16 +91,16 @@ TEST_F(ViewAidsTest, ThePinnedPointAndTheModeFollowTheInspector) {
     session.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});
     ASSERT_TRUE(session.togglePin());
     session.inspector.mode = 1;  // the smallest eigenvalue's: a rigid motion
-    EXPECT_TRUE(referenceViewAids(session, pixels, 1).pinned.empty());
-    EXPECT_TRUE(elementViewAids(session, pixels, 1).displacedMode.empty());
+    EXPECT_TRUE(referenceViewAids(session, pixels).pinned.empty());
+    EXPECT_TRUE(elementViewAids(session, pixels).displacedMode.empty());
     EXPECT_FALSE(colourScalesShown(session).jacobian->marker);
 
     session.inspector.open = true;
-    const ReferenceViewAids reference = referenceViewAids(session, pixels, 1);
+    const ReferenceViewAids reference = referenceViewAids(session, pixels);
     ASSERT_EQ(reference.pinned.size(), 1u);
     EXPECT_DOUBLE_EQ(reference.pinned[0].x, 50);  // xi 0.5 on the 200-pixel square
     EXPECT_DOUBLE_EQ(reference.pinned[0].y, 30);
-    const ElementViewAids element = elementViewAids(session, pixels, 1);
+    const ElementViewAids element = elementViewAids(session, pixels);
     ASSERT_EQ(element.pinned.size(), 1u);
     EXPECT_NEAR(element.pinned[0].x, 50, 1e-9);
     EXPECT_NEAR(element.pinned[0].y, 15, 1e-9);
@@ -136,11 +136,12 @@ TEST_F(ViewAidsTest, ADragsBegunPlotIsThePaintsOwn) {
     placeRectangle();
     session.aids.plottedNode = 3;
     const double density = 1.5;
-    elementViewAids(session, pixels, density);
+    session.resizeViews(400, 400, density);  // the views at 400 device pixels, the lines 1.5 wide
+    elementViewAids(session, pixels);
     ASSERT_TRUE(session.editor.grabNodeNear(300, 150));
-    pixels.beginDragTo(session, 330, 120, density);
+    pixels.beginDragTo(session, 330, 120);
     session.run([this] { session.editor.dragNodeTo(330, 120, false); });
-    const ElementViewAids element = elementViewAids(session, pixels, density);
+    const ElementViewAids element = elementViewAids(session, pixels);
     ASSERT_TRUE(element.plot);
     OverlayPixels fresh;
     plotOnElement(element.shown->element, 3, 400, 400, density, fresh);
