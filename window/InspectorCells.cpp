@@ -73,6 +73,8 @@ private:
 
 }  // namespace
 
+namespace inspector_cells {
+
 QTableWidget* table(QWidget* parent, const char* name, const char* toolTip) {
     auto* t = new QTableWidget(parent);
     t->setAccessibleName(name);
@@ -141,3 +143,5 @@ QPushButton* pushButton(QWidget* parent, const char* text, const char* name, con
     button->setToolTip(toolTip);
     return button;
 }
+
+}  // namespace inspector_cells

@@ -14,6 +14,8 @@ class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
 
+namespace inspector_cells {
+
 // A table a screen reader reads: fixed-width numbers, columns wide enough for
 // any value of 4 significant digits, rows of a fixed height.
 QTableWidget* table(QWidget* parent, const char* name, const char* toolTip);
@@ -26,6 +28,8 @@ void setCell(QTableWidget* t, int row, int column, const QString& text);
 // A table's headers and cells from a page's rows, values with 4 significant digits.
 void fill(QTableWidget* t, const PageTable& table);
 QPushButton* pushButton(QWidget* parent, const char* text, const char* name, const char* toolTip);
+
+}  // namespace inspector_cells
 
 // A line of text that changes at every move of the pointer, in a holder
 // of its own that lays it out by hand. A label in a layout asks for the

@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using namespace inspector_cells;
+
 InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle("Inspector");
     setAccessibleName("Inspector");
