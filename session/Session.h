@@ -8,10 +8,10 @@
 // session tells it (ViewAids).
 
 #include "EditHistory.h"
-#include "InspectorPages.h"
 #include "ElementEditor.h"
 #include "ElementIntegration.h"
 #include "ElementQuality.h"
+#include "InspectorPages.h"
 #include "PointInspection.h"
 #include "ReadyMadeElements.h"
 #include "StatusLine.h"
@@ -28,7 +28,7 @@ struct AidSwitches {
     bool jacobian = false, naturalLines = false, nodeNumbers = false;
     bool liveTransform = false;  // a drag shows the element's transform
     bool jacobianAtPointer = false, gaussPoints = false;
-    int plottedNode = 0;  // the shape function plotted, 1 .. 9, or none
+    int plottedNode = 0;  // the shape function plotted, 1 .. 9, or 0 for none
     bool operator==(const AidSwitches&) const = default;
 };
 
@@ -159,8 +159,6 @@ public:
     const std::string& documentPath() const { return documentPath_; }
 
 private:
-    void pointsUnderPointerChanged() const;
-
     std::uint64_t revision_ = 0;
     double density_ = 1;
     std::uint64_t pointerMoves_ = 0;  // with the pins
@@ -175,6 +173,7 @@ private:
         std::vector<NaturalPoint> points;
     };
     mutable std::optional<PointerPoints> pointerPoints_;
+    // A value worked out from the element, and the revision and settings it was worked out for.
     template <typename Value>
     struct Kept {
         std::optional<std::uint64_t> revision;
