@@ -151,7 +151,7 @@ public:
     struct Pasting {
         std::optional<ClipboardFormat> bytes;  // read these
         bool decoded = false;                  // or paste the decoded picture
-        std::string refusal;                   // or say why there is nothing to paste
+        std::string refusal;                   // why there is nothing to paste, when there is not
     };
     static Pasting pastingFrom(std::span<const std::string> offeredMimeTypes);
     PictureRequest pastingOf(const ClipboardFormat& format, std::vector<std::uint8_t> bytes) const;

@@ -28,8 +28,8 @@ ElementEditor::Pasting ElementEditor::pastingFrom(std::span<const std::string> o
                                       [](const std::string& type) { return type.starts_with("image/"); });
     if (encoded != offeredMimeTypes.end())
         return {std::nullopt, false, "The clipboard's picture is in a format Open Picture does not read (" + *encoded + ")"};
-    if (offers("application/x-qt-image")) return {std::nullopt, true, {}};
-    return {std::nullopt, false, "The clipboard holds no picture to paste"};
+    const std::string none = "The clipboard holds no picture to paste";
+    return {std::nullopt, offers("application/x-qt-image"), none};
 }
 
 PictureRequest ElementEditor::pastingOf(const ClipboardFormat& format, std::vector<std::uint8_t> bytes) const {

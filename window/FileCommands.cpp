@@ -179,7 +179,7 @@ void TForm1::pasteIntoReferenceView() {
     } else if (const QImage image = pasting.decoded ? QGuiApplication::clipboard()->image() : QImage(); !image.isNull()) {
         runCommand([this, &image] { Editor.pastePicture(decodedImageOf(image)); });
     } else {
-        session.notice = pasting.decoded ? ElementEditor::pastingFrom({}).refusal : pasting.refusal;
+        session.notice = pasting.refusal;
         updateStatusLine();
     }
 }

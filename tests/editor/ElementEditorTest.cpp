@@ -240,7 +240,7 @@ TEST_F(ElementEditorTest, AClipboardIsPastedFromTheBestFormatItOffers) {
         {{"image/jpeg", "image/gif"}, "image/gif", false, ""},
         {{"text/plain", "image/svg+xml"}, "image/svg+xml", false, ""},
         {{"image/x-bmp"}, "image/x-bmp", false, ""},
-        {{"application/x-qt-image"}, "", true, ""},
+        {{"application/x-qt-image"}, "", true, "The clipboard holds no picture to paste"},  // should the picture be gone
         {{"application/x-qt-image", "image/avif"}, "", false, "The clipboard's picture is in a format Open Picture does not read (image/avif)"},
         {{"text/plain"}, "", false, "The clipboard holds no picture to paste"},
         {{}, "", false, "The clipboard holds no picture to paste"},
