@@ -181,3 +181,58 @@ TEST_F(SessionTest, TransformTakesTheShownElementsKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// The element view's keys: [ and ] select, the arrows move the selected
+// node a device pixel (ten with Shift), each move a step; no key is taken
+// before there is a complete element.
+TEST_F(SessionTest, TheElementViewsKeys) {
+    EXPECT_FALSE(session.nodeKey(Session::NodeKey::Left, false).taken) << "nothing selected";
+    placeRectangle();
+    ASSERT_TRUE(session.nodeKey(Session::NodeKey::Next, false).taken);
+    ASSERT_TRUE(session.editor.selectedNode());
+    const int entry = *session.editor.selectedNode();
+    const TPoint before = shownNodes()[std::size_t(entry)];
+    const struct {
+        Session::NodeKey key;
+        bool far;
+        TPoint moved;  // centred, y up: a pixel down is y - 1
+    } cases[] = {
+        {Session::NodeKey::Right, false, {1, 0}},
+        {Session::NodeKey::Up, true, {1, 10}},
+        {Session::NodeKey::Left, true, {-9, 10}},
+        {Session::NodeKey::Down, false, {-9, 9}},
+    };
+    for (const auto& c : cases) {
+        const std::size_t steps = session.history.steps();
+        const Session::KeyAnswer answer = session.nodeKey(c.key, c.far);
+        EXPECT_TRUE(answer.taken);
+        EXPECT_FALSE(answer.failure);
+        EXPECT_EQ(shownNodes()[std::size_t(entry)], (TPoint{before.X + c.moved.X, before.Y + c.moved.Y}));
+        EXPECT_EQ(session.history.steps(), steps + 1);
+    }
+}
+
+// What the status line says a copy or an export did.
+TEST_F(SessionTest, TheNoticesOfCopiesAndExports) {
+    const struct {
+        Session::Copy what;
+        bool hadPicture;
+        const char* notice;
+    } cases[] = {
+        {Session::Copy::ElementView, true, "Copied the element view"},
+        {Session::Copy::ElementView, false, "The element view holds no bitmap to copy"},
+        {Session::Copy::ReferenceView, true, "Copied the reference view"},
+        {Session::Copy::ReferenceView, false, "The reference view holds no bitmap to copy"},
+        {Session::Copy::ElementViewAsShown, true, "Copied the element view as shown"},
+    };
+    for (const auto& c : cases) {
+        session.noteCopied(c.what, c.hadPicture);
+        EXPECT_EQ(session.notice, c.notice);
+    }
+    session.noteExported("/some/folder/view.svg");
+    EXPECT_EQ(session.notice, "Exported view.svg");
+}
+
+}  // namespace
