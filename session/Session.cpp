@@ -2,6 +2,7 @@
 
 #include "ElementStatus.h"
 #include "ErrorBoxText.h"
+#include "PictureLoader.h"
 
 #include <algorithm>
 #include <exception>
@@ -264,4 +265,10 @@ std::optional<std::string> Session::saveElementFile(const std::string& path) {
     documentPath_ = path;
     notice = "Saved " + fileNameOf(path);
     return failure;
+}
+
+bool Session::isElementFile(const std::string& path) { return extensionKey(fileExtension(path)) == ElementFileExtension; }
+
+std::string Session::elementFileNamed(const std::string& path) {
+    return fileExtension(path).empty() ? path + "." + ElementFileExtension : path;
 }

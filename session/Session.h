@@ -157,6 +157,11 @@ public:
     std::optional<std::string> saveElementFile(const std::string& path);
     // The element file Save Element saves to; empty until one is known.
     const std::string& documentPath() const { return documentPath_; }
+    // A file named on the command line or dropped is an element file by its
+    // extension, else a picture.
+    static bool isElementFile(const std::string& path);
+    // The name Save Element As saves to: the extension added when the name has none.
+    static std::string elementFileNamed(const std::string& path);
 
 private:
     std::uint64_t revision_ = 0;

@@ -87,7 +87,7 @@ const QString ElementFilter = QString("Element files (*.%1)").arg(ElementFileExt
 }  // namespace
 
 void TForm1::openFile(const QString& file) {
-    if (QFileInfo(file).suffix().compare(ElementFileExtension, Qt::CaseInsensitive) == 0)
+    if (Session::isElementFile(QFile::encodeName(file).toStdString()))
         openElementFile(file);
     else
         startOpeningPicture(file, true);
@@ -123,9 +123,7 @@ void TForm1::saveElementAs() {
     const std::optional<FileAnswer> answer =
         askForFile(this, {FileQuestion::Mode::Save, "Save Element", {ElementFilter}, ElementFileExtension});
     if (!answer) return;
-    QString file = answer->path;
-    if (QFileInfo(file).suffix().isEmpty()) file += QString(".") + ElementFileExtension;
-    saveElementTo(file);
+    saveElementTo(QFile::decodeName(Session::elementFileNamed(QFile::encodeName(answer->path).toStdString()).c_str()));
 }
 
 void TForm1::saveElementTo(const QString& file) { answer(session.saveElementFile(QFile::encodeName(file).toStdString())); }

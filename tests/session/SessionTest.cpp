@@ -236,3 +236,27 @@ TEST_F(SessionTest, TheNoticesOfCopiesAndExports) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which files open as element files, and the name Save Element As gives.
+TEST(SessionFileNames, ElementFilesGoByTheirExtension) {
+    const struct {
+        const char* path;
+        bool element;
+        const char* saved;
+    } cases[] = {
+        {"/lecture/square.isoel", true, "/lecture/square.isoel"},
+        {"/lecture/SQUARE.ISOEL", true, "/lecture/SQUARE.ISOEL"},
+        {"/lecture/square", false, "/lecture/square.isoel"},
+        {"/lecture.d/square", false, "/lecture.d/square.isoel"},
+        {"/lecture/square.png", false, "/lecture/square.png"},
+        {"/lecture/square.isoel.png", false, "/lecture/square.isoel.png"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Session::isElementFile(c.path), c.element) << c.path;
+        EXPECT_EQ(Session::elementFileNamed(c.path), c.saved) << c.path;
+    }
+}
+
+}  // namespace
