@@ -263,17 +263,19 @@ void PictureOpening::cancel() {
 
 void PictureOpening::finish() {
     int status = 0;
-    rusage usage{};
-    const pid_t ended = wait4(child_, &status, WNOHANG, &usage);
+    const pid_t ended = waitpid(child_, &status, WNOHANG);
     if (ended == 0) return;  // its output is closed, but it has not ended yet
     child_ = -1;
     const std::string noMemory = pastBudget(true);
     state_ = State::Failed;
     // The polling of step() can miss a peak on a busy machine, and a library
     // that runs out of address space may carry on and draw part of the
-    // picture: the kernel's count of the child's largest resident size
-    // decides, whatever the child answered.
-    if (std::size_t(usage.ru_maxrss) * 1024 > budget_.memory + fileSize_) {
+    // picture: the reader's own count of its largest resident size decides.
+    std::uint64_t peak = 0;
+    if (output_.size() >= PeakBytes) std::memcpy(&peak, output_.data(), PeakBytes);
+    const std::span<const std::uint8_t> answered = std::span(output_).subspan(std::min(output_.size(), PeakBytes));
+    const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (exited && peak > budget_.memory + fileSize_) {
         error_ = noMemory;
     } else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU) {
         error_ = pastBudget(false);
@@ -285,7 +287,7 @@ void PictureOpening::finish() {
                                                         : "exit status " + std::to_string(WEXITSTATUS(status));
             error_ = format_ + ": the picture reader stopped unexpectedly (" + how + ")";
         }
-    } else if (std::optional<ReaderAnswer> answer = readerAnswerOf(output_, request_.whole ? 0 : request_.viewWidth,
+    } else if (std::optional<ReaderAnswer> answer = readerAnswerOf(answered, request_.whole ? 0 : request_.viewWidth,
                                                                    request_.whole ? 0 : request_.viewHeight)) {
         if (answer->picture) {
             picture_ = std::move(answer->picture);

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the picture reader writes on its standard output, once, before it
-// ends: 'P', the width and the height (32 bits each, this machine's order)
+// ends: its largest resident size so far, in bytes (64 bits, this
+// machine's order), then its answer: 'P', the width and the height (32 bits each, this machine's order)
 // and the fitted bitmap's pixels; 'D', the size, a byte that says whether
 // an alpha channel follows, the pixels and the alpha, for a picture asked
 // for whole; 'E' and a message; or 'M' when it ran out of memory. Parent and
@@ -12,7 +13,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,13 +23,32 @@
 
 inline constexpr const char* ReaderProgramName = "isoparametric-picture";
 
-// The most an answer for a view of this size can hold: a bitmap, or a
-// message. A whole picture is at most the largest any decoder makes.
+// The most an output for a view of this size can hold: the peak, then a
+// bitmap or a message. A whole picture is at most the largest any decoder makes.
+inline constexpr std::size_t PeakBytes = 8;
 inline std::size_t readerOutputLimit(int viewWidth, int viewHeight) {
-    return 1 + 8 + std::size_t(viewWidth) * std::size_t(viewHeight) * sizeof(TColor) + 65536;
+    return PeakBytes + 1 + 8 + std::size_t(viewWidth) * std::size_t(viewHeight) * sizeof(TColor) + 65536;
 }
 inline std::size_t wholePictureOutputLimit() {
-    return 1 + 9 + std::size_t(MaxPicturePixels) * (sizeof(TColor) + 1) + 65536;
+    return PeakBytes + 1 + 9 + std::size_t(MaxPicturePixels) * (sizeof(TColor) + 1) + 65536;
+}
+
+// The reader's own largest resident size (VmHWM). The kernel's count for a
+// child, as wait4 gives it, is no use: a child started by vfork, as
+// posix_spawn starts it, takes on the parent's largest size when it execs.
+inline std::uint64_t peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtoull(line.c_str() + 6, nullptr, 10) * 1024;
+    return 0;
+}
+
+// The output: the peak, then the answer.
+inline std::vector<std::uint8_t> readerOutput(const std::vector<std::uint8_t>& answer, std::uint64_t peak) {
+    std::vector<std::uint8_t> output(PeakBytes + answer.size());
+    std::memcpy(output.data(), &peak, PeakBytes);
+    if (!answer.empty()) std::memcpy(output.data() + PeakBytes, answer.data(), answer.size());
+    return output;
 }
 
 inline std::vector<std::uint8_t> pictureAnswer(const PixelBuffer& picture) {

@@ -12,6 +12,7 @@
 #include "support/TestPictureReader.h"
 
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -211,6 +212,22 @@ TEST(PictureReaderTest, APeakOfMemoryNobodySawIsRefused) {
             EXPECT_EQ(opening.error(), "PNG: decoding this picture takes more than 32 MiB of memory");
         }
     }
+}
+
+// The program's own memory is not the reader's: after the program has held
+// more than the budget itself (a large picture in its history), a small
+// picture still opens. A child started by vfork takes on the parent's
+// largest resident size in the kernel's count, so that count is not used.
+TEST(PictureReaderTest, TheProgramsOwnMemoryIsNotCountedAgainstTheReader) {
+    const std::size_t held = std::size_t(384) << 20;
+    void* large = mmap(nullptr, held, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    ASSERT_NE(large, MAP_FAILED);
+    munmap(large, held);
+    PictureReader reader = testPictureReader();
+    reader.budget.memory = std::size_t(256) << 20;
+    const std::vector<std::uint8_t> png = pngBytes(pictureOf(8, 8, [](int x, int y) { return std::array{x * 30, y * 30, 0, 255}; }));
+    const Outcome small = opened(reader, PictureRequest{"png", {}, png, 400, 400});
+    EXPECT_EQ(small.state, PictureOpening::State::Opened) << small.error;
 }
 
 TEST(PictureReaderTest, CancelEndsTheReaderAtOnce) {

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     void* peak = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (peak == MAP_FAILED) return 3;
     munmap(peak, size);
-    const std::vector<std::uint8_t> answer = pictureAnswer(PixelBuffer(width, height, PixelVector(std::size_t(width) * std::size_t(height))));
-    return write(1, answer.data(), answer.size()) == ssize_t(answer.size()) ? 0 : 1;
+    const std::vector<std::uint8_t> output = readerOutput(
+        pictureAnswer(PixelBuffer(width, height, PixelVector(std::size_t(width) * std::size_t(height)))), peakResidentBytes());
+    return write(1, output.data(), output.size()) == ssize_t(output.size()) ? 0 : 1;
 }
