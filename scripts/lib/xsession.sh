@@ -102,8 +102,17 @@ xsession_drag_element() {
   xdotool mouseup 1
 }
 
+# xwd looks at every window over the one it dumps: one that closes meanwhile
+# (the "Opening…" box of a picture read on a busy machine) fails the dump
+# with BadWindow, and it is taken again.
 xsession_dump() {
-  xwd -id "$window" -silent >"$1"
+  local k
+  for k in $(seq 20); do
+    xwd -id "$window" -silent >"$1" 2>"$xsession_work/xwd.log" && return 0
+    sleep 0.1
+  done
+  cat "$xsession_work/xwd.log" >&2
+  return 1
 }
 
 # Keys typed while a dialog is still setting itself up can be lost, more so
