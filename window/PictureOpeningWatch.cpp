@@ -35,7 +35,13 @@ void PictureOpeningWatch::start(const PictureReader& reader, PictureRequest requ
 }
 
 void PictureOpeningWatch::step() {
-    if (!opening_ || opening_->step() == PictureOpening::State::Working) return;
+    if (!opening_) return;
+    if (opening_->step() == PictureOpening::State::Working) {
+        // The reader's output has ended before the reader has: its descriptor
+        // is closed, and may soon be another's. The timer takes it from here.
+        if (opening_->fd() < 0 && output_) output_->setEnabled(false);
+        return;
+    }
     // The notifier goes before its descriptor closes, and the dialog before
     // the result is shown, so that an error box is not hidden behind it.
     const std::unique_ptr<PictureOpening> finished = std::move(opening_);
