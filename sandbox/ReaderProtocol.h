@@ -2,8 +2,8 @@
 
 // What the picture reader writes on its standard output, once, before it
 // ends: its largest resident size so far, in bytes (64 bits, this
-// machine's order), then its answer: 'P', the width and the height (32 bits each, this machine's order)
-// and the fitted bitmap's pixels; 'D', the size, a byte that says whether
+// machine's order), then its answer: 'P', the width and the height (32
+// bits each, this machine's order) and the fitted bitmap's pixels; 'D', the size, a byte that says whether
 // an alpha channel follows, the pixels and the alpha, for a picture asked
 // for whole; 'E' and a message; or 'M' when it ran out of memory. Parent and
 // child are built together, so no versioning.
@@ -43,11 +43,11 @@ inline std::uint64_t peakResidentBytes() {
     return 0;
 }
 
-// The output: the peak, then the answer.
-inline std::vector<std::uint8_t> readerOutput(const std::vector<std::uint8_t>& answer, std::uint64_t peak) {
-    std::vector<std::uint8_t> output(PeakBytes + answer.size());
+// The peak as the output starts with it; the answer follows as it is,
+// not copied, as a whole picture may be large.
+inline std::vector<std::uint8_t> peakOutput(std::uint64_t peak) {
+    std::vector<std::uint8_t> output(PeakBytes);
     std::memcpy(output.data(), &peak, PeakBytes);
-    if (!answer.empty()) std::memcpy(output.data() + PeakBytes, answer.data(), answer.size());
     return output;
 }
 

@@ -79,5 +79,5 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         answer = errorAnswer('M', "");
     }
-    return writeAll(readerOutput(answer, peakResidentBytes())) ? 0 : 1;
+    return writeAll(peakOutput(peakResidentBytes())) && writeAll(answer) ? 0 : 1;
 }

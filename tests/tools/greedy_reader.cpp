@@ -20,7 +20,13 @@ int main(int argc, char** argv) {
     void* peak = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (peak == MAP_FAILED) return 3;
     munmap(peak, size);
-    const std::vector<std::uint8_t> output = readerOutput(
-        pictureAnswer(PixelBuffer(width, height, PixelVector(std::size_t(width) * std::size_t(height)))), peakResidentBytes());
-    return write(1, output.data(), output.size()) == ssize_t(output.size()) ? 0 : 1;
+    std::vector<std::uint8_t> output = peakOutput(peakResidentBytes());
+    const std::vector<std::uint8_t> answer = pictureAnswer(PixelBuffer(width, height, PixelVector(std::size_t(width) * std::size_t(height))));
+    output.insert(output.end(), answer.begin(), answer.end());
+    for (std::size_t done = 0; done < output.size();) {
+        const ssize_t n = write(1, output.data() + done, output.size() - done);
+        if (n <= 0) return 1;
+        done += std::size_t(n);
+    }
+    return 0;
 }
