@@ -1,12 +1,7 @@
 #include "ElementEditor.h"
 
 #include "element_geometry.h"
-#include "PictureFile.h"
-#include "PictureLoader.h"
 #include "NodePlacement.h"
-#include "OpenPicture.h"
-#include "PictureError.h"
-#include "SquareFit.h"
 #include "Transforms.h"
 
 #include <algorithm>

@@ -29,14 +29,17 @@ std::string statusLineText(const ElementEditor& editor, const std::string& notic
     return elementStateText(shown, editor.Image2.Width());
 }
 
-std::string statusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer) {
-    std::vector<NaturalPoint> under;
-    const std::optional<PlacedElement> shown = editor.shownElement();
+std::vector<NaturalPoint> naturalPointsUnder(const ElementEditor& editor, PointerPlace pointer) {
     if (pointer.over == PointerPlace::Over::ReferenceView) {
-        if (auto q = referenceSquarePointAt(editor.Image1.Width(), editor.Image1.Height(), pointer.px, pointer.py)) under = {*q};
-    } else if (pointer.over == PointerPlace::Over::ElementView && shown && shown->complete()) {
-        const TPoint c = PixelToCentred(editor.Image2.Width(), editor.Image2.Height(), pointer.px, pointer.py);
-        under = shown->element.preimagesOf(c.X, c.Y);
+        const std::optional<NaturalPoint> q = referenceSquarePointAt(editor.Image1.Width(), editor.Image1.Height(), pointer.px, pointer.py);
+        return q ? std::vector{*q} : std::vector<NaturalPoint>{};
     }
-    return statusLineText(editor, notice, pointer, under);
+    const std::optional<PlacedElement> shown = editor.shownElement();
+    if (pointer.over != PointerPlace::Over::ElementView || !shown || !shown->complete()) return {};
+    const TPoint c = PixelToCentred(editor.Image2.Width(), editor.Image2.Height(), pointer.px, pointer.py);
+    return shown->element.preimagesOf(c.X, c.Y);
+}
+
+std::string statusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer) {
+    return statusLineText(editor, notice, pointer, naturalPointsUnder(editor, pointer));
 }

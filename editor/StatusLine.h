@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 // Where the pointer is: over one of the views, at a pixel of it, or elsewhere.
 struct PointerPlace {
@@ -23,5 +24,9 @@ struct PointerPlace {
 // them: the reference square's (xi, eta), or the element's preimages.
 std::string statusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer,
                            std::span<const NaturalPoint> under);
+// The natural points under the pointer: over the reference view, the
+// pixel's (xi, eta) inside the square; over the complete element, every
+// preimage of the pixel; else none.
+std::vector<NaturalPoint> naturalPointsUnder(const ElementEditor& editor, PointerPlace pointer);
 // The same, finding the points under the pointer itself.
 std::string statusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer);

@@ -74,15 +74,7 @@ void Session::pointerAt(PointerPlace place) {
 
 const std::vector<NaturalPoint>& Session::pointsUnderPointer() const {
     if (pointerPoints_ && pointerPoints_->place == pointer_ && pointerPoints_->revision == revision_) return pointerPoints_->points;
-    std::vector<NaturalPoint> points;
-    const PointerPlace place = pointer_;
-    if (place.over == PointerPlace::Over::ReferenceView) {
-        points = referencePointsAt(editor.Image1.Width(), editor.Image1.Height(), place.px, place.py);
-    } else if (place.over == PointerPlace::Over::ElementView) {
-        if (const std::optional<PlacedElement> shown = editor.shownElement(); complete(shown))
-            points = elementPointsAt(shown->element, editor.Image2.Width(), editor.Image2.Height(), place.px, place.py);
-    }
-    pointerPoints_ = PointerPoints{place, revision_, std::move(points)};
+    pointerPoints_ = PointerPoints{pointer_, revision_, naturalPointsUnder(editor, pointer_)};
     return pointerPoints_->points;
 }
 

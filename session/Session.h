@@ -82,8 +82,7 @@ public:
     // for each place and element, whoever asks.
     void pointerAt(PointerPlace place);
     PointerPlace pointer() const { return pointer_; }
-    // Over the reference view, its (xi, eta) inside the square; over the
-    // complete element, every preimage of the pixel; else none.
+    // naturalPointsUnder the pointer, kept for its place and the revision.
     const std::vector<NaturalPoint>& pointsUnderPointer() const;
 
     // P pins the points under the pointer for the inspector, or unpins

@@ -237,8 +237,6 @@ void TForm1::unpin() {
     if (session.unpin()) showInspectorChanges();
 }
 
-int TForm1::gaussRule() const { return session.inspector.rule; }
-
 void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
     paintReferenceViewAids(painter, ratio, referenceViewAids(session, aidPixels_), Editor.Image1.Width(), Editor.Image1.Height());
 }

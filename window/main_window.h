@@ -156,7 +156,6 @@ public:
     // View > Gauss Points, off at start: the inspector's rule (2 x 2 until
     // it is opened) over both views.
     QAction* gaussPointsAction = nullptr;
-    int gaussRule() const;
     // Both views' aids painted again, for a switch of the menus or the inspector.
     void repaintAids();
     // View > Shape Function: the node whose N is plotted over both views
