@@ -207,6 +207,12 @@ void ElementEditor::setElementNodes(std::span<const TPoint> nodes, bool liveTran
     for (const TPoint& node : nodes)
         if (!insideElementView(node)) throw std::invalid_argument("a node lies outside the view");
     std::copy(nodes.begin(), nodes.end(), s.nodes.begin());
+    // Typed coordinates place every node of the table, as a ready-made
+    // element does: it is the element in placement, complete, whose nodes a
+    // press grabs and a saved file counts.
+    PlacementMode = s.placementMode;
+    for (const KindState& other : Kinds) *other.lastNode = -1;
+    *s.lastNode = s.kind->nodeCount() - 1;
     liveTransformWaits_ = false;
     if (liveTransform && Image1.hasSurface()) {
         transform(*shown_, Image1);

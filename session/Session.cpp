@@ -242,7 +242,7 @@ std::optional<std::string> Session::openElementFile(const std::string& path) {
 std::optional<std::string> Session::saveElementFile(const std::string& path) {
     std::optional<ElementRecord> record = editor.record();
     if (!record) {
-        notice = "No element to save yet: start one with Draw 4 NodePoly or Draw 8 NodePoly";
+        notice = "No element to save yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly";
         return std::nullopt;
     }
     record->jacobian = aids.jacobian;

@@ -133,7 +133,7 @@ TEST_F(SessionTest, TheInspectedPointsAndThePin) {
 // file is the document and the notices name it; a broken file changes nothing.
 TEST_F(SessionTest, OpeningAndSavingTheDocument) {
     EXPECT_FALSE(session.saveElementFile(scratchPath("none.isoel")));
-    EXPECT_EQ(session.notice, "No element to save yet: start one with Draw 4 NodePoly or Draw 8 NodePoly");
+    EXPECT_EQ(session.notice, "No element to save yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly");
     EXPECT_EQ(session.documentPath(), "");
 
     placeRectangle();
@@ -256,6 +256,49 @@ TEST(SessionFileNames, ElementFilesGoByTheirExtension) {
     for (const auto& c : cases) {
         EXPECT_EQ(Session::isElementFile(c.path), c.element) << c.path;
         EXPECT_EQ(Session::elementFileNamed(c.path), c.saved) << c.path;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Node Coordinates' Apply places every node of the table: the element is
+// counted as placed in its file, and a press on a node grabs it, also after
+// the file is opened again. Whatever was placed by presses before.
+TEST_F(SessionTest, TypedNodesArePlacedNodes) {
+    const std::vector<TPoint> four{{-100, -50}, {100, -50}, {100, 50}, {-100, 50}};
+    const std::vector<TPoint> eight{{-100, -50}, {0, -60}, {100, -50}, {110, 0}, {100, 50}, {0, 60}, {-100, 50}, {-110, 0}};
+    const struct {
+        const char* name;
+        void (ElementEditor::*start)();
+        int pressedFirst;  // nodes placed by presses before the table is applied
+        const std::vector<TPoint>* typed;
+    } cases[] = {
+        {"four nodes, none pressed", &ElementEditor::Button5Click, 0, &four},
+        {"four nodes, two pressed", &ElementEditor::Button5Click, 2, &four},
+        {"eight nodes, none pressed", &ElementEditor::Button4Click, 0, &eight},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetElementState();
+        session.run([&] { (session.editor.*c.start)(); });
+        for (int k = 0; k < c.pressedFirst; ++k) session.run([&] { session.editor.Image2MouseDown(50 + 10 * k, 50); });
+        ASSERT_FALSE(session.setElementNodes(*c.typed));
+        const std::string path = scratchPath("typed.isoel");
+        ASSERT_FALSE(session.saveElementFile(path));
+        std::ifstream saved(path);
+        const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("\"placed\": " + std::to_string(c.typed->size())), std::string::npos) << text;
+
+        // Centred (100, 50) is pixel (300, 150) of the 400-pixel view.
+        EXPECT_TRUE(session.editor.grabNodeNear(301, 151));
+        session.releaseNode();
+        resetElementState();
+        Session opened(400, 400);
+        opened.editor.pictureReader = testPictureReader();
+        ASSERT_FALSE(opened.openElementFile(path));
+        EXPECT_TRUE(opened.editor.grabNodeNear(301, 151)) << "after opening the file again";
     }
 }
 

@@ -88,7 +88,7 @@ TEST_F(ElementFileWindowTest, ABrokenFileGivesAnErrorBoxAndChangesNothing) {
 TEST_F(ElementFileWindowTest, NothingToSaveBeforeAnElement) {
     answer = scratchPath("nothing.isoel");
     keys(Qt::ControlModifier, Qt::Key_S);
-    EXPECT_EQ(status(), "No element to save yet: start one with Draw 4 NodePoly or Draw 8 NodePoly");
+    EXPECT_EQ(status(), "No element to save yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly");
     EXPECT_TRUE(readFileBytes(answer).empty());
 }
 
