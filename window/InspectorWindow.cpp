@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -60,6 +61,24 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     resize(720, 620);
 }
 
+namespace {
+
+// A page in a frame that scrolls where the screen is smaller than the page:
+// the window is never larger than its screen.
+QScrollArea* scrolling(QWidget* page) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
+}
+
+}  // namespace
+
+bool InspectorWindow::integrationShown() const {
+    return pages->currentWidget() && static_cast<QScrollArea*>(pages->currentWidget())->widget() == integrationPage_;
+}
+
 // The point's quantities on one page, the element's quality and its integration on others.
 void InspectorWindow::layOutPages(QWidget* placeHolder, QWidget* convention) {
     auto* buttons = new QHBoxLayout;
@@ -81,11 +100,11 @@ void InspectorWindow::layOutPages(QWidget* placeHolder, QWidget* convention) {
     layout->addWidget(strain);
     layout->addStretch();
     layout->addLayout(buttons);
-    pages->addTab(pointPage, "&Point");
-    pages->addTab(makeQualityPage(), "&Quality");
-    pages->addTab(makeIntegrationPage(), "I&ntegration");
+    pages->addTab(scrolling(pointPage), "&Point");
+    pages->addTab(scrolling(makeQualityPage()), "&Quality");
+    pages->addTab(scrolling(makeIntegrationPage()), "I&ntegration");
     connect(pages, &QTabWidget::currentChanged, this, [this] {
-        if (pages->currentWidget() == integrationPage_ && filledKey_ != integrationKey_) fillIntegration();
+        if (integrationShown() && filledKey_ != integrationKey_) fillIntegration();
     });
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
@@ -98,6 +117,10 @@ QWidget* InspectorWindow::makeQualityPage() {
                     "The Verdict quadrilateral measures (as VTK and ParaView report them), each with its acceptable range, and the Jacobian ratios");
     quality->setColumnCount(4);
     quality->setHorizontalHeaderLabels({"value", "acceptable from", "to", "verdict"});
+    // No header is cut: "acceptable from" is wider than a number.
+    for (int c = 0; c < quality->columnCount(); ++c)
+        quality->horizontalHeader()->resizeSection(c, std::max(quality->horizontalHeader()->defaultSectionSize(),
+                                                                quality->horizontalHeader()->sectionSizeHint(c)));
     quality->verticalHeader()->setMinimumWidth(quality->fontMetrics().horizontalAdvance("jacobian_ratio_gauss") + 12);
     auto* note = new QLabel(
         "The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every "
@@ -254,7 +277,7 @@ void InspectorWindow::showIntegration(IntegrationMaker page, std::uint64_t key) 
     if (integrationKey_ == key) return;
     integrationKey_ = key;
     // The page's tables are filled when it is shown.
-    if (pages->currentWidget() == integrationPage_) fillIntegration();
+    if (integrationShown()) fillIntegration();
 }
 
 void InspectorWindow::fillIntegration() {

@@ -89,6 +89,7 @@ private:
     QHBoxLayout* makeSettings(QWidget* page);
     QWidget* makeIntegrationPage();
     void fillIntegration();
+    bool integrationShown() const;  // the Integration page is the one shown
 
     std::vector<PointInspection> points_;
     std::optional<std::pair<std::uint64_t, std::uint64_t>> pointsKey_;

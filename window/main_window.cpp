@@ -5,6 +5,7 @@
 #include "OverlayPainter.h"
 #include "PictureOpeningWatch.h"
 #include "ViewWidget.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -205,12 +207,24 @@ void TForm1::showInspector() {
         // P and Escape work from the inspector too, should it have the keyboard.
         connect(new QShortcut(QKeySequence(Qt::Key_P), inspector), &QShortcut::activated, this, &TForm1::togglePin);
         connect(new QShortcut(QKeySequence(Qt::Key_Escape), inspector), &QShortcut::activated, this, &TForm1::unpin);
-        // Beside the main window, not over its views.
-        const QRect frame = frameGeometry();
-        inspector->move(frame.right() + 8, frame.top());
+        placeBeside(inspector);
     }
     inspector->show();  // its event filter follows the showing
     inspector->raise();
+}
+
+// Beside the main window, not over its views, and whole on its screen. The
+// other window's frame is not known before it first shows: it is taken to
+// be as wide as the main window's.
+void TForm1::placeBeside(QWidget* other) {
+    const QRect frame = frameGeometry(), inside = geometry();
+    const QSize margins = frame.size() - inside.size();
+    const QSize wanted = other->size().expandedTo(other->minimumSizeHint()) + margins;
+    const QRect available = screen()->availableGeometry();
+    const DesktopRect placed = besideMainWindow({frame.x(), frame.y(), frame.width(), frame.height()}, wanted.width(),
+                                                wanted.height(), {available.x(), available.y(), available.width(), available.height()});
+    other->resize(placed.width - margins.width(), placed.height - margins.height());
+    other->move(placed.left, placed.top);
 }
 
 void TForm1::takeInspectorSettings() {

@@ -212,6 +212,7 @@ private:
     void showOpenedPicture(PictureOpening& opening);
     // Shows what changed, then the failure of the step, if any.
     void answer(const std::optional<std::string>& failure);
+    void placeBeside(QWidget* other);
     // The inspector's settings, as its widgets now hold them.
     void takeInspectorSettings();
 

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScreen>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -64,8 +66,7 @@ TEST_F(InspectorTest, FollowsThePointerAndPinsAPointWithP) {
     placeSquare();
     keys(Qt::ControlModifier, Qt::Key_I);
     ASSERT_TRUE(window.inspector && window.inspector->isVisible());
-    // Beside the main window, not over it.
-    EXPECT_GE(window.inspector->frameGeometry().left(), window.frameGeometry().right());
+    // Where it opens: ItOpensWholeOnTheScreenWithNoHeaderCut, and besideMainWindow's table.
 
     // Pixel (250, 150) is centred (50, 50): (xi, eta) = (0.5, 0.5).
     pointAt(window.Image2Widget, 250, 150);
@@ -319,3 +320,22 @@ TEST_F(InspectorTest, AModeTheNewElementLacksIsNotDrawn) {
     EXPECT_FALSE(window.inspector->shownMode());
     window.Image2Widget->repaint();
 }
+
+namespace {
+
+// It opens beside the main window where that fits, and whole on the main
+// window's screen in any case (the offscreen screen is narrower than the
+// two windows side by side); no header of the Quality page is cut.
+TEST_F(InspectorTest, ItOpensWholeOnTheScreenWithNoHeaderCut) {
+    keys(Qt::ControlModifier, Qt::Key_I);
+    ASSERT_TRUE(window.inspector && window.inspector->isVisible());
+    const QRect available = window.screen()->availableGeometry();
+    const QRect frame = window.inspector->frameGeometry();
+    EXPECT_TRUE(available.contains(frame)) << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height()
+                                           << " on " << available.width() << " x " << available.height();
+    const QHeaderView* header = window.inspector->quality->horizontalHeader();
+    for (int c = 0; c < window.inspector->quality->columnCount(); ++c)
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << window.inspector->quality->horizontalHeaderItem(c)->text().toStdString();
+}
+
+}  // namespace
