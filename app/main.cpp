@@ -1,14 +1,52 @@
 #include "AppIcon.h"
 #include "AppIconImage.h"
+#include "CommandLine.h"
 #include "main_window.h"
 
 #include <QApplication>
-#include <QStringList>
+#include <QFile>
 #include <QIcon>
 #include <QPixmap>
 
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+// --export: the element file opened as the window opens it, and one view
+// written as it then shows, with no window shown and no display needed.
+int exportElementFile(const CommandLine& line) {
+    TForm1 form;
+    form.showError = [](const QString&, const QString& text) { throw std::runtime_error(text.toStdString()); };
+    try {
+        const QString file = QFile::decodeName(line.file.c_str());
+        if (!Session::isElementFile(line.file)) throw std::runtime_error(line.file + " is not an element file (." + ElementFileExtension + ")");
+        form.openElementFile(file);
+        const QString out = QFile::decodeName(line.exportPath.c_str());
+        form.exportViewTo(out, exportFormatOf(out, {}), line.elementView, line.scale);
+    } catch (const std::exception& failure) {
+        std::cerr << "isoparametric: " << failure.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.action) {
+        case CommandLine::Action::Help: std::cout << helpText(); return 0;
+        case CommandLine::Action::Version: std::cout << versionText(); return 0;
+        case CommandLine::Action::Refuse: std::cerr << line.refusal << '\n'; return 2;
+        case CommandLine::Action::Export:
+            // No display: the views are drawn in memory.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            break;
+        case CommandLine::Action::Run: break;
+    }
     QApplication application(argc, argv);
+    if (line.action == CommandLine::Action::Export) return exportElementFile(line);
     // Lets the desktop match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName("org.isoparametric.Isoparametric");
     QIcon icon;
@@ -17,7 +55,6 @@ int main(int argc, char* argv[]) {
     TForm1 Form1;
     Form1.show();
     // `isoparametric FILE`: a picture, as Open Picture opens it, or an element file.
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1) Form1.openFile(arguments.at(1));
+    if (!line.file.empty()) Form1.openFile(QFile::decodeName(line.file.c_str()));
     return application.exec();
 }

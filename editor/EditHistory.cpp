@@ -8,6 +8,7 @@ void EditHistory::restart() {
     states_.clear();
     present_ = 0;
     states_.push_back(present());
+    stamps_.assign(1, 0);
     referenceRevision_ = editor_.Image1.revision();
     elementRevision_ = editor_.Image2.revision();
 }
@@ -62,7 +63,9 @@ bool EditHistory::commit() {
     elementRevision_ = editor_.Image2.revision();
     if (now == states_[present_]) return false;
     states_.erase(states_.begin() + std::ptrdiff_t(present_) + 1, states_.end());
+    stamps_.resize(present_ + 1);
     states_.push_back(std::move(now));
+    stamps_.push_back(++lastStamp_);
     present_ = states_.size() - 1;
     trim();
     return true;
@@ -129,5 +132,6 @@ void EditHistory::trim() {
     while (states_.size() - drop > 1 && (states_.size() - drop > limits_.steps + 1 || bytesFrom(drop) > limits_.bytes)) ++drop;
     if (drop == 0) return;
     states_.erase(states_.begin(), states_.begin() + std::ptrdiff_t(drop));
+    stamps_.erase(stamps_.begin(), stamps_.begin() + std::ptrdiff_t(drop));
     present_ -= drop;
 }

@@ -14,6 +14,7 @@
 #include "PackedPicture.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,11 @@ public:
     // Forgets every step: undo stops at what the editor holds now.
     void restart();
 
+    // Which state is the present one: 0 for the one the history started
+    // at, and a number of its own for each state a commit made. Undo and
+    // redo bring a state's number back with it.
+    std::uint64_t presentStamp() const { return stamps_[present_]; }
+
     // How many steps can be undone and redone, and the memory they hold.
     std::size_t steps() const { return states_.size() - 1; }
     std::size_t bytes() const { return bytesFrom(0); }
@@ -77,6 +83,8 @@ private:
     ElementEditor& editor_;
     HistoryLimits limits_;
     std::vector<State> states_;
+    std::vector<std::uint64_t> stamps_;  // beside each state
+    std::uint64_t lastStamp_ = 0;
     std::size_t present_ = 0;
     // The views' revisions when the present state was made or shown: a view
     // that has not moved on since still shows that state's picture.

@@ -36,8 +36,8 @@ void paintSelectedNode(QPainter& painter, double ratio, TPoint node, int width, 
 // The inspector's pinned point, at centred point (x, y): a cross in a ring,
 // drawn in black over white so that it shows on any picture.
 void paintPinnedPoint(QPainter& painter, double ratio, double x, double y, int width, int height);
-// "Jacobian at pointer" on the element view: J's columns as arrows from the
-// point (xi in red, eta in blue) and the ellipse a small circle maps to.
+// "Jacobian at pointer" on the element view: J's rows as arrows from the
+// point (xi in orange, eta in green) and the ellipse a small circle maps to.
 void paintJacobianFrame(QPainter& painter, double ratio, const JacobianFrame& frame, int width, int height);
 // The same on the reference view: the circle and the xi, eta arrows at
 // natural point (xi, eta), which the element view's frame is the image of.

@@ -235,6 +235,7 @@ std::optional<std::string> Session::openElementFile(const std::string& path) {
         documentPath_ = path;
         if (opened.empty()) opened = "Opened " + fileNameOf(path);
     });
+    if (!failure) savedStamp_ = history.presentStamp();
     notice = opened;
     return failure;
 }
@@ -255,6 +256,7 @@ std::optional<std::string> Session::saveElementFile(const std::string& path) {
     });
     if (!saved) return failure;
     documentPath_ = path;
+    savedStamp_ = history.presentStamp();
     notice = "Saved " + fileNameOf(path);
     return failure;
 }

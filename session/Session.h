@@ -156,6 +156,11 @@ public:
     std::optional<std::string> saveElementFile(const std::string& path);
     // The element file Save Element saves to; empty until one is known.
     const std::string& documentPath() const { return documentPath_; }
+    // Whether there is an element to save and what undo and redo step
+    // through has moved on since the start or since the document was last
+    // opened or saved; undoing back to it is no change. Without an element
+    // there is nothing an element file could keep.
+    bool documentChanged() const { return history.presentStamp() != savedStamp_ && editor.shownElement().has_value(); }
     // A file named on the command line or dropped is an element file by its
     // extension, else a picture.
     static bool isElementFile(const std::string& path);
@@ -170,6 +175,7 @@ private:
     PointerPlace pointer_;
     std::optional<std::vector<NaturalPoint>> pinned_;
     std::string documentPath_;
+    std::uint64_t savedStamp_ = 0;  // the history's state the document was last opened or saved at
     // The points under the pointer, for the place and revision they were found at.
     struct PointerPoints {
         PointerPlace place;

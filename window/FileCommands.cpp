@@ -134,16 +134,20 @@ void TForm1::exportView(bool element) {
     if (!answer) return;
     const ExportFormat format = exportFormatOf(answer->path, answer->filter);
     const QString file = withExportExtension(answer->path, format);
-    ViewWidget* view = element ? Image2Widget : Image1Widget;
     bool exported = false;
     runCommand([&] {
-        ::exportView(file, format, view->shownImage(), view->devicePixelRatioF(),
-                   [view](QPainter& painter, double ratio) { view->paintShown(painter, ratio); });
+        exportViewTo(file, format, element, 1);
         exported = true;
     });
     if (!exported) return;
     session.noteExported(QFile::encodeName(file).toStdString());
     updateStatusLine();
+}
+
+void TForm1::exportViewTo(const QString& file, ExportFormat format, bool element, int scale) {
+    ViewWidget* view = element ? Image2Widget : Image1Widget;
+    ::exportView(file, format, view->shownImage(scale), view->devicePixelRatioF(),
+                 [view](QPainter& painter, double ratio) { view->paintShown(painter, ratio); });
 }
 
 void TForm1::copyViewAsShown() {

@@ -76,7 +76,7 @@ void describe(QWidget* control, const QString& accessibleName, const QString& to
 }  // namespace
 
 void TForm1::layOutForm() {
-    setWindowTitle("Isoparametric element and Shape Function (finite element method)");
+    setWindowTitle(DesignTitle);
     setFont(designFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));  // the system's button face
@@ -98,8 +98,9 @@ void TForm1::layOutForm() {
     // logical point outside its widget, so the widget would miss it.
     Image1Widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image2Widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // A press on it gives it the keyboard (for moving nodes); Tab passes it by.
-    Image2Widget->setFocusPolicy(Qt::ClickFocus);
+    // A press on it gives it the keyboard (for moving nodes), and so does
+    // Tab after the check boxes.
+    Image2Widget->setFocusPolicy(Qt::StrongFocus);
     describe(Image1Widget, "Reference view", "The reference square: its middle 200 device pixels are \u03BE, \u03B7 from -1 to 1");
     describe(Image2Widget, "Element view", "The element: click its nodes here, and drag them once all are placed");
     layOutControls();
@@ -139,6 +140,7 @@ void TForm1::layOutControls() {
             updateColourScales();
         });
     }
+    setTabOrder(previous, Image2Widget);
     // The scales take the strip under the check boxes, each under the view
     // it explains: none is over a view.
     referenceScaleBar = new ColourScaleBar("Shape function colour scale, reference view",

@@ -1,6 +1,7 @@
 // The menu bar: every command of the window, with its shortcut and a tooltip.
 // The design's six commands are here too, each doing what its button does.
 
+#include "CommandLine.h"
 #include "ElementStatus.h"
 #include "HandbookWindow.h"
 #include "NodeCoordinatesDialog.h"
@@ -30,6 +31,7 @@ struct MenuItem {
     QCheckBox* TForm1::*box = nullptr;
     QAction* TForm1::*action = nullptr;  // where the window keeps the item
     bool checkable = false;              // a switch of its own, not a check box's
+    bool windowsKey = false;             // its shortcut is the window's own key, only shown here
 };
 struct Menu {
     const char* title;
@@ -113,7 +115,7 @@ std::vector<Menu> menus() {
              {"Node &Numbers", "", "Numbers the nodes on both views", nullptr, &TForm1::nodeNumbersBox},
              {"Live &Transform", "", "While a node is dragged, the picture follows it", nullptr, &TForm1::liveTransformBox},
              {"J&acobian at Pointer", "",
-              "Draws J at the point under the pointer: its columns as arrows, and the ellipse a small circle of (\u03BE, \u03B7) maps to",
+              "Draws J at the point under the pointer: its rows as arrows, and the ellipse a small circle of (\u03BE, \u03B7) maps to",
               [](TForm1& w) { w.showJacobianAtPointer(); }, nullptr, &TForm1::jacobianAtPointerAction, true},
              {"&Gauss Points", "",
               "Draws the Gauss rule's points: dots on the reference square, and on the element disks of area weight \u00D7 |det J|, red where det J < 0",
@@ -121,9 +123,9 @@ std::vector<Menu> menus() {
              Separator,
              {"&Inspector", "Ctrl+I", "N, their derivatives, J, det J, J's inverse and B at the point under the pointer or pinned",
               [](TForm1& w) { w.showInspector(); }},
-             // P is the window's own key (TForm1::keyPressEvent); the text after the tab shows it.
-             {"&Pin Point Under Pointer\tP", "", "Pins the point under the pointer for the inspector, or unpins it (Escape unpins it too)",
-              [](TForm1& w) { w.togglePin(); }},
+             // P is the window's own key (TForm1::keyPressEvent): the menu only shows it.
+             {"&Pin Point Under Pointer", "P", "Pins the point under the pointer for the inspector, or unpins it (Escape unpins it too)",
+              [](TForm1& w) { w.togglePin(); }, nullptr, nullptr, false, true},
          }},
         {"&Help",
          {
@@ -148,6 +150,8 @@ void TForm1::buildMenus() {
             QAction* action = menu->addAction(QString::fromUtf8(item.text));
             action->setToolTip(QString::fromUtf8(item.toolTip));
             if (*item.shortcut) action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcut)));
+            // Active only in the open menu, where nothing else takes the key.
+            if (item.windowsKey) action->setShortcutContext(Qt::WidgetShortcut);
             if (item.action) this->*item.action = action;
             if (item.checkable) action->setCheckable(true);
             if (item.box) {
@@ -242,13 +246,5 @@ void TForm1::showHandbook() {
 }
 
 void TForm1::showAbout() {
-    QMessageBox::about(
-        this, "About Isoparametric",
-        QString("<p><b>Isoparametric element and shape functions</b>, version %1</p>"
-                "<p>Shows how the shape functions of a four-node or eight-node isoparametric quadrilateral "
-                "element map the reference square.</p>"
-                "<p>Free software under the GNU General Public License, version 3 or (at your option) any "
-                "later version (GPL-3.0-or-later). It comes without any warranty.</p>"
-                "<p>Built with Qt %2, running on Qt %3.</p>")
-            .arg(QString::fromLatin1(PROGRAM_VERSION), QString::fromLatin1(QT_VERSION_STR), QString::fromLatin1(qVersion())));
+    QMessageBox::about(this, "About Isoparametric", QString::fromStdString(aboutText(QT_VERSION_STR, qVersion())));
 }

@@ -30,11 +30,13 @@ void ViewWidget::paintShown(QPainter& painter, double ratio) {
     if (overlay_) overlay_(painter, ratio);
 }
 
-QImage ViewWidget::shownImage() {
+QImage ViewWidget::shownImage(int scale) {
     const double ratio = devicePixelRatioF();
-    QImage image(view_.Width(), view_.Height(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(view_.Width() * scale, view_.Height() * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(palette().color(QPalette::Window));
-    image.setDevicePixelRatio(ratio);
+    // Larger, each device pixel of the view becomes scale x scale pixels:
+    // the painter scales, and with no smoothing asked for it copies pixels.
+    image.setDevicePixelRatio(ratio * scale);
     {
         QPainter painter(&image);
         paintShown(painter, ratio);

@@ -38,7 +38,7 @@ public:
 
     // What the screen shows of the view, in device pixels: the picture, the
     // window's background where it has none, and the overlay.
-    QImage shownImage();
+    QImage shownImage(int scale = 1);
     // Paints the view as shown onto any painter whose logical points are the
     // widget's: a vector device gets the picture as an image and the overlay
     // as it draws itself there.

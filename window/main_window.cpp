@@ -8,6 +8,7 @@
 #include "WindowPlacement.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -57,6 +58,14 @@ TForm1::TForm1() : session(DesignViewSize, DesignViewSize), askForFile(askWithFi
         QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, this);
         box.exec();
     };
+    askAboutUnsavedChanges = [this] {
+        QMessageBox box(QMessageBox::Warning, "Isoparametric", "The element has changes that are not saved.",
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        box.setInformativeText("Save them before closing?");
+        box.setDefaultButton(QMessageBox::Save);
+        const int chosen = box.exec();
+        return chosen == QMessageBox::Save ? UnsavedChanges::Save : chosen == QMessageBox::Discard ? UnsavedChanges::Discard : UnsavedChanges::Cancel;
+    };
     updateStatusLine();
 }
 
@@ -72,6 +81,20 @@ void TForm1::showEvent(QShowEvent* event) {
     // follow, and their pictures stay as they are until redrawn.
     if (QWindow* window = windowHandle())
         connect(window, &QWindow::screenChanged, this, &TForm1::fitViewsToDensity, Qt::UniqueConnection);
+}
+
+// Quit and the window's close button: changes not saved are saved first,
+// given up, or the window stays, as the user answers.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (session.documentChanged()) {
+        const UnsavedChanges answered = askAboutUnsavedChanges();
+        if (answered == UnsavedChanges::Save) saveElement();
+        if (answered == UnsavedChanges::Cancel || (answered == UnsavedChanges::Save && session.documentChanged())) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 // Every press that no button takes arrives here, with its position in the
@@ -304,6 +327,9 @@ void TForm1::showChanges() {
     if (views.element) Image2Widget->update();
     if (undoAction) undoAction->setEnabled(History.canUndo());
     if (redoAction) redoAction->setEnabled(History.canRedo());
+    // The design's caption, marked while there are changes not saved.
+    const QString title = QString::fromLatin1(DesignTitle) + (session.documentChanged() ? " *" : "");
+    if (windowTitle() != title) setWindowTitle(title);
     Image1Widget->showChanges();
     Image2Widget->showChanges();
     updateStatusLine();

@@ -6,6 +6,7 @@
 
 #include "Session.h"
 #include "ViewAids.h"
+#include "ViewExport.h"
 
 #include <QString>
 #include <QStringList>
@@ -92,6 +93,11 @@ public:
     // transform instead of its nodes.
     QCheckBox* liveTransformBox;
 
+    // Closing with changes not saved asks whether to save them first; a
+    // message box unless tests replace it.
+    enum class UnsavedChanges { Save, Discard, Cancel };
+    std::function<UnsavedChanges()> askAboutUnsavedChanges;
+
     // Shows a failed command's message; a message box unless tests replace it.
     std::function<void(const QString& caption, const QString& text)> showError;
 
@@ -112,6 +118,9 @@ public:
     void copyViewAsShown();
     // File > Export Element View / Export Reference View: PNG, SVG or PDF.
     void exportView(bool element);
+    // Writes a view as shown, a PNG `scale` times the view's device pixels;
+    // throws std::runtime_error saying why it could not.
+    void exportViewTo(const QString& file, ExportFormat format, bool element, int scale);
     // Ctrl+V: the clipboard's image into the reference view.
     void pasteIntoReferenceView();
     // "Load Image" with the file chosen in the dialog.
@@ -189,6 +198,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -200,6 +210,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr const char* DesignTitle = "Isoparametric element and Shape Function (finite element method)";
     static constexpr int DesignViewSize = 400;
     static constexpr QSize DesignClientSize{863, 504};
     // The design's controls where it places them, named and explained.

@@ -303,3 +303,36 @@ TEST_F(SessionTest, TypedNodesArePlacedNodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether there are changes a quit would lose: none at start, before there
+// is an element, after a save, after an open, or after undoing back to the
+// saved state.
+TEST_F(SessionTest, TheDocumentIsChangedByStepsNotByWhatUndoTakesBack) {
+    EXPECT_FALSE(session.documentChanged()) << "at start";
+    session.aids.jacobian = true;
+    EXPECT_FALSE(session.documentChanged()) << "an aid switched is no step";
+    session.run([this] { session.editor.Button6Click(); });
+    EXPECT_FALSE(session.documentChanged()) << "no element: nothing a file could keep";
+    placeRectangle();
+    EXPECT_TRUE(session.documentChanged());
+    const std::string path = scratchPath("changed.isoel");
+    ASSERT_FALSE(session.saveElementFile(path));
+    EXPECT_FALSE(session.documentChanged()) << "saved";
+    session.run([this] { session.editor.Image2MouseDown(10, 10); });  // a press that only redraws: no step
+    EXPECT_FALSE(session.documentChanged());
+    ASSERT_FALSE(session.nodeKey(Session::NodeKey::Next, false).failure);
+    ASSERT_FALSE(session.nodeKey(Session::NodeKey::Left, false).failure);
+    EXPECT_TRUE(session.documentChanged()) << "a node moved";
+    ASSERT_FALSE(session.undo());
+    EXPECT_FALSE(session.documentChanged()) << "undone back to what was saved";
+    ASSERT_FALSE(session.redo());
+    EXPECT_TRUE(session.documentChanged());
+    ASSERT_FALSE(session.openElementFile(path));
+    EXPECT_FALSE(session.documentChanged()) << "opened";
+    EXPECT_TRUE(session.openElementFile(scratchPath("missing.isoel")));
+    EXPECT_FALSE(session.documentChanged()) << "a file that failed to open changed nothing";
+}
+
+}  // namespace

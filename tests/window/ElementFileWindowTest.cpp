@@ -93,3 +93,51 @@ TEST_F(ElementFileWindowTest, NothingToSaveBeforeAnElement) {
 }
 
 }  // namespace
+
+namespace {
+
+// Quit (Ctrl+Q) with changes not saved asks Save, Discard or Cancel; the
+// title marks them. An untouched window, or one just saved, closes at once.
+TEST_F(ElementFileWindowTest, ClosingWithChangesNotSavedAsks) {
+    const QString title = "Isoparametric element and Shape Function (finite element method)";
+    std::vector<TForm1::UnsavedChanges> answers;
+    int asked = 0;
+    window.askAboutUnsavedChanges = [&] {
+        ++asked;
+        return answers.at(std::size_t(asked - 1));
+    };
+    placeCurvedEight();
+    EXPECT_EQ(window.windowTitle(), title + " *");
+
+    answers = {TForm1::UnsavedChanges::Cancel, TForm1::UnsavedChanges::Save, TForm1::UnsavedChanges::Save};
+    keys(Qt::ControlModifier, Qt::Key_Q);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window.isVisible()) << "Cancel keeps the window";
+    EXPECT_FALSE(window.close()) << "Save, and the save dialog cancelled, keeps it too";
+    EXPECT_EQ(asked, 2);
+    answer = scratchPath("closing.isoel");
+    EXPECT_TRUE(window.close()) << "Save, and saved";
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(readFileBytes(answer).empty());
+    EXPECT_EQ(window.windowTitle(), title);
+
+    window.show();
+    EXPECT_TRUE(window.close()) << "nothing changed since the save";
+    EXPECT_EQ(asked, 3);
+    window.show();
+    click(window.Button5);
+    answers.push_back(TForm1::UnsavedChanges::Discard);
+    EXPECT_TRUE(window.close()) << "Discard";
+    EXPECT_EQ(asked, 4);
+}
+
+TEST_F(ElementFileWindowTest, AnUntouchedWindowClosesAtOnce) {
+    window.askAboutUnsavedChanges = [] {
+        ADD_FAILURE() << "asked";
+        return TForm1::UnsavedChanges::Cancel;
+    };
+    EXPECT_EQ(window.windowTitle(), "Isoparametric element and Shape Function (finite element method)");
+    EXPECT_TRUE(window.close());
+}
+
+}  // namespace

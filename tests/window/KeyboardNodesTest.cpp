@@ -68,6 +68,20 @@ TEST_F(KeyboardNodesTest, BracketsSelectAndArrowsMoveAsADragWould) {
     EXPECT_TRUE(errors.empty());
 }
 
+// Tab after the check boxes gives the element view the keyboard, without a
+// press, and its nodes move as they do after one.
+TEST_F(KeyboardNodesTest, TabAfterTheCheckBoxesReachesTheElementView) {
+    window.liveTransformBox->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(window.liveTransformBox, Qt::Key_Tab);
+    ASSERT_EQ(window.focusWidget(), window.Image2Widget);
+    key(Qt::Key_BracketRight);
+    key(Qt::Key_BracketRight);  // entry 1: node 5 at (200, 372)
+    key(Qt::Key_Down);
+    EXPECT_TRUE(pixelsOf(window.Editor.Image2) == draggedTo(1, 200, 373, false));
+    QTest::keyClick(window.Image2Widget, Qt::Key_Backtab);
+    EXPECT_EQ(window.focusWidget(), window.liveTransformBox) << "Shift+Tab goes back";
+}
+
 // The ring round the selected node is drawn over the view, never into its bitmap.
 TEST_F(KeyboardNodesTest, TheSelectedNodeIsRingedOverTheView) {
     const PixelVector before = pixelsOf(window.Editor.Image2);

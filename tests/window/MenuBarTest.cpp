@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 #include "support/SquareElements.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -81,6 +82,20 @@ TEST_F(MenuBarTest, EveryItemHasItsShortcutAndATooltip) {
     }
     for (const auto& [text, action] : items()) EXPECT_FALSE(action->toolTip().isEmpty()) << text.toStdString();
     for (QAction* menu : window.menuBar()->actions()) EXPECT_TRUE(menu->menu()->toolTipsVisible());
+}
+
+// A screen reader reads each item's name as its text says it, and its
+// shortcut apart: no name holds a tab and the key after it.
+TEST_F(MenuBarTest, NoItemsAccessibleNameHoldsItsShortcut) {
+    for (QAction* menuItem : window.menuBar()->actions()) {
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(menuItem->menu());
+        ASSERT_TRUE(menu);
+        for (int k = 0; k < menu->childCount(); ++k) {
+            const QString name = menu->child(k)->text(QAccessible::Name);
+            EXPECT_FALSE(name.contains('\t')) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(item("Pin Point Under Pointer")->shortcut(), QKeySequence(Qt::Key_P));
 }
 
 // A screen reader names every control; a pointer resting on it explains it.

@@ -50,7 +50,9 @@ TEST_F(OverlayTest, CheckBoxesSitUnderTheReferenceViewOffAndAfterTheButtonsInTab
     EXPECT_EQ(nextTabStop(window.jacobianBox), window.naturalLinesBox);
     EXPECT_EQ(nextTabStop(window.naturalLinesBox), window.nodeNumbersBox);
     EXPECT_EQ(nextTabStop(window.nodeNumbersBox), window.liveTransformBox);
-    EXPECT_EQ(nextTabStop(window.liveTransformBox), window.Button1);
+    // Then the element view, whose nodes the keyboard moves, and round to the first button.
+    EXPECT_EQ(nextTabStop(window.liveTransformBox), window.Image2Widget);
+    EXPECT_EQ(nextTabStop(window.Image2Widget), window.Button1);
     // The status line, the buttons and the views stay where they were.
     EXPECT_EQ(window.statusLine->geometry(), QRect(24, 430, 529, 25));
     EXPECT_EQ(window.Button6->geometry(), QRect(559, 461, 75, 25));

@@ -1,0 +1,35 @@
+#pragma once
+
+// What `isoparametric` is asked to do by its arguments, and the texts it
+// answers with, decided before any window or display exists.
+
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    enum class Action {
+        Run,     // the window, opening `file` if one is named
+        Help,    // --help: the options, on standard output
+        Version, // --version: the version and licence
+        Export,  // --export OUT FILE: a view of an element file, without a display
+        Refuse,  // a mistake in the arguments, said in `refusal`
+    };
+    Action action = Action::Run;
+    std::string file;
+    std::string exportPath;  // OUT, whose extension says PNG, SVG or PDF
+    int scale = 1;           // PNG: 1, 2, 4 or 8 times the view's device pixels
+    bool elementView = true; // or the reference view
+    std::string refusal;
+};
+
+// The arguments after the program's name.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The program's version, as the build gives it.
+std::string programVersion();
+std::string helpText();
+// The version and the licence, as --version prints them.
+std::string versionText();
+// Help > About's text: what the program shows, its version and licence,
+// and the Qt it was built with and runs on (HTML).
+std::string aboutText(const std::string& qtBuilt, const std::string& qtRunning);

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The program's command line: --help, --version and a mistaken option answer
+# with their exit codes and open no window; --export writes an element
+# file's view with no display at all, equal pixel for pixel to Export
+# Element View in the running program (in Xvfb), and at --scale 4 four times
+# as large, its picture's pixels copied four by four.
+#   command_line_test.sh PROGRAM
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/xsession.sh"
+work=$xsession_work
+
+# No display: a program that opened a window would fail here.
+headless() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" "$@"; }
+expect_exit() {
+  local want=$1 rc=0
+  shift
+  headless "$@" >"$work/out" 2>"$work/err" || rc=$?
+  [[ $rc == "$want" ]] || { echo "isoparametric $*: exit $rc, not $want"; cat "$work/out" "$work/err"; exit 1; }
+}
+expect_exit 0 --help
+grep -q -- "--export OUT" "$work/out" || { echo "--help does not list --export"; exit 1; }
+expect_exit 0 --version
+grep -q "^isoparametric [0-9]" "$work/out" && grep -q "GPL-3.0-or-later" "$work/out" || { echo "--version: $(cat "$work/out")"; exit 1; }
+expect_exit 2 --frobnicate
+grep -q "unknown option '--frobnicate'" "$work/err" || { echo "an unknown option: $(cat "$work/err")"; exit 1; }
+[[ ! -s "$work/out" ]] || { echo "an unknown option wrote to standard output"; exit 1; }
+expect_exit 2 --export "$work/x.png" --scale 3 "$work/curved.isoel"
+expect_exit 1 --export "$work/x.png" "$work/missing.isoel"
+grep -q "missing.isoel" "$work/err" || { echo "a missing file: $(cat "$work/err")"; exit 1; }
+echo "--help, --version, an unknown option, a wrong scale and a missing file: exit codes 0, 0, 2, 2 and 1"
+
+# A curved eight-node element, transformed, with det J shaded and the nodes numbered.
+cat >"$work/curved.isoel" <<'ELEMENT'
+{"format": "isoparametric element", "version": 1, "kind": "eight-node",
+ "nodes": [[-150, -140], [0, -172], [150, -130], [130, 0], [162, 142], [0, 108], [-160, 150], [-108, 0]],
+ "placed": 8, "view": {"width": 400, "height": 400}, "reference": "grid",
+ "aids": {"jacobian": true, "naturalLines": true, "nodeNumbers": true}, "transformed": true}
+ELEMENT
+expect_exit 0 --export "$work/cli.png" "$work/curved.isoel"
+expect_exit 0 --export "$work/cli4.png" --scale 4 "$work/curved.isoel"
+expect_exit 0 --export "$work/cli.svg" --view reference "$work/curved.isoel"
+[[ -s "$work/cli.svg" ]] || { echo "no SVG written"; exit 1; }
+
+xsession_start
+xsession_run_program "$program" "$work/curved.isoel"
+sleep 1
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+e
+dialog=$(xsession_wait_window "^Export Element View$") || { echo "the export dialog did not open"; exit 1; }
+xsession_answer_dialog "$dialog" "$work/shown.png" || exit 1
+for k in $(seq 50); do [[ -s "$work/shown.png" ]] && break; sleep 0.1; done
+
+python3 - "$here/../../scripts/lib" "$work" <<'COMPARE'
+import sys
+sys.path.insert(0, sys.argv[1])
+from images import read_png
+work = sys.argv[2]
+shown, cli, large = (read_png(f'{work}/{name}.png') for name in ('shown', 'cli', 'cli4'))
+if shown != cli:
+    w, h, a = shown
+    _, _, b = cli
+    off = sum(1 for k in range(0, len(a), 3) if a[k:k + 3] != b[k:k + 3]) if len(a) == len(b) else 'all'
+    sys.exit(f'--export differs from Export Element View: {w} x {h} against {cli[0]} x {cli[1]}, {off} pixels')
+w, h, small = cli
+W, H, big = large
+if (W, H) != (4 * w, 4 * h):
+    sys.exit(f'--scale 4 is {W} x {H}, not {4 * w} x {4 * h}')
+# The picture is copied, each device pixel four by four, with no smoothing;
+# the aids' lines and numbers are drawn anew at the finer resolution, so
+# their blocks differ.
+copied = sum(1 for y in range(h) for x in range(w)
+             if all(big[3 * ((4 * y + j) * W + 4 * x + i):3 * ((4 * y + j) * W + 4 * x + i) + 3] == small[3 * (y * w + x):3 * (y * w + x) + 3]
+                    for j in range(4) for i in range(4)))
+if copied < 0.8 * w * h:
+    sys.exit(f'--scale 4: only {copied} of {w * h} pixels are copied four by four')
+print(f'--export: {w} x {h} as Export Element View shows it; --scale 4: {W} x {H}, {copied} of {w * h} pixels copied four by four')
+COMPARE
