@@ -1,27 +1,21 @@
 #include "ElementStatus.h"
 
+#include "NumberText.h"
+
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-// A number as the status line shows it, with a true minus sign.
-std::string number(double v, int decimals) {
-    if (std::fabs(v) < 0.5 * std::pow(10.0, -decimals)) v = 0;  // no "-0.000"
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, std::fabs(v));
-    return (v < 0 ? "\u2212" : "") + std::string(text);
-}
-
 std::string pixelText(int width, int height, int px, int py) {
     const TPoint c = PixelToCentred(width, height, px, py);
-    return "Pixel (" + std::to_string(px) + ", " + std::to_string(py) + "), centred (" + number(c.X, 0) + ", " +
-           number(c.Y, 0) + ")";
+    return "Pixel (" + std::to_string(px) + ", " + std::to_string(py) + "), centred (" + numberText(c.X) + ", " +
+           numberText(c.Y) + ")";
 }
 
-std::string naturalPair(double xi, double eta, int decimals) {
-    return "(" + number(xi, decimals) + ", " + number(eta, decimals) + ")";
+std::string naturalPair(double xi, double eta) {
+    return "(" + numberText(xi) + ", " + numberText(eta) + ")";
 }
 
 // Whether table entry k holds node k + 1, so that presses place the nodes
@@ -56,8 +50,8 @@ std::string elementViewText(const std::optional<PlacedElement>& shown, int width
     for (std::size_t k = 0; k < found.size(); ++k) {
         const NaturalPoint& q = found[k];
         const double det = shown->element.jacobian(q.xi, q.eta).det();
-        text += (k == 0 ? ": " : "; and ") + std::string("(\u03BE, \u03B7) = ") + naturalPair(q.xi, q.eta, 3) +
-                ", det J = " + number(det, 0) + " px\u00B2 (stretched by " + number(detJRatio(det, width), 2) + ")";
+        text += (k == 0 ? ": " : "; and ") + std::string("(\u03BE, \u03B7) = ") + naturalPair(q.xi, q.eta) +
+                ", det J = " + numberText(det) + " px\u00B2 (stretched by " + numberText(detJRatio(det, width)) + ")";
     }
     return text;
 }
@@ -69,7 +63,7 @@ std::string referenceViewText(int width, int height, int px, int py) {
 std::string referenceViewText(int width, int height, int px, int py, std::optional<NaturalPoint> q) {
     std::string text = pixelText(width, height, px, py);
     if (!q) return text + ": outside the reference square";
-    return text + ": (\u03BE, \u03B7) = " + naturalPair(q->xi, q->eta, 3);
+    return text + ": (\u03BE, \u03B7) = " + naturalPair(q->xi, q->eta);
 }
 
 std::string elementStateText(const std::optional<PlacedElement>& shown, int viewWidth) {
@@ -86,14 +80,14 @@ std::string elementStateText(const std::optional<PlacedElement>& shown, int view
                                       ? "node " + std::to_string(node.number) + " of " + count + ", "
                                       : "press " + std::to_string(next + 1) + " of " + count + ", node " +
                                             std::to_string(node.number) + ", ";
-        return name + ": " + which + roleOf(node) + " (\u03BE, \u03B7) = " + naturalPair(node.xi, node.eta, 0);
+        return name + ": " + which + roleOf(node) + " (\u03BE, \u03B7) = " + naturalPair(node.xi, node.eta);
     }
     const ElementValidity v = element.validity();
     switch (v.shape) {
         case ElementShape::Valid:
-            return name + " is valid: det J from " + number(v.smallestDetJ, 0) + " to " + number(v.largestDetJ, 0) +
-                   " px\u00B2 (stretched by " + number(detJRatio(v.smallestDetJ, viewWidth), 2) + " to " +
-                   number(detJRatio(v.largestDetJ, viewWidth), 2) + ", ratio " + number(v.largestDetJ / v.smallestDetJ, 2) + ")";
+            return name + " is valid: det J from " + numberText(v.smallestDetJ) + " to " + numberText(v.largestDetJ) +
+                   " px\u00B2 (stretched by " + numberText(detJRatio(v.smallestDetJ, viewWidth)) + " to " +
+                   numberText(detJRatio(v.largestDetJ, viewWidth)) + ", ratio " + numberText(v.largestDetJ / v.smallestDetJ) + ")";
         case ElementShape::Mirrored:
             return name + " is mirrored: det J < 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)";
         case ElementShape::Folded:
@@ -107,7 +101,7 @@ std::string elementStateText(const std::optional<PlacedElement>& shown, int view
 std::string dragText(const PlacedElement& shown, int nodeIndex, bool liveTransformWaits, int viewWidth) {
     const TPoint node = shown.element.node(nodeIndex);
     std::string text = "Node " + std::to_string(shown.element.naturalNode(nodeIndex).number) + " at centred (" +
-                       number(node.X, 0) + ", " + number(node.Y, 0) + "). " + elementStateText(shown, viewWidth);
+                       numberText(node.X) + ", " + numberText(node.Y) + "). " + elementStateText(shown, viewWidth);
     if (liveTransformWaits) text += ". No live transform: the reference view holds a picture that is not a bitmap";
     return text;
 }

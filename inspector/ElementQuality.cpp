@@ -226,6 +226,7 @@ int fullGaussRule(const Element& element) { return element.nodeCount() == 4 ? 2 
 
 std::vector<QualityMeasure> verdictMeasures(const Element& element) {
     const Corners c(element);
+    const bool cornersHaveAngles = !c.anyEdgeShorterThan(DBL_MIN * 2);
     return {
         {"area", area(c), 0, DBL_MAX},
         {"jacobian", jacobian(c), 0, DBL_MAX},
@@ -239,8 +240,8 @@ std::vector<QualityMeasure> verdictMeasures(const Element& element) {
         {"edge_ratio", edgeRatio(c), 1, 1.3},
         {"max_edge_ratio", maxEdgeRatio(c), 1, 1.3},
         {"oddy", oddy(c), 0, 0.5},
-        {"min_angle", minimumAngle(c), 45, 90},
-        {"max_angle", maximumAngle(c), 90, 135},
+        {"min_angle", minimumAngle(c), 45, 90, cornersHaveAngles},
+        {"max_angle", maximumAngle(c), 90, 135, cornersHaveAngles},
         {"distortion", distortion(element, c), 0.5, 1},
     };
 }

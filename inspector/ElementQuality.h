@@ -17,6 +17,9 @@ struct QualityMeasure {
     const char* name;  // Verdict's name in snake_case: "scaled_jacobian"
     double value = 0;
     double low = 0, high = 0;  // the acceptable range, both ends in it
+    // False where the measure has no value but Verdict's stand-in: the
+    // angles of a corner whose edge has no length.
+    bool defined = true;
     // In the range, a rounding past its ends counting as in: a square's
     // stretch is 1.0000000000000002.
     bool ok() const { return value >= low - 1e-12 * std::fabs(low) && value <= high + 1e-12 * std::fabs(high); }

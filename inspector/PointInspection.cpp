@@ -83,8 +83,6 @@ std::vector<Quantity> quantitiesOf(const PointInspection& p) {
 
 }  // namespace
 
-std::string shortNumber(double value) { return formatted("%.4g", value); }
-
 std::string exactNumber(double value) { return exact(value); }
 
 std::string inspectionText(const PointInspection& p) {

@@ -43,8 +43,6 @@ PointInspection inspectPoint(const Element& element, double xi, double eta, int 
 std::string inspectionText(const PointInspection& inspection);
 // The same quantities as LaTeX bmatrix environments, for lecture notes.
 std::string inspectionLatex(const PointInspection& inspection);
-// A value with 4 significant digits, as the inspector shows it ("-0.125").
-std::string shortNumber(double value);
 // A value with 17 significant digits, as Copy writes it: read back, the same double.
 std::string exactNumber(double value);
 

@@ -1,6 +1,7 @@
 #include "ColourScales.h"
 
 #include "ElementOverlays.h"
+#include "NumberText.h"
 #include "ShapeFunctionPlot.h"
 
 #include <cmath>
@@ -31,13 +32,8 @@ ColourScale shapeFunctionScale(int node, std::optional<double> pinnedN) {
     return scale;
 }
 
-std::string scaleNumber(double value) {
-    if (std::fabs(value) < 1e-12) value = 0;  // no "-0"
-    char text[32];
-    // det J's thousands of px² as whole numbers, shorter than an exponent.
-    std::snprintf(text, sizeof text, std::fabs(value) >= 1000 && std::fabs(value) < 1e7 ? "%.0f" : "%.4g", std::fabs(value));
-    return (value < 0 ? "\u2212" : "") + std::string(text);
-}
+// A tick summed from contour steps may miss 0 by a rounding.
+std::string scaleNumber(double value) { return numberText(std::fabs(value) < 1e-12 ? 0 : value); }
 
 std::string scaleDescription(const ColourScale& scale) {
     std::string text = scale.caption + " from " + scaleNumber(scale.from) + " to " + scaleNumber(scale.to);

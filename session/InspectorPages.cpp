@@ -1,12 +1,31 @@
 #include "InspectorPages.h"
 
+#include "NumberText.h"
+
 #include <cctype>
+#include <span>
 
 namespace {
 
-std::vector<double> values(const NodeValues& v, int n, double sum) {
-    std::vector<double> out(v.begin(), v.begin() + n);
-    out.push_back(sum);
+std::vector<std::string> texts(std::span<const double> values) {
+    std::vector<std::string> out;
+    for (double v : values) out.push_back(numberText(v));
+    return out;
+}
+
+// A row of node values and their sum, which reads 0 when it is zero up to rounding.
+std::vector<std::string> withSum(const NodeValues& v, int n, double sum) {
+    const std::span<const double> terms(v.data(), std::size_t(n));
+    std::vector<std::string> out = texts(terms);
+    out.push_back(numberText(shownSum(sum, terms)));
+    return out;
+}
+
+// Entries of a matrix or a spectrum that are zero up to rounding against
+// its largest read 0: K's couplings that cancel, its zero-energy modes.
+std::vector<std::string> againstLargest(std::span<const double> values, std::span<const double> all) {
+    std::vector<std::string> out;
+    for (double v : values) out.push_back(numberText(shownSum(v, all)));
     return out;
 }
 
@@ -15,9 +34,6 @@ std::vector<std::string> dofNames(int nodes) {
     for (int k = 1; k <= nodes; ++k) dofs.insert(dofs.end(), {"u" + std::to_string(k), "v" + std::to_string(k)});
     return dofs;
 }
-
-// A range's end as the table shows it: Verdict's "no limit" as infinity.
-std::string rangeEnd(double value) { return value >= 1e300 ? "\u221E" : shortNumber(value); }
 
 std::string lowerCase(std::string text) {
     for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -28,31 +44,31 @@ std::string lowerCase(std::string text) {
 
 PointPage pointPage(const PointInspection& p) {
     PointPage page;
-    page.point = {{"\u03BE", "\u03B7", "x", "y"}, {{"at", {p.xi, p.eta, p.x, p.y}}}};
+    page.point = {{"\u03BE", "\u03B7", "x", "y"}, {{"at", texts(std::vector<double>{p.xi, p.eta, p.x, p.y})}}};
 
     for (int k = 1; k <= p.nodes; ++k) page.shape.columns.push_back("node " + std::to_string(k));
     page.shape.columns.push_back("sum");
     page.shape.rows = {
-        {"N", values(p.N, p.nodes, p.sumN)},
-        {"\u2202N/\u2202\u03BE", values(p.dNdXi, p.nodes, p.sumdNdXi)},
-        {"\u2202N/\u2202\u03B7", values(p.dNdEta, p.nodes, p.sumdNdEta)},
+        {"N", withSum(p.N, p.nodes, p.sumN)},
+        {"\u2202N/\u2202\u03BE", withSum(p.dNdXi, p.nodes, p.sumdNdXi)},
+        {"\u2202N/\u2202\u03B7", withSum(p.dNdEta, p.nodes, p.sumdNdEta)},
     };
     if (p.inverse) {
         double sx = 0, sy = 0;
         for (int k = 0; k < p.nodes; ++k) sx += p.inverse->dNdx[std::size_t(k)], sy += p.inverse->dNdy[std::size_t(k)];
-        page.shape.rows.push_back({"\u2202N/\u2202x", values(p.inverse->dNdx, p.nodes, sx)});
-        page.shape.rows.push_back({"\u2202N/\u2202y", values(p.inverse->dNdy, p.nodes, sy)});
+        page.shape.rows.push_back({"\u2202N/\u2202x", withSum(p.inverse->dNdx, p.nodes, sx)});
+        page.shape.rows.push_back({"\u2202N/\u2202y", withSum(p.inverse->dNdy, p.nodes, sy)});
     }
 
     page.jacobian.columns = {"1", "2"};
     page.jacobian.rows = {
-        {"J, row \u03BE", {p.J[0], p.J[1]}},
-        {"J, row \u03B7", {p.J[2], p.J[3]}},
-        {"det J (px\u00B2, ratio)", {p.detJ, p.detJRatio}},
+        {"J, row \u03BE", texts(std::vector<double>{p.J[0], p.J[1]})},
+        {"J, row \u03B7", texts(std::vector<double>{p.J[2], p.J[3]})},
+        {"det J (px\u00B2, ratio)", texts(std::vector<double>{p.detJ, p.detJRatio})},
     };
     if (p.inverse) {
-        page.jacobian.rows.push_back({"J\u207B\u00B9, row 1", {p.inverse->Jinv[0], p.inverse->Jinv[1]}});
-        page.jacobian.rows.push_back({"J\u207B\u00B9, row 2", {p.inverse->Jinv[2], p.inverse->Jinv[3]}});
+        page.jacobian.rows.push_back({"J\u207B\u00B9, row 1", texts(std::vector<double>{p.inverse->Jinv[0], p.inverse->Jinv[1]})});
+        page.jacobian.rows.push_back({"J\u207B\u00B9, row 2", texts(std::vector<double>{p.inverse->Jinv[2], p.inverse->Jinv[3]})});
     }
 
     if (!p.inverse) {
@@ -60,23 +76,23 @@ PointPage pointPage(const PointInspection& p) {
         return page;
     }
     page.strain.columns = dofNames(p.nodes);
-    const std::vector<double>& B = p.inverse->B;
-    const auto columns = std::ptrdiff_t(2 * p.nodes);
-    page.strain.rows = {{"\u03B5x", {B.begin(), B.begin() + columns}},
-                        {"\u03B5y", {B.begin() + columns, B.begin() + 2 * columns}},
-                        {"\u03B3xy", {B.begin() + 2 * columns, B.end()}}};
+    const std::span<const double> B(p.inverse->B);
+    const auto columns = std::size_t(2 * p.nodes);
+    page.strain.rows = {{"\u03B5x", texts(B.subspan(0, columns))},
+                        {"\u03B5y", texts(B.subspan(columns, columns))},
+                        {"\u03B3xy", texts(B.subspan(2 * columns))}};
     return page;
 }
 
 std::string preimageName(const PointInspection& p, std::size_t k, std::size_t count) {
-    return "Preimage " + std::to_string(k + 1) + " of " + std::to_string(count) + ": (\u03BE, \u03B7) = (" + shortNumber(p.xi) + ", " +
-           shortNumber(p.eta) + ")";
+    return "Preimage " + std::to_string(k + 1) + " of " + std::to_string(count) + ": (\u03BE, \u03B7) = (" + numberText(p.xi) + ", " +
+           numberText(p.eta) + ")";
 }
 
 std::vector<QualityRow> qualityRows(const ElementQuality& quality) {
     std::vector<QualityRow> rows;
     for (const QualityMeasure& m : qualityLines(quality))
-        rows.push_back({m.name, shortNumber(m.value), rangeEnd(m.low), rangeEnd(m.high), m.ok() ? "ok" : "out"});
+        rows.push_back({m.name, m.defined ? numberText(m.value) : "undefined", boundText(m.low), boundText(m.high), m.ok() ? "ok" : "out"});
     return rows;
 }
 
@@ -86,12 +102,12 @@ IntegrationPage integrationPage(const Element& element, int rule, const std::opt
     page.gaussPoints.columns = {"\u03BE", "\u03B7", "weight", "det J (px\u00B2)", "x", "y"};
     for (std::size_t k = 0; k < points.size(); ++k) {
         const IntegrationPoint& p = points[k];
-        page.gaussPoints.rows.push_back({"point " + std::to_string(k + 1), {p.xi, p.eta, p.weight, p.detJ, p.x, p.y}});
+        page.gaussPoints.rows.push_back({"point " + std::to_string(k + 1), texts(std::vector<double>{p.xi, p.eta, p.weight, p.detJ, p.x, p.y})});
     }
     const int exactFrom = exactAreaRule(element);
     const std::string n = std::to_string(rule), from = std::to_string(exactFrom);
-    page.areas = "Area by the " + n + " \u00D7 " + n + " rule: " + shortNumber(ruleArea(points)) +
-                 " px\u00B2; exact, from the boundary: " + shortNumber(exactArea(element)) + " px\u00B2. For a " +
+    page.areas = "Area by the " + n + " \u00D7 " + n + " rule: " + numberText(ruleArea(points)) +
+                 " px\u00B2; exact, from the boundary: " + numberText(exactArea(element)) + " px\u00B2. For a " +
                  lowerCase(element.kind().name) + " the rule gives the exact area from " + from + " \u00D7 " + from +
                  " points on, since det J is " + (exactFrom == 1 ? "linear" : "at most cubic") + " in each of \u03BE and \u03B7.";
     if (!stiffness) {
@@ -99,11 +115,12 @@ IntegrationPage integrationPage(const Element& element, int rule, const std::opt
         return page;
     }
     page.stiffness.columns = dofNames(element.nodeCount());
-    for (int r = 0; r < stiffness->size; ++r)
-        page.stiffness.rows.push_back({page.stiffness.columns[std::size_t(r)],
-                                       {stiffness->K.begin() + r * stiffness->size, stiffness->K.begin() + (r + 1) * stiffness->size}});
+    const std::span<const double> K(stiffness->K);
+    const auto size = std::size_t(stiffness->size);
+    for (std::size_t r = 0; r < size; ++r)
+        page.stiffness.rows.push_back({page.stiffness.columns[r], againstLargest(K.subspan(r * size, size), K)});
     for (int k = 1; k <= stiffness->size; ++k) page.eigenvalues.columns.push_back(std::to_string(k));
-    page.eigenvalues.rows = {{"\u03BB", stiffness->eigenvalues}};
+    page.eigenvalues.rows = {{"\u03BB", againstLargest(stiffness->eigenvalues, stiffness->eigenvalues)}};
     const int zero = stiffness->zeroEnergyModes;
     page.zeroModes = "Zero-energy modes: " + std::to_string(zero) + " (3 are rigid-body motions" +
                      (zero > 3 ? ", " + std::to_string(zero - 3) + " spurious" : "") + ")";

@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-// Column headers, and rows each a label and its values (UTF-8).
+// Column headers, and rows each a label and its values as they read (UTF-8).
 struct PageTable {
     std::vector<std::string> columns;
-    std::vector<std::pair<std::string, std::vector<double>>> rows;
+    std::vector<std::pair<std::string, std::vector<std::string>>> rows;
 };
 
 // The Point page: the point, the shape functions with their sums, J with
@@ -29,7 +29,7 @@ PointPage pointPage(const PointInspection& p);
 std::string preimageName(const PointInspection& p, std::size_t k, std::size_t count);
 
 // A row of the Quality page: the measure, its value, its acceptable range
-// (Verdict's "no limit" as infinity) and the verdict.
+// (Verdict's "no limit" as "none") and the verdict.
 struct QualityRow {
     std::string name, value, from, to, verdict;
 };

@@ -133,7 +133,7 @@ void fill(QTableWidget* t, const PageTable& table) {
         const auto& [label, values] = table.rows[std::size_t(r)];
         setText(&QTableWidget::verticalHeaderItem, &QTableWidget::setVerticalHeaderItem, t, r, QString::fromStdString(label));
         for (int c = 0; c < columns; ++c)
-            setCell(t, r, c, c < int(values.size()) ? QString::fromStdString(shortNumber(values[std::size_t(c)])) : QString());
+            setCell(t, r, c, c < int(values.size()) ? QString::fromStdString(values[std::size_t(c)]) : QString());
     }
 }
 

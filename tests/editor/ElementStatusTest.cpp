@@ -44,9 +44,9 @@ TEST_F(ElementStatusTest, GivesTheValidityOnceEveryNodeIsPlacedAndAfterATransfor
     };
     const Case cases[] = {
         {"square", {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}},
-         "Four-node element is valid: det J from 10000 to 10000 px\u00B2 (stretched by 1.00 to 1.00, ratio 1.00)"},
+         "Four-node element is valid: det J from 10000 to 10000 px\u00B2 (stretched by 1 to 1, ratio 1)"},
         {"trapezoid", {{-100, -100}, {100, -100}, {50, 100}, {-50, 100}},
-         "Four-node element is valid: det J from 5000 to 10000 px\u00B2 (stretched by 0.50 to 1.00, ratio 2.00)"},
+         "Four-node element is valid: det J from 5000 to 10000 px\u00B2 (stretched by 0.5 to 1, ratio 2)"},
         {"clockwise", {{-100, -100}, {-100, 100}, {100, 100}, {100, -100}},
          "Four-node element is mirrored: det J < 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)"},
         {"bow-tie", {{-100, -100}, {100, -100}, {-100, 100}, {100, 100}},
@@ -67,7 +67,7 @@ TEST_F(ElementStatusTest, FindsThePointerInTheElementAndTheReferenceSquare) {
     placeFour({{-100, -100}, {100, -100}, {100, 100}});
     EXPECT_EQ(overElement(250, 150), "Pixel (250, 150), centred (50, 50)");  // not all placed
     editor.Image2MouseDown(100, 100);
-    EXPECT_EQ(overElement(250, 150), "Pixel (250, 150), centred (50, 50): (\u03BE, \u03B7) = (0.500, 0.500), det J = 10000 px\u00B2 (stretched by 1.00)");
+    EXPECT_EQ(overElement(250, 150), "Pixel (250, 150), centred (50, 50): (\u03BE, \u03B7) = (0.5, 0.5), det J = 10000 px\u00B2 (stretched by 1)");
     EXPECT_EQ(overElement(10, 10), "Pixel (10, 10), centred (\u2212190, 190): outside the element");
 
     // Beside a fold the element covers the point twice.
@@ -79,7 +79,7 @@ TEST_F(ElementStatusTest, FindsThePointerInTheElementAndTheReferenceSquare) {
     EXPECT_EQ(overElement(200, 200),
               "Pixel (200, 200), centred (0, 0): the element collapses here, many (\u03BE, \u03B7) map to this point");
 
-    EXPECT_EQ(referenceViewText(400, 400, 250, 150), "Pixel (250, 150), centred (50, 50): (\u03BE, \u03B7) = (0.500, 0.500)");
+    EXPECT_EQ(referenceViewText(400, 400, 250, 150), "Pixel (250, 150), centred (50, 50): (\u03BE, \u03B7) = (0.5, 0.5)");
     EXPECT_EQ(referenceViewText(400, 400, 399, 0), "Pixel (399, 0), centred (199, 200): outside the reference square");
 }
 

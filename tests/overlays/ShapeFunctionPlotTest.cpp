@@ -220,7 +220,7 @@ TEST(ColourScales, SpanWhatTheFieldsShow) {
 
 TEST(ColourScales, WriteTheirNumbersShortly) {
     const std::pair<double, const char*> cases[] = {
-        {0, "0"}, {-1e-13, "0"}, {-0.25, "\u22120.25"}, {0.5, "0.5"}, {1, "1"}, {11250, "11250"}, {26390.6, "26391"}, {1.5e7, "1.5e+07"}, {0.0001234, "0.0001234"}};
+        {0, "0"}, {-1e-13, "0"}, {-0.25, "\u22120.25"}, {0.5, "0.5"}, {1, "1"}, {11250, "11250"}, {26390.6, "26391"}, {1.5e7, "1.5e7"}, {0.0001234, "0.0001234"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(scaleNumber(value), text) << value;
 }
 

@@ -91,7 +91,7 @@ TEST_F(SessionTest, ThePointsUnderThePointer) {
     EXPECT_NEAR((*found)[0].eta, -0.4, 1e-12);
     EXPECT_EQ(&session.pointsUnderPointer(), found);
     EXPECT_EQ(session.statusLine(),
-              "Pixel (260, 220), centred (60, \u221220): (\u03BE, \u03B7) = (0.600, \u22120.400), det J = 5000 px\u00B2 (stretched by 0.50)");
+              "Pixel (260, 220), centred (60, \u221220): (\u03BE, \u03B7) = (0.6, \u22120.4), det J = 5000 px\u00B2 (stretched by 0.5)");
     // A command may have moved the element: the points are found again.
     ASSERT_TRUE(session.editor.grabNodeNear(300, 150));
     session.run([this] { session.editor.dragNodeTo(300, 150, false); });

@@ -121,9 +121,10 @@ TEST_F(DragTest, TheStatusLineFollowsTheDrag) {
     // How much det J stretches the square depends on the view's width.
     char stretched[64];
     const double identity = (side / 4.0) * (side / 4.0);
-    std::snprintf(stretched, sizeof stretched, "%.2f to %.2f", 9725 / identity, 10425 / identity);
+    // Four significant digits, as every number a user reads.
+    std::snprintf(stretched, sizeof stretched, "%.4g to %.4g", 9725 / identity, 10425 / identity);
     EXPECT_EQ(window.statusLine->text().toStdString(), "Node 3 at centred (120, 110). Four-node element is valid: det J from 9725 to 10425 px\u00B2 (stretched by " +
-                                                           std::string(stretched) + ", ratio 1.07)");
+                                                           std::string(stretched) + ", ratio 1.072)");
     send(window, windowPositionOf(window, to.x(), to.y()), Qt::LeftButton, QEvent::MouseButtonRelease, nextTimestamp());
     QCoreApplication::processEvents();
     EXPECT_EQ(window.statusLine->text().toStdString().rfind("Pixel (", 0), 0u);  // back to the pointer's point

@@ -339,3 +339,24 @@ TEST_F(InspectorTest, ItOpensWholeOnTheScreenWithNoHeaderCut) {
 }
 
 }  // namespace
+
+namespace {
+
+// det J reads the same in the status line and in the inspector, on a
+// curved element where it is no round number.
+TEST_F(InspectorTest, TheStatusLineAndTheInspectorShowTheSameDigitsForDetJ) {
+    click(window.Button6);
+    click(window.Button4);
+    for (auto [x, y] : {std::pair{60, 330}, {200, 372}, {340, 350}, {330, 200}, {320, 70}, {200, 92}, {90, 60}, {40, 200}}) press(x, y);
+    keys(Qt::ControlModifier, Qt::Key_I);
+    const int side = window.Editor.Image2.Width();
+    pointAt(window.Image2Widget, side * 3 / 8, side * 5 / 8);
+    const std::string status = window.statusLine->text().toStdString();
+    const std::string detJ = window.inspector->jacobian->item(2, 0)->text().toStdString();
+    const std::string ratio = window.inspector->jacobian->item(2, 1)->text().toStdString();
+    EXPECT_NE(status.find("det J = " + detJ + " px\u00B2 (stretched by " + ratio + ")"), std::string::npos)
+        << status << " against " << detJ << " and " << ratio;
+    EXPECT_EQ(detJ.find('e'), std::string::npos) << "no exponent for det J in px\u00B2: " << detJ;
+}
+
+}  // namespace

@@ -34,12 +34,12 @@ TEST_F(StatusLineTest, FollowsThePointerThePlacementAndTheTransform) {
     EXPECT_EQ(status(), "Four-node element: node 1 of 4, corner (\u03BE, \u03B7) = (\u22121, \u22121)");
     for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}}) press(x, y);
     moveAway();
-    EXPECT_EQ(status(), "Four-node element is valid: det J from 10000 to 10000 px\u00B2 (stretched by 1.00 to 1.00, ratio 1.00)");
+    EXPECT_EQ(status(), "Four-node element is valid: det J from 10000 to 10000 px\u00B2 (stretched by 1 to 1, ratio 1)");
 
     moveOver(window, window.Image2Widget, 250, 150);
-    EXPECT_EQ(status(), "Pixel (250, 150), centred (50, 50): (\u03BE, \u03B7) = (0.500, 0.500), det J = 10000 px\u00B2 (stretched by 1.00)");
+    EXPECT_EQ(status(), "Pixel (250, 150), centred (50, 50): (\u03BE, \u03B7) = (0.5, 0.5), det J = 10000 px\u00B2 (stretched by 1)");
     moveOver(window, window.Image1Widget, 150, 250);
-    EXPECT_EQ(status(), "Pixel (150, 250), centred (\u221250, \u221250): (\u03BE, \u03B7) = (\u22120.500, \u22120.500)");
+    EXPECT_EQ(status(), "Pixel (150, 250), centred (\u221250, \u221250): (\u03BE, \u03B7) = (\u22120.5, \u22120.5)");
 
     // A transform of a clockwise element says so once the pointer leaves the views.
     click(window.Button5);
@@ -58,7 +58,7 @@ TEST_F(StatusLineTest, FollowsThePointerThePlacementAndTheTransform) {
 TEST_F(StatusLineTest, LeavesTheViewsBehindWhenThePointerMovesOntoAControl) {
     click(window.Button5);
     for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}}) press(x, y);
-    const std::string valid = "Four-node element is valid: det J from 10000 to 10000 px\u00B2 (stretched by 1.00 to 1.00, ratio 1.00)";
+    const std::string valid = "Four-node element is valid: det J from 10000 to 10000 px\u00B2 (stretched by 1 to 1, ratio 1)";
     int x = 250;  // a move to where the pointer already is would not reach the window
     for (QWidget* control : std::initializer_list<QWidget*>{window.Button1, window.Button6, window.jacobianBox}) {
         moveOver(window, window.Image2Widget, x++, 150);
