@@ -59,3 +59,13 @@ std::string boundText(double bound) {
     if (bound > 0 && bound <= DBL_MIN) return "> 0";
     return numberText(bound);
 }
+
+std::string latexNumber(double value, int significant) {
+    if (std::isnan(value)) return "\\mathrm{NaN}";
+    if (std::isinf(value)) return value > 0 ? "\\infty" : "-\\infty";
+    std::string text = numberText(value, significant);
+    for (std::size_t at; (at = text.find(Minus)) != std::string::npos;) text.replace(at, Minus.size(), "-");
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos) return text;
+    return text.substr(0, e) + " \\times 10^{" + text.substr(e + 1) + "}";
+}

@@ -25,3 +25,6 @@ double shownSum(double sum, std::span<const double> terms);
 // at the largest double (a library's way of saying "no limit"), and "> 0"
 // for the smallest positive double (its way of saying "above 0").
 std::string boundText(double bound);
+
+// The same digits for LaTeX's math mode: "-0.25", "1.235 \times 10^{-5}".
+std::string latexNumber(double value, int significant);

@@ -1,5 +1,6 @@
 #include "ElementIntegration.h"
 
+#include "NumberText.h"
 #include "PointInspection.h"
 
 #include <algorithm>
@@ -220,4 +221,41 @@ std::string integrationText(const Element& element, int n, const Material& mater
     for (double v : s->eigenvalues) text += "\t" + exactNumber(v);
     text += "\nzero_energy_modes\t" + std::to_string(s->zeroEnergyModes) + "\n";
     return text;
+}
+
+namespace {
+
+// A row or a whole matrix as bmatrix rows, each entry zero up to rounding
+// against the largest of `all` written as 0, as the page shows it.
+std::string bmatrix(const std::vector<double>& values, int columns, int digits) {
+    std::string text;
+    // amsmath's matrices take ten columns unless told more.
+    if (columns > 10) text += "\\setcounter{MaxMatrixCols}{" + std::to_string(columns) + "}\n";
+    text += "\\begin{bmatrix}";
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (k > 0) text += k % std::size_t(columns) == 0 ? " \\\\\n" : " & ";
+        text += latexNumber(shownSum(values[k], values), digits);
+    }
+    return text + "\\end{bmatrix}";
+}
+
+}  // namespace
+
+std::string integrationLatex(const Element& element, int n, const Material& material, int digits) {
+    const std::string rule = std::to_string(n) + " \\times " + std::to_string(n);
+    std::string text = "% the " + std::to_string(n) + " x " + std::to_string(n) + " Gauss rule\n"
+                       "\\begin{tabular}{rrrrrr}\n$\\xi$ & $\\eta$ & $w$ & $\\det J$ & $x$ & $y$ \\\\\n\\hline\n";
+    const std::vector<IntegrationPoint> points = integrationPoints(element, n);
+    for (const IntegrationPoint& p : points) {
+        const double values[] = {p.xi, p.eta, p.weight, p.detJ, p.x, p.y};
+        for (std::size_t k = 0; k < 6; ++k) text += (k ? " & $" : "$") + latexNumber(values[k], digits) + "$";
+        text += " \\\\\n";
+    }
+    text += "\\end{tabular}\n";
+    text += "A_{" + rule + "} = " + latexNumber(ruleArea(points), digits) + ", \\quad A = " + latexNumber(exactArea(element), digits) + "\n";
+    const std::optional<Stiffness> s = stiffness(element, n, material);
+    if (!s) return text + "% K does not exist: det J is 0 at a Gauss point\n";
+    text += "K = " + bmatrix(s->K, s->size, digits) + "\n";
+    text += "\\lambda = " + bmatrix(s->eigenvalues, s->size, digits) + "\n";
+    return text + "% zero-energy modes: " + std::to_string(s->zeroEnergyModes) + "\n";
 }

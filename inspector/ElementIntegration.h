@@ -61,3 +61,7 @@ void symmetricEigen(int size, std::vector<double> matrix, std::vector<double>& v
 // weight, det J, x, y), `area_rule`, `area_exact`, then `K` row by row,
 // `eigenvalues` and `zero_energy_modes`; values with 17 significant digits.
 std::string integrationText(const Element& element, int n, const Material& material);
+// The same in LaTeX, values to `digits` significant digits: the points as a
+// table, both areas, K and its eigenvalues as bmatrix environments, and the
+// count of zero-energy modes.
+std::string integrationLatex(const Element& element, int n, const Material& material, int digits);

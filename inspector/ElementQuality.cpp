@@ -1,6 +1,7 @@
 #include "ElementQuality.h"
 
 #include "GaussRule.h"
+#include "NumberText.h"
 #include "PointInspection.h"
 
 #include <algorithm>
@@ -288,4 +289,30 @@ std::string qualityText(const ElementQuality& quality) {
         text += std::string(m.name) + "\t" + exactNumber(m.value) + "\t" + exactNumber(m.low) + "\t" + exactNumber(m.high) + "\t" +
                 (m.ok() ? "ok" : "out") + "\n";
     return text;
+}
+
+namespace {
+
+std::string latexName(const char* name) {
+    std::string text = "\\texttt{";
+    for (const char* c = name; *c; ++c) text += *c == '_' ? std::string("\\_") : std::string(1, *c);
+    return text + "}";
+}
+
+// An end of a range in the table: a number in math mode, or a word.
+std::string latexBound(double bound, int digits) {
+    const std::string text = boundText(bound);
+    if (text == "none") return text;
+    if (text == "> 0") return "$> 0$";
+    return "$" + latexNumber(bound, digits) + "$";
+}
+
+}  // namespace
+
+std::string qualityLatex(const ElementQuality& quality, int digits) {
+    std::string text = "\\begin{tabular}{lrrrl}\nmeasure & value & acceptable from & to & verdict \\\\\n\\hline\n";
+    for (const QualityMeasure& m : qualityLines(quality))
+        text += latexName(m.name) + " & " + (m.defined ? "$" + latexNumber(m.value, digits) + "$" : std::string("undefined")) + " & " +
+                latexBound(m.low, digits) + " & " + latexBound(m.high, digits) + " & " + (m.ok() ? "ok" : "out") + " \\\\\n";
+    return text + "\\end{tabular}\n";
 }

@@ -57,3 +57,5 @@ std::vector<QualityMeasure> qualityLines(const ElementQuality& quality);
 // digits), the acceptable range's two ends, and "ok" or "out"; then the
 // Jacobian ratios and det J's smallest and largest, with their ranges.
 std::string qualityText(const ElementQuality& quality);
+// The same lines as a LaTeX table, values to `digits` significant digits.
+std::string qualityLatex(const ElementQuality& quality, int digits);

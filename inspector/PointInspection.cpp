@@ -1,5 +1,7 @@
 #include "PointInspection.h"
 
+#include "NumberText.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -95,13 +97,19 @@ std::string inspectionText(const PointInspection& p) {
     return text;
 }
 
-std::string inspectionLatex(const PointInspection& p) {
+std::string inspectionLatex(const PointInspection& p, int digits) {
     std::string text;
     for (const Quantity& q : quantitiesOf(p)) {
+        // det J and its ratio are two scalars, not a matrix.
+        if (std::string(q.name) == "detJ") {
+            text += "\\det J = " + latexNumber(p.detJ, digits) + "\n";
+            text += "\\det J / \\det J_{\\mathrm{id}} = " + latexNumber(p.detJRatio, digits) + "\n";
+            continue;
+        }
         text += std::string(q.latexName) + " = \\begin{bmatrix}";
         for (std::size_t k = 0; k < q.values.size(); ++k) {
             if (k > 0) text += k % q.perRow == 0 ? " \\\\ " : " & ";
-            text += exact(q.values[k]);
+            text += latexNumber(q.values[k], digits);
         }
         text += "\\end{bmatrix}\n";
     }

@@ -41,8 +41,10 @@ PointInspection inspectPoint(const Element& element, double xi, double eta, int 
 // J (row by row), detJ (px^2, then the ratio), and, where det J is not 0,
 // Jinv, dN/dx, dN/dy and B (row by row).
 std::string inspectionText(const PointInspection& inspection);
-// The same quantities as LaTeX bmatrix environments, for lecture notes.
-std::string inspectionLatex(const PointInspection& inspection);
+// The same quantities as LaTeX bmatrix environments for lecture notes, to
+// `digits` significant digits; det J and its ratio to the identity map's
+// as two scalars.
+std::string inspectionLatex(const PointInspection& inspection, int digits);
 // A value with 17 significant digits, as Copy writes it: read back, the same double.
 std::string exactNumber(double value);
 

@@ -162,6 +162,11 @@ std::string Session::integrationText() const {
     return complete(shown) ? ::integrationText(shown->element, inspector.rule, inspector.material) : std::string();
 }
 
+std::string Session::integrationLatex(int digits) const {
+    const std::optional<PlacedElement> shown = editor.shownElement();
+    return complete(shown) ? ::integrationLatex(shown->element, inspector.rule, inspector.material, digits) : std::string();
+}
+
 int Session::shownNodeCount() const {
     const std::optional<PlacedElement> shown = editor.shownElement();
     return shown ? shown->element.nodeCount() : 0;

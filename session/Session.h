@@ -113,6 +113,7 @@ public:
     // The Integration page for the complete element, and its text for Copy.
     std::optional<IntegrationPage> integrationPage() const;
     std::string integrationText() const;
+    std::string integrationLatex(int digits) const;
     // How many nodes the shown element has: the shape functions there are to plot.
     int shownNodeCount() const;
 

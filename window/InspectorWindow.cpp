@@ -47,8 +47,14 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     connect(copyButton, &QPushButton::clicked, this, [this] {
         if (const PointInspection* p = shownPoint()) QApplication::clipboard()->setText(QString::fromStdString(inspectionText(*p)));
     });
+    latexDigits = new QSpinBox(this);
+    latexDigits->setRange(1, 17);
+    latexDigits->setValue(6);
+    latexDigits->setAccessibleName("LaTeX digits");
+    latexDigits->setToolTip("How many significant digits Copy as LaTeX writes, on every page; Copy keeps all 17");
     connect(copyLatexButton, &QPushButton::clicked, this, [this] {
-        if (const PointInspection* p = shownPoint()) QApplication::clipboard()->setText(QString::fromStdString(inspectionLatex(*p)));
+        if (const PointInspection* p = shownPoint())
+            QApplication::clipboard()->setText(QString::fromStdString(inspectionLatex(*p, latexDigits->value())));
     });
     connect(preimage, &QComboBox::currentIndexChanged, this, [this] {
         fillTables();
@@ -82,6 +88,12 @@ bool InspectorWindow::integrationShown() const {
 // The point's quantities on one page, the element's quality and its integration on others.
 void InspectorWindow::layOutPages(QWidget* placeHolder, QWidget* convention) {
     auto* buttons = new QHBoxLayout;
+    auto* digitsCaption = new QLabel("LaTeX &digits", this);
+    digitsCaption->setAccessibleName("LaTeX digits caption");
+    digitsCaption->setToolTip(latexDigits->toolTip());
+    digitsCaption->setBuddy(latexDigits);
+    buttons->addWidget(digitsCaption);
+    buttons->addWidget(latexDigits);
     buttons->addStretch();
     buttons->addWidget(copyButton);
     buttons->addWidget(copyLatexButton);
@@ -139,14 +151,21 @@ QWidget* InspectorWindow::makeQualityPage() {
     connect(copyQualityButton, &QPushButton::clicked, this, [this] {
         if (shownQuality_) QApplication::clipboard()->setText(QString::fromStdString(qualityText(*shownQuality_)));
     });
+    copyQualityLatexButton = pushButton(page, "Copy as &LaTeX", "Copy the quality measures as LaTeX",
+                                        "The measures as a LaTeX table, to the digits set on the Point page");
+    connect(copyQualityLatexButton, &QPushButton::clicked, this, [this] {
+        if (shownQuality_) QApplication::clipboard()->setText(QString::fromStdString(qualityLatex(*shownQuality_, latexDigits->value())));
+    });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(copyQualityButton);
+    buttons->addWidget(copyQualityLatexButton);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(quality);
     layout->addWidget(note);
     layout->addLayout(buttons);
     copyQualityButton->setEnabled(false);  // until there is an element
+    copyQualityLatexButton->setEnabled(false);
     return page;
 }
 
@@ -155,6 +174,7 @@ void InspectorWindow::showQuality(const std::optional<ElementQuality>& measures,
     qualityKey_ = key;
     shownQuality_ = measures;
     copyQualityButton->setEnabled(shownQuality_.has_value());
+    copyQualityLatexButton->setEnabled(shownQuality_.has_value());
     if (!shownQuality_) {
         quality->setRowCount(0);
         return;
@@ -233,6 +253,12 @@ QWidget* InspectorWindow::makeIntegrationPage() {
     connect(copyIntegrationButton, &QPushButton::clicked, this, [this] {
         if (integrationText) QApplication::clipboard()->setText(QString::fromStdString(integrationText()));
     });
+    copyIntegrationLatexButton = pushButton(page, "Copy as &LaTeX", "Copy the integration as LaTeX",
+                                            "The points, both areas, K and its eigenvalues in LaTeX, to the digits set on the Point page");
+    copyIntegrationLatexButton->setEnabled(false);
+    connect(copyIntegrationLatexButton, &QPushButton::clicked, this, [this] {
+        if (integrationLatex) QApplication::clipboard()->setText(QString::fromStdString(integrationLatex(latexDigits->value())));
+    });
     // The settings reach the session first, then the page is made from them.
     auto refresh = [this] {
         if (onAidsChanged) onAidsChanged();
@@ -252,6 +278,7 @@ QWidget* InspectorWindow::makeIntegrationPage() {
     modeRow->addWidget(modeCaption);
     modeRow->addWidget(shownModeChooser);
     modeRow->addWidget(copyIntegrationButton);
+    modeRow->addWidget(copyIntegrationLatexButton);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(settings);
     layout->addWidget(gaussPoints);
@@ -284,6 +311,7 @@ void InspectorWindow::fillIntegration() {
     filledKey_ = integrationKey_;
     const std::optional<IntegrationPage> page = integration_ ? integration_() : std::nullopt;
     copyIntegrationButton->setEnabled(page.has_value());
+    copyIntegrationLatexButton->setEnabled(page.has_value());
     if (!page) {
         for (QTableWidget* t : {gaussPoints, stiffnessTable, eigenvalues}) t->setRowCount(0);
         areas->setText("No complete element yet");

@@ -54,6 +54,8 @@ public:
     std::function<std::optional<std::vector<double>>(int k)> modeOf;
     // What the Integration page's Copy copies.
     std::function<std::string()> integrationText;
+    // And its Copy as LaTeX, to that many significant digits.
+    std::function<std::string(int digits)> integrationLatex;
     // Called when the rule, the mode to draw or the preimage shown changes:
     // the views' aids and the colour scales follow them.
     std::function<void()> onAidsChanged;
@@ -68,8 +70,10 @@ public:
     QTableWidget* strain;    // B
     QPushButton* copyButton;
     QPushButton* copyLatexButton;
+    QSpinBox* latexDigits;  // for every page's Copy as LaTeX
     QTableWidget* quality;  // a row a measure: value, acceptable range, ok or out
     QPushButton* copyQualityButton;
+    QPushButton* copyQualityLatexButton;
     QComboBox* ruleChooser;
     QDoubleSpinBox* youngsModulus;
     QDoubleSpinBox* poissonsRatio;
@@ -81,6 +85,7 @@ public:
     QLabel* zeroModes;
     QSpinBox* shownModeChooser;
     QPushButton* copyIntegrationButton;
+    QPushButton* copyIntegrationLatexButton;
 
 private:
     void fillTables();

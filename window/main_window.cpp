@@ -225,6 +225,7 @@ void TForm1::showInspector() {
         inspector->onAidsChanged = [this] { showInspectorChanges(); };
         inspector->modeOf = [this](int k) { return session.mode(k); };
         inspector->integrationText = [this] { return session.integrationText(); };
+        inspector->integrationLatex = [this](int digits) { return session.integrationLatex(digits); };
         // Opened or closed, it shows or hides the pinned point's marks.
         inspector->installEventFilter(this);
         // P and Escape work from the inspector too, should it have the keyboard.

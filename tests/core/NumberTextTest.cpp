@@ -68,4 +68,18 @@ TEST(NumberText, TheEndsOfARange) {
     for (const auto& c : cases) EXPECT_EQ(boundText(c.bound), c.text) << c.bound;
 }
 
+// LaTeX gets the same digits, with a hyphen for minus and a power of ten
+// for the exponent.
+TEST(NumberText, ForLatex) {
+    const struct {
+        double value;
+        int significant;
+        const char* text;
+    } cases[] = {
+        {-0.8, 6, "-0.8"}, {1.0 / 3, 6, "0.333333"}, {1.0 / 3, 3, "0.333"}, {-1.2346e-5, 4, "-1.235 \\times 10^{-5}"},
+        {1.5e8, 4, "1.5 \\times 10^{8}"}, {12102.4, 4, "12102"}, {0, 6, "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(latexNumber(c.value, c.significant), c.text) << c.value;
+}
+
 }  // namespace

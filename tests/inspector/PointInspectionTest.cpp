@@ -134,11 +134,12 @@ TEST(PointInspection, TheRatioIsOneAtTheIdentityAtEveryDensityAndLatexHoldsTheVa
         const PointInspection p = inspectPoint(Element(FourNodeQuad, square), 0.3, -0.2, width);
         EXPECT_DOUBLE_EQ(p.detJ, double(h) * h);
         EXPECT_DOUBLE_EQ(p.detJRatio, 1.0);
-        const std::string latex = inspectionLatex(p);
+        const std::string latex = inspectionLatex(p, 6);
         EXPECT_NE(latex.find("J = \\begin{bmatrix}" + std::to_string(h) + " & 0 \\\\ 0 & " + std::to_string(h) + "\\end{bmatrix}"),
                   std::string::npos)
             << latex;
-        EXPECT_NE(latex.find("\\det J = \\begin{bmatrix}" + std::to_string(h * h) + " & 1\\end{bmatrix}"), std::string::npos) << latex;
+        // det J and its ratio: two scalars.
+        EXPECT_NE(latex.find("\\det J = " + std::to_string(h * h) + "\n\\det J / \\det J_{\\mathrm{id}} = 1\n"), std::string::npos) << latex;
     }
 }
 

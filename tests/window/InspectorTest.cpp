@@ -20,7 +20,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <cctype>
+#include <cmath>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -97,7 +100,7 @@ TEST_F(InspectorTest, FollowsThePointerAndPinsAPointWithP) {
     EXPECT_DOUBLE_EQ(window.inspector->shownPoint()->xi, -0.8);
     EXPECT_DOUBLE_EQ(window.inspector->shownPoint()->eta, -0.6);
     click(window.inspector->copyLatexButton);
-    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("(\\xi, \\eta) = \\begin{bmatrix}-0.80000000000000004 & -0.59999999999999998"))
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("(\\xi, \\eta) = \\begin{bmatrix}-0.8 & -0.6\\end{bmatrix}"))
         << QApplication::clipboard()->text().toStdString();
 }
 
@@ -357,6 +360,78 @@ TEST_F(InspectorTest, TheStatusLineAndTheInspectorShowTheSameDigitsForDetJ) {
     EXPECT_NE(status.find("det J = " + detJ + " px\u00B2 (stretched by " + ratio + ")"), std::string::npos)
         << status << " against " << detJ << " and " << ratio;
     EXPECT_EQ(detJ.find('e'), std::string::npos) << "no exponent for det J in px\u00B2: " << detJ;
+}
+
+}  // namespace
+
+namespace {
+
+// The numbers in a LaTeX text, as a reader of it would take them:
+// "-1.5 \times 10^{-3}" is -0.0015.
+std::vector<std::string> latexNumbers(const std::string& latex) {
+    std::vector<std::string> numbers;
+    const std::regex number(R"((-?\d+(?:\.\d+)?)(?: \\times 10\^\{(-?\d+)\})?)");
+    for (auto it = std::sregex_iterator(latex.begin(), latex.end(), number); it != std::sregex_iterator(); ++it)
+        numbers.push_back((*it)[1].str() + ((*it)[2].matched ? "e" + (*it)[2].str() : ""));
+    return numbers;
+}
+int significantDigits(std::string number) {
+    number = number.substr(0, number.find('e'));
+    std::string digits;
+    for (char c : number)
+        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    digits.erase(0, digits.find_first_not_of('0'));
+    return int(digits.size());
+}
+
+// Copy as LaTeX writes the digits set on the Point page, on every page;
+// J's entries read back within that rounding of the plain Copy's 17 digits.
+TEST_F(InspectorTest, CopyAsLatexRoundsToTheDigitsSetOnThePointPage) {
+    click(window.Button6);
+    click(window.Button4);
+    for (auto [x, y] : {std::pair{60, 330}, {200, 372}, {340, 350}, {330, 200}, {320, 70}, {200, 92}, {90, 60}, {40, 200}}) press(x, y);
+    keys(Qt::ControlModifier, Qt::Key_I);
+    const int side = window.Editor.Image2.Width();
+    pointAt(window.Image2Widget, side * 3 / 8, side * 5 / 8);
+    click(window.inspector->copyButton);
+    const std::vector<double> J = copied("J");
+    ASSERT_EQ(J.size(), 4u);
+    EXPECT_EQ(window.inspector->latexDigits->value(), 6) << "at start";
+    for (int digits : {6, 3, 12}) {
+        SCOPED_TRACE(digits);
+        window.inspector->latexDigits->setValue(digits);
+        click(window.inspector->copyLatexButton);
+        const std::string latex = QApplication::clipboard()->text().toStdString();
+        const std::size_t at = latex.find("\nJ = \\begin{bmatrix}");
+        ASSERT_NE(at, std::string::npos) << latex;
+        const std::vector<std::string> entries = latexNumbers(latex.substr(at, latex.find('\n', at + 1) - at));
+        ASSERT_EQ(entries.size(), 4u) << latex;
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_LE(significantDigits(entries[k]), digits) << entries[k];
+            EXPECT_NEAR(std::stod(entries[k]), J[k], 0.5 * std::pow(10.0, 1 - digits) * std::fabs(J[k])) << entries[k];
+        }
+        EXPECT_NE(latex.find("\\det J = "), std::string::npos);
+        EXPECT_NE(latex.find("\\det J / \\det J_{\\mathrm{id}} = "), std::string::npos);
+    }
+
+    window.inspector->latexDigits->setValue(4);
+    window.inspector->pages->setCurrentIndex(1);
+    click(window.inspector->copyQualityLatexButton);
+    const std::string quality = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(quality.rfind("\\begin{tabular}", 0), 0u) << quality;
+    EXPECT_NE(quality.find("\\texttt{scaled\\_jacobian} & $"), std::string::npos) << quality;
+    EXPECT_NE(quality.find("\\texttt{det\\_j\\_min} & $"), std::string::npos) << quality;
+    // A whole number keeps its digits before the point: an area of 53410 px².
+    for (const std::string& n : latexNumbers(quality))
+        if (std::fabs(std::stod(n)) < 1e4) EXPECT_LE(significantDigits(n), 4) << n;
+
+    window.inspector->pages->setCurrentIndex(2);
+    click(window.inspector->copyIntegrationLatexButton);
+    const std::string integration = QApplication::clipboard()->text().toStdString();
+    EXPECT_NE(integration.find("\\setcounter{MaxMatrixCols}{16}\n\\begin{bmatrix}"), std::string::npos) << "K of eight nodes: 16 columns";
+    EXPECT_NE(integration.find("\\lambda = "), std::string::npos);
+    // The 2 x 2 rule leaves the eight-node element one spurious mode beside the three rigid ones.
+    EXPECT_NE(integration.find("% zero-energy modes: 4"), std::string::npos) << integration;
 }
 
 }  // namespace
