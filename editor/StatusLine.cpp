@@ -24,7 +24,7 @@ std::string statusLineText(const ElementEditor& editor, const std::string& notic
         // Nothing placed yet: what to do first.
         if (editor.Image1.isEmpty())
             return "Start with a pattern on the left: Draw Grid, or File > Open Picture (Ctrl+O)";
-        return "Now place an element on the right: Draw 4 NodePoly or Draw 8 NodePoly, then click its nodes";
+        return "Now place an element on the right: Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly, then click its nodes";
     }
     return elementStateText(shown, editor.Image2.Width());
 }

@@ -42,11 +42,12 @@ void drawIn(QPainter& painter, const QRectF& box, const QStaticText& laid, bool 
 void paintColourScale(QPainter& painter, const ColourScale& scale, QSize size, double ratio, LaidOutTexts& texts) {
     const int width = size.width(), height = size.height();
     auto drawIn = [&](const QRectF& box, const QString& text, bool centred) { ::drawIn(painter, box, texts.of(text, painter.font()), centred); };
+    // The numbers at the window's own size, the bar taking the height above them.
     QFont numbers = painter.font();
-    numbers.setPixelSize(9);
+    numbers.setPixelSize(std::max(9, painter.font().pixelSize()));
     const QFontMetrics numberMetrics(numbers);
     const QFontMetrics captionMetrics(painter.font());
-    constexpr int BarTop = 1, BarHeight = 5;
+    const int BarTop = 2, BarHeight = std::max(5, height - BarTop - numberMetrics.height() - 4);
 
     // The caption, then the patch for values below the bar, then the bar,
     // with room at its ends for the first and last numbers.

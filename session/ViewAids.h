@@ -12,6 +12,7 @@
 #include "ShapeFunctionPlot.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 // The pixels the aids keep from one paint to the next: the shape-function
@@ -53,6 +54,10 @@ struct ElementViewAids {
     std::vector<MappedPoint> pinned;
 };
 ElementViewAids elementViewAids(const Session& session, AidPixels& pixels);
+
+// What the aids without a colour scale show, a sentence each, while they
+// are on: Jacobian at Pointer, Gauss Points and the mode drawn displaced.
+std::vector<std::string> aidLegends(const Session& session);
 
 // The scales under the views: the plot on each view, and the shading, each
 // while its aid draws something, marked with the pinned point's value.

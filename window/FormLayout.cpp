@@ -1,6 +1,7 @@
-// The form as the design lays it out: two views, six buttons, the status
-// line and four check boxes at fixed places in the client area, with the
-// colour scales in the strip below; each control named and explained.
+// The form as the design lays it out: two views, six buttons and four check
+// boxes at fixed places in the client area; below it a strip with the
+// status line, the colour scales and the aids' legends; each control named
+// and explained.
 
 #include "main_window.h"
 
@@ -82,11 +83,18 @@ void TForm1::layOutForm() {
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));  // the system's button face
     setPalette(palette);
 
-    clientArea = new QWidget(this);
+    // The design's client area, and below it, as the menu bar is above it,
+    // the strip that explains what the aids show.
+    auto* centre = new QWidget(this);
+    clientArea = new QWidget(centre);
     clientArea->setAutoFillBackground(true);
+    clientArea->setGeometry(QRect(QPoint(0, 0), DesignClientSize));
+    strip = new QWidget(centre);
+    strip->setAutoFillBackground(true);
+    strip->setGeometry(0, DesignClientSize.height(), DesignClientSize.width(), StripHeight);
     // Smaller, and the controls would be cut off: they never move.
-    clientArea->setMinimumSize(DesignClientSize);
-    setCentralWidget(clientArea);
+    centre->setMinimumSize(DesignClientSize.width(), DesignClientSize.height() + StripHeight);
+    setCentralWidget(centre);
 
     // Fixed positions, no layout: the controls stay put when the window is resized.
     Image1Widget = new ViewWidget(Editor.Image1, clientArea);
@@ -117,13 +125,17 @@ void TForm1::layOutControls() {
         previous = button;
     }
 
-    statusLine = new QLabel(clientArea);
-    statusLine->setGeometry(24, 430, 529, 25);
-    statusLine->setWordWrap(true);  // two preimages take two lines
+    // The status line across the strip, with room for three lines: two
+    // preimages and a drag's notice take two.
+    statusLine = new QLabel(strip);
+    statusLine->setGeometry(24, 4, 815, 44);
+    statusLine->setWordWrap(true);
+    statusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     describe(statusLine, "Status line", "What the pointer is over, what the next click places, and whether the element is valid");
     // The pointer's position reaches the window over the views, which leave
-    // their mouse events to it; the client area passes them on.
+    // their mouse events to it; the client area and what holds it pass them on.
     setMouseTracking(true);
+    centralWidget()->setMouseTracking(true);
     clientArea->setMouseTracking(true);
 
     for (const BoxOnForm& b : FormBoxes) {
@@ -141,15 +153,19 @@ void TForm1::layOutControls() {
         });
     }
     setTabOrder(previous, Image2Widget);
-    // The scales take the strip under the check boxes, each under the view
-    // it explains: none is over a view.
+    // The scales under the status line, each under the view it explains,
+    // 38 pixels (28 points) high; then the aids' legends.
     referenceScaleBar = new ColourScaleBar("Shape function colour scale, reference view",
-                                           "What the colours of the shape-function plot on the reference view stand for", clientArea);
-    referenceScaleBar->setGeometry(24, 487, 400, 17);
-    jacobianScaleBar = new ColourScaleBar("Jacobian colour scale", "What the colours of the Jacobian shading stand for, in px\u00B2",
-                                          clientArea);
-    jacobianScaleBar->setGeometry(446, 487, 195, 17);
+                                           "What the colours of the shape-function plot on the reference view stand for", strip);
+    referenceScaleBar->setGeometry(24, 52, 400, 38);
+    jacobianScaleBar = new ColourScaleBar("Jacobian colour scale", "What the colours of the Jacobian shading stand for, in px\u00B2", strip);
+    jacobianScaleBar->setGeometry(446, 52, 195, 38);
     elementScaleBar = new ColourScaleBar("Shape function colour scale, element view",
-                                         "What the colours of the shape-function plot on the element view stand for", clientArea);
-    elementScaleBar->setGeometry(651, 487, 195, 17);
+                                         "What the colours of the shape-function plot on the element view stand for", strip);
+    elementScaleBar->setGeometry(651, 52, 195, 38);
+    legends = new QLabel(strip);
+    legends->setGeometry(24, 94, 815, 44);
+    legends->setWordWrap(true);
+    legends->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    describe(legends, "Legends", "What Jacobian at Pointer, Gauss Points and a mode shown draw over the views, while they are on");
 }

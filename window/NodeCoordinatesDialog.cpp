@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -57,7 +58,13 @@ NodeCoordinatesDialog::NodeCoordinatesDialog(QWidget* parent, const std::vector<
     layout->addWidget(table);
     layout->addWidget(message);
     layout->addWidget(buttons);
-    resize(320, 360);
+    // Large enough for the whole table, nine rows and all, without scrolling.
+    table->resizeColumnsToContents();
+    int width = 2 * table->frameWidth(), height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height();
+    for (int c = 0; c < table->columnCount(); ++c) width += std::max(table->columnWidth(c), table->horizontalHeader()->sectionSizeHint(c));
+    for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
+    table->setMinimumSize(std::max(width, 240), height);
+    adjustSize();
 }
 
 bool NodeCoordinatesDialog::check() {

@@ -31,25 +31,27 @@ TForm1::TForm1() : session(DesignViewSize, DesignViewSize), askForFile(askWithFi
     pictureOpening = new PictureOpeningWatch(this);
     Image1Widget->setOverlay([this](QPainter& painter, double ratio) { paintReferenceOverlay(painter, ratio); });
     Image2Widget->setOverlay([this](QPainter& painter, double ratio) { paintElementOverlay(painter, ratio); });
-    for (QWidget* control : clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (control != Image1Widget && control != Image2Widget) control->installEventFilter(this);
+    for (QWidget* area : {clientArea, strip})
+        for (QWidget* control : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control != Image1Widget && control != Image2Widget) control->installEventFilter(this);
     menuBar()->installEventFilter(this);
     Image2Widget->installEventFilter(this);
 
     buildMenus();
     connect(jacobianAtPointerAction, &QAction::toggled, this, [this](bool on) {
         session.aids.jacobianAtPointer = on;
-        repaintAids();
+        showJacobianAtPointer();
     });
     connect(gaussPointsAction, &QAction::toggled, this, [this](bool on) {
         session.aids.gaussPoints = on;
         repaintAids();
+        updateColourScales();  // and its legend
     });
     // Until there is a step to take back or do again.
     undoAction->setEnabled(false);
     redoAction->setEnabled(false);
     // The window grows by the menu bar; the client area keeps the design's size.
-    resize(DesignClientSize.width(), DesignClientSize.height() + menuBar()->sizeHint().height());
+    resize(DesignClientSize.width(), DesignClientSize.height() + StripHeight + menuBar()->sizeHint().height());
     // Dropped files, for pictures at hand in a file manager.
     setAcceptDrops(true);
 
@@ -119,7 +121,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     updateStatusLine();
-    if (session.aids.jacobianAtPointer) showJacobianAtPointer();
+    if (session.aids.jacobianAtPointer) repaintAids();
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
@@ -131,7 +133,7 @@ void TForm1::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     pointer_.reset();
     updateStatusLine();
-    if (session.aids.jacobianAtPointer) showJacobianAtPointer();
+    if (session.aids.jacobianAtPointer) repaintAids();
 }
 
 // A dropped file loads as "Load Image" loads the file chosen in its dialog.
@@ -286,6 +288,9 @@ void TForm1::plotShapeFunction(int node) {
 }
 
 void TForm1::updateColourScales() {
+    QStringList lines;
+    for (const std::string& legend : aidLegends(session)) lines << QString::fromStdString(legend);
+    if (legends->text() != lines.join('\n')) legends->setText(lines.join('\n'));
     const std::optional<ColourScalesShown> scales = scalesKept_.changed(session);
     if (!scales) return;
     referenceScaleBar->setScale(scales->reference);
@@ -293,7 +298,10 @@ void TForm1::updateColourScales() {
     jacobianScaleBar->setScale(scales->jacobian);
 }
 
-void TForm1::showJacobianAtPointer() { repaintAids(); }
+void TForm1::showJacobianAtPointer() {
+    repaintAids();
+    updateColourScales();  // and its legend
+}
 
 void TForm1::repaintAids() {
     Image1Widget->update();

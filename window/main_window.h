@@ -84,6 +84,10 @@ public:
     // Under the reference view: what the pointer is over, what the next
     // press places, or whether the element is valid.
     QLabel* statusLine;
+    // Below the client area: the status line, the colour scales and the legends.
+    QWidget* strip;
+    // What the aids without a colour scale draw, a line each while they are on.
+    QLabel* legends;
     // Beside it, the aids drawn over the views, all off at start: det J as
     // colours, the images of the natural coordinate lines, the node numbers.
     QCheckBox* jacobianBox;
@@ -213,6 +217,7 @@ private:
     static constexpr const char* DesignTitle = "Isoparametric element and Shape Function (finite element method)";
     static constexpr int DesignViewSize = 400;
     static constexpr QSize DesignClientSize{863, 504};
+    static constexpr int StripHeight = 142;
     // The design's controls where it places them, named and explained.
     void layOutForm();
     void layOutControls();

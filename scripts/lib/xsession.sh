@@ -59,10 +59,13 @@ xsession_run_program() {
   xsession_app_pid=$!
   window=$(xsession_wait_window "^Isoparametric element and Shape Function") ||
     { echo "the window did not appear"; cat "$xsession_work/app.log"; exit 1; }
-  # The window is its client area, the design's size, with the menu bar above.
+  # The window is its client area, the design's size, with the menu bar above and
+  # the strip of the status line, the scales and the legends (142 design pixels) below.
   local HEIGHT
   eval "$(xdotool getwindowgeometry --shell "$window" | grep '^HEIGHT=')"
-  export XSESSION_CLIENT_TOP=$((HEIGHT - $(xsession_scaled 504)))
+  # The menu bar's height in design pixels is what the window has beyond those
+  # 646; its rows are that height at the density, rounded as Qt rounds.
+  export XSESSION_CLIENT_TOP=$(xsession_scaled "$(awk -v h="$HEIGHT" -v s="${xsession_scale:-1}" 'BEGIN { printf "%d\n", int(h / s + 0.5) - 646 }')")
 }
 
 xsession_click() {

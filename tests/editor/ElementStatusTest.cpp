@@ -118,7 +118,7 @@ TEST(StatusLineTextTest, BeforeAnyElementSaysWhatToDoFirst) {
     EXPECT_EQ(statusLineText(editor, "", elsewhere), "Start with a pattern on the left: Draw Grid, or File > Open Picture (Ctrl+O)");
     editor.Button6Click();
     EXPECT_EQ(statusLineText(editor, "", elsewhere),
-              "Now place an element on the right: Draw 4 NodePoly or Draw 8 NodePoly, then click its nodes");
+              "Now place an element on the right: Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly, then click its nodes");
     editor.Button5Click();
     EXPECT_EQ(statusLineText(editor, "", elsewhere), elementStateText(editor.shownElement(), 400));
 }

@@ -177,3 +177,28 @@ TEST_F(ViewAidsTest, TheScalesAreKeptUntilTheyMayHaveChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each aid without a scale says what it draws while it is on, in the order
+// the View menu lists them; none at start.
+TEST_F(ViewAidsTest, TheLegendsFollowTheirAids) {
+    placeRectangle();
+    EXPECT_TRUE(aidLegends(session).empty());
+    session.aids.jacobianAtPointer = true;
+    session.aids.gaussPoints = true;
+    session.inspector.rule = 3;
+    session.inspector.mode = 4;
+    const std::vector<std::string> legends = aidLegends(session);
+    ASSERT_EQ(legends.size(), 3u);
+    EXPECT_EQ(legends[0].rfind("Jacobian at Pointer: orange, a step of 0.2 in \u03BE", 0), 0u) << legends[0];
+    EXPECT_NE(legends[0].find("the circle of radius 0.2"), std::string::npos);
+    EXPECT_EQ(legends[1], "Gauss points, 3 \u00D7 3: dots on the reference square; on the element, disks of area weight \u00D7 |det J|, red where det J < 0");
+    EXPECT_EQ(legends[2].rfind("Mode 4 of K: the element displaced", 0), 0u) << legends[2];
+    EXPECT_NE(legends[2].find("\u03BE = 0 and \u03B7 = 0 dashed"), std::string::npos);
+    session.inspector.mode = 99;  // past the modes there are: nothing drawn, nothing said
+    session.aids.jacobianAtPointer = false;
+    EXPECT_EQ(aidLegends(session).size(), 1u);
+}
+
+}  // namespace

@@ -29,14 +29,15 @@ TEST_F(DensityTest, TheWindowAndEveryControlScale) {
     const double s = scale();
     EXPECT_EQ(std::lround(window.clientArea->width() * s), scaled(863));
     EXPECT_EQ(std::lround(window.clientArea->height() * s), scaled(504));
-    EXPECT_EQ(window.height(), window.menuBar()->height() + window.clientArea->height());
+    EXPECT_EQ(window.height(), window.menuBar()->height() + window.clientArea->height() + window.strip->height());
     EXPECT_EQ(std::lround(window.Image2Widget->x() * s), scaled(446));
     EXPECT_EQ(std::lround(window.Image2Widget->width() * s), scaled(400));
     EXPECT_EQ(std::lround(window.Button4->y() * s), scaled(461));
     EXPECT_EQ(std::lround(window.Button4->width() * s), scaled(125));
     EXPECT_EQ(std::lround(QFontInfo(window.Button1->font()).pixelSize() * s), scaled(11));
-    EXPECT_EQ(std::lround(window.statusLine->y() * s), scaled(430));
-    EXPECT_EQ(std::lround(window.statusLine->width() * s), scaled(529));
+    EXPECT_EQ(std::lround(window.statusLine->mapTo(&window, QPoint(0, 0)).y() * s),
+              std::lround(window.menuBar()->height() * s) + scaled(504 + 4));
+    EXPECT_EQ(std::lround(window.statusLine->width() * s), scaled(815));
     EXPECT_EQ(window.Editor.Image1.Width(), scaled(400));
     EXPECT_EQ(window.Editor.Image2.Height(), scaled(400));
 }
@@ -50,7 +51,7 @@ TEST_F(DensityTest, TheWindowIsNeverSmallerThanTheDesign) {
     EXPECT_EQ(std::lround(window.clientArea->width() * s), scaled(863));
     EXPECT_EQ(std::lround(window.clientArea->height() * s), scaled(504));
     EXPECT_EQ(std::lround(window.minimumWidth() * s), scaled(863));
-    EXPECT_EQ(std::lround((window.minimumHeight() - window.menuBar()->height()) * s), scaled(504));
+    EXPECT_EQ(std::lround((window.minimumHeight() - window.menuBar()->height()) * s), scaled(504 + 142));
 }
 
 // The check boxes scale with the rest, and the aids are drawn in the

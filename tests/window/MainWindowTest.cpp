@@ -22,9 +22,13 @@ protected:
 
 TEST_F(MainWindowTest, IsLaidOutAsDesigned) {
     EXPECT_EQ(window.windowTitle(), "Isoparametric element and Shape Function (finite element method)");
-    // The design's client area under the menu bar, the window grown by the menu bar.
-    EXPECT_EQ(window.clientArea->geometry(), QRect(0, window.menuBar()->height(), 863, 504));
-    EXPECT_EQ(window.size(), QSize(863, 504 + window.menuBar()->height()));
+    // The design's client area under the menu bar, the window grown by the
+    // menu bar and by the strip below, which explains the aids.
+    EXPECT_EQ(window.clientArea->mapTo(&window, QPoint(0, 0)), QPoint(0, window.menuBar()->height()));
+    EXPECT_EQ(window.clientArea->size(), QSize(863, 504));
+    EXPECT_EQ(window.strip->mapTo(&window, QPoint(0, 0)), QPoint(0, window.menuBar()->height() + 504));
+    EXPECT_EQ(window.strip->size(), QSize(863, 142));
+    EXPECT_EQ(window.size(), QSize(863, 504 + 142 + window.menuBar()->height()));
     EXPECT_GT(window.menuBar()->height(), 0);
     struct Row {
         QWidget* widget;
@@ -70,7 +74,7 @@ TEST_F(MainWindowTest, CannotBeMadeSmallerThanItsControls) {
     window.resize(300, 200);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.clientArea->size(), QSize(863, 504));
-    EXPECT_EQ(window.minimumSize(), QSize(863, 504 + window.menuBar()->height()));
+    EXPECT_EQ(window.minimumSize(), QSize(863, 504 + 142 + window.menuBar()->height()));
 }
 
 TEST_F(MainWindowTest, ViewsShowTheirBitmapUnscaledFromTheTopLeft) {

@@ -100,10 +100,11 @@ TEST_F(MenuBarTest, NoItemsAccessibleNameHoldsItsShortcut) {
 
 // A screen reader names every control; a pointer resting on it explains it.
 TEST_F(MenuBarTest, EveryControlHasAnAccessibleNameAndATooltip) {
-    for (QWidget* control : window.clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
-        EXPECT_FALSE(control->toolTip().isEmpty()) << control->accessibleName().toStdString();
-    }
+    for (QWidget* area : {window.clientArea, window.strip})
+        for (QWidget* control : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+            EXPECT_FALSE(control->toolTip().isEmpty()) << control->accessibleName().toStdString();
+        }
     // The two "Transform" buttons say which element each transforms.
     EXPECT_EQ(window.Button1->accessibleName(), "Transform the four-node element");
     EXPECT_EQ(window.Button3->accessibleName(), "Transform the eight-node element");

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -72,6 +73,26 @@ TEST_F(NodeCoordinatesTest, AValueThatIsNoWholeNumberOrOutsideTheViewIsRefusedIn
     EXPECT_TRUE(table->message->text().isEmpty());
     EXPECT_TRUE(table->applyButton->isEnabled());
     EXPECT_TRUE(pixelsOf(window.Editor.Image2) == before);  // nothing changes until applied
+}
+
+}  // namespace
+
+namespace {
+
+// The table opens at a size that shows all of it, nine nodes too.
+TEST_F(NodeCoordinatesTest, OpensShowingItsWholeTable) {
+    click(window.Button6);
+    window.runCommand([this] { window.Editor.drawNineNodePoly(); });
+    for (int k = 0; k < 9; ++k) press(100 + 20 * k, 100 + 10 * k);
+    NodeCoordinatesDialog* dialog = openTable();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->table->rowCount(), 9);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->table->verticalScrollBar()->maximum(), 0) << "rows hidden below";
+    EXPECT_EQ(dialog->table->horizontalScrollBar()->maximum(), 0) << "columns hidden to the right";
+    const QRect cells = dialog->table->viewport()->rect();
+    EXPECT_TRUE(cells.contains(dialog->table->visualItemRect(dialog->table->item(8, 2)))) << "the last cell is cut";
 }
 
 }  // namespace

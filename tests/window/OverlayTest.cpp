@@ -53,8 +53,8 @@ TEST_F(OverlayTest, CheckBoxesSitUnderTheReferenceViewOffAndAfterTheButtonsInTab
     // Then the element view, whose nodes the keyboard moves, and round to the first button.
     EXPECT_EQ(nextTabStop(window.liveTransformBox), window.Image2Widget);
     EXPECT_EQ(nextTabStop(window.Image2Widget), window.Button1);
-    // The status line, the buttons and the views stay where they were.
-    EXPECT_EQ(window.statusLine->geometry(), QRect(24, 430, 529, 25));
+    // The buttons and the views stay where they were; the status line is in the strip below.
+    EXPECT_EQ(window.statusLine->parentWidget(), window.strip);
     EXPECT_EQ(window.Button6->geometry(), QRect(559, 461, 75, 25));
     EXPECT_EQ(window.clientArea->size(), QSize(863, 504));
 }

@@ -142,13 +142,17 @@ TEST_F(ShapeFunctionPlotTest, TheScalesSitBesideTheViewsAndSayTheirNumbers) {
     window.jacobianBox->setChecked(true);
     window.plotShapeFunction(2);
     QCoreApplication::processEvents();
-    const QRect client(QPoint(0, 0), window.clientArea->size());
+    // In the strip below the client area, clear of the status line, the
+    // legends and every control; at least 28 points high.
+    const QRect strip(QPoint(0, 0), window.strip->size());
     for (ColourScaleBar* scale : scales()) {
         const std::string name = scale->accessibleName().toStdString();
         EXPECT_TRUE(scale->isVisible()) << name;
         EXPECT_FALSE(scale->toolTip().isEmpty()) << name;
-        EXPECT_TRUE(client.contains(scale->geometry())) << name;
-        for (QWidget* control : window.clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_EQ(scale->parentWidget(), window.strip) << name;
+        EXPECT_TRUE(strip.contains(scale->geometry())) << name;
+        EXPECT_GE(scale->height() * 72.0 / 96, 28) << name;
+        for (QWidget* control : window.strip->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (control == scale || dynamic_cast<ColourScaleBar*>(control)) continue;
             EXPECT_FALSE(scale->geometry().intersects(control->geometry())) << name << " over " << control->accessibleName().toStdString();
         }

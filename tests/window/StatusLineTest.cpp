@@ -18,11 +18,13 @@ protected:
 
 // At start it says what to do first: a pattern on the left, then an element on the right.
 TEST_F(StatusLineTest, SitsUnderTheReferenceViewAndSaysWhatToDoFirst) {
-    EXPECT_EQ(window.statusLine->geometry(), QRect(24, 430, 529, 25));
+    // In the strip below the client area, across both views' width.
+    EXPECT_EQ(window.statusLine->parentWidget(), window.strip);
+    EXPECT_EQ(window.statusLine->geometry(), QRect(24, 4, 815, 44));
     EXPECT_EQ(status(), "Start with a pattern on the left: Draw Grid, or File > Open Picture (Ctrl+O)");
     click(window.Button6);
     moveAway();
-    EXPECT_EQ(status(), "Now place an element on the right: Draw 4 NodePoly or Draw 8 NodePoly, then click its nodes");
+    EXPECT_EQ(status(), "Now place an element on the right: Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly, then click its nodes");
     click(window.Button5);
     moveAway();
     EXPECT_NE(status().find("node 1 of 4"), std::string::npos) << status();
@@ -68,6 +70,35 @@ TEST_F(StatusLineTest, LeavesTheViewsBehindWhenThePointerMovesOntoAControl) {
         QCoreApplication::sendEvent(control, &enter);
         EXPECT_EQ(status(), valid) << control->metaObject()->className() << " at " << control->x();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The longest texts the status line and the legends say fit their lines:
+// nothing is cut, at the window's own font.
+TEST_F(StatusLineTest, ItsLongestTextsAreWhole) {
+    const QString longest[] = {
+        QString::fromUtf8("Pixel (399, 399), centred (\u2212199, \u2212199): (\u03BE, \u03B7) = (\u22120.9999, \u22120.9999), det J = "
+                          "\u221212345 px\u00B2 (stretched by \u22121.235); and (\u03BE, \u03B7) = (\u22120.9999, \u22120.9999), det J = "
+                          "\u221212345 px\u00B2 (stretched by \u22121.235)"),
+        QString::fromUtf8("Node 3 at centred (\u2212199, \u2212199). Eight-node element is valid: det J from 12345 to 12345 px\u00B2 "
+                          "(stretched by 1.235 to 1.235, ratio 1.235). No live transform: the reference view holds a picture that is "
+                          "not a bitmap"),
+    };
+    for (const QString& text : longest) {
+        window.statusLine->setText(text);
+        EXPECT_LE(window.statusLine->heightForWidth(window.statusLine->width()), window.statusLine->height()) << text.toStdString();
+    }
+    window.jacobianAtPointerAction->setChecked(true);
+    window.gaussPointsAction->setChecked(true);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.legends->text().count('\n'), 1) << "two legends, a line each";
+    window.legends->setText(window.legends->text() +
+                            QString::fromUtf8("\nMode 18 of K: the element displaced by its eigenvector, exaggerated, with its lines "
+                                              "\u03BE = 0 and \u03B7 = 0 dashed"));
+    EXPECT_LE(window.legends->heightForWidth(window.legends->width()), window.legends->height()) << window.legends->text().toStdString();
 }
 
 }  // namespace
