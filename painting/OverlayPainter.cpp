@@ -322,6 +322,7 @@ void paintReferenceViewAids(QPainter& painter, double ratio, const ReferenceView
 
 // The plot under the shading and lines, which read over it; the numbers over both.
 void paintElementViewAids(QPainter& painter, double ratio, const ElementViewAids& aids, ElementAidPixels& kept, int width, int height) {
+    if (aids.continuousPicture) paintPixels(painter, ratio, *aids.continuousPicture);
     if (aids.plot) paintShapeFunctionPlot(painter, ratio, *aids.plot, aids.plottedNode);
     if (aids.selectedNode) paintSelectedNode(painter, ratio, *aids.selectedNode, width, height);
     if (aids.jacobian || aids.lines || aids.numbers) {

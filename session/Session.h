@@ -29,6 +29,7 @@ struct AidSwitches {
     bool liveTransform = false;  // a drag shows the element's transform
     bool jacobianAtPointer = false, gaussPoints = false;
     int plottedNode = 0;  // the shape function plotted, 1 .. 9, or 0 for none
+    bool continuousPicture = false;  // the element's picture without the dots' holes
     bool operator==(const AidSwitches&) const = default;
 };
 

@@ -41,6 +41,10 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels) {
     const int width = editor.Image2.Width(), height = editor.Image2.Height();
     ElementViewAids aids;
     aids.shown = editor.shownElement();
+    // The picture under everything else, as the transform is under the aids.
+    if (session.aids.continuousPicture && complete(aids.shown) && editor.Image1.bitmap())
+        aids.continuousPicture = &pixels.continuousPicture.over(aids.shown->element, editor.Image1.bitmap()->pixels(), editor.Image1.revision(),
+                                                                width, height);
     const int node = session.aids.plottedNode;
     // The plot under the other aids: the shading and lines read over it.
     if (shapeFunctionChoice(aids.shown, node) && aids.shown->complete()) {
@@ -75,7 +79,7 @@ std::vector<std::string> aidLegends(const Session& session) {
         legends.push_back("Gauss points, " + n + " \u00D7 " + n +
                           ": dots on the reference square; on the element, disks of area weight \u00D7 |det J|, red where det J < 0");
     }
-    if (session.shownMode())
+    if (session.inspector.open && session.shownMode())
         legends.push_back("Mode " + std::to_string(session.inspector.mode) +
                           " of K: the element displaced by its eigenvector, exaggerated, with its lines \u03BE = 0 and \u03B7 = 0 dashed");
     return legends;

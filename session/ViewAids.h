@@ -5,6 +5,7 @@
 // that the window only paints it. Nothing here touches a view's bitmap.
 
 #include "ColourScales.h"
+#include "ContinuousPicture.h"
 #include "ElementOverlays.h"
 #include "IntegrationAids.h"
 #include "PointInspection.h"
@@ -27,6 +28,7 @@ public:
 
     ShapeFunctionPixels referencePlot, elementPlot;
     ElementAidPixels elementAids;
+    ContinuousPicturePixels continuousPicture;
 };
 
 // Over the reference view, bottom to top.
@@ -43,6 +45,7 @@ ReferenceViewAids referenceViewAids(const Session& session, AidPixels& pixels);
 
 // Over the element view, bottom to top.
 struct ElementViewAids {
+    const OverlayPixels* continuousPicture = nullptr;
     const OverlayPixels* plot = nullptr;
     ViewPoint plottedNode;
     std::optional<TPoint> selectedNode;  // the keyboard's, ringed

@@ -47,6 +47,10 @@ TForm1::TForm1() : session(DesignViewSize, DesignViewSize), askForFile(askWithFi
         repaintAids();
         updateColourScales();  // and its legend
     });
+    connect(continuousPictureAction, &QAction::toggled, this, [this](bool on) {
+        session.aids.continuousPicture = on;
+        repaintAids();
+    });
     // Until there is a step to take back or do again.
     undoAction->setEnabled(false);
     redoAction->setEnabled(false);

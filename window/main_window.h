@@ -169,6 +169,9 @@ public:
     // View > Gauss Points, off at start: the inspector's rule (2 x 2 until
     // it is opened) over both views.
     QAction* gaussPointsAction = nullptr;
+    // View > Continuous Picture, off at start: over the complete element, the
+    // reference picture carried pixel by pixel, bilinear, with no holes.
+    QAction* continuousPictureAction = nullptr;
     // Both views' aids painted again, for a switch of the menus or the inspector.
     void repaintAids();
     // View > Shape Function: the node whose N is plotted over both views

@@ -189,6 +189,8 @@ TEST_F(ViewAidsTest, TheLegendsFollowTheirAids) {
     session.aids.gaussPoints = true;
     session.inspector.rule = 3;
     session.inspector.mode = 4;
+    EXPECT_EQ(aidLegends(session).size(), 2u) << "the mode is drawn only while the inspector is open";
+    session.inspector.open = true;
     const std::vector<std::string> legends = aidLegends(session);
     ASSERT_EQ(legends.size(), 3u);
     EXPECT_EQ(legends[0].rfind("Jacobian at Pointer: orange, a step of 0.2 in \u03BE", 0), 0u) << legends[0];

@@ -160,3 +160,36 @@ INSTANTIATE_TEST_SUITE_P(Scenes, OverlayScenes, testing::ValuesIn(loadScenes()),
                          [](const testing::TestParamInfo<Scene>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+// View > Continuous Picture covers the transformed element with the
+// reference picture pixel by pixel: the shown view changes, not its
+// bitmap, and off the screen is as before. A large element's dots leave
+// holes of the view's white; the continuous picture leaves none.
+TEST_F(OverlayTest, ContinuousPictureFillsTheElementOverTheViewOnly) {
+    click(window.Button6);
+    click(window.Button5);
+    const int side = window.Editor.Image2.Width();
+    const int far = side / 2 - side / 40;  // nearly the whole view: far larger than the reference square
+    for (auto [x, y] : {std::pair{-far, -far}, {far, -far}, {far, far}, {-far, far}}) press(side / 2 + x, side / 2 - y);
+    click(window.Button1);
+    const PixelBuffer element = bitmapOf(window.Editor.Image2).pixels();
+    ASSERT_TRUE(showsItsBitmap(window.Image2Widget, window.Editor.Image2));
+    auto whiteInside = [&](const QImage& image) {
+        int white = 0;
+        for (int y = side / 2 - far / 2; y < side / 2 + far / 2; ++y)
+            for (int x = side / 2 - far / 2; x < side / 2 + far / 2; ++x) white += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+        return white;
+    };
+    EXPECT_GT(whiteInside(shown(window.Image2Widget)), 0) << "the dots of a large element leave holes";
+    window.continuousPictureAction->setChecked(true);
+    EXPECT_FALSE(showsItsBitmap(window.Image2Widget, window.Editor.Image2));
+    EXPECT_EQ(whiteInside(shown(window.Image2Widget)), 0) << "holes in the continuous picture";
+    EXPECT_FALSE(compareImages(element, bitmapOf(window.Editor.Image2).pixels(), "continuous_elem"));
+    window.continuousPictureAction->setChecked(false);
+    EXPECT_TRUE(showsItsBitmap(window.Image2Widget, window.Editor.Image2));
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
