@@ -23,7 +23,7 @@ int exportElementFile(const CommandLine& line) {
         if (!Session::isElementFile(line.file)) throw std::runtime_error(line.file + " is not an element file (." + ElementFileExtension + ")");
         form.openElementFile(file);
         const QString out = QFile::decodeName(line.exportPath.c_str());
-        form.exportViewTo(out, exportFormatOf(out, {}), line.elementView, line.scale);
+        form.exportViewTo(out, exportFormatOf(out, {}), line.elementView, line.scale, line.besideView);
     } catch (const std::exception& failure) {
         std::cerr << "isoparametric: " << failure.what() << '\n';
         return 1;

@@ -1,6 +1,9 @@
 #include "ViewExport.h"
 
+#include "ColourScalePainter.h"
+
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPageSize>
 #include <QPaintEngine>
 #include <QPainter>
@@ -8,6 +11,8 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -47,23 +52,85 @@ QString withExportExtension(const QString& path, ExportFormat format) {
     return path;
 }
 
-void exportView(const QString& path, ExportFormat format, const QImage& shown, double ratio,
-                const std::function<void(QPainter& painter, double ratio)>& paint) {
+namespace {
+
+// The panel beside the view: the scales one under another, then the legends.
+constexpr int PanelGap = 12, PanelWidth = 240, ScaleHeight = 38, LegendGap = 6;
+
+bool hasPanel(const ExportedView& view) { return !view.scales.empty() || !view.legends.isEmpty(); }
+
+QRect legendsBox(const ExportedView& view) {
+    const int top = int(view.scales.size()) * (ScaleHeight + LegendGap);
+    return QRect(view.size.width() + PanelGap, top, PanelWidth, std::max(0, view.size.height() - top));
+}
+
+void paintPanel(QPainter& painter, const ExportedView& view) {
+    if (!hasPanel(view)) return;
+    LaidOutTexts texts(64);
+    painter.save();
+    painter.setFont(view.font);
+    for (std::size_t k = 0; k < view.scales.size(); ++k) {
+        painter.save();
+        painter.translate(view.size.width() + PanelGap, double(k) * (ScaleHeight + LegendGap));
+        paintColourScale(painter, view.scales[k], QSize(PanelWidth, ScaleHeight), view.ratio * view.scale, texts);
+        painter.restore();
+    }
+    painter.setPen(QColor(25, 25, 25));
+    painter.drawText(legendsBox(view), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, view.legends.join('\n'));
+    painter.restore();
+}
+
+// The view, then the panel, on a painter in logical points.
+void paintExported(QPainter& painter, const ExportedView& view) {
+    view.paint(painter, view.ratio, view.scale);
+    paintPanel(painter, view);
+}
+
+}  // namespace
+
+QSize exportedSize(const ExportedView& view) {
+    if (!hasPanel(view)) return view.size;
+    // Tall enough for the legends, however many lines they take.
+    const QFontMetrics metrics(view.font);
+    const QRect needed = metrics.boundingRect(QRect(0, 0, PanelWidth, 100000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                              view.legends.join('\n'));
+    const int height = std::max(view.size.height(), legendsBox(view).top() + needed.height());
+    return QSize(view.size.width() + PanelGap + PanelWidth, height);
+}
+
+QImage exportedImage(const ExportedView& view) {
+    const double ratio = view.ratio * view.scale;
+    const QSize size = exportedSize(view);
+    QImage image(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(view.background);
+    image.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&image);
+        paintExported(painter, view);
+    }
+    image.setDevicePixelRatio(1);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void exportView(const QString& path, ExportFormat format, const ExportedView& view) {
     QSaveFile file(path);
     auto fail = [&](const QString& why) { throw std::runtime_error(("Cannot export \"" + path + "\": " + why).toStdString()); };
     if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-    const QSize size = shown.size();
+    const QSizeF logical = exportedSize(view);
+    const QSize size = (logical * view.ratio).toSize();
     // On a vector page: the view in its logical points.
     auto paintOnto = [&](QPaintDevice& page) {
         QPainter painter;
         if (!painter.begin(&page)) return false;
-        painter.scale(ratio, ratio);
-        paint(painter, ratio);
+        // PDF's pictures as lossless as SVG's: PNG, never JPEG.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        painter.scale(view.ratio, view.ratio);
+        paintExported(painter, view);
         return painter.end();
     };
     bool drawn = true;
     switch (format) {
-        case ExportFormat::Png: drawn = shown.save(&file, "PNG"); break;
+        case ExportFormat::Png: drawn = exportedImage(view).save(&file, "PNG"); break;
         case ExportFormat::Svg: {
             QSvgGenerator svg;
             svg.setOutputDevice(&file);

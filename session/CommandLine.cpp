@@ -5,7 +5,7 @@
 namespace {
 
 const std::string Usage = "Usage: isoparametric [FILE]\n"
-                          "       isoparametric --export OUT [--scale N] [--view element|reference] FILE.isoel\n";
+                          "       isoparametric --export OUT [--scale N] [--view element|reference] [--no-scales] FILE.isoel\n";
 
 CommandLine refused(const std::string& why) {
     CommandLine line;
@@ -65,6 +65,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             const std::vector<std::string> scales{"1", "2", "4", "8"};
             if (std::find(scales.begin(), scales.end(), value) == scales.end()) return refused("--scale takes 1, 2, 4 or 8, not '" + value + "'");
             line.scale = std::stoi(value);
+        } else if (a == "--no-scales") {
+            line.besideView = false;
         } else if (a == "--view") {
             std::string value;
             if (!takeValue(arguments, k, value)) return refused("--view needs element or reference");
@@ -79,8 +81,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (exporting) {
         if (line.file.empty()) return refused("--export needs the element file to export");
         line.action = CommandLine::Action::Export;
-    } else if (line.scale != 1 || !line.elementView) {
-        return refused("--scale and --view go with --export");
+    } else if (line.scale != 1 || !line.elementView || !line.besideView) {
+        return refused("--scale, --view and --no-scales go with --export");
     }
     return line;
 }
@@ -99,6 +101,8 @@ std::string helpText() {
            "  --scale N             with --export: 1, 2, 4 or 8 times the view's device pixels (1 at start)\n"
            "  --view element|reference\n"
            "                        with --export: which view (element at start)\n"
+           "  --no-scales           with --export: without the colour scales and legends of the aids that are on,\n"
+           "                        which stand beside the view otherwise\n"
            "  -h, --help            this text\n"
            "  --version             the version and licence\n";
 }

@@ -19,6 +19,7 @@ struct CommandLine {
     std::string exportPath;  // OUT, whose extension says PNG, SVG or PDF
     int scale = 1;           // PNG: 1, 2, 4 or 8 times the view's device pixels
     bool elementView = true; // or the reference view
+    bool besideView = true;  // the aids' colour scales and legends beside it, as the export dialog has them at start
     std::string refusal;
 };
 

@@ -36,11 +36,25 @@ ReferenceViewAids referenceViewAids(const Session& session, AidPixels& pixels) {
     return aids;
 }
 
-ElementViewAids elementViewAids(const Session& session, AidPixels& pixels) {
+namespace {
+
+// The element `scale` times as large, for a view `scale` times as large:
+// its shape, its map's (xi, eta) and N the same, its pixels finer.
+std::optional<PlacedElement> scaled(std::optional<PlacedElement> shown, int scale) {
+    if (!shown || scale == 1) return shown;
+    std::vector<TPoint> nodes;
+    for (int k = 0; k < shown->element.nodeCount(); ++k) nodes.push_back({shown->element.node(k).X * scale, shown->element.node(k).Y * scale});
+    return PlacedElement{Element(shown->element.kind(), nodes), shown->placed};
+}
+
+}  // namespace
+
+ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int scale) {
     const ElementEditor& editor = session.editor;
-    const int width = editor.Image2.Width(), height = editor.Image2.Height();
+    const int width = editor.Image2.Width() * scale, height = editor.Image2.Height() * scale;
+    const double density = session.density() * scale;
     ElementViewAids aids;
-    aids.shown = editor.shownElement();
+    aids.shown = scaled(editor.shownElement(), scale);
     // The picture under everything else, as the transform is under the aids.
     if (session.aids.continuousPicture && complete(aids.shown) && editor.Image1.bitmap())
         aids.continuousPicture = &pixels.continuousPicture.over(aids.shown->element, editor.Image1.bitmap()->pixels(), editor.Image1.revision(),
@@ -48,7 +62,7 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels) {
     const int node = session.aids.plottedNode;
     // The plot under the other aids: the shading and lines read over it.
     if (shapeFunctionChoice(aids.shown, node) && aids.shown->complete()) {
-        aids.plot = &pixels.elementPlot.onElement(aids.shown, node, width, height, session.density());
+        aids.plot = &pixels.elementPlot.onElement(aids.shown, node, width, height, density);
         aids.plottedNode = plottedNodeOnElement(aids.shown->element, node, width, height);
     }
     if (const std::optional<int> selected = editor.selectedNode(); selected && aids.shown)
@@ -68,7 +82,7 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels) {
     return aids;
 }
 
-std::vector<std::string> aidLegends(const Session& session) {
+std::vector<std::string> aidLegends(const Session& session, bool elementView) {
     std::vector<std::string> legends;
     if (session.aids.jacobianAtPointer)
         legends.push_back("Jacobian at Pointer: orange, a step of 0.2 in \u03BE: 0.2 (\u2202x/\u2202\u03BE, \u2202y/\u2202\u03BE); "
@@ -79,7 +93,7 @@ std::vector<std::string> aidLegends(const Session& session) {
         legends.push_back("Gauss points, " + n + " \u00D7 " + n +
                           ": dots on the reference square; on the element, disks of area weight \u00D7 |det J|, red where det J < 0");
     }
-    if (session.inspector.open && session.shownMode())
+    if (elementView && session.inspector.open && session.shownMode())
         legends.push_back("Mode " + std::to_string(session.inspector.mode) +
                           " of K: the element displaced by its eigenvector, exaggerated, with its lines \u03BE = 0 and \u03B7 = 0 dashed");
     return legends;

@@ -56,11 +56,14 @@ struct ElementViewAids {
     std::vector<JacobianFrame> jacobianFrames;
     std::vector<MappedPoint> pinned;
 };
-ElementViewAids elementViewAids(const Session& session, AidPixels& pixels);
+// `scale` times the view's device pixels, for an export at print resolution:
+// the pixel fields are made that fine, and every place is in those pixels.
+ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int scale = 1);
 
 // What the aids without a colour scale show, a sentence each, while they
-// are on: Jacobian at Pointer, Gauss Points and the mode drawn displaced.
-std::vector<std::string> aidLegends(const Session& session);
+// are on: Jacobian at Pointer, Gauss Points and, on the element view, the
+// mode drawn displaced.
+std::vector<std::string> aidLegends(const Session& session, bool elementView = true);
 
 // The scales under the views: the plot on each view, and the shading, each
 // while its aid draws something, marked with the pinned point's value.

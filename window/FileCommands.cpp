@@ -12,6 +12,9 @@
 #include "ViewWidget.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
@@ -30,12 +33,37 @@ TOpenDialog::TOpenDialog() {
 
 std::optional<FileAnswer> askWithFileDialog(QWidget* parent, const FileQuestion& question) {
     QFileDialog dialog(parent, question.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, question.exportOptions);
     dialog.setAcceptMode(question.mode == FileQuestion::Mode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(question.mode == FileQuestion::Mode::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(question.filters);
     dialog.setDefaultSuffix(question.defaultSuffix);
+    QComboBox* scale = nullptr;
+    QCheckBox* beside = nullptr;
+    // Qt's own dialog lays out its fields in a grid, which takes two rows more.
+    if (auto* grid = question.exportOptions ? qobject_cast<QGridLayout*>(dialog.layout()) : nullptr) {
+        scale = new QComboBox(&dialog);
+        scale->addItems({"1 \u00D7", "2 \u00D7", "4 \u00D7", "8 \u00D7"});
+        scale->setAccessibleName("Scale");
+        scale->setToolTip("How many times the view's device pixels a PNG has, and the pictures inside an SVG or a PDF");
+        auto* caption = new QLabel("S&cale:", &dialog);
+        caption->setAccessibleName("Scale caption");
+        caption->setToolTip(scale->toolTip());
+        caption->setBuddy(scale);
+        beside = new QCheckBox("Colour scales and &legends beside the view", &dialog);
+        beside->setChecked(true);
+        beside->setAccessibleName("Colour scales and legends beside the view");
+        beside->setToolTip("What the aids that are on stand for, to the right of the view");
+        const int row = grid->rowCount();
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(scale, row, 1);
+        grid->addWidget(beside, row + 1, 1);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return FileAnswer{dialog.selectedFiles().front(), dialog.selectedNameFilter()};
+    FileAnswer answer{dialog.selectedFiles().front(), dialog.selectedNameFilter()};
+    if (scale) answer.scale = 1 << scale->currentIndex();
+    if (beside) answer.besideView = beside->isChecked();
+    return answer;
 }
 
 void TForm1::Button2Click() {
@@ -130,13 +158,13 @@ void TForm1::saveElementTo(const QString& file) { answer(session.saveElementFile
 
 void TForm1::exportView(bool element) {
     const std::optional<FileAnswer> answer = askForFile(
-        this, {FileQuestion::Mode::Save, element ? "Export Element View" : "Export Reference View", exportFilters(), {}});
+        this, {FileQuestion::Mode::Save, element ? "Export Element View" : "Export Reference View", exportFilters(), {}, true});
     if (!answer) return;
     const ExportFormat format = exportFormatOf(answer->path, answer->filter);
     const QString file = withExportExtension(answer->path, format);
     bool exported = false;
     runCommand([&] {
-        exportViewTo(file, format, element, 1);
+        exportViewTo(file, format, element, answer->scale, answer->besideView);
         exported = true;
     });
     if (!exported) return;
@@ -144,10 +172,17 @@ void TForm1::exportView(bool element) {
     updateStatusLine();
 }
 
-void TForm1::exportViewTo(const QString& file, ExportFormat format, bool element, int scale) {
+void TForm1::exportViewTo(const QString& file, ExportFormat format, bool element, int scale, bool besideView) {
     ViewWidget* view = element ? Image2Widget : Image1Widget;
-    ::exportView(file, format, view->shownImage(scale), view->devicePixelRatioF(),
-                 [view](QPainter& painter, double ratio) { view->paintShown(painter, ratio); });
+    ExportedView exported{view->size(), view->devicePixelRatioF(), scale, view->palette().color(QPalette::Window), font(),
+                          [view](QPainter& painter, double ratio, int scale) { view->paintShown(painter, ratio, scale); }, {}, {}};
+    if (besideView) {
+        const ColourScalesShown scales = colourScalesShown(session);
+        for (const std::optional<ColourScale>* s : element ? std::vector{&scales.jacobian, &scales.element} : std::vector{&scales.reference})
+            if (*s) exported.scales.push_back(**s);
+        for (const std::string& legend : aidLegends(session, element)) exported.legends << QString::fromStdString(legend);
+    }
+    ::exportView(file, format, exported);
 }
 
 void TForm1::copyViewAsShown() {

@@ -21,22 +21,21 @@ void ViewWidget::paintEvent(QPaintEvent*) {
     paintShown(painter, devicePixelRatioF());
 }
 
-void ViewWidget::paintShown(QPainter& painter, double ratio) {
+void ViewWidget::paintShown(QPainter& painter, double ratio, int scale) {
     convertIfChanged();
     if (!shown_.isNull()) {
-        shown_.setDevicePixelRatio(ratio);
-        painter.drawImage(QPointF(0, 0), shown_);
+        QImage picture = scale == 1 ? shown_ : shown_.scaled(shown_.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        picture.setDevicePixelRatio(ratio * scale);
+        painter.drawImage(QPointF(0, 0), picture);
     }
-    if (overlay_) overlay_(painter, ratio);
+    if (overlay_) overlay_(painter, ratio, scale);
 }
 
-QImage ViewWidget::shownImage(int scale) {
+QImage ViewWidget::shownImage() {
     const double ratio = devicePixelRatioF();
-    QImage image(view_.Width() * scale, view_.Height() * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(view_.Width(), view_.Height(), QImage::Format_ARGB32_Premultiplied);
     image.fill(palette().color(QPalette::Window));
-    // Larger, each device pixel of the view becomes scale x scale pixels:
-    // the painter scales, and with no smoothing asked for it copies pixels.
-    image.setDevicePixelRatio(ratio * scale);
+    image.setDevicePixelRatio(ratio);
     {
         QPainter painter(&image);
         paintShown(painter, ratio);

@@ -32,17 +32,19 @@ public:
     QPoint devicePixelAt(QPointF windowPosition) const;
 
     // Paints on top of the picture, in the widget's logical points with
-    // `ratio` device pixels each; never into the view's bitmap.
-    using Overlay = std::function<void(QPainter& painter, double ratio)>;
+    // `ratio` device pixels each, its pixel fields `scale` times finer than
+    // the view's (1 on the screen); never into the view's bitmap.
+    using Overlay = std::function<void(QPainter& painter, double ratio, int scale)>;
     void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
 
     // What the screen shows of the view, in device pixels: the picture, the
     // window's background where it has none, and the overlay.
-    QImage shownImage(int scale = 1);
+    QImage shownImage();
     // Paints the view as shown onto any painter whose logical points are the
     // widget's: a vector device gets the picture as an image and the overlay
-    // as it draws itself there.
-    void paintShown(QPainter& painter, double ratio);
+    // as it draws itself there. At a scale above 1 each of the picture's
+    // pixels becomes scale x scale, copied, not smoothed.
+    void paintShown(QPainter& painter, double ratio, int scale = 1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

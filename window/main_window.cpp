@@ -29,8 +29,8 @@
 TForm1::TForm1() : session(DesignViewSize, DesignViewSize), askForFile(askWithFileDialog) {
     layOutForm();
     pictureOpening = new PictureOpeningWatch(this);
-    Image1Widget->setOverlay([this](QPainter& painter, double ratio) { paintReferenceOverlay(painter, ratio); });
-    Image2Widget->setOverlay([this](QPainter& painter, double ratio) { paintElementOverlay(painter, ratio); });
+    Image1Widget->setOverlay([this](QPainter& painter, double ratio, int) { paintReferenceOverlay(painter, ratio); });
+    Image2Widget->setOverlay([this](QPainter& painter, double ratio, int scale) { paintElementOverlay(painter, ratio, scale); });
     for (QWidget* area : {clientArea, strip})
         for (QWidget* control : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (control != Image1Widget && control != Image2Widget) control->installEventFilter(this);
@@ -312,9 +312,12 @@ void TForm1::repaintAids() {
     Image2Widget->update();
 }
 
-void TForm1::paintElementOverlay(QPainter& painter, double ratio) {
-    paintElementViewAids(painter, ratio, elementViewAids(session, aidPixels_), aidPixels_.elementAids, Editor.Image2.Width(),
-                         Editor.Image2.Height());
+// At a scale above 1, for an export, the fields are made that much finer, in
+// pixels of their own: the screen's are kept as they are.
+void TForm1::paintElementOverlay(QPainter& painter, double ratio, int scale) {
+    AidPixels& pixels = scale == 1 ? aidPixels_ : exportPixels_;
+    paintElementViewAids(painter, ratio * scale, elementViewAids(session, pixels, scale), pixels.elementAids, Editor.Image2.Width() * scale,
+                         Editor.Image2.Height() * scale);
 }
 
 void TForm1::fitViewsToDensity() {

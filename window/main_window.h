@@ -48,10 +48,13 @@ struct FileQuestion {
     QString title;
     QStringList filters;
     QString defaultSuffix;
+    bool exportOptions = false;  // an export's: the PNG's scale, and the scales beside the view
 };
 struct FileAnswer {
     QString path;
     QString filter;  // the one chosen
+    int scale = 1;   // 1, 2, 4 or 8 times the view's device pixels
+    bool besideView = true;  // the view's colour scales and legends beside it
 };
 // The question asked with Qt's file dialog: what the window asks unless tests replace it.
 std::optional<FileAnswer> askWithFileDialog(QWidget* parent, const FileQuestion& question);
@@ -122,9 +125,10 @@ public:
     void copyViewAsShown();
     // File > Export Element View / Export Reference View: PNG, SVG or PDF.
     void exportView(bool element);
-    // Writes a view as shown, a PNG `scale` times the view's device pixels;
-    // throws std::runtime_error saying why it could not.
-    void exportViewTo(const QString& file, ExportFormat format, bool element, int scale);
+    // Writes a view as shown, `scale` times the view's device pixels, with
+    // its aids' colour scales and legends beside it if asked; throws
+    // std::runtime_error saying why it could not.
+    void exportViewTo(const QString& file, ExportFormat format, bool element, int scale, bool besideView = false);
     // Ctrl+V: the clipboard's image into the reference view.
     void pasteIntoReferenceView();
     // "Load Image" with the file chosen in the dialog.
@@ -257,10 +261,11 @@ private:
     void updateInspector();
     // What the check boxes switch on, over each view.
     void paintReferenceOverlay(QPainter& painter, double ratio);
-    void paintElementOverlay(QPainter& painter, double ratio);
+    void paintElementOverlay(QPainter& painter, double ratio, int scale);
 
     std::optional<QPointF> pointer_;  // in the window, while it is over the window and not over a control
     AidPixels aidPixels_;    // the aids' pixels, kept between paints
+    AidPixels exportPixels_;  // the same at an export's scale
     AidRepaints repaints_;   // which views' aids to paint again
     ColourScalesKept scalesKept_;  // what the scales show, kept until it changes
 };

@@ -36,7 +36,8 @@ TEST(CommandLine, TheArgumentsOnATable) {
          "isoparametric: --scale takes 1, 2, 4 or 8, not '3'"},
         {{"--export", "o.png", "--view", "both", "a.isoel"}, Action::Refuse, "", "", 1, true,
          "isoparametric: --view takes element or reference, not 'both'"},
-        {{"--scale", "2", "a.isoel"}, Action::Refuse, "", "", 1, true, "isoparametric: --scale and --view go with --export"},
+        {{"--scale", "2", "a.isoel"}, Action::Refuse, "", "", 1, true, "isoparametric: --scale, --view and --no-scales go with --export"},
+        {{"--no-scales", "a.isoel"}, Action::Refuse, "", "", 1, true, "isoparametric: --scale, --view and --no-scales go with --export"},
     };
     for (const auto& c : cases) {
         std::string joined;
@@ -54,11 +55,13 @@ TEST(CommandLine, TheArgumentsOnATable) {
         EXPECT_EQ(line.scale, c.scale);
         EXPECT_EQ(line.elementView, c.elementView);
     }
+    EXPECT_TRUE(parseCommandLine({"--export", "o.png", "a.isoel"}).besideView) << "as the export dialog, at start";
+    EXPECT_FALSE(parseCommandLine({"--export", "o.png", "--no-scales", "a.isoel"}).besideView);
 }
 
 // The texts name every option, the version and licence, and every kind of element.
 TEST(CommandLine, TheTextsSayWhatTheyShould) {
-    for (const char* option : {"--export OUT", "--scale N", "--view element|reference", "--help", "--version"})
+    for (const char* option : {"--export OUT", "--scale N", "--view element|reference", "--no-scales", "--help", "--version"})
         EXPECT_NE(helpText().find(option), std::string::npos) << option;
     EXPECT_EQ(versionText().substr(0, 14 + programVersion().size()), "isoparametric " + programVersion());
     EXPECT_NE(versionText().find("GPL-3.0-or-later"), std::string::npos);

@@ -5,7 +5,8 @@
         both views in two window dumps are the same, pixel for pixel
     compare_shown.py file SHOT.xwd FILE VIEW [SCALE [TOLERANCE FRACTION]]
         the view ('ref' or 'elem') in the dump matches FILE (a PNG or a PPM): pixel for pixel,
-        or with at most FRACTION of its pixels off by more than TOLERANCE in a channel
+        or with at most FRACTION of its pixels off by more than TOLERANCE in a channel; with
+        COMPARE_WITH_PANEL=1 FILE may be wider, the view's colour scales and legends to its right
 
 The views sit at (24, 24) and (446, 24) in the client area at the design density, 400 x 400,
 scaled at another density (SCALE); the client area starts $XSESSION_CLIENT_TOP rows down.
@@ -49,11 +50,14 @@ def main():
     scale = float(sys.argv[5]) if len(sys.argv) > 5 else 1.0
     tolerance = int(sys.argv[6]) if len(sys.argv) > 6 else 0
     fraction = float(sys.argv[7]) if len(sys.argv) > 7 else 0.0
+    panel = os.environ.get('COMPARE_WITH_PANEL') == '1'
     width, height, rgb = read_png(path) if path.endswith('.png') else read_ppm(path)
     side, rows = view_rows(shot, view, scale)
-    if (width, height) != (side, side):
+    # An export may carry the view's colour scales and legends to its right:
+    # the view is its top left.
+    if width < side or height < side or (width > side and not panel):
         raise SystemExit(f'{path} is {width} x {height}, the view {side} x {side}')
-    wrong = sum(differing(rows[y], rgb[3 * y * width:3 * (y + 1) * width], tolerance) for y in range(side))
+    wrong = sum(differing(rows[y], rgb[3 * y * width:3 * (y * width + side)], tolerance) for y in range(side))
     if wrong > fraction * side * side:
         raise SystemExit(f'{path}: {wrong} of the {view} view\'s pixels differ by more than {tolerance}')
     print(f'{path}: matches the {view} view ({wrong} pixels off by more than {tolerance})')

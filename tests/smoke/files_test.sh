@@ -128,7 +128,9 @@ compare_shown dumps "$work/saved.xwd" "$work/reopened.xwd" >/dev/null ||
 echo "Save Element, Quit, isoparametric saved.isoel: the same views"
 
 # Exports with every aid on: the PNG is the screen; the SVG and the PDF show
-# the element and the aids when other programs draw them.
+# the element and the aids when other programs draw them. With the Jacobian
+# shading on, its colour scale stands beside the view, as the dialog's
+# check box is at start.
 xsession_click_button jacobian
 xsession_click_button numbers
 through_dialog ctrl+e "Export Element View" "$work/shown.png"
@@ -136,11 +138,21 @@ through_dialog ctrl+e "Export Element View" "$work/shown.svg"
 through_dialog ctrl+e "Export Element View" "$work/shown.pdf"
 sleep 0.5
 xsession_dump "$work/aids.xwd"
+export COMPARE_WITH_PANEL=1
 compare_shown file "$work/aids.xwd" "$work/shown.png" elem
+python3 - "$here/../../scripts/lib" "$work/shown.png" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from images import read_png
+width, height, _ = read_png(sys.argv[2])
+if width <= 400:
+    raise SystemExit(f'the export is {width} x {height}: no colour scale beside the view')
+PY
 rsvg-convert -o "$work/svg_drawn.png" "$work/shown.svg"
 compare_shown file "$work/aids.xwd" "$work/svg_drawn.png" elem 1 40 0.1
 pdftoppm -r 72 -singlefile "$work/shown.pdf" "$work/pdf_drawn"
 compare_shown file "$work/aids.xwd" "$work/pdf_drawn.ppm" elem 1 40 0.1
+unset COMPARE_WITH_PANEL
 
 # The handbook (F1) and the About box, from the keyboard.
 keys F1

@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         startWindow();
         window.askForFile = [this](QWidget*, const FileQuestion& question) -> std::optional<FileAnswer> {
-            return FileAnswer{QString::fromStdString(answer), question.filters.value(filter)};
+            EXPECT_TRUE(question.exportOptions);
+            return FileAnswer{QString::fromStdString(answer), question.filters.value(filter), scale, beside};
         };
         click(window.Button6);
         click(window.Button4);
@@ -59,6 +60,8 @@ protected:
 
     std::string answer;
     int filter = 0;
+    int scale = 1;        // the dialog's scale, and its check box for the scales beside the view
+    bool beside = false;  // the view alone, unless a test asks
 };
 
 TEST_F(ExportTest, APngHoldsThePixelsOnTheScreenAidsIncluded) {
@@ -124,6 +127,66 @@ TEST_F(ExportTest, AnExportThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("Cannot export \"" + answer + "\": ", 0), 0u) << errors[0];
+}
+
+// At scale 4 a PNG is four times the view's device pixels a side, the
+// picture's pixels copied four by four; with the aids off it is the screen
+// enlarged. With the shading on, the shading is worked out at that
+// resolution: it is no enlarged copy of scale 1's.
+TEST_F(ExportTest, AScaledPngIsFinerNotSmoothed) {
+    window.jacobianBox->setChecked(false);
+    window.naturalLinesBox->setChecked(false);
+    window.nodeNumbersBox->setChecked(false);
+    scale = 4;
+    exportElement("bare4.png");
+    const QImage bare = QImage(QString::fromStdString(answer)).convertToFormat(QImage::Format_RGB32);
+    const QImage screen = onScreen();
+    ASSERT_EQ(bare.size(), screen.size() * 4);
+    int wrong = 0;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x) wrong += bare.pixel(x, y) != screen.pixel(x / 4, y / 4);
+    EXPECT_EQ(wrong, 0);
+
+    window.jacobianBox->setChecked(true);
+    scale = 2;
+    exportElement("shaded2.png");
+    const QImage shaded = QImage(QString::fromStdString(answer)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shaded.size(), screen.size() * 2);
+    int finer = 0;  // 2 x 2 blocks that are not one colour
+    for (int y = 0; y + 1 < shaded.height(); y += 2)
+        for (int x = 0; x + 1 < shaded.width(); x += 2) {
+            const QRgb p = shaded.pixel(x, y);
+            finer += shaded.pixel(x + 1, y) != p || shaded.pixel(x, y + 1) != p || shaded.pixel(x + 1, y + 1) != p;
+        }
+    EXPECT_GT(finer, 1000) << "the shading is an enlarged copy";
+}
+
+// With the check box on, the colour scales of the aids that are on and the
+// legends stand to the right of the view, which is as the screen shows it.
+TEST_F(ExportTest, TheScalesAndLegendsStandBesideTheView) {
+    beside = true;
+    window.gaussPointsAction->setChecked(true);
+    exportElement("beside.png");
+    const QImage exported = QImage(QString::fromStdString(answer)).convertToFormat(QImage::Format_RGB32);
+    const QImage screen = onScreen();
+    ASSERT_GT(exported.width(), screen.width() + 100);
+    ASSERT_GE(exported.height(), screen.height());
+    EXPECT_EQ(differing(exported.copy(QRect(QPoint(0, 0), screen.size())), screen, 0), 0);
+    int ink = 0;  // the scale's bar and the legend's words
+    for (int y = 0; y < exported.height(); ++y)
+        for (int x = screen.width(); x < exported.width(); ++x) ink += qGray(exported.pixel(x, y)) < 128;
+    EXPECT_GT(ink, 200);
+
+    // The SVG carries them as well, its picture as lossless PNG, and so does the PDF.
+    exportElement("beside.svg", 1);
+    const std::vector<std::uint8_t> svg = readFileBytes(answer);
+    const std::string text(svg.begin(), svg.end());
+    EXPECT_NE(text.find("data:image/png;base64,"), std::string::npos);
+    EXPECT_EQ(text.find("image/jpeg"), std::string::npos);
+    EXPECT_NE(text.find("Gauss points"), std::string::npos);
+    exportElement("beside.pdf");
+    const std::vector<std::uint8_t> pdf = readFileBytes(answer);
+    EXPECT_EQ(std::string(pdf.begin(), pdf.end()).find("/DCTDecode"), std::string::npos) << "a JPEG in the PDF";
 }
 
 }  // namespace
