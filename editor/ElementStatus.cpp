@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -14,8 +15,10 @@ std::string pixelText(int width, int height, int px, int py) {
            numberText(c.Y) + ")";
 }
 
+// A natural coordinate within 1e-12 of 0 is 0 up to Newton's rounding.
 std::string naturalPair(double xi, double eta) {
-    return "(" + numberText(xi) + ", " + numberText(eta) + ")";
+    const double unit = 1;
+    return "(" + numberText(shownSum(xi, {&unit, 1})) + ", " + numberText(shownSum(eta, {&unit, 1})) + ")";
 }
 
 // Whether table entry k holds node k + 1, so that presses place the nodes
@@ -49,7 +52,9 @@ std::string elementViewText(const std::optional<PlacedElement>& shown, int width
     if (found.size() > 2) return text + ": the element collapses here, many (\u03BE, \u03B7) map to this point";
     for (std::size_t k = 0; k < found.size(); ++k) {
         const NaturalPoint& q = found[k];
-        const double det = shown->element.jacobian(q.xi, q.eta).det();
+        const Jacobian j = shown->element.jacobian(q.xi, q.eta);
+        const std::array<double, 2> products{j.dxdXi * j.dydEta, j.dxdEta * j.dydXi};
+        const double det = shownSum(j.det(), products);
         text += (k == 0 ? ": " : "; and ") + std::string("(\u03BE, \u03B7) = ") + naturalPair(q.xi, q.eta) +
                 ", det J = " + numberText(det) + " px\u00B2 (stretched by " + numberText(detJRatio(det, width)) + ")";
     }

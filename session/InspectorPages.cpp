@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 
+#include <array>
 #include <cctype>
 #include <span>
 
@@ -29,6 +30,12 @@ std::vector<std::string> againstLargest(std::span<const double> values, std::spa
     return out;
 }
 
+// det J, 0 when it is zero up to rounding against the products it is the difference of.
+double shownDet(const PointInspection& p) {
+    const std::array<double, 2> products{p.J[0] * p.J[3], p.J[1] * p.J[2]};
+    return shownSum(p.detJ, products);
+}
+
 std::vector<std::string> dofNames(int nodes) {
     std::vector<std::string> dofs;
     for (int k = 1; k <= nodes; ++k) dofs.insert(dofs.end(), {"u" + std::to_string(k), "v" + std::to_string(k)});
@@ -44,7 +51,15 @@ std::string lowerCase(std::string text) {
 
 PointPage pointPage(const PointInspection& p) {
     PointPage page;
-    page.point = {{"\u03BE", "\u03B7", "x", "y"}, {{"at", texts(std::vector<double>{p.xi, p.eta, p.x, p.y})}}};
+    // Each value that is zero up to rounding reads 0: a natural coordinate
+    // against the square's unit, x and y against J's entries, which are of
+    // the element's size, det J against its two products, and every other
+    // matrix against its largest entry.
+    const double unit = 1;
+    const std::span<const double> J(p.J);
+    page.point = {{"\u03BE", "\u03B7", "x", "y"},
+                  {{"at", {numberText(shownSum(p.xi, {&unit, 1})), numberText(shownSum(p.eta, {&unit, 1})), numberText(shownSum(p.x, J)),
+                           numberText(shownSum(p.y, J))}}}};
 
     for (int k = 1; k <= p.nodes; ++k) page.shape.columns.push_back("node " + std::to_string(k));
     page.shape.columns.push_back("sum");
@@ -62,13 +77,14 @@ PointPage pointPage(const PointInspection& p) {
 
     page.jacobian.columns = {"1", "2"};
     page.jacobian.rows = {
-        {"J, row \u03BE", texts(std::vector<double>{p.J[0], p.J[1]})},
-        {"J, row \u03B7", texts(std::vector<double>{p.J[2], p.J[3]})},
-        {"det J (px\u00B2, ratio)", texts(std::vector<double>{p.detJ, p.detJRatio})},
+        {"J, row \u03BE", againstLargest(J.subspan(0, 2), J)},
+        {"J, row \u03B7", againstLargest(J.subspan(2, 2), J)},
+        {"det J (px\u00B2, ratio)", {numberText(shownDet(p)), numberText(shownDet(p) == 0 ? 0 : p.detJRatio)}},
     };
     if (p.inverse) {
-        page.jacobian.rows.push_back({"J\u207B\u00B9, row 1", texts(std::vector<double>{p.inverse->Jinv[0], p.inverse->Jinv[1]})});
-        page.jacobian.rows.push_back({"J\u207B\u00B9, row 2", texts(std::vector<double>{p.inverse->Jinv[2], p.inverse->Jinv[3]})});
+        const std::span<const double> Jinv(p.inverse->Jinv);
+        page.jacobian.rows.push_back({"J\u207B\u00B9, row 1", againstLargest(Jinv.subspan(0, 2), Jinv)});
+        page.jacobian.rows.push_back({"J\u207B\u00B9, row 2", againstLargest(Jinv.subspan(2, 2), Jinv)});
     }
 
     if (!p.inverse) {
@@ -78,15 +94,16 @@ PointPage pointPage(const PointInspection& p) {
     page.strain.columns = dofNames(p.nodes);
     const std::span<const double> B(p.inverse->B);
     const auto columns = std::size_t(2 * p.nodes);
-    page.strain.rows = {{"\u03B5x", texts(B.subspan(0, columns))},
-                        {"\u03B5y", texts(B.subspan(columns, columns))},
-                        {"\u03B3xy", texts(B.subspan(2 * columns))}};
+    page.strain.rows = {{"\u03B5x", againstLargest(B.subspan(0, columns), B)},
+                        {"\u03B5y", againstLargest(B.subspan(columns, columns), B)},
+                        {"\u03B3xy", againstLargest(B.subspan(2 * columns), B)}};
     return page;
 }
 
 std::string preimageName(const PointInspection& p, std::size_t k, std::size_t count) {
-    return "Preimage " + std::to_string(k + 1) + " of " + std::to_string(count) + ": (\u03BE, \u03B7) = (" + numberText(p.xi) + ", " +
-           numberText(p.eta) + ")";
+    const double unit = 1;
+    return "Preimage " + std::to_string(k + 1) + " of " + std::to_string(count) + ": (\u03BE, \u03B7) = (" +
+           numberText(shownSum(p.xi, {&unit, 1})) + ", " + numberText(shownSum(p.eta, {&unit, 1})) + ")";
 }
 
 std::vector<QualityRow> qualityRows(const ElementQuality& quality) {

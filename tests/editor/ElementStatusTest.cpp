@@ -124,3 +124,21 @@ TEST(StatusLineTextTest, BeforeAnyElementSaysWhatToDoFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// A preimage that Newton's method leaves a rounding off 0, and a det J that
+// is zero up to rounding, read 0: no "−1.277e−16".
+TEST(ElementStatus, ValuesZeroUpToRoundingReadZero) {
+    const PlacedElement square{Element(FourNodeQuad, std::vector<TPoint>{{-100, -100}, {100, -100}, {100, 100}, {-100, 100}}), 4};
+    const NaturalPoint nearlyOnTheAxis[] = {{-1.277e-16, -1}};
+    EXPECT_EQ(elementViewText(square, 400, 400, 200, 300, nearlyOnTheAxis),
+              "Pixel (200, 300), centred (0, \u2212100): (\u03BE, \u03B7) = (0, \u22121), det J = 10000 px\u00B2 (stretched by 1)");
+    // Nodes 2 and 3 on one point: at node 2 det J is the difference of two equal products.
+    const PlacedElement pinched{Element(FourNodeQuad, std::vector<TPoint>{{-100, -100}, {100, 100}, {100, 100}, {-100, 100}}), 4};
+    const NaturalPoint atNode2[] = {{1, -1}};
+    const std::string text = elementViewText(pinched, 400, 400, 300, 100, atNode2);
+    EXPECT_NE(text.find("det J = 0 px\u00B2 (stretched by 0)"), std::string::npos) << text;
+}
+
+}  // namespace

@@ -61,3 +61,15 @@ TEST(InspectorPages, NoBoundReadsNoneAndADegenerateCornersAnglesUndefined) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InspectorPages, ANaturalCoordinateARoundingOffZeroReadsZero) {
+    const PointInspection p = inspectPoint(Curved, -1.277e-16, -1, 400);
+    const PointPage page = pointPage(p);
+    EXPECT_EQ(page.point.rows[0].second[0], "0");
+    EXPECT_EQ(page.point.rows[0].second[1], "\u22121");
+    EXPECT_EQ(preimageName(p, 0, 2), "Preimage 1 of 2: (\u03BE, \u03B7) = (0, \u22121)");
+}
+
+}  // namespace

@@ -218,6 +218,10 @@ TEST_F(MenuBarTest, F1OpensTheHandbook) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     EXPECT_FALSE(text.contains("<!--"));
     EXPECT_FALSE(text.contains("## Set-up"));
+    // J as the inspector lays it out, a row for xi and a row for eta, and never transposed.
+    EXPECT_TRUE(text.contains(QString::fromUtf8("J = [[\u2202x/\u2202\u03BE, \u2202y/\u2202\u03BE], [\u2202x/\u2202\u03B7, \u2202y/\u2202\u03B7]]")));
+    EXPECT_FALSE(text.contains(QString::fromUtf8("[[\u2202x/\u2202\u03BE, \u2202x/\u2202\u03B7]")));
+    EXPECT_FALSE(text.contains("columns as arrows"));
     window.handbook->close();
 }
 
