@@ -45,8 +45,7 @@ void paintColourScale(QPainter& painter, const ColourScale& scale, QSize size, d
     // The numbers at the window's own size, the bar taking the height above them.
     QFont numbers = painter.font();
     numbers.setPixelSize(std::max(9, painter.font().pixelSize()));
-    const QFontMetrics numberMetrics(numbers);
-    const QFontMetrics captionMetrics(painter.font());
+    const QFontMetrics numberMetrics(numbers), captionMetrics(painter.font());
     const int BarTop = 2, BarHeight = std::max(5, height - BarTop - numberMetrics.height() - 4);
 
     // The caption, then the patch for values below the bar, then the bar,

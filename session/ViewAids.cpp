@@ -115,6 +115,14 @@ ColourScalesShown colourScalesShown(const Session& session) {
     return scales;
 }
 
+BesideView besideView(const Session& session, bool elementView) {
+    const ColourScalesShown shown = colourScalesShown(session);
+    BesideView beside{{}, aidLegends(session, elementView)};
+    for (const std::optional<ColourScale>* s : elementView ? std::vector{&shown.jacobian, &shown.element} : std::vector{&shown.reference})
+        if (*s) beside.scales.push_back(**s);
+    return beside;
+}
+
 std::optional<ColourScalesShown> ColourScalesKept::changed(const Session& session) {
     const Key key{session.revision(), session.pins(), session.aids, session.inspector.open, session.inspector.preimage};
     if (given_ == key) return std::nullopt;

@@ -65,6 +65,14 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int s
 // mode drawn displaced.
 std::vector<std::string> aidLegends(const Session& session, bool elementView = true);
 
+// What stands beside a view an export writes: the colour scales under that
+// view, and the legends of its aids.
+struct BesideView {
+    std::vector<ColourScale> scales;
+    std::vector<std::string> legends;
+};
+BesideView besideView(const Session& session, bool elementView);
+
 // The scales under the views: the plot on each view, and the shading, each
 // while its aid draws something, marked with the pinned point's value.
 struct ColourScalesShown {

@@ -177,10 +177,9 @@ void TForm1::exportViewTo(const QString& file, ExportFormat format, bool element
     ExportedView exported{view->size(), view->devicePixelRatioF(), scale, view->palette().color(QPalette::Window), font(),
                           [view](QPainter& painter, double ratio, int scale) { view->paintShown(painter, ratio, scale); }, {}, {}};
     if (besideView) {
-        const ColourScalesShown scales = colourScalesShown(session);
-        for (const std::optional<ColourScale>* s : element ? std::vector{&scales.jacobian, &scales.element} : std::vector{&scales.reference})
-            if (*s) exported.scales.push_back(**s);
-        for (const std::string& legend : aidLegends(session, element)) exported.legends << QString::fromStdString(legend);
+        const BesideView beside = ::besideView(session, element);
+        exported.scales = beside.scales;
+        for (const std::string& legend : beside.legends) exported.legends << QString::fromStdString(legend);
     }
     ::exportView(file, format, exported);
 }

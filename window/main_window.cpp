@@ -54,7 +54,8 @@ TForm1::TForm1() : session(DesignViewSize, DesignViewSize), askForFile(askWithFi
     // Until there is a step to take back or do again.
     undoAction->setEnabled(false);
     redoAction->setEnabled(false);
-    // The window grows by the menu bar; the client area keeps the design's size.
+    // The window grows by the menu bar above and the strip below; the client
+    // area keeps the design's size.
     resize(DesignClientSize.width(), DesignClientSize.height() + StripHeight + menuBar()->sizeHint().height());
     // Dropped files, for pictures at hand in a file manager.
     setAcceptDrops(true);

@@ -204,3 +204,29 @@ TEST_F(ViewAidsTest, TheLegendsFollowTheirAids) {
 }
 
 }  // namespace
+
+namespace {
+
+// Beside an exported view stand the scales under that view and the legends
+// of its aids: the shading's and the plot's for the element view, the
+// plot's alone for the reference view, which draws no mode.
+TEST_F(ViewAidsTest, WhatStandsBesideAnExportedView) {
+    placeRectangle();
+    EXPECT_TRUE(besideView(session, true).scales.empty());
+    session.aids.jacobian = true;
+    session.aids.plottedNode = 2;
+    session.aids.gaussPoints = true;
+    session.inspector.open = true;
+    session.inspector.mode = 4;
+    const BesideView element = besideView(session, true), reference = besideView(session, false);
+    ASSERT_EQ(element.scales.size(), 2u);
+    EXPECT_EQ(element.scales[0].caption, "det J");
+    EXPECT_EQ(element.scales[1].caption, "N2");
+    ASSERT_EQ(reference.scales.size(), 1u);
+    EXPECT_EQ(reference.scales[0].caption, "N2");
+    EXPECT_EQ(element.legends.size(), 2u) << "Gauss points and the mode";
+    ASSERT_EQ(reference.legends.size(), 1u);
+    EXPECT_EQ(reference.legends[0].rfind("Gauss points", 0), 0u);
+}
+
+}  // namespace
