@@ -1,0 +1,47 @@
+#include "Mesh.h"
+
+#include "element_geometry.h"
+
+#include <cmath>
+#include <stdexcept>
+
+Element Mesh::element(int e) const {
+    const MeshElement& m = elements.at(std::size_t(e));
+    std::vector<TPoint> placed;
+    for (int n : m.nodes) placed.push_back(nodes.at(std::size_t(n)));
+    return Element(*m.kind, placed);
+}
+
+Mesh structuredMesh(const ElementKind& kind, int columns, int rows, int viewWidth) {
+    if (columns < 1 || rows < 1) throw std::invalid_argument("a mesh has at least one column and one row");
+    // Quadratic kinds have a node every half cell; the eight-node element
+    // none at a cell's centre.
+    const bool quadratic = kind.nodeCount() > 4;
+    const int steps = quadratic ? 2 : 1;
+    const int across = columns * steps + 1, up = rows * steps + 1;
+    auto isCentre = [&](int gx, int gy) { return kind.nodeCount() == 8 && gx % 2 == 1 && gy % 2 == 1; };
+    const double half = ReferenceSquareSide / 2.0;
+    Mesh mesh;
+    std::vector<int> index(std::size_t(across * up), -1);
+    for (int gy = 0; gy < up; ++gy)
+        for (int gx = 0; gx < across; ++gx) {
+            if (isCentre(gx, gy)) continue;
+            const double x = -half + ReferenceSquareSide * double(gx) / (across - 1);
+            const double y = -half + ReferenceSquareSide * double(gy) / (up - 1);
+            index[std::size_t(gy * across + gx)] = int(mesh.nodes.size());
+            mesh.reference.push_back({x, y});
+            mesh.nodes.push_back({RoundHalfEven(x * viewWidth / 400), RoundHalfEven(y * viewWidth / 400)});
+        }
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            MeshElement element{&kind, {}};
+            for (const NaturalNode& n : kind.table) {
+                // The table's (xi, eta) from -1 to 1 across the cell.
+                const int gx = column * steps + int(std::lround((n.xi + 1) / 2 * steps));
+                const int gy = row * steps + int(std::lround((n.eta + 1) / 2 * steps));
+                element.nodes.push_back(index[std::size_t(gy * across + gx)]);
+            }
+            mesh.elements.push_back(std::move(element));
+        }
+    return mesh;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// A mesh of several elements that share their nodes: a list of nodes and a
+// list of elements, each a kind and its nodes in the kind's table order, as
+// presses fill a single element's table. Each mesh also keeps the layout
+// its picture comes from: its nodes as it was first shown, on the
+// reference square.
+
+#include "Element.h"
+#include "TPoint.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct MeshElement {
+    const ElementKind* kind;
+    std::vector<int> nodes;  // indices into the mesh's nodes, in the kind's table order
+    bool operator==(const MeshElement&) const = default;
+};
+
+struct Mesh {
+    std::vector<TPoint> nodes;           // centred device pixels of the element view, y up
+    std::vector<MappedPoint> reference;  // each node's place on the reference square, centred, y up
+    std::vector<MeshElement> elements;
+    std::map<std::string, std::vector<int>> sets;  // named nodes: "clamped", "loaded", ...
+
+    // Element e (from 0) as its nodes now lie.
+    Element element(int e) const;
+    bool operator==(const Mesh&) const = default;
+};
+
+// A structured mesh of `columns` x `rows` elements of one kind over the
+// region that matches the reference square: its cells, scaled by
+// viewWidth / 400 and rounded half to even, as the ready-made elements are.
+// Nodes are numbered row by row from the lower left; a node on a shared
+// edge or corner is one node. The reference layout is the square's cells.
+Mesh structuredMesh(const ElementKind& kind, int columns, int rows, int viewWidth);

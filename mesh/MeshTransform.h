@@ -1,0 +1,27 @@
+#pragma once
+
+// Transform on a mesh: the reference view's picture carried from the mesh's
+// reference layout onto its nodes as they lie now, element by element, with
+// the design's lattice, dots and outlines.
+
+#include "Mesh.h"
+
+#include <optional>
+
+class ViewModel;
+
+// Which element of the reference layout a point of the reference square
+// lies in, and its natural (xi, eta) there: on a boundary two elements
+// share, the one of higher number; none outside the layout.
+struct LayoutPoint {
+    int element;
+    double xi, eta;
+};
+std::optional<LayoutPoint> layoutPointAt(const Mesh& mesh, double x, double y);
+
+// Each sample of the design's 100 x 100 lattice that lies in the reference
+// layout is painted where its element maps its (xi, eta) now, with that
+// kind's dot size and in the design's order of samples; the four-node
+// elements' outlines before the dots, the others' red rings after them.
+// A 1 x 1 mesh of a kind draws what that kind's transform draws.
+void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh);

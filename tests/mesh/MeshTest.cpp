@@ -1,0 +1,174 @@
+// Meshes of several elements: the structured mesh's shared nodes, which
+// element a point of the reference layout lies in, and the transform, which
+// on a 1 x 1 mesh is the kind's own, pixel for pixel.
+
+#include "Mesh.h"
+#include "MeshTransform.h"
+#include "Transforms.h"
+#include "ViewModel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <memory>
+#include <random>
+#include <set>
+
+namespace {
+
+// A reference view of noise, so that a sample taken from the wrong pixel shows.
+void fillWithNoise(ViewModel& view) {
+    std::mt19937 random(11);
+    PixelVector pixels(std::size_t(view.Width()) * std::size_t(view.Height()));
+    for (TColor& p : pixels) p = random() & 0xFFFFFF;
+    view.setBitmap(std::make_unique<TBitmap>(PixelBuffer(view.Width(), view.Height(), std::move(pixels))));
+}
+
+const ElementKind* const Kinds[] = {&FourNodeQuad, &EightNodeQuad, &NineNodeQuad};
+
+TEST(Mesh, AStructuredMeshSharesItsNodes) {
+    const struct {
+        const ElementKind* kind;
+        int columns, rows;
+        std::size_t nodes;
+    } cases[] = {
+        {&FourNodeQuad, 1, 1, 4},   {&FourNodeQuad, 3, 2, 12},  // (c + 1)(r + 1)
+        {&EightNodeQuad, 1, 1, 8},  {&EightNodeQuad, 2, 2, 21},  // (2c + 1)(2r + 1) - c r
+        {&NineNodeQuad, 1, 1, 9},   {&NineNodeQuad, 2, 3, 35},   // (2c + 1)(2r + 1)
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind->name) + " " + std::to_string(c.columns) + " x " + std::to_string(c.rows));
+        const Mesh mesh = structuredMesh(*c.kind, c.columns, c.rows, 400);
+        EXPECT_EQ(mesh.nodes.size(), c.nodes);
+        EXPECT_EQ(mesh.reference.size(), c.nodes);
+        ASSERT_EQ(mesh.elements.size(), std::size_t(c.columns * c.rows));
+        std::set<int> used;
+        for (int e = 0; e < int(mesh.elements.size()); ++e) {
+            ASSERT_EQ(int(mesh.elements[std::size_t(e)].nodes.size()), c.kind->nodeCount());
+            used.insert(mesh.elements[std::size_t(e)].nodes.begin(), mesh.elements[std::size_t(e)].nodes.end());
+            // Each element is its cell, counter-clockwise: det J a quarter of
+            // the cell's area, to within the rounding of its nodes to pixels.
+            const Element element = mesh.element(e);
+            int left = 1000, right = -1000, bottom = 1000, top = -1000;
+            for (int k = 0; k < element.nodeCount(); ++k) {
+                left = std::min(left, element.node(k).X), right = std::max(right, element.node(k).X);
+                bottom = std::min(bottom, element.node(k).Y), top = std::max(top, element.node(k).Y);
+            }
+            const double quarter = (right - left) / 2.0 * (top - bottom) / 2.0;
+            const ElementValidity v = element.validity();
+            EXPECT_EQ(v.shape, ElementShape::Valid);
+            EXPECT_NEAR(v.smallestDetJ, quarter, 0.03 * quarter);
+            EXPECT_NEAR(v.largestDetJ, quarter, 0.03 * quarter);
+            EXPECT_NEAR(right - left, 200.0 / c.columns, 1);
+            EXPECT_NEAR(top - bottom, 200.0 / c.rows, 1);
+        }
+        EXPECT_EQ(used.size(), c.nodes) << "every node is in an element";
+        // Neighbours share the nodes of their common edge: element 0's right side is element 1's left.
+        if (c.columns > 1) {
+            const MeshElement &a = mesh.elements[0], &b = mesh.elements[1];
+            std::set<int> shared;
+            for (int n : a.nodes)
+                if (std::find(b.nodes.begin(), b.nodes.end(), n) != b.nodes.end()) shared.insert(n);
+            EXPECT_EQ(shared.size(), c.kind->nodeCount() == 4 ? 2u : 3u);
+        }
+    }
+    // At 800 pixels the nodes are twice as far out; a third of 200 rounds half to even.
+    const Mesh wide = structuredMesh(FourNodeQuad, 3, 1, 800);
+    EXPECT_EQ(wide.nodes[1], (TPoint{-67, -200}));  // -100 + 200 / 3 = -33.33, times 2
+    EXPECT_EQ(wide.nodes[3], (TPoint{200, -200}));
+}
+
+TEST(Mesh, APointOfTheLayoutLiesInOneElement) {
+    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 2, 400);
+    const struct {
+        double x, y;
+        int element;  // -1: outside
+        double xi, eta;
+    } cases[] = {
+        {-50, -50, 0, 0, 0}, {50, -50, 1, 0, 0}, {-50, 50, 2, 0, 0}, {75, 25, 3, 0.5, -0.5},
+        {0, -50, 1, -1, 0},  // on the edge elements 0 and 1 share: the higher
+        {0, 0, 3, -1, -1},   // the corner four share
+        {100, 100, 3, 1, 1}, {100.5, 0, -1, 0, 0}, {0, -101, -1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        const std::optional<LayoutPoint> at = layoutPointAt(mesh, c.x, c.y);
+        if (c.element < 0) {
+            EXPECT_FALSE(at);
+            continue;
+        }
+        ASSERT_TRUE(at);
+        EXPECT_EQ(at->element, c.element);
+        EXPECT_DOUBLE_EQ(at->xi, c.xi);
+        EXPECT_DOUBLE_EQ(at->eta, c.eta);
+    }
+    // A curved layout is inverted by Newton's method: an eight-node element
+    // whose bottom midside node bulges down, and a point below its chord.
+    Mesh curved = structuredMesh(EightNodeQuad, 1, 1, 400);
+    curved.reference[1].y -= 20;  // node 5, the bottom side's middle
+    const std::optional<LayoutPoint> below = layoutPointAt(curved, 0, -105);
+    ASSERT_TRUE(below);
+    EXPECT_NEAR(below->xi, 0, 1e-9);
+    // Mapped back through the layout element's own shape functions, the point is where it was.
+    const NodeValues N = EightNodeQuad.shapeFunctions(below->xi, below->eta);
+    double y = 0;
+    for (std::size_t k = 0; k < 8; ++k) y += N[std::size_t(EightNodeQuad.table[k].number - 1)] * curved.reference[std::size_t(curved.elements[0].nodes[k])].y;
+    EXPECT_NEAR(y, -105, 1e-9);
+}
+
+// A 1 x 1 mesh of each kind carries the picture exactly as the kind's own
+// transform does, at view sizes 400 and 800.
+TEST(MeshTransform, OneElementIsTheKindsTransformPixelForPixel) {
+    for (int side : {400, 800})
+        for (const ElementKind* kind : Kinds) {
+            SCOPED_TRACE(std::string(kind->name) + " at " + std::to_string(side));
+            Mesh mesh = structuredMesh(*kind, 1, 1, side);
+            // A skewed element, so that the map is no identity.
+            mesh.nodes[mesh.elements[0].nodes[2]].X += side / 20;
+            mesh.nodes[mesh.elements[0].nodes[0]].Y -= side / 25;
+            ViewModel reference(side, side), byMesh(side, side), byKind(side, side);
+            fillWithNoise(reference);
+            meshTransform(reference, byMesh, mesh);
+            std::vector<TPoint> table;
+            for (int n : mesh.elements[0].nodes) table.push_back(mesh.nodes[std::size_t(n)]);
+            if (kind == &FourNodeQuad) fourNodeTransform(reference, byKind, {table[0], table[1], table[2], table[3]});
+            if (kind == &EightNodeQuad) {
+                Nodes8Table t;
+                std::copy(table.begin(), table.end(), t.begin());
+                eightNodeTransform(reference, byKind, t);
+            }
+            if (kind == &NineNodeQuad) {
+                Nodes9Table t;
+                std::copy(table.begin(), table.end(), t.begin());
+                nineNodeTransform(reference, byKind, t);
+            }
+            ASSERT_TRUE(byMesh.bitmap() && byKind.bitmap());
+            EXPECT_TRUE(byMesh.bitmap()->pixels().pixels() == byKind.bitmap()->pixels().pixels());
+        }
+}
+
+// On a 3 x 3 mesh of each kind, unmoved, the picture is whole across the
+// element boundaries: every pixel of the square at least 4 pixels from its
+// edge is covered by a dot, and none lies outside the square.
+TEST(MeshTransform, ThePictureIsWholeAcrossTheBoundaries) {
+    for (const ElementKind* kind : Kinds) {
+        SCOPED_TRACE(kind->name);
+        const Mesh mesh = structuredMesh(*kind, 3, 3, 400);
+        ViewModel reference(400, 400), element(400, 400);
+        reference.setBitmap(std::make_unique<TBitmap>(PixelBuffer(400, 400, clRed)));
+        meshTransform(reference, element, mesh);
+        const PixelBuffer& shown = element.bitmap()->pixels();
+        int holes = 0, outside = 0;
+        for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 400; ++x) {
+                const bool red = shown.pixel(x, y) == clRed;
+                if (x >= 104 && x <= 296 && y >= 104 && y <= 296) holes += !red;
+                if (x < 96 || x > 304 || y < 96 || y > 304) outside += red;
+            }
+        EXPECT_EQ(holes, 0);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+}  // namespace
