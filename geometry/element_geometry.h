@@ -89,6 +89,7 @@ std::array<double, 9> ShapeFunctions9(double xi, double eta);
 struct MappedPoint {
     double x = 0;
     double y = 0;
+    bool operator==(const MappedPoint&) const = default;
 };
 MappedPoint MapToElement(const std::array<double, 4>& N, const Nodes4Table& nodes);
 MappedPoint MapToElement(const std::array<double, 8>& N, const Nodes8Table& nodes);

@@ -1,0 +1,38 @@
+#pragma once
+
+// Whether a mesh holds together: every element's validity with the worst
+// named, the places where its elements do not fit (nodes at one place that
+// are not one node, an edge whose midside node one neighbour lacks), and
+// the two edits that make and mend such places.
+
+#include "Mesh.h"
+
+#include <optional>
+#include <vector>
+
+struct MeshValidity {
+    std::vector<ElementValidity> elements;
+    // The first element of the worst shape (folded, then degenerate, then
+    // mirrored); none when every one is valid.
+    std::optional<int> worst;
+    double smallestDetJ = 0, largestDetJ = 0;  // over every element
+};
+MeshValidity meshValidity(const Mesh& mesh);
+
+struct MeshMisfit {
+    enum class What {
+        NodesNotShared,    // nodes of different elements at one place
+        MidsideNotShared,  // an edge with a midside node in one element, none in its neighbour
+    };
+    What what;
+    std::vector<int> nodes;  // the nodes at that place, or the edge's two ends and its midside node
+};
+std::vector<MeshMisfit> misfitsOf(const Mesh& mesh);
+
+// The node becomes one node per element that held it, at the same place:
+// the first element keeps it, each other gets a new one, numbered after
+// the rest. Returns the nodes it is now, or just it when one element held it.
+std::vector<int> splitNode(Mesh& mesh, int node);
+// The nodes at `node`'s place become that one node; the others are taken
+// out and the nodes after them numbered down. Returns how many were joined.
+int joinNodesAt(Mesh& mesh, int node);
