@@ -1,0 +1,160 @@
+#include "ReadyMadeMeshes.h"
+
+#include "element_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// A structured mesh of a kind over the quadrilateral with corners a, b, c,
+// d (counter-clockwise), its nodes placed by the bilinear map of the unit
+// square; the nodes along a side with x or y on a line are named by the
+// caller from the grid.
+struct Grid {
+    ReadyMadeMesh mesh;
+    std::vector<int> index;  // grid point to node, -1 where the eight-node element has none
+    int across = 0;
+};
+
+Grid gridOver(const char* name, const ElementKind& kind, int columns, int rows, MappedPoint a, MappedPoint b, MappedPoint c, MappedPoint d) {
+    const Mesh unit = structuredMesh(kind, columns, rows, 400);
+    Grid grid;
+    grid.mesh.name = name;
+    const double half = ReferenceSquareSide / 2.0;
+    for (const MappedPoint& r : unit.reference) {
+        const double s = (r.x + half) / (2 * half), t = (r.y + half) / (2 * half);
+        grid.mesh.points.push_back({(1 - s) * (1 - t) * a.x + s * (1 - t) * b.x + s * t * c.x + (1 - s) * t * d.x,
+                                    (1 - s) * (1 - t) * a.y + s * (1 - t) * b.y + s * t * c.y + (1 - s) * t * d.y});
+    }
+    grid.mesh.elements = unit.elements;
+    return grid;
+}
+
+// The nodes on the line from p to q.
+std::vector<int> nodesOn(const ReadyMadeMesh& mesh, MappedPoint p, MappedPoint q) {
+    std::vector<int> on;
+    const double length = std::hypot(q.x - p.x, q.y - p.y);
+    for (int n = 0; n < int(mesh.points.size()); ++n) {
+        const MappedPoint& r = mesh.points[std::size_t(n)];
+        const double cross = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+        if (std::fabs(cross) <= 1e-9 * length * length) on.push_back(n);
+    }
+    return on;
+}
+
+ReadyMadeMesh square(const char* name, const ElementKind& kind) {
+    ReadyMadeMesh mesh = gridOver(name, kind, 2, 2, {-1, -1}, {1, -1}, {1, 1}, {-1, 1}).mesh;
+    mesh.sets = {{"clamped", nodesOn(mesh, {-1, -1}, {-1, 1})}, {"loaded", nodesOn(mesh, {1, -1}, {1, 1})}};
+    return mesh;
+}
+
+// MacNeal and Harder's patch: a 0.24 x 0.12 rectangle cut into five
+// elements round four interior nodes.
+ReadyMadeMesh patch(const char* name, bool quadratic) {
+    ReadyMadeMesh mesh{name, {{0, 0}, {0.24, 0}, {0.24, 0.12}, {0, 0.12}, {0.04, 0.02}, {0.18, 0.03}, {0.16, 0.08}, {0.08, 0.08}}, {}, {}};
+    const std::vector<std::array<int, 4>> corners{{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}, {4, 5, 6, 7}};
+    // The midside nodes at the middles of the edges, each made once.
+    std::map<std::pair<int, int>, int> middles;
+    auto middle = [&](int p, int q) {
+        const std::pair key{std::min(p, q), std::max(p, q)};
+        if (const auto found = middles.find(key); found != middles.end()) return found->second;
+        const MappedPoint a = mesh.points[std::size_t(p)], b = mesh.points[std::size_t(q)];
+        mesh.points.push_back({(a.x + b.x) / 2, (a.y + b.y) / 2});
+        return middles[key] = int(mesh.points.size()) - 1;
+    };
+    for (const auto& c : corners) {
+        if (!quadratic) {
+            mesh.elements.push_back({&FourNodeQuad, {c[0], c[1], c[2], c[3]}});
+            continue;
+        }
+        std::vector<int> nodes;
+        for (int k = 0; k < 4; ++k) nodes.insert(nodes.end(), {c[std::size_t(k)], middle(c[std::size_t(k)], c[std::size_t((k + 1) % 4)])});
+        mesh.elements.push_back({&EightNodeQuad, nodes});
+    }
+    mesh.sets = {{"clamped", nodesOn(mesh, {0, 0}, {0, 0.12})},
+                 {"loaded", nodesOn(mesh, {0.24, 0}, {0.24, 0.12})},
+                 {"boundary", {}}};
+    for (const auto& [p, q] : {std::pair<MappedPoint, MappedPoint>{{0, 0}, {0.24, 0}}, {{0.24, 0}, {0.24, 0.12}}, {{0, 0.12}, {0.24, 0.12}}, {{0, 0}, {0, 0.12}}})
+        for (int n : nodesOn(mesh, p, q))
+            if (std::find(mesh.sets["boundary"].begin(), mesh.sets["boundary"].end(), n) == mesh.sets["boundary"].end())
+                mesh.sets["boundary"].push_back(n);
+    std::sort(mesh.sets["boundary"].begin(), mesh.sets["boundary"].end());
+    return mesh;
+}
+
+// Cook's tapered membrane, clamped on the left and sheared on the right.
+ReadyMadeMesh cook(const char* name, const ElementKind& kind) {
+    ReadyMadeMesh mesh = gridOver(name, kind, 4, 4, {0, 0}, {48, 44}, {48, 60}, {0, 44}).mesh;
+    mesh.sets = {{"clamped", nodesOn(mesh, {0, 0}, {0, 44})}, {"loaded", nodesOn(mesh, {48, 44}, {48, 60})}};
+    return mesh;
+}
+
+// A quarter of the annulus between radii 1 and 2, four elements round and
+// two across, every node on its circle: the curved sides four-node elements cannot follow.
+ReadyMadeMesh annulus() {
+    ReadyMadeMesh mesh = gridOver("Quarter annulus, eight-node", EightNodeQuad, 4, 2, {0, 0}, {1, 0}, {1, 1}, {0, 1}).mesh;
+    for (MappedPoint& p : mesh.points) {
+        // Unit-square coordinates: s round the quarter, t across it.
+        const double angle = p.x * std::numbers::pi / 2, radius = 1 + p.y;
+        p = {radius * std::cos(angle), radius * std::sin(angle)};
+    }
+    // Round from the x axis to the y axis the cells go clockwise once
+    // mapped: each element's table is turned to go counter-clockwise.
+    for (MeshElement& e : mesh.elements) {
+        const std::vector<int> n = e.nodes;  // corner 1, mid 5, corner 2, mid 6, corner 3, mid 7, corner 4, mid 8
+        e.nodes = {n[6], n[5], n[4], n[3], n[2], n[1], n[0], n[7]};
+    }
+    mesh.sets = {{"inner", {}}, {"outer", {}}, {"on_x_axis", nodesOn(mesh, {1, 0}, {2, 0})}, {"on_y_axis", nodesOn(mesh, {0, 1}, {0, 2})}};
+    for (int n = 0; n < int(mesh.points.size()); ++n) {
+        const double r = std::hypot(mesh.points[std::size_t(n)].x, mesh.points[std::size_t(n)].y);
+        if (std::fabs(r - 1) < 1e-9) mesh.sets["inner"].push_back(n);
+        if (std::fabs(r - 2) < 1e-9) mesh.sets["outer"].push_back(n);
+    }
+    return mesh;
+}
+
+// Two squares sharing an edge whose midside node only the eight-node one has.
+ReadyMadeMesh fourBesideEight() {
+    ReadyMadeMesh mesh{"Four-node beside eight-node",
+                       {{-1, -0.5}, {0, -0.5}, {0, 0.5}, {-1, 0.5}, {1, -0.5}, {1, 0.5}, {0.5, -0.5}, {1, 0}, {0.5, 0.5}, {0, 0}},
+                       {{&FourNodeQuad, {0, 1, 2, 3}}, {&EightNodeQuad, {1, 6, 4, 7, 5, 8, 2, 9}}},
+                       {}};
+    mesh.sets = {{"clamped", nodesOn(mesh, {-1, -0.5}, {-1, 0.5})}, {"loaded", nodesOn(mesh, {1, -0.5}, {1, 0.5})}};
+    return mesh;
+}
+
+}  // namespace
+
+const std::vector<ReadyMadeMesh>& readyMadeMeshes() {
+    static const std::vector<ReadyMadeMesh> meshes{
+        square("2 \u00D7 2 four-node", FourNodeQuad),
+        square("2 \u00D7 2 eight-node", EightNodeQuad),
+        square("2 \u00D7 2 nine-node", NineNodeQuad),
+        patch("MacNeal\u2013Harder patch, four-node", false),
+        patch("MacNeal\u2013Harder patch, eight-node", true),
+        cook("Cook's membrane, 4 \u00D7 4 four-node", FourNodeQuad),
+        cook("Cook's membrane, 4 \u00D7 4 nine-node", NineNodeQuad),
+        annulus(),
+        fourBesideEight(),
+    };
+    return meshes;
+}
+
+Mesh placedMesh(const ReadyMadeMesh& made, int viewWidth) {
+    double left = made.points[0].x, right = left, bottom = made.points[0].y, top = bottom;
+    for (const MappedPoint& p : made.points)
+        left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+    const double scale = ReferenceSquareSide / std::max(right - left, top - bottom);
+    const double cx = (left + right) / 2, cy = (bottom + top) / 2;
+    Mesh mesh;
+    for (const MappedPoint& p : made.points) {
+        const MappedPoint r{(p.x - cx) * scale, (p.y - cy) * scale};
+        mesh.reference.push_back(r);
+        mesh.nodes.push_back({RoundHalfEven(r.x * viewWidth / 400), RoundHalfEven(r.y * viewWidth / 400)});
+    }
+    mesh.elements = made.elements;
+    mesh.sets = made.sets;
+    return mesh;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// Ready-made meshes: the ones lectures and benchmarks use, each with named
+// node sets that a solve holds or loads ("clamped", "loaded", ...).
+
+#include "Mesh.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct ReadyMadeMesh {
+    const char* name;
+    std::vector<MappedPoint> points;  // the nodes in the mesh's own units, y up
+    std::vector<MeshElement> elements;
+    std::map<std::string, std::vector<int>> sets;
+};
+
+// The 2 x 2 meshes of each kind, the MacNeal-Harder patch of four- and of
+// eight-node elements, Cook's membrane of 4 x 4 four- and nine-node
+// elements, a quarter annulus of eight-node elements, and a four-node
+// element beside an eight-node one, in menu order.
+const std::vector<ReadyMadeMesh>& readyMadeMeshes();
+
+// The mesh placed as a view `viewWidth` device pixels wide shows it: its
+// own shape scaled so that its larger side spans the reference square, as
+// its reference layout, and that times viewWidth / 400, rounded half to
+// even, as its nodes.
+Mesh placedMesh(const ReadyMadeMesh& made, int viewWidth);
