@@ -1,5 +1,7 @@
 #include "ElementFile.h"
 
+#include "JsonFields.h"
+#include "MeshFields.h"
 #include "PictureError.h"
 #include "PictureFile.h"
 #include "PngDecoder.h"
@@ -13,65 +15,7 @@
 
 #include <cmath>
 
-namespace {
-
-// The kinds a file may name, by the names the format gives them.
-struct KindName {
-    const char* name;
-    const ElementKind* kind;
-};
-const KindName KindNames[] = {
-    {"four-node", &FourNodeQuad},
-    {"eight-node", &EightNodeQuad},
-    {"nine-node", &NineNodeQuad},
-};
-
-// Larger views than any screen's; a node may lie anywhere in its view.
-constexpr int LargestView = 16384;
-// An element file is a few hundred bytes, or a few megabytes with a picture.
-constexpr std::uintmax_t LargestFile = 256ULL * 1024 * 1024;
-
-[[noreturn]] void bad(const QString& what) { throw EInvalidElementFile(("Element file: " + what).toStdString()); }
-
-const char* nameOf(const ElementKind* kind) {
-    for (const KindName& k : KindNames)
-        if (k.kind == kind) return k.name;
-    throw EInvalidElementFile("Element file: no name for the element's kind");
-}
-
-QJsonValue field(const QJsonObject& object, const QString& name, const QString& path) {
-    const auto found = object.find(name);
-    if (found == object.end()) bad(path + name + " is missing");
-    return *found;
-}
-
-// A JSON number that is a whole number in [low, high].
-std::optional<int> integerIn(const QJsonValue& value, long long low, long long high) {
-    if (!value.isDouble()) return std::nullopt;
-    const double v = value.toDouble();
-    if (!(v >= double(low) && v <= double(high)) || std::floor(v) != v) return std::nullopt;
-    return int(v);
-}
-
-int integerField(const QJsonObject& object, const QString& name, long long low, long long high) {
-    const std::optional<int> v = integerIn(field(object, name, ""), low, high);
-    if (!v) bad(QString("%1 is not a whole number from %2 to %3").arg(name).arg(low).arg(high));
-    return *v;
-}
-
-bool booleanField(const QJsonObject& object, const QString& name, const QString& path) {
-    const QJsonValue v = field(object, name, path);
-    if (!v.isBool()) bad(path + name + " is not true or false");
-    return v.toBool();
-}
-
-QJsonObject objectField(const QJsonObject& object, const QString& name) {
-    const QJsonValue v = field(object, name, "");
-    if (!v.isObject()) bad(name + " is not an object");
-    return v.toObject();
-}
-
-}  // namespace
+using namespace element_file_fields;
 
 std::vector<std::uint8_t> elementFileBytes(const ElementRecord& record) {
     QJsonArray nodes;
@@ -87,17 +31,22 @@ std::vector<std::uint8_t> elementFileBytes(const ElementRecord& record) {
             break;
         }
     }
-    const QJsonObject file{
+    QJsonObject file{
         {"format", ElementFileFormat},
-        {"version", ElementFileVersion},
-        {"kind", nameOf(record.kind)},
-        {"nodes", nodes},
-        {"placed", record.placed},
         {"view", QJsonObject{{"width", record.viewWidth}, {"height", record.viewHeight}}},
         {"reference", reference},
         {"aids", QJsonObject{{"jacobian", record.jacobian}, {"naturalLines", record.naturalLines}, {"nodeNumbers", record.nodeNumbers}}},
         {"transformed", record.transformed},
     };
+    if (record.mesh) {
+        file.insert("version", 2);
+        file.insert("mesh", meshJson(*record.mesh));
+    } else {
+        file.insert("version", 1);
+        file.insert("kind", nameOf(record.kind));
+        file.insert("nodes", nodes);
+        file.insert("placed", record.placed);
+    }
     const QByteArray json = QJsonDocument(file).toJson(QJsonDocument::Indented);
     return {json.begin(), json.end()};
 }
@@ -171,19 +120,20 @@ ElementRecord readElementFile(std::span<const std::uint8_t> bytes, const Embedde
         bad(QString("version %1 is newer than this program reads (%2)").arg(version).arg(ElementFileVersion));
 
     ElementRecord record;
-    const QString kind = field(file, "kind", "").toString();
-    record.kind = nullptr;
-    for (const KindName& k : KindNames)
-        if (kind == k.name) record.kind = k.kind;
-    if (!record.kind) bad("kind is not \"four-node\", \"eight-node\" or \"nine-node\"");
-
     const QJsonObject view = objectField(file, "view");
     record.viewWidth = integerField(view, "width", 1, LargestView);
     record.viewHeight = integerField(view, "height", 1, LargestView);
-
-    readNodes(file, record);
-    const int count = record.kind->nodeCount();
-    record.placed = integerField(file, "placed", 0, count);
+    if (version == 2) {
+        record.mesh = readMesh(file, record.viewWidth, record.viewHeight);
+    } else {
+        const QString kind = field(file, "kind", "").toString();
+        record.kind = nullptr;
+        for (const KindName& k : KindNames)
+            if (kind == k.name) record.kind = k.kind;
+        if (!record.kind) bad("kind is not \"four-node\", \"eight-node\" or \"nine-node\"");
+        readNodes(file, record);
+        record.placed = integerField(file, "placed", 0, record.kind->nodeCount());
+    }
 
     readReference(file, decodePng, record);
 

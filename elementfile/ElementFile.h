@@ -6,6 +6,7 @@
 
 #include "DecodedImage.h"
 #include "Element.h"
+#include "Mesh.h"
 #include "TPoint.h"
 
 #include <cstdint>
@@ -39,12 +40,17 @@ struct ElementRecord {
     bool pictureIsBitmap = true;
     bool jacobian = false, naturalLines = false, nodeNumbers = false;
     bool transformed = false;
+    // A mesh of several elements instead of the single one (version 2):
+    // `kind`, `nodes` and `placed` are then not used, every node being placed.
+    std::optional<Mesh> mesh;
 };
 
 // The extension, and the format's name and version as the file gives them.
 constexpr const char* ElementFileExtension = "isoel";
 constexpr const char* ElementFileFormat = "isoparametric element";
-constexpr int ElementFileVersion = 1;
+// Version 1 holds a single element, version 2 a mesh; a single element is
+// still written as version 1, which every version of the program reads.
+constexpr int ElementFileVersion = 2;
 
 // Decodes the PNG file inside an element file, throwing EInvalidGraphic for
 // one it cannot. The program hands it to its picture reader, under the

@@ -126,7 +126,7 @@ TEST(ElementFile, NamesTheFirstBadField) {
         {"not JSON", Bytes{'{', 'x'}, "Element file: not JSON"},
         {"a list", Bytes{'[', ']'}, "Element file: not a JSON object"},
         {"another format", with("format", "png"), "Element file: format is not \"isoparametric element\""},
-        {"a newer version", with("version", 2), "Element file: version 2 is newer than this program reads (1)"},
+        {"a newer version", with("version", 3), "Element file: version 3 is newer than this program reads (2)"},
         {"a fractional version", with("version", 1.5), "Element file: version is not a whole number from 1 to 1073741824"},
         {"an unknown kind", with("kind", "ten-node"), "Element file: kind is not \"four-node\", \"eight-node\" or \"nine-node\""},
         {"no nodes", with("nodes", QJsonValue::Undefined), "Element file: nodes is missing"},
@@ -191,6 +191,84 @@ TEST(ElementFile, SavesWholeOrNotAtAll) {
     // A folder, and a file that is not there, are refused when opened.
     EXPECT_THROW(openElementFile(folder), std::exception);
     EXPECT_THROW(openElementFile(scratchPath("missing.isoel")), std::exception);
+}
+
+// Version 2 holds a mesh: its nodes, their reference layout, its elements
+// and its sets come back as they were saved, and a single element is still
+// written as version 1.
+TEST(ElementFile, AMeshComesBackAsItWasSaved) {
+    ElementRecord record = curvedEight();
+    Mesh mesh = structuredMesh(EightNodeQuad, 2, 1, 400);
+    mesh.nodes[3].Y += 7;
+    mesh.reference[2].x = 1.0 / 3;  // a layout of any doubles
+    mesh.sets = {{"clamped", {0, 5, 8}}, {"loaded", {4}}, {"none", {}}};
+    record.mesh = mesh;
+    const Bytes bytes = elementFileBytes(record);
+    const QJsonObject json = jsonOf(bytes);
+    EXPECT_EQ(json["version"].toInt(), 2);
+    EXPECT_FALSE(json.contains("kind") || json.contains("nodes") || json.contains("placed"));
+    const ElementRecord read = readElementFile(bytes);
+    ASSERT_TRUE(read.mesh);
+    EXPECT_EQ(*read.mesh, mesh);
+    EXPECT_EQ(read.reference, record.reference);
+    EXPECT_EQ(read.transformed, record.transformed);
+    EXPECT_EQ(jsonOf(elementFileBytes(curvedEight()))["version"].toInt(), 1);
+}
+
+// Each broken mesh names its first bad field.
+TEST(ElementFile, NamesTheFirstBadFieldOfAMesh) {
+    ElementRecord record = curvedEight();
+    record.mesh = structuredMesh(FourNodeQuad, 2, 1, 400);  // nodes 0 .. 5
+    const QJsonObject good = jsonOf(elementFileBytes(record));
+    auto withMesh = [&](const char* key, const QJsonValue& value) {
+        QJsonObject o = good, mesh = good["mesh"].toObject();
+        if (value.isUndefined())
+            mesh.remove(key);
+        else
+            mesh[key] = value;
+        o["mesh"] = mesh;
+        return bytesOf(o);
+    };
+    const QJsonArray nodes = good["mesh"].toObject()["nodes"].toArray();
+    const QJsonArray reference = good["mesh"].toObject()["reference"].toArray();
+    QJsonArray farNode = nodes, shortReference = reference, textReference = reference;
+    farNode[2] = QJsonArray{401, 0};
+    shortReference.removeLast();
+    textReference[1] = "here";
+    const QJsonObject element0 = good["mesh"].toObject()["elements"].toArray()[0].toObject();
+    auto elementsWith = [&](const QJsonValue& e) { return QJsonArray{element0, e}; };
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* message;
+    };
+    QJsonObject noMesh = good;
+    noMesh.remove("mesh");
+    const Case cases[] = {
+        {"no mesh", bytesOf(noMesh), "Element file: mesh is missing"},
+        {"no nodes", withMesh("nodes", QJsonValue::Undefined), "Element file: mesh.nodes is missing"},
+        {"no nodes at all", withMesh("nodes", QJsonArray{}), "Element file: mesh.nodes is not a list of 1 to 65536 nodes"},
+        {"a node outside", withMesh("nodes", farNode), "Element file: mesh.nodes[2] lies outside the view"},
+        {"a reference short of a point", withMesh("reference", shortReference), "Element file: mesh.reference is not a list of one point a node"},
+        {"a reference point of text", withMesh("reference", textReference),
+         "Element file: mesh.reference[1] is not a pair of numbers on the reference square"},
+        {"no elements", withMesh("elements", QJsonArray{}), "Element file: mesh.elements is not a list of 1 to 65536 elements"},
+        {"an element of text", withMesh("elements", elementsWith("e")), "Element file: mesh.elements[1] is not an object"},
+        {"an unknown kind", withMesh("elements", elementsWith(QJsonObject{{"kind", "six-node"}, {"nodes", QJsonArray{0, 1, 2, 3}}})),
+         "Element file: mesh.elements[1].kind is not \"four-node\", \"eight-node\" or \"nine-node\""},
+        {"too few nodes", withMesh("elements", elementsWith(QJsonObject{{"kind", "eight-node"}, {"nodes", QJsonArray{0, 1, 2, 3}}})),
+         "Element file: mesh.elements[1].nodes is not a list of 8 node indices"},
+        {"a node past the list", withMesh("elements", elementsWith(QJsonObject{{"kind", "four-node"}, {"nodes", QJsonArray{0, 1, 6, 3}}})),
+         "Element file: mesh.elements[1].nodes[2] is not a node index from 0 to 5"},
+        {"no sets", withMesh("sets", QJsonValue::Undefined), "Element file: mesh.sets is missing"},
+        {"a set of text", withMesh("sets", QJsonObject{{"clamped", "left"}}), "Element file: mesh.sets.clamped is not a list of node indices"},
+        {"a set past the list", withMesh("sets", QJsonObject{{"loaded", QJsonArray{1, -1}}}),
+         "Element file: mesh.sets.loaded[1] is not a node index from 0 to 5"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = errorOf(c.bytes);
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << c.what << ": " << message;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+// What the element file's readers share: the kinds' names, the limits, and
+// fields read with the first bad one named.
+
+#include "ElementFile.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace element_file_fields {
+
+// The kinds a file may name, by the names the format gives them.
+struct KindName {
+    const char* name;
+    const ElementKind* kind;
+};
+inline const KindName KindNames[] = {
+    {"four-node", &FourNodeQuad},
+    {"eight-node", &EightNodeQuad},
+    {"nine-node", &NineNodeQuad},
+};
+
+// Larger views than any screen's; a node may lie anywhere in its view.
+inline constexpr int LargestView = 16384;
+// An element file is a few hundred bytes, or a few megabytes with a picture.
+inline constexpr std::uintmax_t LargestFile = 256ULL * 1024 * 1024;
+
+[[noreturn]] inline void bad(const QString& what) { throw EInvalidElementFile(("Element file: " + what).toStdString()); }
+
+inline const char* nameOf(const ElementKind* kind) {
+    for (const KindName& k : KindNames)
+        if (k.kind == kind) return k.name;
+    throw EInvalidElementFile("Element file: no name for the element's kind");
+}
+
+inline QJsonValue field(const QJsonObject& object, const QString& name, const QString& path) {
+    const auto found = object.find(name);
+    if (found == object.end()) bad(path + name + " is missing");
+    return *found;
+}
+
+// A JSON number that is a whole number in [low, high].
+inline std::optional<int> integerIn(const QJsonValue& value, long long low, long long high) {
+    if (!value.isDouble()) return std::nullopt;
+    const double v = value.toDouble();
+    if (!(v >= double(low) && v <= double(high)) || std::floor(v) != v) return std::nullopt;
+    return int(v);
+}
+
+inline int integerField(const QJsonObject& object, const QString& name, long long low, long long high) {
+    const std::optional<int> v = integerIn(field(object, name, ""), low, high);
+    if (!v) bad(QString("%1 is not a whole number from %2 to %3").arg(name).arg(low).arg(high));
+    return *v;
+}
+
+inline bool booleanField(const QJsonObject& object, const QString& name, const QString& path) {
+    const QJsonValue v = field(object, name, path);
+    if (!v.isBool()) bad(path + name + " is not true or false");
+    return v.toBool();
+}
+
+inline QJsonObject objectField(const QJsonObject& object, const QString& name) {
+    const QJsonValue v = field(object, name, "");
+    if (!v.isObject()) bad(name + " is not an object");
+    return v.toObject();
+}
+
+}  // namespace element_file_fields
