@@ -12,6 +12,15 @@ Element Mesh::element(int e) const {
     return Element(*m.kind, placed);
 }
 
+double globalShapeFunction(const Mesh& mesh, int node, int element, double xi, double eta) {
+    const MeshElement& e = mesh.elements.at(std::size_t(element));
+    const NodeValues N = e.kind->shapeFunctions(xi, eta);
+    double value = 0;
+    for (std::size_t k = 0; k < e.nodes.size(); ++k)
+        if (e.nodes[k] == node) value += N[std::size_t(e.kind->table[k].number - 1)];
+    return value;
+}
+
 Mesh structuredMesh(const ElementKind& kind, int columns, int rows, int viewWidth) {
     if (columns < 1 || rows < 1) throw std::invalid_argument("a mesh has at least one column and one row");
     // Quadratic kinds have a node every half cell; the eight-node element

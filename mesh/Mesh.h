@@ -30,6 +30,12 @@ struct Mesh {
     bool operator==(const Mesh&) const = default;
 };
 
+// Node `node`'s global shape function on element `element` at its natural
+// (xi, eta): the element's own function of that node where it holds the
+// node, 0 where it does not. Over a 2 x 2 four-node mesh the centre node's
+// is the pyramid over the four elements.
+double globalShapeFunction(const Mesh& mesh, int node, int element, double xi, double eta);
+
 // A structured mesh of `columns` x `rows` elements of one kind over the
 // region that matches the reference square: its cells, scaled by
 // viewWidth / 400 and rounded half to even, as the ready-made elements are.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include <cmath>
 #include <memory>
 #include <random>
 #include <set>
@@ -168,6 +169,38 @@ TEST(MeshTransform, ThePictureIsWholeAcrossTheBoundaries) {
             }
         EXPECT_EQ(holes, 0);
         EXPECT_EQ(outside, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The global shape functions: the centre node's of a 2 x 2 four-node mesh
+// is the pyramid (1 - |x| / 100)(1 - |y| / 100) over the four elements,
+// every node's sum to 1 in every element, and each is the same on both
+// sides of a shared edge.
+TEST(MeshShapeFunctions, TheCentreNodesIsThePyramidAndTheyFitAcrossEdges) {
+    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 2, 400);
+    const int centre = 4;
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> natural(-1, 1);
+    for (int e = 0; e < 4; ++e)
+        for (int k = 0; k < 20; ++k) {
+            const double xi = natural(random), eta = natural(random);
+            // Where (xi, eta) of element e lies on the layout: its cell is 100 wide.
+            const double x = (e % 2 ? 50 : -50) + 50 * xi, y = (e / 2 ? 50 : -50) + 50 * eta;
+            EXPECT_NEAR(globalShapeFunction(mesh, centre, e, xi, eta), (1 - std::fabs(x) / 100) * (1 - std::fabs(y) / 100), 1e-12);
+            double sum = 0;
+            for (int n = 0; n < int(mesh.nodes.size()); ++n) sum += globalShapeFunction(mesh, n, e, xi, eta);
+            EXPECT_NEAR(sum, 1, 1e-12);
+        }
+    EXPECT_EQ(globalShapeFunction(mesh, 0, 3, 0.3, 0.3), 0) << "node 0 is not in element 3";
+    // Element 0's right side (xi = 1) is element 1's left side (xi = -1), for each kind.
+    for (const ElementKind* kind : Kinds) {
+        const Mesh m = structuredMesh(*kind, 2, 1, 400);
+        for (int n = 0; n < int(m.nodes.size()); ++n)
+            for (double eta : {-0.7, 0.1, 0.9}) EXPECT_NEAR(globalShapeFunction(m, n, 0, 1, eta), globalShapeFunction(m, n, 1, -1, eta), 1e-12);
     }
 }
 
