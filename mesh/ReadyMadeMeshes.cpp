@@ -10,26 +10,18 @@ namespace {
 
 // A structured mesh of a kind over the quadrilateral with corners a, b, c,
 // d (counter-clockwise), its nodes placed by the bilinear map of the unit
-// square; the nodes along a side with x or y on a line are named by the
-// caller from the grid.
-struct Grid {
-    ReadyMadeMesh mesh;
-    std::vector<int> index;  // grid point to node, -1 where the eight-node element has none
-    int across = 0;
-};
-
-Grid gridOver(const char* name, const ElementKind& kind, int columns, int rows, MappedPoint a, MappedPoint b, MappedPoint c, MappedPoint d) {
+// square; the caller names its sets.
+ReadyMadeMesh gridOver(const char* name, const ElementKind& kind, int columns, int rows, MappedPoint a, MappedPoint b, MappedPoint c,
+                       MappedPoint d) {
     const Mesh unit = structuredMesh(kind, columns, rows, 400);
-    Grid grid;
-    grid.mesh.name = name;
+    ReadyMadeMesh mesh{name, {}, unit.elements, {}};
     const double half = ReferenceSquareSide / 2.0;
     for (const MappedPoint& r : unit.reference) {
         const double s = (r.x + half) / (2 * half), t = (r.y + half) / (2 * half);
-        grid.mesh.points.push_back({(1 - s) * (1 - t) * a.x + s * (1 - t) * b.x + s * t * c.x + (1 - s) * t * d.x,
-                                    (1 - s) * (1 - t) * a.y + s * (1 - t) * b.y + s * t * c.y + (1 - s) * t * d.y});
+        mesh.points.push_back({(1 - s) * (1 - t) * a.x + s * (1 - t) * b.x + s * t * c.x + (1 - s) * t * d.x,
+                               (1 - s) * (1 - t) * a.y + s * (1 - t) * b.y + s * t * c.y + (1 - s) * t * d.y});
     }
-    grid.mesh.elements = unit.elements;
-    return grid;
+    return mesh;
 }
 
 // The nodes on the line from p to q.
@@ -45,7 +37,7 @@ std::vector<int> nodesOn(const ReadyMadeMesh& mesh, MappedPoint p, MappedPoint q
 }
 
 ReadyMadeMesh square(const char* name, const ElementKind& kind) {
-    ReadyMadeMesh mesh = gridOver(name, kind, 2, 2, {-1, -1}, {1, -1}, {1, 1}, {-1, 1}).mesh;
+    ReadyMadeMesh mesh = gridOver(name, kind, 2, 2, {-1, -1}, {1, -1}, {1, 1}, {-1, 1});
     mesh.sets = {{"clamped", nodesOn(mesh, {-1, -1}, {-1, 1})}, {"loaded", nodesOn(mesh, {1, -1}, {1, 1})}};
     return mesh;
 }
@@ -86,7 +78,7 @@ ReadyMadeMesh patch(const char* name, bool quadratic) {
 
 // Cook's tapered membrane, clamped on the left and sheared on the right.
 ReadyMadeMesh cook(const char* name, const ElementKind& kind) {
-    ReadyMadeMesh mesh = gridOver(name, kind, 4, 4, {0, 0}, {48, 44}, {48, 60}, {0, 44}).mesh;
+    ReadyMadeMesh mesh = gridOver(name, kind, 4, 4, {0, 0}, {48, 44}, {48, 60}, {0, 44});
     mesh.sets = {{"clamped", nodesOn(mesh, {0, 0}, {0, 44})}, {"loaded", nodesOn(mesh, {48, 44}, {48, 60})}};
     return mesh;
 }
@@ -94,7 +86,7 @@ ReadyMadeMesh cook(const char* name, const ElementKind& kind) {
 // A quarter of the annulus between radii 1 and 2, four elements round and
 // two across, every node on its circle: the curved sides four-node elements cannot follow.
 ReadyMadeMesh annulus() {
-    ReadyMadeMesh mesh = gridOver("Quarter annulus, eight-node", EightNodeQuad, 4, 2, {0, 0}, {1, 0}, {1, 1}, {0, 1}).mesh;
+    ReadyMadeMesh mesh = gridOver("Quarter annulus, eight-node", EightNodeQuad, 4, 2, {0, 0}, {1, 0}, {1, 1}, {0, 1});
     for (MappedPoint& p : mesh.points) {
         // Unit-square coordinates: s round the quarter, t across it.
         const double angle = p.x * std::numbers::pi / 2, radius = 1 + p.y;
