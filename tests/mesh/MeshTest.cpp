@@ -205,3 +205,137 @@ TEST(MeshShapeFunctions, TheCentreNodesIsThePyramidAndTheyFitAcrossEdges) {
 }
 
 }  // namespace
+
+namespace {
+
+// The element's boundary as a polygon through 16 points a side: exact for
+// straight sides, within a hundredth of a pixel for these curved ones.
+std::vector<MappedPoint> outlineOf(const Element& element) {
+    std::vector<MappedPoint> outline;
+    const std::pair<double, double> corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (int side = 0; side < 4; ++side) {
+        const auto [x0, y0] = corners[side];
+        const auto [x1, y1] = corners[(side + 1) % 4];
+        for (int k = 0; k < 16; ++k) outline.push_back(element.map(x0 + (x1 - x0) * k / 16, y0 + (y1 - y0) * k / 16));
+    }
+    return outline;
+}
+
+bool insidePolygon(const std::vector<MappedPoint>& polygon, double x, double y) {
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const MappedPoint &a = polygon[i], &b = polygon[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+// After random moves of the shared nodes, every element still valid and
+// none stretched past 1.2 times its reference cell, the carried picture is
+// whole across the element boundaries: every pixel inside the mesh and at
+// least 4 pixels from every node is covered by a dot (for four-node dots,
+// but for the single pixels they leave between them), and no dot lies
+// more than a dot's size outside the mesh.
+TEST(MeshTransform, ThePictureStaysWholeWhenSharedNodesMove) {
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> step(-7, 7);
+    for (const ElementKind* kind : Kinds) {
+        SCOPED_TRACE(kind->name);
+        const Mesh start = structuredMesh(*kind, 3, 3, 400);
+        Mesh mesh = start;
+        std::vector<int> holders(mesh.nodes.size(), 0);
+        for (const MeshElement& e : mesh.elements)
+            for (int n : e.nodes) ++holders[std::size_t(n)];
+        // A cell's half side: the reference map stretches (xi, eta) by that much.
+        const double half = 200.0 / 3 / 2;
+        // How far an element stretches its cell: J's larger singular value over
+        // the cell's, the largest on a grid of its points.
+        auto stretch = [&](const Element& element) {
+            double largest = 0;
+            for (double xi = -1; xi <= 1; xi += 0.25)
+                for (double eta = -1; eta <= 1; eta += 0.25) {
+                    const Jacobian j = element.jacobian(xi, eta);
+                    const double a = j.dxdXi, b = j.dxdEta, c = j.dydXi, d = j.dydEta;
+                    const double s = a * a + b * b + c * c + d * d, det = a * d - b * c;
+                    largest = std::max(largest, std::sqrt((s + std::sqrt(std::max(0.0, s * s - 4 * det * det))) / 2));
+                }
+            return largest / half;
+        };
+        int moved = 0;
+        for (int n = 0; n < int(mesh.nodes.size()); ++n) {
+            if (holders[std::size_t(n)] < 2) continue;  // only the shared nodes
+            const TPoint before = mesh.nodes[std::size_t(n)];
+            mesh.nodes[std::size_t(n)] = {before.X + step(random), before.Y + step(random)};
+            bool fine = true;
+            for (int e = 0; e < int(mesh.elements.size()); ++e) {
+                fine = fine && mesh.element(e).validity().shape == ElementShape::Valid && stretch(mesh.element(e)) <= 1.2;
+            }
+            if (fine)
+                ++moved;
+            else
+                mesh.nodes[std::size_t(n)] = before;
+        }
+        EXPECT_GE(moved, 5);
+        ViewModel reference(400, 400), element(400, 400);
+        reference.setBitmap(std::make_unique<TBitmap>(PixelBuffer(400, 400, clRed)));
+        meshTransform(reference, element, mesh);
+        const PixelBuffer& shown = element.bitmap()->pixels();
+        std::vector<std::vector<MappedPoint>> outlines;
+        for (int e = 0; e < int(mesh.elements.size()); ++e) outlines.push_back(outlineOf(mesh.element(e)));
+        auto inMesh = [&](double x, double y) {
+            for (const auto& outline : outlines)
+                if (insidePolygon(outline, x, y)) return true;
+            return false;
+        };
+        // Inside by a pixel at least: the outline a four-node transform draws
+        // first may show on the boundary itself, as it does on one element.
+        auto wellInside = [&](double x, double y) {
+            for (double dx : {-1.0, 0.0, 1.0})
+                for (double dy : {-1.0, 0.0, 1.0})
+                    if (!inMesh(x + dx, y + dy)) return false;
+            return true;
+        };
+        std::vector<std::pair<int, int>> holes;
+        int stray = 0;
+        for (int py = 0; py < 400; ++py)
+            for (int px = 0; px < 400; ++px) {
+                const double x = px - 200, y = 200 - py;
+                const bool red = shown.pixel(px, py) == clRed;
+                if (wellInside(x, y)) {
+                    bool nearNode = false;
+                    for (const TPoint& n : mesh.nodes) nearNode = nearNode || std::hypot(n.X - x, n.Y - y) < 4;
+                    if (!nearNode && !red) holes.push_back({px, py});
+                } else if (!inMesh(x, y) && red) {
+                    // A dot reaches 3 pixels past its centre, which lies in the mesh.
+                    bool nearMesh = false;
+                    for (double dx = -4; dx <= 4 && !nearMesh; dx += 1)
+                        for (double dy = -4; dy <= 4 && !nearMesh; dy += 1) nearMesh = inMesh(x + dx, y + dy);
+                    stray += !nearMesh;
+                }
+            }
+        EXPECT_EQ(stray, 0);
+        if (kind != &FourNodeQuad) {
+            EXPECT_TRUE(holes.empty()) << holes.size() << " holes, the first at " << holes[0].first << ", " << holes[0].second;
+            continue;
+        }
+        // The four-node element's dots are 4 x 4 ellipses without their corner
+        // pixels: where the lattice, stretched, rounds to 3 pixels apart both
+        // ways, the pixel between four dots stays open, on one element as on
+        // a mesh. Such a hole is a single pixel, never two side by side.
+        for (const auto& [hx, hy] : holes)
+            for (const auto& [ox, oy] : holes)
+                EXPECT_FALSE(std::abs(hx - ox) + std::abs(hy - oy) == 1) << "holes at " << hx << ", " << hy << " and " << ox << ", " << oy;
+        EXPECT_LT(holes.size(), 40u);
+    }
+    // The same single pixels on one four-node element stretched 1.2 times,
+    // as the design's own transform draws it.
+    ViewModel reference(400, 400), element(400, 400);
+    reference.setBitmap(std::make_unique<TBitmap>(PixelBuffer(400, 400, clRed)));
+    fourNodeTransform(reference, element, {TPoint{-120, -120}, {120, -120}, {120, 120}, {-120, 120}});
+    int open = 0;
+    for (int py = 90; py < 310; ++py)
+        for (int px = 90; px < 310; ++px) open += element.bitmap()->pixels().pixel(px, py) != clRed;
+    EXPECT_GT(open, 0) << "the design's dots cover a stretched element whole";
+}
+
+}  // namespace
