@@ -12,6 +12,13 @@ Element Mesh::element(int e) const {
     return Element(*m.kind, placed);
 }
 
+std::vector<MeshPoint> meshPointsAt(const Mesh& mesh, double x, double y) {
+    std::vector<MeshPoint> found;
+    for (int e = int(mesh.elements.size()) - 1; e >= 0; --e)
+        for (const NaturalPoint& q : mesh.element(e).preimagesOf(x, y)) found.push_back({e, q});
+    return found;
+}
+
 double globalShapeFunction(const Mesh& mesh, int node, int element, double xi, double eta) {
     const MeshElement& e = mesh.elements.at(std::size_t(element));
     const NodeValues N = e.kind->shapeFunctions(xi, eta);

@@ -30,6 +30,15 @@ struct Mesh {
     bool operator==(const Mesh&) const = default;
 };
 
+// The elements of the mesh as placed now that cover the centred point
+// (x, y), highest number first, each with every (xi, eta) of it there: the
+// element under the pointer, for the status line and the inspector.
+struct MeshPoint {
+    int element;
+    NaturalPoint at;
+};
+std::vector<MeshPoint> meshPointsAt(const Mesh& mesh, double x, double y);
+
 // Node `node`'s global shape function on element `element` at its natural
 // (xi, eta): the element's own function of that node where it holds the
 // node, 0 where it does not. Over a 2 x 2 four-node mesh the centre node's

@@ -339,3 +339,25 @@ TEST(MeshTransform, ThePictureStaysWholeWhenSharedNodesMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under the pointer: the element that covers the point and its local
+// (xi, eta); on a shared edge both elements, the higher number first.
+TEST(Mesh, ThePointsUnderThePointer) {
+    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 1, 400);  // x = -100 .. 0 and 0 .. 100, y = -100 .. 100
+    const std::vector<MeshPoint> inFirst = meshPointsAt(mesh, -25, 50);
+    ASSERT_EQ(inFirst.size(), 1u);
+    EXPECT_EQ(inFirst[0].element, 0);
+    EXPECT_NEAR(inFirst[0].at.xi, 0.5, 1e-12);
+    EXPECT_NEAR(inFirst[0].at.eta, 0.5, 1e-12);
+    const std::vector<MeshPoint> onEdge = meshPointsAt(mesh, 0, 0);
+    ASSERT_EQ(onEdge.size(), 2u);
+    EXPECT_EQ(onEdge[0].element, 1);
+    EXPECT_NEAR(onEdge[0].at.xi, -1, 1e-9);
+    EXPECT_EQ(onEdge[1].element, 0);
+    EXPECT_NEAR(onEdge[1].at.xi, 1, 1e-9);
+    EXPECT_TRUE(meshPointsAt(mesh, 150, 0).empty());
+}
+
+}  // namespace
