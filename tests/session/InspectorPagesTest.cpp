@@ -57,7 +57,9 @@ TEST(InspectorPages, NoBoundReadsNoneAndADegenerateCornersAnglesUndefined) {
     // A square's angles are defined, and 90.
     const Element square(FourNodeQuad, std::vector<TPoint>{{-100, -100}, {100, -100}, {100, 100}, {-100, 100}});
     for (const QualityRow& row : qualityRows(elementQuality(square)))
-        if (row.name == "min_angle" || row.name == "max_angle") EXPECT_EQ(row.value, "90") << row.name;
+        if (row.name == "min_angle" || row.name == "max_angle") {
+            EXPECT_EQ(row.value, "90") << row.name;
+        }
 }
 
 }  // namespace

@@ -422,8 +422,11 @@ TEST_F(InspectorTest, CopyAsLatexRoundsToTheDigitsSetOnThePointPage) {
     EXPECT_NE(quality.find("\\texttt{scaled\\_jacobian} & $"), std::string::npos) << quality;
     EXPECT_NE(quality.find("\\texttt{det\\_j\\_min} & $"), std::string::npos) << quality;
     // A whole number keeps its digits before the point: an area of 53410 px².
-    for (const std::string& n : latexNumbers(quality))
-        if (std::fabs(std::stod(n)) < 1e4) EXPECT_LE(significantDigits(n), 4) << n;
+    for (const std::string& n : latexNumbers(quality)) {
+        if (std::fabs(std::stod(n)) < 1e4) {
+            EXPECT_LE(significantDigits(n), 4) << n;
+        }
+    }
 
     window.inspector->pages->setCurrentIndex(2);
     click(window.inspector->copyIntegrationLatexButton);
