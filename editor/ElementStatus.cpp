@@ -88,19 +88,20 @@ std::string elementStateText(const std::optional<PlacedElement>& shown, int view
         return name + ": " + which + roleOf(node) + " (\u03BE, \u03B7) = " + naturalPair(node.xi, node.eta);
     }
     const ElementValidity v = element.validity();
-    switch (v.shape) {
-        case ElementShape::Valid:
-            return name + " is valid: det J from " + numberText(v.smallestDetJ) + " to " + numberText(v.largestDetJ) +
-                   " px\u00B2 (stretched by " + numberText(detJRatio(v.smallestDetJ, viewWidth)) + " to " +
-                   numberText(detJRatio(v.largestDetJ, viewWidth)) + ", ratio " + numberText(v.largestDetJ / v.smallestDetJ) + ")";
-        case ElementShape::Mirrored:
-            return name + " is mirrored: det J < 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)";
-        case ElementShape::Folded:
-            return name + " folds over itself: det J changes sign inside it";
-        case ElementShape::Degenerate:
-            return name + " is degenerate: det J is 0 somewhere without changing sign";
+    if (v.shape != ElementShape::Valid) return name + " " + invalidShapeText(v.shape);
+    return name + " is valid: det J from " + numberText(v.smallestDetJ) + " to " + numberText(v.largestDetJ) + " px\u00B2 (stretched by " +
+           numberText(detJRatio(v.smallestDetJ, viewWidth)) + " to " + numberText(detJRatio(v.largestDetJ, viewWidth)) + ", ratio " +
+           numberText(v.largestDetJ / v.smallestDetJ) + ")";
+}
+
+std::string invalidShapeText(ElementShape shape) {
+    switch (shape) {
+        case ElementShape::Mirrored: return "is mirrored: det J < 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)";
+        case ElementShape::Folded: return "folds over itself: det J changes sign inside it";
+        case ElementShape::Degenerate: return "is degenerate: det J is 0 somewhere without changing sign";
+        case ElementShape::Valid: break;
     }
-    return "";
+    return "is valid";
 }
 
 std::string dragText(const PlacedElement& shown, int nodeIndex, bool liveTransformWaits, int viewWidth) {

@@ -27,6 +27,8 @@ std::string referenceViewText(int width, int height, int px, int py, std::option
 // Otherwise: what the next press places, or the element's validity, on an
 // element view `viewWidth` pixels wide.
 std::string elementStateText(const std::optional<PlacedElement>& shown, int viewWidth);
+// What is wrong with an element of that shape, after its name: "folds over itself: ...".
+std::string invalidShapeText(ElementShape shape);
 
 // While a node is dragged: its number, where it is, and the element's
 // validity; and why the live transform waits, when it does.

@@ -1,28 +1,13 @@
 #include "MeshStatus.h"
 
+#include "ElementStatus.h"
 #include "NumberText.h"
 
 #include <cctype>
 
 namespace {
 
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 std::string count(std::size_t n, const char* one) { return std::to_string(n) + " " + one + (n == 1 ? "" : "s"); }
-
-// What is wrong with an element, as the status line says it of a single one.
-const char* shapeText(ElementShape shape) {
-    switch (shape) {
-        case ElementShape::Mirrored: return "is mirrored: det J < 0 everywhere (nodes placed clockwise)";
-        case ElementShape::Folded: return "folds over itself: det J changes sign inside it";
-        case ElementShape::Degenerate: return "is degenerate: det J is 0 somewhere without changing sign";
-        case ElementShape::Valid: break;
-    }
-    return "is valid";
-}
 
 std::string misfitText(const MeshMisfit& misfit) {
     auto node = [](int n) { return std::to_string(n + 1); };
@@ -42,8 +27,8 @@ std::string meshStateText(const Mesh& mesh, int viewWidth) {
     std::string text = "Mesh of " + count(mesh.elements.size(), "element");
     if (v.worst) {
         const int e = *v.worst;
-        text += ": element " + std::to_string(e + 1) + " (" + lowerCase(mesh.elements[std::size_t(e)].kind->name) + ") " +
-                shapeText(v.elements[std::size_t(e)].shape);
+        text += ": element " + std::to_string(e + 1) + " (" + nameInSentence(*mesh.elements[std::size_t(e)].kind) + ") " +
+                invalidShapeText(v.elements[std::size_t(e)].shape);
     } else {
         text += " is valid: det J from " + numberText(v.smallestDetJ) + " to " + numberText(v.largestDetJ) + " px\u00B2 (stretched by " +
                 numberText(detJRatio(v.smallestDetJ, viewWidth)) + " to " + numberText(detJRatio(v.largestDetJ, viewWidth)) + ")";

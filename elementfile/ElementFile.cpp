@@ -58,18 +58,8 @@ void readNodes(const QJsonObject& file, ElementRecord& record) {
     const QJsonValue nodes = field(file, "nodes", "");
     const int count = record.kind->nodeCount();
     if (!nodes.isArray() || nodes.toArray().size() != count) bad(QString("nodes is not a list of %1 nodes").arg(count));
-    for (int k = 0; k < count; ++k) {
-        const QJsonValue node = nodes.toArray().at(k);
-        const QJsonArray pair = node.toArray();
-        const std::optional<int> x = pair.size() == 2 ? integerIn(pair.at(0), INT32_MIN, INT32_MAX) : std::nullopt;
-        const std::optional<int> y = pair.size() == 2 ? integerIn(pair.at(1), INT32_MIN, INT32_MAX) : std::nullopt;
-        if (!node.isArray() || !x || !y) bad(QString("nodes[%1] is not a pair of integers").arg(k));
-        // Centred coordinates reach half the view's side each way; twice
-        // that leaves room for a node dragged to the edge, and keeps every
-        // sum the drawing makes far from overflowing.
-        if (std::abs(*x) > record.viewWidth || std::abs(*y) > record.viewHeight) bad(QString("nodes[%1] lies outside the view").arg(k));
-        record.nodes.push_back(TPoint{*x, *y});
-    }
+    for (int k = 0; k < count; ++k)
+        record.nodes.push_back(nodeIn(nodes.toArray().at(k), record.viewWidth, record.viewHeight, QString("nodes[%1]").arg(k)));
 }
 
 // The reference pattern: empty, the grid, or a picture as a PNG file.
@@ -126,11 +116,7 @@ ElementRecord readElementFile(std::span<const std::uint8_t> bytes, const Embedde
     if (version == 2) {
         record.mesh = readMesh(file, record.viewWidth, record.viewHeight);
     } else {
-        const QString kind = field(file, "kind", "").toString();
-        record.kind = nullptr;
-        for (const KindName& k : KindNames)
-            if (kind == k.name) record.kind = k.kind;
-        if (!record.kind) bad("kind is not \"four-node\", \"eight-node\" or \"nine-node\"");
+        record.kind = kindField(file, "");
         readNodes(file, record);
         record.placed = integerField(file, "placed", 0, record.kind->nodeCount());
     }

@@ -5,11 +5,13 @@
 
 #include "ElementFile.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <optional>
 
@@ -51,6 +53,27 @@ inline std::optional<int> integerIn(const QJsonValue& value, long long low, long
     const double v = value.toDouble();
     if (!(v >= double(low) && v <= double(high)) || std::floor(v) != v) return std::nullopt;
     return int(v);
+}
+
+// The element kind `object` names in its field "kind".
+inline const ElementKind* kindField(const QJsonObject& object, const QString& path) {
+    const QString name = field(object, "kind", path).toString();
+    for (const KindName& k : KindNames)
+        if (name == k.name) return k.kind;
+    bad(path + "kind is not \"four-node\", \"eight-node\" or \"nine-node\"");
+}
+
+// A node in centred coordinates: a pair of integers inside the view.
+inline TPoint nodeIn(const QJsonValue& node, int viewWidth, int viewHeight, const QString& where) {
+    const QJsonArray pair = node.toArray();
+    const std::optional<int> x = pair.size() == 2 ? integerIn(pair.at(0), INT32_MIN, INT32_MAX) : std::nullopt;
+    const std::optional<int> y = pair.size() == 2 ? integerIn(pair.at(1), INT32_MIN, INT32_MAX) : std::nullopt;
+    if (!node.isArray() || !x || !y) bad(where + " is not a pair of integers");
+    // Centred coordinates reach half the view's side each way; twice that
+    // leaves room for a node dragged to the edge, and keeps every sum the
+    // drawing makes far from overflowing.
+    if (std::abs(*x) > viewWidth || std::abs(*y) > viewHeight) bad(where + " lies outside the view");
+    return {*x, *y};
 }
 
 inline int integerField(const QJsonObject& object, const QString& name, long long low, long long high) {

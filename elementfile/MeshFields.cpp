@@ -28,14 +28,7 @@ int nodeIndex(const QJsonValue& value, int nodes, const QString& where) {
 
 void readNodes(const QJsonObject& mesh, int viewWidth, int viewHeight, Mesh& into) {
     const QJsonArray nodes = arrayField(mesh, "nodes", "mesh.", 1, LargestMesh, QString("1 to %1 nodes").arg(LargestMesh));
-    for (int k = 0; k < nodes.size(); ++k) {
-        const QJsonArray pair = nodes.at(k).toArray();
-        const std::optional<int> x = pair.size() == 2 ? integerIn(pair.at(0), INT32_MIN, INT32_MAX) : std::nullopt;
-        const std::optional<int> y = pair.size() == 2 ? integerIn(pair.at(1), INT32_MIN, INT32_MAX) : std::nullopt;
-        if (!nodes.at(k).isArray() || !x || !y) bad(QString("mesh.nodes[%1] is not a pair of integers").arg(k));
-        if (std::abs(*x) > viewWidth || std::abs(*y) > viewHeight) bad(QString("mesh.nodes[%1] lies outside the view").arg(k));
-        into.nodes.push_back({*x, *y});
-    }
+    for (int k = 0; k < nodes.size(); ++k) into.nodes.push_back(nodeIn(nodes.at(k), viewWidth, viewHeight, QString("mesh.nodes[%1]").arg(k)));
     const QJsonArray reference = arrayField(mesh, "reference", "mesh.", int(nodes.size()), int(nodes.size()), "one point a node");
     for (int k = 0; k < reference.size(); ++k) {
         const QJsonArray pair = reference.at(k).toArray();
@@ -53,11 +46,7 @@ void readElements(const QJsonObject& mesh, Mesh& into) {
         const QString at = QString("mesh.elements[%1]").arg(e);
         if (!elements.at(e).isObject()) bad(at + " is not an object");
         const QJsonObject element = elements.at(e).toObject();
-        const QString kind = field(element, "kind", at + ".").toString();
-        MeshElement read{nullptr, {}};
-        for (const KindName& k : KindNames)
-            if (kind == k.name) read.kind = k.kind;
-        if (!read.kind) bad(at + ".kind is not \"four-node\", \"eight-node\" or \"nine-node\"");
+        MeshElement read{kindField(element, at + "."), {}};
         const int count = read.kind->nodeCount();
         const QJsonArray indices = arrayField(element, "nodes", at + ".", count, count, QString("%1 node indices").arg(count));
         for (int k = 0; k < count; ++k) read.nodes.push_back(nodeIndex(indices.at(k), nodes, QString("%1.nodes[%2]").arg(at).arg(k)));

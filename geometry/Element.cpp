@@ -1,6 +1,7 @@
 #include "Element.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -74,6 +75,12 @@ const ElementKind EightNodeQuad{"Eight-node element", Nodes8Order, eightNodeShap
 // The nine-node element's x and y are of degree two in xi and in eta, so
 // det J is again of degree at most three in each.
 const ElementKind NineNodeQuad{"Nine-node element", Nodes9Order, nineNodeShapeFunctions, nineNodeShapeDerivatives, 3};
+
+std::string nameInSentence(const ElementKind& kind) {
+    std::string name = kind.name;
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
 
 Element::Element(const ElementKind& kind, std::span<const TPoint> nodes) : kind_(&kind) {
     for (int k = 0; k < kind.nodeCount(); ++k) {

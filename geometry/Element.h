@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 // The most nodes an element of any kind has: a kind with more raises it.
@@ -45,6 +46,9 @@ struct ElementKind {
 extern const ElementKind FourNodeQuad;
 extern const ElementKind EightNodeQuad;
 extern const ElementKind NineNodeQuad;
+
+// The kind's name as the middle of a sentence writes it: "four-node element".
+std::string nameInSentence(const ElementKind& kind);
 
 // The Jacobian of the map at a point, in centred coordinates (y up).
 struct Jacobian {

@@ -3,7 +3,6 @@
 #include "NumberText.h"
 
 #include <array>
-#include <cctype>
 #include <span>
 
 namespace {
@@ -40,11 +39,6 @@ std::vector<std::string> dofNames(int nodes) {
     std::vector<std::string> dofs;
     for (int k = 1; k <= nodes; ++k) dofs.insert(dofs.end(), {"u" + std::to_string(k), "v" + std::to_string(k)});
     return dofs;
-}
-
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 }  // namespace
@@ -125,7 +119,7 @@ IntegrationPage integrationPage(const Element& element, int rule, const std::opt
     const std::string n = std::to_string(rule), from = std::to_string(exactFrom);
     page.areas = "Area by the " + n + " \u00D7 " + n + " rule: " + numberText(ruleArea(points)) +
                  " px\u00B2; exact, from the boundary: " + numberText(exactArea(element)) + " px\u00B2. For a " +
-                 lowerCase(element.kind().name) + " the rule gives the exact area from " + from + " \u00D7 " + from +
+                 nameInSentence(element.kind()) + " the rule gives the exact area from " + from + " \u00D7 " + from +
                  " points on, since det J is " + (exactFrom == 1 ? "linear" : "at most cubic") + " in each of \u03BE and \u03B7.";
     if (!stiffness) {
         page.zeroModes = "det J is 0 at a Gauss point: B, and so K, does not exist there";

@@ -1,49 +1,28 @@
 #include "MeshTransform.h"
 
-#include "ViewModel.h"
-#include "element_geometry.h"
+#include "LatticeDots.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+
+using namespace lattice;
 
 namespace {
 
 constexpr double Edge = 1 + 1e-12;  // a rounding past an element's edge is still in it
 
-// The element's reference nodes in table order.
-std::vector<MappedPoint> layoutOf(const Mesh& mesh, const MeshElement& e) {
-    std::vector<MappedPoint> points;
-    for (int n : e.nodes) points.push_back(mesh.reference.at(std::size_t(n)));
-    return points;
-}
-
-// Whether the layout element is an axis-aligned rectangle with its other
-// nodes where an affine map puts them: then (xi, eta) is a division, exact
-// as the design's own offset / 100.
-bool isRectangle(const MeshElement& e, const std::vector<MappedPoint>& p, double& cx, double& cy, double& hx, double& hy) {
-    double left = p[0].x, right = p[0].x, bottom = p[0].y, top = p[0].y;
-    for (const MappedPoint& q : p) left = std::min(left, q.x), right = std::max(right, q.x), bottom = std::min(bottom, q.y), top = std::max(top, q.y);
-    cx = (left + right) / 2, cy = (bottom + top) / 2, hx = (right - left) / 2, hy = (top - bottom) / 2;
-    if (!(hx > 0 && hy > 0)) return false;
-    for (std::size_t k = 0; k < p.size(); ++k) {
-        const NaturalNode& n = e.kind->table[k];
-        if (p[k].x != cx + n.xi * hx || p[k].y != cy + n.eta * hy) return false;
-    }
-    return true;
-}
-
-// Newton's method on the layout element's map, from a few starts.
-std::optional<std::pair<double, double>> inverted(const MeshElement& e, const std::vector<MappedPoint>& p, double x, double y) {
+// Newton's method on a layout element's map, from a few starts. Element
+// has its own, but holds its nodes as whole pixels; a layout's are any numbers.
+std::optional<std::pair<double, double>> inverted(const ElementKind& kind, const std::vector<MappedPoint>& p, double x, double y) {
     for (double xi0 : {0.0, -0.5, 0.5})
         for (double eta0 : {0.0, -0.5, 0.5}) {
             double xi = xi0, eta = eta0;
             for (int step = 0; step < 30; ++step) {
-                const NodeValues N = e.kind->shapeFunctions(xi, eta);
-                const ShapeDerivatives d = e.kind->shapeDerivatives(xi, eta);
+                const NodeValues N = kind.shapeFunctions(xi, eta);
+                const ShapeDerivatives d = kind.shapeDerivatives(xi, eta);
                 double mx = 0, my = 0, a = 0, b = 0, c = 0, dd = 0;
                 for (std::size_t k = 0; k < p.size(); ++k) {
-                    const std::size_t i = std::size_t(e.kind->table[k].number - 1);
+                    const std::size_t i = std::size_t(kind.table[k].number - 1);
                     mx += N[i] * p[k].x, my += N[i] * p[k].y;
                     a += d.dXi[i] * p[k].x, b += d.dEta[i] * p[k].x, c += d.dXi[i] * p[k].y, dd += d.dEta[i] * p[k].y;
                 }
@@ -73,31 +52,47 @@ MappedPoint mapped(const Mesh& mesh, const MeshElement& e, double xi, double eta
     }
 }
 
-std::vector<TPoint> pixelsOf(const ViewModel& view, const Mesh& mesh, const MeshElement& e, std::initializer_list<int> order) {
-    std::vector<TPoint> points;
-    for (int k : order) {
-        const TPoint n = mesh.nodes.at(std::size_t(e.nodes[std::size_t(k)]));
-        points.push_back(CentredToPixel(view.Width(), view.Height(), n.X, n.Y));
-    }
-    return points;
+// The element's nodes as they lie now, in table order.
+std::vector<TPoint> nodesOf(const Mesh& mesh, const MeshElement& e) {
+    std::vector<TPoint> nodes;
+    for (int n : e.nodes) nodes.push_back(mesh.nodes.at(std::size_t(n)));
+    return nodes;
 }
 
 }  // namespace
 
-std::optional<LayoutPoint> layoutPointAt(const Mesh& mesh, double x, double y) {
-    for (int k = int(mesh.elements.size()) - 1; k >= 0; --k) {
-        const MeshElement& e = mesh.elements[std::size_t(k)];
-        const std::vector<MappedPoint> p = layoutOf(mesh, e);
-        double cx, cy, hx, hy;
-        if (isRectangle(e, p, cx, cy, hx, hy)) {
-            const double xi = (x - cx) / hx, eta = (y - cy) / hy;
+MeshLayout::MeshLayout(const Mesh& mesh) {
+    for (const MeshElement& e : mesh.elements) {
+        Cell cell{e.kind, {}};
+        for (int n : e.nodes) cell.nodes.push_back(mesh.reference.at(std::size_t(n)));
+        double left = cell.nodes[0].x, right = left, bottom = cell.nodes[0].y, top = bottom;
+        for (const MappedPoint& q : cell.nodes)
+            left = std::min(left, q.x), right = std::max(right, q.x), bottom = std::min(bottom, q.y), top = std::max(top, q.y);
+        cell.cx = (left + right) / 2, cell.cy = (bottom + top) / 2, cell.hx = (right - left) / 2, cell.hy = (top - bottom) / 2;
+        cell.rectangle = cell.hx > 0 && cell.hy > 0;
+        for (std::size_t k = 0; k < cell.nodes.size() && cell.rectangle; ++k) {
+            const NaturalNode& n = e.kind->table[k];
+            cell.rectangle = cell.nodes[k].x == cell.cx + n.xi * cell.hx && cell.nodes[k].y == cell.cy + n.eta * cell.hy;
+        }
+        cells_.push_back(std::move(cell));
+    }
+}
+
+std::optional<LayoutPoint> MeshLayout::at(double x, double y) const {
+    for (int k = int(cells_.size()) - 1; k >= 0; --k) {
+        const Cell& cell = cells_[std::size_t(k)];
+        if (cell.rectangle) {
+            // Exact as the design's own offset / 100 on the reference square.
+            const double xi = (x - cell.cx) / cell.hx, eta = (y - cell.cy) / cell.hy;
             if (std::fabs(xi) <= Edge && std::fabs(eta) <= Edge) return LayoutPoint{k, xi, eta};
             continue;
         }
-        if (const auto found = inverted(e, p, x, y)) return LayoutPoint{k, found->first, found->second};
+        if (const auto found = inverted(*cell.kind, cell.nodes, x, y)) return LayoutPoint{k, found->first, found->second};
     }
     return std::nullopt;
 }
+
+std::optional<LayoutPoint> layoutPointAt(const Mesh& mesh, double x, double y) { return MeshLayout(mesh).at(x, y); }
 
 void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh) {
     const bool anyFourNode = std::any_of(mesh.elements.begin(), mesh.elements.end(), [](const MeshElement& e) { return e.kind->nodeCount() == 4; });
@@ -110,27 +105,17 @@ void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh) {
         source.Pen.Color = clBlack;
         ClearView(element);
         for (const MeshElement& e : mesh.elements)
-            if (e.kind->nodeCount() == 4) element.surface().Polygon(pixelsOf(element, mesh, e, {0, 1, 2, 3}));
+            if (e.kind->nodeCount() == 4) element.surface().Polygon(toPixels(element, nodesOf(mesh, e), {0, 1, 2, 3}));
     }
+    const MeshLayout layout(mesh);
+    paintDots(reference, element, [&](const Sample& u, const Sample& v) -> std::optional<Dot> {
+        const std::optional<LayoutPoint> at = layout.at(u.offset, v.offset);
+        if (!at) return std::nullopt;
+        const MeshElement& e = mesh.elements[std::size_t(at->element)];
+        return Dot{mapped(mesh, e, at->xi, at->eta), e.kind->nodeCount() == 4 ? 2 : 3};
+    });
     TCanvas& target = element.surface();
-    for (int i = 1; i <= TransformSamples; ++i) {
-        const double u = referenceSquarePart(i, TransformSamples);
-        for (int j = 1; j <= TransformSamples; ++j) {
-            const double v = referenceSquarePart(j, TransformSamples);
-            const std::optional<LayoutPoint> at = layoutPointAt(mesh, u, v);
-            if (!at) continue;
-            const MeshElement& e = mesh.elements[std::size_t(at->element)];
-            const TPoint s = CentredToPixel(reference.Width(), reference.Height(), u, v);
-            const TColor c = source.Pixels(s.X, s.Y);
-            const MappedPoint p = mapped(mesh, e, at->xi, at->eta);
-            const TPoint d = CentredToPixel(element.Width(), element.Height(), p.x, p.y);
-            const int r = e.kind->nodeCount() == 4 ? 2 : 3;
-            target.Brush.Color = c;
-            target.Pen.Color = c;
-            target.Ellipse(d.X - r, d.Y - r, d.X + r, d.Y + r);
-        }
-    }
     target.Pen.Color = clRed;
     for (const MeshElement& e : mesh.elements)
-        if (e.kind->nodeCount() > 4) target.Polyline(pixelsOf(element, mesh, e, {0, 1, 2, 3, 4, 5, 6, 7, 0}));
+        if (e.kind->nodeCount() > 4) target.Polyline(toPixels(element, nodesOf(mesh, e), {0, 1, 2, 3, 4, 5, 6, 7, 0}));
 }

@@ -7,6 +7,7 @@
 #include "Mesh.h"
 
 #include <optional>
+#include <vector>
 
 class ViewModel;
 
@@ -18,6 +19,24 @@ struct LayoutPoint {
     double xi, eta;
 };
 std::optional<LayoutPoint> layoutPointAt(const Mesh& mesh, double x, double y);
+
+// The same for many points: each element's layout worked out once.
+class MeshLayout {
+public:
+    explicit MeshLayout(const Mesh& mesh);
+    std::optional<LayoutPoint> at(double x, double y) const;
+
+private:
+    struct Cell {
+        const ElementKind* kind;
+        std::vector<MappedPoint> nodes;  // in table order
+        // An axis-aligned cell whose other nodes lie where an affine map
+        // puts them: its middle and half sides, so that (xi, eta) is a division.
+        bool rectangle = false;
+        double cx = 0, cy = 0, hx = 0, hy = 0;
+    };
+    std::vector<Cell> cells_;
+};
 
 // Each sample of the design's 100 x 100 lattice that lies in the reference
 // layout is painted where its element maps its (xi, eta) now, with that

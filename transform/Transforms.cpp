@@ -1,59 +1,15 @@
 #include "Transforms.h"
 
-#include "ViewModel.h"
-#include "element_geometry.h"
+#include "LatticeDots.h"
 
-#include <array>
-#include <vector>
+using namespace lattice;
 
 namespace {
 
-constexpr int Samples = TransformSamples;
-
-// Lattice index i = 1 .. 100 as a centred offset on the reference square and
-// as the natural coordinate it stands for, offset / 100.
-struct Sample {
-    double offset;
-    double natural;
-};
-Sample sampleAt(int i) {
-    double offset = referenceSquarePart(i, Samples);
-    return {offset, offset / (ReferenceSquareSide / 2)};
-}
-
-// Runs the sampling loop, i outer and j inner, so that where dots overlap the
-// later one wins. Each dot is a box of 2r pixels around the mapped pixel.
+// The design's dots: every sample painted, each a box of 2r pixels.
 template <typename MapSample>
 void paintDots(ViewModel& reference, ViewModel& element, int r, MapSample map) {
-    TCanvas& source = reference.surface();
-    TCanvas& target = element.surface();
-    // A sample's column depends on i alone and its row on j alone, so both
-    // are worked out once, with the same arithmetic as a sample at a time.
-    std::array<Sample, Samples + 1> along{};
-    std::array<int, Samples + 1> column{}, row{};
-    for (int k = 1; k <= Samples; ++k) {
-        along[std::size_t(k)] = sampleAt(k);
-        TPoint p = CentredToPixel(reference.Width(), reference.Height(), along[std::size_t(k)].offset, along[std::size_t(k)].offset);
-        column[std::size_t(k)] = p.X;
-        row[std::size_t(k)] = p.Y;
-    }
-    for (int i = 1; i <= Samples; ++i) {
-        for (int j = 1; j <= Samples; ++j) {
-            TColor c = source.Pixels(column[std::size_t(i)], row[std::size_t(j)]);
-            MappedPoint p = map(along[std::size_t(i)].natural, along[std::size_t(j)].natural);
-            TPoint d = CentredToPixel(element.Width(), element.Height(), p.x, p.y);
-            target.Brush.Color = c;
-            target.Pen.Color = c;
-            target.Ellipse(d.X - r, d.Y - r, d.X + r, d.Y + r);
-        }
-    }
-}
-
-template <std::size_t N>
-std::vector<TPoint> toPixels(const ViewModel& view, const std::array<TPoint, N>& nodes, std::initializer_list<int> order) {
-    std::vector<TPoint> points;
-    for (int k : order) points.push_back(CentredToPixel(view.Width(), view.Height(), nodes[std::size_t(k)].X, nodes[std::size_t(k)].Y));
-    return points;
+    lattice::paintDots(reference, element, [&](const Sample& u, const Sample& v) { return std::optional(Dot{map(u.natural, v.natural), r}); });
 }
 
 }  // namespace

@@ -173,9 +173,7 @@ void TForm1::exportView(bool element) {
 }
 
 void TForm1::exportViewTo(const QString& file, ExportFormat format, bool element, int scale, bool besideView) {
-    ViewWidget* view = element ? Image2Widget : Image1Widget;
-    ExportedView exported{view->size(), view->devicePixelRatioF(), scale, view->palette().color(QPalette::Window), font(),
-                          [view](QPainter& painter, double ratio, int scale) { view->paintShown(painter, ratio, scale); }, {}, {}};
+    ExportedView exported = (element ? Image2Widget : Image1Widget)->exported(scale);
     if (besideView) {
         const BesideView beside = ::besideView(session, element);
         exported.scales = beside.scales;

@@ -31,18 +31,12 @@ void ViewWidget::paintShown(QPainter& painter, double ratio, int scale) {
     if (overlay_) overlay_(painter, ratio, scale);
 }
 
-QImage ViewWidget::shownImage() {
-    const double ratio = devicePixelRatioF();
-    QImage image(view_.Width(), view_.Height(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(palette().color(QPalette::Window));
-    image.setDevicePixelRatio(ratio);
-    {
-        QPainter painter(&image);
-        paintShown(painter, ratio);
-    }
-    image.setDevicePixelRatio(1);
-    return image.convertToFormat(QImage::Format_RGB32);
+ExportedView ViewWidget::exported(int scale) {
+    return {size(), devicePixelRatioF(), scale, palette().color(QPalette::Window), font(),
+            [this](QPainter& painter, double ratio, int scale) { paintShown(painter, ratio, scale); }, {}, {}};
 }
+
+QImage ViewWidget::shownImage() { return exportedImage(exported(1)); }
 
 // Only what the control shows of a picture that may be far larger.
 void ViewWidget::convertIfChanged() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ViewExport.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -40,6 +42,9 @@ public:
     // What the screen shows of the view, in device pixels: the picture, the
     // window's background where it has none, and the overlay.
     QImage shownImage();
+    // The view as an export draws it, `scale` times its device pixels, with
+    // nothing beside it yet.
+    ExportedView exported(int scale);
     // Paints the view as shown onto any painter whose logical points are the
     // widget's: a vector device gets the picture as an image and the overlay
     // as it draws itself there. At a scale above 1 each of the picture's

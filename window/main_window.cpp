@@ -295,7 +295,7 @@ void TForm1::plotShapeFunction(int node) {
 void TForm1::updateColourScales() {
     QStringList lines;
     for (const std::string& legend : aidLegends(session)) lines << QString::fromStdString(legend);
-    if (legends->text() != lines.join('\n')) legends->setText(lines.join('\n'));
+    legends->setText(lines.join('\n'));
     const std::optional<ColourScalesShown> scales = scalesKept_.changed(session);
     if (!scales) return;
     referenceScaleBar->setScale(scales->reference);
