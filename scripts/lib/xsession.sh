@@ -15,6 +15,12 @@
 #   xsession_press_element X Y ... clicks on the element view's device pixels (X, Y), ...
 #   xsession_drag_element X Y ...  button down on the element view's pixel X Y, the pointer
 #                                  moved through the pixels that follow, button up at the last
+#   xsession_keys KEY ...          the keys, typed to the main window
+#   xsession_ready_made KIND [N]   Element > Ready-made > the kind of accelerator KIND (f, e or n)
+#                                  > its Nth element (the first at start)
+#   xsession_start_accessibility   an accessibility bus, and the program's accessibility on
+#                                  whatever desktop it finds, for AT-SPI; call it before
+#                                  xsession_run_program, under dbus-run-session
 #   xsession_dump FILE             the main window as an X window dump (xwd)
 #   xsession_answer_dialog ID PATH types PATH into the file dialog ID and presses Return,
 #                                  until the dialog takes it
@@ -168,4 +174,27 @@ xsession_wait_gone() {
   done
   echo "window $1 is still shown"
   return 1
+}
+
+xsession_keys() {
+  xdotool windowfocus --sync "$window"
+  xdotool key "$@"
+}
+
+xsession_ready_made() {
+  local kind=$1 entry=${2:-1} k
+  xsession_keys alt+l
+  sleep 0.2
+  xdotool key r
+  sleep 0.2
+  xdotool key "$kind"
+  sleep 0.2
+  for ((k = 1; k < entry; ++k)); do xdotool key Down; done
+  xdotool key Return
+}
+
+xsession_start_accessibility() {
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$xsession_work/atspi.log" 2>&1 &
+  sleep 1
 }

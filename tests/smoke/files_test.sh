@@ -31,14 +31,10 @@ steps+=(open "$work/big.png" snap pasted_open t8 snap pasted)
 "$render" "$work" "${steps[@]}" >"$work/render.log"
 
 expect_scene() { xsession_expect_scene "$work" "$1" "$2" >/dev/null; }
-keys() {
-  xdotool windowfocus --sync "$window"
-  xdotool key "$@"
-}
 # A shortcut that opens a file dialog, answered by typing a path.
 through_dialog() {
   local dialog
-  keys "$1"
+  xsession_keys "$1"
   dialog=$(xsession_wait_window "^$2$") || { echo "the $2 dialog did not open"; exit 1; }
   xsession_answer_dialog "$dialog" "$3" || exit 1
 }
@@ -92,7 +88,7 @@ echo "Open Picture: PNG, JPEG, GIF, WebP and SVG fitted, and transformed by both
 # A paste of the same PNG fits as Open Picture fits it. The picture reader
 # reads it while the window goes on: the transform waits until it shows.
 xclip -selection clipboard -t image/png -i "$work/big.png"
-keys ctrl+v
+xsession_keys ctrl+v
 expect_scene pasted_open "the pasted PNG"
 xsession_click_button t8
 expect_scene pasted "a pasted PNG, transformed"
@@ -117,7 +113,7 @@ xsession_click_button lines
 through_dialog ctrl+s "Save Element" "$work/saved.isoel"
 sleep 0.5
 xsession_dump "$work/saved.xwd"
-keys ctrl+q
+xsession_keys ctrl+q
 for k in $(seq 50); do kill -0 "$xsession_app_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$xsession_app_pid" 2>/dev/null && { echo "Ctrl+Q did not quit"; exit 1; }
 xsession_run_program "$program" "$work/saved.isoel"
@@ -155,12 +151,12 @@ compare_shown file "$work/aids.xwd" "$work/pdf_drawn.ppm" elem 1 40 0.1
 unset COMPARE_WITH_PANEL
 
 # The handbook (F1) and the About box, from the keyboard.
-keys F1
+xsession_keys F1
 handbook=$(xsession_wait_window "^Isoparametric Handbook$") || { echo "F1 did not open the handbook"; exit 1; }
 xdotool windowfocus --sync "$handbook"
 xdotool key Escape
 xsession_wait_gone "$handbook"
-keys alt+h
+xsession_keys alt+h
 sleep 0.3
 xdotool key a
 about=$(xsession_wait_window "^About Isoparametric$") || { echo "Help > About did not open"; exit 1; }

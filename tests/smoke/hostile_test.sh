@@ -14,13 +14,9 @@ source "$here/../../scripts/lib/xsession.sh"
 work=$xsession_work
 "$make_hostile" "$work"
 
-keys() {
-  xdotool windowfocus --sync "$window"
-  xdotool key "$@"
-}
 through_dialog() {
   local dialog
-  keys ctrl+o
+  xsession_keys ctrl+o
   dialog=$(xsession_wait_window "^Open Picture$") || { echo "the Open Picture dialog did not open"; exit 1; }
   xsession_answer_dialog "$dialog" "$1" || exit 1
 }

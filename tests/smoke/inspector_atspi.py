@@ -8,37 +8,17 @@
 Exits non-zero when the program, its inspector or the control cannot be found.
 """
 import sys
-import time
 
-import pyatspi
+from atspi_windows import descendants, program_window
 
 
 def find(node, wanted):
     """The first node below `node`, depth first, that `wanted` accepts."""
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        if wanted(child):
-            return child
-        found = find(child, wanted)
-        if found is not None:
-            return found
-    return None
+    return next((n for n in descendants(node) if wanted(n)), None)
 
 
 def inspector():
-    for _ in range(50):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None or app.name != 'isoparametric':
-                continue
-            # A top-level window of the program's, whatever role the toolkit gives it.
-            for i in range(app.childCount):
-                window = app.getChildAtIndex(i)
-                if window is not None and window.name == 'Inspector':
-                    return window
-        time.sleep(0.2)
-    raise SystemExit('no Inspector window reached the accessibility bus')
+    return program_window(lambda name: name == 'Inspector', 'no Inspector window')
 
 
 def main():

@@ -14,10 +14,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
 work=$xsession_work
 
-keys() {
-  xdotool windowfocus --sync "$window"
-  xdotool key "$@"
-}
 # The pointer onto device pixel (X, Y) of the element view or the reference
 # view, through a pixel beside it: a move to where the pointer already is
 # reports nothing.
@@ -41,19 +37,11 @@ read_and_copy() {
 same_views() { python3 "$here/compare_shown.py" dumps "$1" "$2" >"$work/compare.log" 2>&1; }
 
 xsession_start 1
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
-sleep 1
+xsession_start_accessibility
 xsession_run_program "$program"
 xsession_click_button grid
-keys alt+l
-sleep 0.2
-xdotool key r
-sleep 0.2
-xdotool key f
-sleep 0.2
-xdotool key Return
-keys ctrl+i
+xsession_ready_made f
+xsession_keys ctrl+i
 xsession_wait_window "^Inspector$" >/dev/null || { echo "the inspector did not open"; exit 1; }
 sleep 0.5
 xsession_dump "$work/unpinned.xwd"
@@ -95,7 +83,7 @@ if row[0] != 'N' or [float(v) for v in row[1:5]] != N or float(row[5]) != 1:
 print('inspector: the pinned point copied and read through AT-SPI as the closed forms give it')
 PY
 
-keys Escape
+xsession_keys Escape
 sleep 0.3
 xsession_dump "$work/unpinned_again.xwd"
 same_views "$work/unpinned_again.xwd" "$work/unpinned.xwd" || { echo "Escape left the views changed:"; cat "$work/compare.log"; exit 1; }
@@ -154,13 +142,13 @@ PY
 
 # View > Gauss Points over the views only, from the keyboard.
 xsession_dump "$work/before_gauss.xwd"
-keys alt+v
+xsession_keys alt+v
 sleep 0.3
 xdotool key g
 sleep 0.5
 xsession_dump "$work/gauss.xwd"
 if same_views "$work/gauss.xwd" "$work/before_gauss.xwd"; then echo "the Gauss points are not drawn over the views"; exit 1; fi
-keys alt+v
+xsession_keys alt+v
 sleep 0.3
 xdotool key g
 sleep 0.5

@@ -7,9 +7,10 @@ in the window into BOXES, a line each: name, x, y, width, height.
     strip_atspi.py SCALES BOXES   SCALES: how many colour scales should show
 """
 import sys
-import time
 
 import pyatspi
+
+from atspi_windows import descendants, program_window
 
 DESIGN = ['Reference view', 'Element view', 'Transform the four-node element', 'Load Image',
           'Transform the eight-node element', 'Draw 8 NodePoly', 'Draw 4 NodePoly', 'Draw Grid',
@@ -19,26 +20,8 @@ SCALES = ['Shape function colour scale, reference view', 'Jacobian colour scale'
 TEXTS = ['Status line', 'Legends']
 
 
-def walk(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from walk(child)
-
-
 def main_window():
-    for _ in range(50):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None or app.name != 'isoparametric':
-                continue
-            for i in range(app.childCount):
-                window = app.getChildAtIndex(i)
-                if window is not None and window.name.startswith('Isoparametric element'):
-                    return window
-        time.sleep(0.2)
-    raise SystemExit('the main window did not reach the accessibility bus')
+    return program_window(lambda name: name.startswith('Isoparametric element'), 'the main window')
 
 
 def extents(node):
@@ -57,7 +40,7 @@ def inside(box, outer):
 def main():
     scales_wanted = int(sys.argv[1])
     shown = {}
-    for node in walk(main_window()):
+    for node in descendants(main_window()):
         if node.name in DESIGN + SCALES + TEXTS and node.getState().contains(pyatspi.STATE_SHOWING):
             shown[node.name] = (node, extents(node))
     missing = [name for name in DESIGN + TEXTS if name not in shown]

@@ -14,40 +14,26 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/xsession.sh"
 work=$xsession_work
 
-keys() {
-  xdotool windowfocus --sync "$window"
-  xdotool key "$@"
-}
-
 xsession_start "$scale"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
-sleep 1
+xsession_start_accessibility
 xsession_run_program "$program"
 xsession_click_button grid
-# Element > Ready-made > Eight-node > its first element.
-keys alt+l
-sleep 0.2
-xdotool key r
-sleep 0.2
-xdotool key e
-sleep 0.2
-xdotool key Return
+xsession_ready_made e
 sleep 0.3
 xsession_click_button t8
 xsession_click_button jacobian
 # View > Shape Function > Node 2, then Jacobian at Pointer and Gauss Points.
-keys alt+v
+xsession_keys alt+v
 sleep 0.2
 xdotool key f
 sleep 0.2
 xdotool key 2
 sleep 0.3
-keys alt+v
+xsession_keys alt+v
 sleep 0.2
 xdotool key a
 sleep 0.3
-keys alt+v
+xsession_keys alt+v
 sleep 0.2
 xdotool key g
 sleep 0.3

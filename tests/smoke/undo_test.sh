@@ -16,10 +16,6 @@ work=$xsession_work
 
 "$render" "$work" pictures "$work" >"$work/render.log"
 
-keys() {
-  xdotool windowfocus --sync "$window"
-  xdotool key "$@"
-}
 same_views() { python3 "$here/compare_shown.py" dumps "$1" "$2" "$scale" >"$work/compare.log" 2>&1; }
 # The window repaints a moment after the input, later on a busy machine.
 # Waits until the views differ from dump $1 and two dumps in a row agree,
@@ -56,22 +52,14 @@ undone_and_redone() {
   xsession_dump "$work/before_$name.xwd"
   "$@"
   settled_change "$work/before_$name.xwd" "$work/after_$name.xwd" "$name"
-  keys ctrl+z
+  xsession_keys ctrl+z
   expect_shown "$work/before_$name.xwd" "Ctrl+Z after $name did not give back the screen from before it"
-  keys ctrl+shift+z
+  xsession_keys ctrl+shift+z
   expect_shown "$work/after_$name.xwd" "Ctrl+Shift+Z after $name did not give back the screen from after it"
   echo "scale $scale: $name undone and redone"
 }
 
-ready_made() {
-  keys alt+l
-  sleep 0.2
-  xdotool key r
-  sleep 0.2
-  xdotool key e
-  sleep 0.2
-  xdotool key Down Return
-}
+ready_made() { xsession_ready_made e 2; }
 live_drag() {
   xsession_drag_element "$node5_x" "$node5_y" $((node5_x + step)) $((node5_y - step)) \
     $((node5_x + 2 * step)) $((node5_y - 2 * step)) $((node5_x + 3 * step)) $((node5_y - 2 * step))
@@ -79,7 +67,7 @@ live_drag() {
 # Node 2's x typed as 120 in the table, applied, and the table closed.
 typed_edit() {
   local dialog
-  keys ctrl+l
+  xsession_keys ctrl+l
   dialog=$(xsession_wait_window "^Node Coordinates$") || { echo "the Node Coordinates table did not open"; exit 1; }
   sleep 0.3
   xdotool windowfocus --sync "$dialog"
@@ -90,7 +78,7 @@ typed_edit() {
 }
 open_picture() {
   local dialog
-  keys ctrl+o
+  xsession_keys ctrl+o
   dialog=$(xsession_wait_window "^Open Picture$") || { echo "the Open Picture dialog did not open"; exit 1; }
   xsession_answer_dialog "$dialog" "$work/big.png" || exit 1
 }

@@ -41,6 +41,14 @@ protected:
         send(window, windowPositionOf(window, view, x, y), Qt::NoButton, QEvent::MouseMove, nextTimestamp());
         QCoreApplication::processEvents();
     }
+    // The curved eight-node element with the inspector open and the pointer
+    // at a point of it where det J is no round number.
+    void inspectTheCurvedElement() {
+        curvedEightNodeElement();
+        keys(Qt::ControlModifier, Qt::Key_I);
+        const int side = window.Editor.Image2.Width();
+        pointAt(window.Image2Widget, side * 3 / 8, side * 5 / 8);
+    }
     // The four-node square of side 200 on the design's view: x = 100 xi, y = 100 eta.
     void placeSquare() {
         click(window.Button6);
@@ -345,15 +353,9 @@ TEST_F(InspectorTest, ItOpensWholeOnTheScreenWithNoHeaderCut) {
 
 namespace {
 
-// det J reads the same in the status line and in the inspector, on a
-// curved element where it is no round number.
+// det J reads the same in the status line and in the inspector.
 TEST_F(InspectorTest, TheStatusLineAndTheInspectorShowTheSameDigitsForDetJ) {
-    click(window.Button6);
-    click(window.Button4);
-    for (auto [x, y] : {std::pair{60, 330}, {200, 372}, {340, 350}, {330, 200}, {320, 70}, {200, 92}, {90, 60}, {40, 200}}) press(x, y);
-    keys(Qt::ControlModifier, Qt::Key_I);
-    const int side = window.Editor.Image2.Width();
-    pointAt(window.Image2Widget, side * 3 / 8, side * 5 / 8);
+    inspectTheCurvedElement();
     const std::string status = window.statusLine->text().toStdString();
     const std::string detJ = window.inspector->jacobian->item(2, 0)->text().toStdString();
     const std::string ratio = window.inspector->jacobian->item(2, 1)->text().toStdString();
@@ -387,12 +389,7 @@ int significantDigits(std::string number) {
 // Copy as LaTeX writes the digits set on the Point page, on every page;
 // J's entries read back within that rounding of the plain Copy's 17 digits.
 TEST_F(InspectorTest, CopyAsLatexRoundsToTheDigitsSetOnThePointPage) {
-    click(window.Button6);
-    click(window.Button4);
-    for (auto [x, y] : {std::pair{60, 330}, {200, 372}, {340, 350}, {330, 200}, {320, 70}, {200, 92}, {90, 60}, {40, 200}}) press(x, y);
-    keys(Qt::ControlModifier, Qt::Key_I);
-    const int side = window.Editor.Image2.Width();
-    pointAt(window.Image2Widget, side * 3 / 8, side * 5 / 8);
+    inspectTheCurvedElement();
     click(window.inspector->copyButton);
     const std::vector<double> J = copied("J");
     ASSERT_EQ(J.size(), 4u);
