@@ -100,15 +100,23 @@ void EditHistory::show(const State& state, const State& from) {
         switch (state.element.what) {
             case What::Nothing: element.clear(); break;
             case What::Nodes: editor_.redrawNodes(); break;
-            case What::Transform:
+            case What::Transform: {
+                // No kind: the mesh's transform.
+                auto transform = [&](ViewModel& from) {
+                    if (state.element.transformed)
+                        editor_.transform(*state.element.transformed, from);
+                    else
+                        editor_.transformMesh(from);
+                };
                 if (state.element.picture == state.reference) {
-                    editor_.transform(*state.element.transformed, reference);
+                    transform(reference);
                 } else {
                     ViewModel sampled(reference.Width(), reference.Height());
                     state.element.picture->showIn(sampled);
-                    editor_.transform(*state.element.transformed, sampled);
+                    transform(sampled);
                 }
                 break;
+            }
             case What::Pixels: state.element.picture->showIn(element); break;
         }
         // Drawing the element view again leaves the shown element as it was.

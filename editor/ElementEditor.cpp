@@ -60,13 +60,17 @@ void ElementEditor::transformNineNodes() { transform(NineNodeQuad, Image1); }
 
 void ElementEditor::transform(const ElementKind& kind, ViewModel& reference) {
     stateOf(kind).transform(reference, Image2);
+    mesh_.reset();
     show(kind, false);
     noteElementView(ElementViewDrawing::What::Transform, &kind);
 }
 
 void ElementEditor::redrawNodes() {
     ClearView(Image2);
-    drawNodes();
+    if (mesh_)
+        drawMesh();
+    else
+        drawNodes();
     noteElementView(ElementViewDrawing::What::Nodes);
 }
 
@@ -86,6 +90,7 @@ void ElementEditor::startPlacement(const ElementKind& kind) {
     for (const KindState& s : Kinds) *s.lastNode = -1;
     std::fill(started.nodes.begin(), started.nodes.end(), TPoint{});
     selected_.reset();
+    mesh_.reset();
     show(kind, true);
     // With every table hidden, the cleared view is what drawing the nodes draws.
     noteElementView(ElementViewDrawing::What::Nodes);
@@ -121,11 +126,19 @@ void ElementEditor::drawNodes() {
 void ElementEditor::pressElementView(int x, int y) {
     liveTransformWaits_ = false;
     grabNodeNear(x, y);
-    Image2MouseDown(x, y);
+    // A press on a mesh draws it as a press draws the element's nodes.
+    if (mesh_)
+        redrawNodes();
+    else
+        Image2MouseDown(x, y);
 }
 
 bool ElementEditor::grabNodeNear(int x, int y) {
     grabbed_.reset();
+    if (mesh_) {
+        if (const std::optional<int> node = meshNodeNear(x, y)) grabbed_ = GrabbedNode{nullptr, *node};
+        return grabbed_.has_value();
+    }
     const KindState* element = completeElementInPlacement();
     if (!element) return false;
     long long nearest = (long long)DragReach * DragReach + 1;
@@ -148,7 +161,7 @@ TPoint ElementEditor::dragTarget(int x, int y) const {
 }
 
 std::optional<Element> ElementEditor::elementAfterDragTo(int x, int y) const {
-    if (!grabbed_) return std::nullopt;
+    if (!grabbed_ || mesh_) return std::nullopt;
     const KindState& element = stateOf(*grabbed_->kind);
     std::vector<TPoint> nodes(element.nodes.begin(), element.nodes.end());
     nodes[std::size_t(grabbed_->index)] = dragTarget(x, y);
@@ -157,6 +170,7 @@ std::optional<Element> ElementEditor::elementAfterDragTo(int x, int y) const {
 
 bool ElementEditor::dragNodeTo(int x, int y, bool liveTransform) {
     if (!grabbed_) return true;
+    if (mesh_) return dragMeshNodeTo(x, y, liveTransform);
     const KindState& element = stateOf(*grabbed_->kind);
     element.nodes[std::size_t(grabbed_->index)] = dragTarget(x, y);
     liveTransformWaits_ = false;
@@ -171,6 +185,14 @@ bool ElementEditor::dragNodeTo(int x, int y, bool liveTransform) {
 }
 
 bool ElementEditor::selectNode(int step) {
+    if (mesh_) {
+        const int count = int(mesh_->nodes.size());
+        if (!selected_)
+            selected_ = GrabbedNode{nullptr, step > 0 ? 0 : count - 1};
+        else
+            selected_->index = ((selected_->index + step) % count + count) % count;
+        return true;
+    }
     const KindState* element = completeElementInPlacement();
     if (!element) {
         selected_.reset();
@@ -186,8 +208,7 @@ bool ElementEditor::selectNode(int step) {
 
 bool ElementEditor::nudgeSelectedNode(int dx, int dy, bool liveTransform) {
     if (!selectedNode()) return false;
-    const KindState& element = stateOf(*selected_->kind);
-    const TPoint& node = element.nodes[std::size_t(selected_->index)];
+    const TPoint& node = mesh_ ? mesh_->nodes[std::size_t(selected_->index)] : stateOf(*selected_->kind).nodes[std::size_t(selected_->index)];
     const TPoint from = CentredToPixel(Image2.Width(), Image2.Height(), node.X, node.Y);
     grabbed_ = selected_;
     const bool drawn = dragNodeTo(from.X + dx, from.Y + dy, liveTransform);
@@ -201,6 +222,18 @@ bool ElementEditor::insideElementView(TPoint node) const {
 }
 
 void ElementEditor::setElementNodes(std::span<const TPoint> nodes, bool liveTransform) {
+    if (mesh_) {
+        if (nodes.size() != mesh_->nodes.size()) throw std::invalid_argument("the mesh has " + std::to_string(mesh_->nodes.size()) + " nodes");
+        for (const TPoint& node : nodes)
+            if (!insideElementView(node)) throw std::invalid_argument("a node lies outside the view");
+        std::copy(nodes.begin(), nodes.end(), mesh_->nodes.begin());
+        liveTransformWaits_ = false;
+        if (liveTransform && Image1.hasSurface())
+            transformMesh(Image1);
+        else
+            redrawNodes();
+        return;
+    }
     if (!shown_) return;
     const KindState& s = stateOf(*shown_);
     if (nodes.size() != s.nodes.size()) throw std::invalid_argument("the element has " + std::to_string(s.nodes.size()) + " nodes");
@@ -223,6 +256,7 @@ void ElementEditor::setElementNodes(std::span<const TPoint> nodes, bool liveTran
 }
 
 std::optional<int> ElementEditor::selectedNode() const {
+    if (mesh_) return selected_ && !selected_->kind && selected_->index < int(mesh_->nodes.size()) ? std::optional(selected_->index) : std::nullopt;
     const KindState* element = completeElementInPlacement();
     if (!selected_ || !element || element->kind != selected_->kind) return std::nullopt;
     return selected_->index;
@@ -236,7 +270,7 @@ std::optional<PlacedElement> ElementEditor::shownElement() const {
 }
 
 PlacementState ElementEditor::placementState() const {
-    return {Nodes4, Nodes8, Nodes9, LastNode4, LastNode8, LastNode9, PlacementMode, shown_, placing_};
+    return {Nodes4, Nodes8, Nodes9, LastNode4, LastNode8, LastNode9, PlacementMode, shown_, placing_, mesh_};
 }
 
 void ElementEditor::setPlacementState(const PlacementState& state) {
@@ -249,6 +283,8 @@ void ElementEditor::setPlacementState(const PlacementState& state) {
     PlacementMode = state.placementMode;
     shown_ = state.shown;
     placing_ = state.placing;
+    if (mesh_ != state.mesh) selected_.reset();
+    mesh_ = state.mesh;
     grabbed_.reset();
     liveTransformWaits_ = false;
 }
@@ -307,12 +343,16 @@ int scaledHalfToEven(int x, int to, int from) { return int(std::nearbyint(double
 }  // namespace
 
 std::optional<ElementRecord> ElementEditor::record() const {
-    if (!shown_) return std::nullopt;
-    const KindState& s = stateOf(*shown_);
+    if (!showsSomething()) return std::nullopt;
     ElementRecord r;
-    r.kind = shown_;
-    r.nodes.assign(s.nodes.begin(), s.nodes.end());
-    r.placed = *s.lastNode + 1;
+    if (mesh_) {
+        r.mesh = mesh_;
+    } else {
+        const KindState& s = stateOf(*shown_);
+        r.kind = shown_;
+        r.nodes.assign(s.nodes.begin(), s.nodes.end());
+        r.placed = *s.lastNode + 1;
+    }
     r.viewWidth = Image2.Width();
     r.viewHeight = Image2.Height();
     r.transformed = !placing_;
@@ -353,22 +393,30 @@ std::string ElementEditor::restore(const ElementRecord& record) {
             break;
     }
 
-    startPlacement(*record.kind);
-    const KindState& s = stateOf(*record.kind);
-    for (std::size_t k = 0; k < s.nodes.size(); ++k) {
-        const TPoint saved = record.nodes.at(k);
-        s.nodes[k] = resized ? TPoint{scaledHalfToEven(saved.X, width, record.viewWidth), scaledHalfToEven(saved.Y, height, record.viewHeight)}
-                             : saved;
+    auto scaledNode = [&](TPoint saved) {
+        return resized ? TPoint{scaledHalfToEven(saved.X, width, record.viewWidth), scaledHalfToEven(saved.Y, height, record.viewHeight)}
+                       : saved;
+    };
+    if (record.mesh) {
+        Mesh mesh = *record.mesh;
+        for (TPoint& node : mesh.nodes) node = scaledNode(node);
+        showMesh(std::move(mesh));
+    } else {
+        startPlacement(*record.kind);
+        const KindState& s = stateOf(*record.kind);
+        for (std::size_t k = 0; k < s.nodes.size(); ++k) s.nodes[k] = scaledNode(record.nodes.at(k));
+        *s.lastNode = record.placed - 1;
+        redrawNodes();
     }
-    *s.lastNode = record.placed - 1;
-    redrawNodes();
     std::string notice;
-    if (record.transformed && Image1.hasSurface())
+    if (record.transformed && Image1.hasSurface() && mesh_)
+        transformMesh(Image1);
+    else if (record.transformed && Image1.hasSurface())
         transform(*record.kind, Image1);
     else if (record.transformed)
         notice = "The element was saved transformed; the transform needs a bitmap in the reference view";
     if (resized) {
-        notice = "The element was saved in a " + std::to_string(record.viewWidth) + " x " + std::to_string(record.viewHeight) +
+        notice = std::string(mesh_ ? "The mesh" : "The element") + " was saved in a " + std::to_string(record.viewWidth) + " x " + std::to_string(record.viewHeight) +
                  " view: its nodes are scaled to this " + std::to_string(width) + " x " + std::to_string(height) + " one";
     }
     return notice;

@@ -6,6 +6,7 @@
 
 #include "Element.h"
 #include "ElementFile.h"
+#include "Mesh.h"
 #include "PictureReader.h"
 #include "ViewModel.h"
 
@@ -17,18 +18,21 @@
 // How near a press must come to a node pixel to grab it, in device pixels.
 constexpr int DragReach = 6;
 
-// The node a drag holds: the element's kind, and which entry of its table.
+// The node a drag holds: the element's kind, and which entry of its table;
+// on a mesh, no kind and the node's number in the mesh (from 0).
 struct GrabbedNode {
     const ElementKind* kind = nullptr;
     int index = 0;
+    bool operator==(const GrabbedNode&) const = default;
 };
 
 // "Draw Grid" on any view: the checkerboard, over a cleared view.
 void drawGrid(ViewModel& view);
 
 // How the element view's picture was last drawn, in terms that draw it
-// again: nothing yet, the node tables as a press draws them, or a kind's
-// transform of the reference view as it then was. The revisions are the
+// again: nothing yet, the node tables (or the mesh) as a press draws them,
+// or a kind's transform of the reference view as it then was (no kind: the
+// mesh's transform). The revisions are the
 // views' right after that drawing; a view that has moved on since was
 // changed some other way (a transform that failed half-way).
 struct ElementViewDrawing {
@@ -40,7 +44,7 @@ struct ElementViewDrawing {
 };
 
 // What the commands hold besides the views' pictures: the node tables, the
-// placement state, and the element the element view shows.
+// placement state, and the element the element view shows, or its mesh.
 struct PlacementState {
     Nodes4Table nodes4{};
     Nodes8Table nodes8{};
@@ -48,6 +52,7 @@ struct PlacementState {
     std::int32_t lastNode4 = 0, lastNode8 = 0, lastNode9 = 0, placementMode = 0;
     const ElementKind* shown = nullptr;
     bool placing = false;
+    std::optional<Mesh> mesh;
     friend bool operator==(const PlacementState&, const PlacementState&) = default;
 };
 
@@ -173,9 +178,31 @@ public:
     ElementRecord openElementFile(const std::string& path) const;
 
     // The element the element view shows: the one being placed, or the one
-    // the last transform painted, whichever came last; nothing before either.
-    // A transformed element counts as complete.
+    // the last transform painted, whichever came last; nothing before either
+    // and while a mesh is shown. A transformed element counts as complete.
     std::optional<PlacedElement> shownElement() const;
+
+    // A mesh of several elements in place of the single element. It is
+    // drawn as a press draws nodes (each element's outline, then every node
+    // marked), and pressed, dragged, nudged, typed and transformed as the
+    // element is; a drag moves a node in every element that holds it. The
+    // design's commands leave it for the element of their tables.
+    void showMesh(Mesh mesh);
+    const std::optional<Mesh>& shownMesh() const { return mesh_; }
+    // Whether the mesh was last drawn by its transform, not as its nodes.
+    bool meshTransformed() const { return mesh_ && !placing_; }
+    // Transform on the mesh: the reference layout's picture carried onto it.
+    void transformMesh(ViewModel& reference);
+    // The mesh's node nearest to pixel (x, y) within DragReach (the lower
+    // number on a tie).
+    std::optional<int> meshNodeNear(int x, int y) const;
+    // Split Node and Join Nodes on the mesh's node `node`, which stays
+    // selected; the mesh is drawn again as it was drawn. What they return
+    // is as splitNode's and joinNodesAt's.
+    std::vector<int> splitMeshNode(int node);
+    int joinMeshNodes(int node);
+    // Whether there is an element or a mesh an element file could keep.
+    bool showsSomething() const { return shown_ || mesh_; }
 
     // For undo and redo, which keep what the commands hold and draw the
     // element view again from it.
@@ -191,6 +218,9 @@ public:
 
 private:
     void drawNodes();
+    void drawMesh();
+    bool dragMeshNodeTo(int x, int y, bool liveTransform);
+    void redrawMeshAsItWas();
     // Where a drag to pixel (x, y) puts the grabbed node: kept inside the view.
     TPoint dragTarget(int x, int y) const;
     void noteElementView(ElementViewDrawing::What what, const ElementKind* transformed = nullptr);
@@ -206,4 +236,5 @@ private:
     std::optional<GrabbedNode> selected_;
     bool liveTransformWaits_ = false;
     ElementViewDrawing drawing_;
+    std::optional<Mesh> mesh_;
 };

@@ -37,14 +37,7 @@ PictureRequest ElementEditor::pastingOf(const ClipboardFormat& format, std::vect
 }
 
 ElementRecord ElementEditor::openElementFile(const std::string& path) const {
-    ElementRecord record =
-        ::openElementFile(path, [this](std::span<const std::uint8_t> png) { return decodeWholePictureInChild(pictureReader, "png", png); });
-    // The file format holds meshes before the views can show one: refused
-    // here, before anything changes, rather than shown as something else.
-    if (record.mesh)
-        throw EInvalidElementFile("Element file: a mesh of " + std::to_string(record.mesh->elements.size()) +
-                                  " elements, which the element view cannot show yet");
-    return record;
+    return ::openElementFile(path, [this](std::span<const std::uint8_t> png) { return decodeWholePictureInChild(pictureReader, "png", png); });
 }
 
 void ElementEditor::pastePicture(const DecodedImage& picture) {

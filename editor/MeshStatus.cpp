@@ -42,3 +42,34 @@ std::string meshStateText(const Mesh& mesh, int viewWidth) {
     }
     return text;
 }
+
+std::string meshStatusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer, int element,
+                               std::span<const NaturalPoint> under) {
+    const Mesh& mesh = *editor.shownMesh();
+    const int width = editor.Image2.Width(), height = editor.Image2.Height();
+    if (const std::optional<GrabbedNode> node = editor.grabbedNode()) {
+        const TPoint at = mesh.nodes[std::size_t(node->index)];
+        std::string text = "Node " + std::to_string(node->index + 1) + " at centred (" + numberText(at.X) + ", " + numberText(at.Y) +
+                           "). " + meshStateText(mesh, width);
+        if (editor.liveTransformWaits()) text += ". No live transform: the reference view holds a picture that is not a bitmap";
+        return text;
+    }
+    if (!notice.empty()) return notice;
+    switch (pointer.over) {
+        case PointerPlace::Over::ElementView: {
+            // The pixel as the element's text gives it, then which element, then the element's own text.
+            const std::string pixel = elementViewText(std::nullopt, width, height, pointer.px, pointer.py);
+            if (under.empty()) return pixel + ": outside the mesh";
+            const Element e = mesh.element(element);
+            const std::string inside = elementViewText(PlacedElement{e, e.nodeCount()}, width, height, pointer.px, pointer.py, under);
+            return pixel + ": element " + std::to_string(element + 1) + " of " + std::to_string(mesh.elements.size()) +
+                   inside.substr(pixel.size());
+        }
+        case PointerPlace::Over::ReferenceView:
+            return referenceViewText(editor.Image1.Width(), editor.Image1.Height(), pointer.px, pointer.py,
+                                     under.empty() ? std::nullopt : std::optional(under.front()));
+        case PointerPlace::Over::Elsewhere:
+            break;
+    }
+    return meshStateText(mesh, width);
+}

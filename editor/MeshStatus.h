@@ -9,3 +9,12 @@
 #include <string>
 
 std::string meshStateText(const Mesh& mesh, int viewWidth);
+
+#include "StatusLine.h"
+
+// The status line on a mesh, the first that applies: the node being
+// dragged, with the mesh's state; a notice; the pointer over the element
+// view, in element `element` (from 0) at the points `under` it there, or
+// over the reference view; and otherwise the mesh's state.
+std::string meshStatusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer, int element,
+                               std::span<const NaturalPoint> under);

@@ -2,6 +2,7 @@
 
 #include "ElementStatus.h"
 #include "ErrorBoxText.h"
+#include "MeshStatus.h"
 #include "PictureLoader.h"
 
 #include <algorithm>
@@ -70,17 +71,45 @@ void Session::pointerAt(PointerPlace place) {
     if (place == pointer_) return;
     pointer_ = place;
     ++pointerMoves_;
+    // On a mesh the element under the pointer is the one inspected: what was
+    // worked out for another is stale.
+    const std::optional<Mesh>& mesh = editor.shownMesh();
+    if (!mesh || pinned_ || place.over != PointerPlace::Over::ElementView) return;
+    const TPoint c = PixelToCentred(editor.Image2.Width(), editor.Image2.Height(), place.px, place.py);
+    const std::vector<MeshPoint> under = meshPointsAt(*mesh, c.X, c.Y);
+    if (!under.empty() && under.front().element != meshElement_) {
+        meshElement_ = under.front().element;
+        ++revision_;
+    }
 }
 
 const std::vector<NaturalPoint>& Session::pointsUnderPointer() const {
     if (pointerPoints_ && pointerPoints_->place == pointer_ && pointerPoints_->revision == revision_) return pointerPoints_->points;
-    pointerPoints_ = PointerPoints{pointer_, revision_, naturalPointsUnder(editor, pointer_)};
+    std::vector<NaturalPoint> points;
+    if (editor.shownMesh() && pointer_.over == PointerPlace::Over::ElementView) {
+        // The inspected element's points under the pointer.
+        if (const std::optional<PlacedElement> inspected = inspectedElement()) {
+            const TPoint c = PixelToCentred(editor.Image2.Width(), editor.Image2.Height(), pointer_.px, pointer_.py);
+            points = inspected->element.preimagesOf(c.X, c.Y);
+        }
+    } else {
+        points = naturalPointsUnder(editor, pointer_);
+    }
+    pointerPoints_ = PointerPoints{pointer_, revision_, std::move(points)};
     return pointerPoints_->points;
+}
+
+std::optional<PlacedElement> Session::inspectedElement() const {
+    const std::optional<Mesh>& mesh = editor.shownMesh();
+    if (!mesh) return editor.shownElement();
+    const int e = std::clamp(meshElement_, 0, int(mesh->elements.size()) - 1);
+    const Element element = mesh->element(e);
+    return PlacedElement{element, element.nodeCount()};
 }
 
 bool Session::togglePin() {
     if (pinned_) return unpin();
-    if (!complete(editor.shownElement()) || pointer_.over == PointerPlace::Over::Elsewhere) return false;
+    if (!complete(inspectedElement()) || pointer_.over == PointerPlace::Over::Elsewhere) return false;
     const std::vector<NaturalPoint>& points = pointsUnderPointer();
     if (points.empty()) return false;
     pinned_ = points;
@@ -98,7 +127,7 @@ bool Session::unpin() {
 }
 
 InspectedPoints Session::inspectedPoints() const {
-    const std::optional<PlacedElement> shown = editor.shownElement();
+    const std::optional<PlacedElement> shown = inspectedElement();
     if (!complete(shown)) return {{}, "No complete element yet: the inspector follows the element the element view shows", {revision_, pointerMoves_}};
     InspectedPoints inspected;
     inspected.key = {revision_, pointerMoves_};
@@ -126,13 +155,13 @@ std::optional<PointInspection> Session::pinnedPointShown() const {
 }
 
 std::vector<NaturalPoint> Session::jacobianAtPointerPoints() const {
-    if (!aids.jacobianAtPointer || !complete(editor.shownElement())) return {};
+    if (!aids.jacobianAtPointer || !complete(inspectedElement())) return {};
     return pointsUnderPointer();
 }
 
 const std::optional<ElementQuality>& Session::quality() const {
     if (quality_.revision != revision_) {
-        const std::optional<PlacedElement> shown = editor.shownElement();
+        const std::optional<PlacedElement> shown = inspectedElement();
         quality_ = {revision_, 0, {}, complete(shown) ? std::optional(elementQuality(shown->element)) : std::nullopt};
     }
     return quality_.value;
@@ -140,7 +169,7 @@ const std::optional<ElementQuality>& Session::quality() const {
 
 const std::optional<Stiffness>& Session::stiffness() const {
     if (stiffness_.revision != revision_ || stiffness_.rule != inspector.rule || !(stiffness_.material == inspector.material)) {
-        const std::optional<PlacedElement> shown = editor.shownElement();
+        const std::optional<PlacedElement> shown = inspectedElement();
         stiffness_ = {revision_, inspector.rule, inspector.material,
                       complete(shown) ? ::stiffness(shown->element, inspector.rule, inspector.material) : std::nullopt};
     }
@@ -152,18 +181,18 @@ std::optional<std::vector<double>> Session::shownMode() const { return mode(insp
 std::optional<std::vector<double>> Session::mode(int k) const { return k ? modeOf(stiffness(), k) : std::nullopt; }
 
 std::optional<IntegrationPage> Session::integrationPage() const {
-    const std::optional<PlacedElement> shown = editor.shownElement();
+    const std::optional<PlacedElement> shown = inspectedElement();
     if (!complete(shown)) return std::nullopt;
     return ::integrationPage(shown->element, inspector.rule, stiffness());
 }
 
 std::string Session::integrationText() const {
-    const std::optional<PlacedElement> shown = editor.shownElement();
+    const std::optional<PlacedElement> shown = inspectedElement();
     return complete(shown) ? ::integrationText(shown->element, inspector.rule, inspector.material) : std::string();
 }
 
 std::string Session::integrationLatex(int digits) const {
-    const std::optional<PlacedElement> shown = editor.shownElement();
+    const std::optional<PlacedElement> shown = inspectedElement();
     return complete(shown) ? ::integrationLatex(shown->element, inspector.rule, inspector.material, digits) : std::string();
 }
 
@@ -172,7 +201,10 @@ int Session::shownNodeCount() const {
     return shown ? shown->element.nodeCount() : 0;
 }
 
-std::string Session::statusLine() const { return statusLineText(editor, notice, pointer_, pointsUnderPointer()); }
+std::string Session::statusLine() const {
+    if (editor.shownMesh()) return meshStatusLineText(editor, notice, pointer_, meshElement_, pointsUnderPointer());
+    return statusLineText(editor, notice, pointer_, pointsUnderPointer());
+}
 
 Session::KeyAnswer Session::nodeKey(NodeKey key, bool far) {
     if (key == NodeKey::Previous || key == NodeKey::Next) {
@@ -187,6 +219,7 @@ Session::KeyAnswer Session::nodeKey(NodeKey key, bool far) {
 }
 
 std::optional<std::string> Session::transformShownElement() {
+    if (editor.shownMesh()) return run([this] { editor.transformMesh(editor.Image1); });
     const std::optional<PlacedElement> shown = editor.shownElement();
     if (!shown) {
         notice = "No element to transform yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly";
@@ -199,6 +232,56 @@ std::optional<std::string> Session::placeReadyMade(const ReadyMadeElement& eleme
     std::optional<std::string> failure = run([&] { editor.placeElement(*element.kind, readyMadeNodesFor(element, editor.Image2.Width())); });
     // What it is and, from the status line's usual text, whether it is valid.
     notice = std::string(element.name) + ": " + elementStateText(editor.shownElement(), editor.Image2.Width());
+    return failure;
+}
+
+std::optional<std::string> Session::showMesh(Mesh mesh, const std::string& name) {
+    unpin();
+    meshElement_ = 0;
+    std::optional<std::string> failure = run([&] { editor.showMesh(std::move(mesh)); });
+    if (editor.shownMesh()) notice = name + ": " + meshStateText(*editor.shownMesh(), editor.Image2.Width());
+    return failure;
+}
+
+std::optional<std::string> Session::showNewMesh(const ElementKind& kind, int columns, int rows) {
+    return showMesh(structuredMesh(kind, columns, rows, editor.Image2.Width()),
+                    std::to_string(columns) + " \u00D7 " + std::to_string(rows) + " " + nameInSentence(kind) + "s");
+}
+
+std::optional<std::string> Session::placeReadyMadeMesh(const ReadyMadeMesh& mesh) {
+    return showMesh(placedMesh(mesh, editor.Image2.Width()), mesh.name);
+}
+
+std::optional<int> Session::meshNodeInHand() const {
+    if (const std::optional<int> selected = editor.selectedNode()) return selected;
+    if (pointer_.over != PointerPlace::Over::ElementView) return std::nullopt;
+    return editor.meshNodeNear(pointer_.px, pointer_.py);
+}
+
+std::optional<std::string> Session::splitNode() {
+    const std::optional<int> node = meshNodeInHand();
+    if (!editor.shownMesh() || !node) {
+        notice = "No node to split: select one with [ or ], or point at it, on a mesh (Element > New Mesh)";
+        return std::nullopt;
+    }
+    std::vector<int> nodes;
+    std::optional<std::string> failure = run([&] { nodes = editor.splitMeshNode(*node); });
+    notice = nodes.size() < 2 ? "Node " + std::to_string(*node + 1) + " belongs to one element only: there is nothing to split"
+                              : "Node " + std::to_string(*node + 1) + " is split into " + std::to_string(nodes.size()) +
+                                    " nodes, one for each element that held it: drag one to open a crack";
+    return failure;
+}
+
+std::optional<std::string> Session::joinNodes() {
+    const std::optional<int> node = meshNodeInHand();
+    if (!editor.shownMesh() || !node) {
+        notice = "No node to join: select one with [ or ], or point at it, on a mesh (Element > New Mesh)";
+        return std::nullopt;
+    }
+    int joined = 0;
+    std::optional<std::string> failure = run([&] { joined = editor.joinMeshNodes(*node); });
+    notice = joined == 0 ? "No other node lies at node " + std::to_string(*node + 1) + "'s place: there is nothing to join"
+                         : std::to_string(joined + 1) + " nodes at one place are one node again";
     return failure;
 }
 
@@ -219,6 +302,11 @@ void Session::noteCopied(Copy what, bool hadPicture) {
 void Session::noteExported(const std::string& path) { notice = "Exported " + fileNameOf(path); }
 
 std::optional<std::vector<Session::NodeRow>> Session::nodeCoordinates() {
+    if (const std::optional<Mesh>& mesh = editor.shownMesh()) {
+        std::vector<NodeRow> rows;
+        for (std::size_t n = 0; n < mesh->nodes.size(); ++n) rows.push_back({int(n) + 1, mesh->nodes[n]});
+        return rows;
+    }
     const std::optional<PlacedElement> shown = editor.shownElement();
     if (!shown) {
         notice = "No element yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly";
@@ -233,6 +321,8 @@ std::optional<std::string> Session::openElementFile(const std::string& path) {
     std::string opened;
     std::optional<std::string> failure = run([&] {
         const ElementRecord record = editor.openElementFile(path);
+        unpin();
+        meshElement_ = 0;
         opened = editor.restore(record);
         aids.jacobian = record.jacobian;
         aids.naturalLines = record.naturalLines;

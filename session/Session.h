@@ -14,6 +14,7 @@
 #include "InspectorPages.h"
 #include "PointInspection.h"
 #include "ReadyMadeElements.h"
+#include "ReadyMadeMeshes.h"
 #include "StatusLine.h"
 
 #include <cstdint>
@@ -102,6 +103,12 @@ public:
     // The natural points Jacobian at Pointer draws J at.
     std::vector<NaturalPoint> jacobianAtPointerPoints() const;
 
+    // The element the inspector and the pointer's aids follow: the shown
+    // one, or on a mesh the one last under the pointer (the first at start)
+    // and its number; a pin keeps it.
+    std::optional<PlacedElement> inspectedElement() const;
+    int inspectedMeshElement() const { return meshElement_; }
+
     // The complete shown element's quality, and its stiffness by the
     // inspector's rule and material: worked out when first asked for after
     // the element or the settings changed.
@@ -136,6 +143,14 @@ public:
     std::optional<std::string> transformShownElement();
     // Element > Ready-made: placed, and named with its validity.
     std::optional<std::string> placeReadyMade(const ReadyMadeElement& element);
+    // Element > New Mesh and the ready-made meshes: shown, and named with
+    // the mesh's validity and what does not fit.
+    std::optional<std::string> showNewMesh(const ElementKind& kind, int columns, int rows);
+    std::optional<std::string> placeReadyMadeMesh(const ReadyMadeMesh& mesh);
+    // Element > Split Node and Join Nodes, on the selected node, else the
+    // node under the pointer; a notice when there is neither.
+    std::optional<std::string> splitNode();
+    std::optional<std::string> joinNodes();
     // Typed coordinates for the shown element's table.
     std::optional<std::string> setElementNodes(const std::vector<TPoint>& nodes);
 
@@ -144,7 +159,8 @@ public:
     void noteCopied(Copy what, bool hadPicture);
     void noteExported(const std::string& path);
     // Element > Node Coordinates: the shown element's nodes, by number, in
-    // table order; a notice and none before there is an element.
+    // table order, or a mesh's by their numbers; a notice and none before
+    // there is either.
     struct NodeRow {
         int number;
         TPoint at;
@@ -162,7 +178,7 @@ public:
     // through has moved on since the start or since the document was last
     // opened or saved; undoing back to it is no change. Without an element
     // there is nothing an element file could keep.
-    bool documentChanged() const { return history.presentStamp() != savedStamp_ && editor.shownElement().has_value(); }
+    bool documentChanged() const { return history.presentStamp() != savedStamp_ && editor.showsSomething(); }
     // A file named on the command line or dropped is an element file by its
     // extension, else a picture.
     static bool isElementFile(const std::string& path);
@@ -175,6 +191,10 @@ private:
     std::uint64_t pointerMoves_ = 0;  // with the pins
     std::uint64_t pins_ = 0;
     PointerPlace pointer_;
+    int meshElement_ = 0;
+    std::optional<std::string> showMesh(Mesh mesh, const std::string& name);
+    // The mesh node a command on one node works on: the selected one, else the one under the pointer.
+    std::optional<int> meshNodeInHand() const;
     std::optional<std::vector<NaturalPoint>> pinned_;
     std::string documentPath_;
     std::uint64_t savedStamp_ = 0;  // the history's state the document was last opened or saved at

@@ -336,25 +336,3 @@ TEST_F(SessionTest, TheDocumentIsChangedByStepsNotByWhatUndoTakesBack) {
 }
 
 }  // namespace
-
-namespace {
-
-// A file that holds a mesh is refused before anything changes, until the
-// element view can show one.
-TEST_F(SessionTest, AnElementFileOfAMeshIsRefusedAndChangesNothing) {
-    placeRectangle();
-    ElementRecord record = *session.editor.record();
-    record.mesh = structuredMesh(FourNodeQuad, 2, 1, 400);
-    const std::string path = scratchPath("mesh.isoel");
-    saveElementFile(path, record);
-    const PixelVector before = session.editor.Image2.bitmap()->pixels().pixels();
-    const std::size_t steps = session.history.steps();
-    const std::optional<std::string> failure = session.openElementFile(path);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(*failure, "Element file: a mesh of 2 elements, which the element view cannot show yet.");
-    EXPECT_TRUE(session.editor.Image2.bitmap()->pixels().pixels() == before);
-    EXPECT_EQ(session.history.steps(), steps);
-    EXPECT_EQ(session.documentPath(), "");
-}
-
-}  // namespace

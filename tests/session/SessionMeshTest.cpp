@@ -1,0 +1,208 @@
+// A mesh in the session: shown, pressed and dragged with its shared nodes,
+// transformed, split and joined, undone, saved and opened, and what the
+// status line and the inspector say of the element under the pointer.
+
+#include "MeshTransform.h"
+#include "NodePlacement.h"
+#include "Session.h"
+#include "support/ScratchFolder.h"
+#include "support/TestPictureReader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SessionMeshTest : public testing::Test {
+protected:
+    void SetUp() override {
+        resetElementState();
+        session.history.restart();
+        session.editor.pictureReader = testPictureReader();
+    }
+    Session session{400, 400};
+    const Mesh& mesh() const { return *session.editor.shownMesh(); }
+    PixelVector elementPixels() const { return session.editor.Image2.bitmap()->pixels().pixels(); }
+    TColor elementPixel(int x, int y) const { return session.editor.Image2.bitmap()->pixels().pixel(x, y); }
+    void pointAt(int px, int py) { session.pointerAt({PointerPlace::Over::ElementView, px, py}); }
+};
+
+// A 2 x 2 four-node mesh on the 400-pixel view: nodes 100 px apart from
+// (-100, -100), numbered row by row from the lower left, so node 5 is the
+// centre (0, 0) at pixel (200, 200).
+TEST_F(SessionMeshTest, ANewMeshShowsItsNodesAndOutlinesAndNumbersItsNodesRowByRow) {
+    ASSERT_FALSE(session.showNewMesh(FourNodeQuad, 2, 2));
+    ASSERT_TRUE(session.editor.shownMesh());
+    EXPECT_FALSE(session.editor.shownElement()) << "the single element is not shown";
+    const std::optional<std::vector<Session::NodeRow>> rows = session.nodeCoordinates();
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 9u);
+    for (int n = 0; n < 9; ++n) {
+        EXPECT_EQ((*rows)[std::size_t(n)].number, n + 1);
+        EXPECT_EQ((*rows)[std::size_t(n)].at, (TPoint{-100 + 100 * (n % 3), -100 + 100 * (n / 3)}));
+    }
+    // Each node's marker is a 5 x 5 box, black edged and white inside,
+    // round its pixel; the outlines are black between the nodes.
+    for (auto [x, y] : {std::pair{100, 300}, {200, 200}, {300, 100}}) {
+        EXPECT_EQ(elementPixel(x, y), clWhite);
+        EXPECT_EQ(elementPixel(x - 2, y - 2), clBlack);
+    }
+    EXPECT_EQ(elementPixel(150, 200), clBlack) << "the shared edge between elements 1 and 3";
+    EXPECT_EQ(elementPixel(150, 150), clWhite);
+    EXPECT_NE(session.notice.find("2 \u00D7 2 four-node elements: Mesh of 4 elements is valid"), std::string::npos) << session.notice;
+}
+
+// A drag moves the node in every element that holds it, as one step.
+TEST_F(SessionMeshTest, DraggingASharedNodeMovesItInEveryElementAsOneStep) {
+    session.showNewMesh(FourNodeQuad, 2, 2);
+    const PixelVector before = elementPixels();
+    const std::size_t steps = session.history.steps();
+    session.run([this] { session.editor.pressElementView(201, 199); });
+    ASSERT_TRUE(session.editor.grabbedNode());
+    EXPECT_EQ(session.editor.grabbedNode()->index, 4);
+    for (int x : {205, 210, 220}) session.run([this, x] { session.editor.dragNodeTo(x, 190, false); });
+    session.releaseNode();
+    EXPECT_EQ(session.history.steps(), steps + 1);
+    // Node 5 is corner 3 of element 1, 4 of element 2, 2 of element 3 and 1 of element 4 (counter-clockwise from the lower left).
+    const std::pair<int, int> corners[] = {{0, 2}, {1, 3}, {2, 1}, {3, 0}};
+    for (auto [e, k] : corners) EXPECT_EQ(mesh().element(e).node(k), (TPoint{20, 10})) << "element " << e + 1;
+    EXPECT_EQ(elementPixel(220, 190), clWhite);
+    EXPECT_EQ(elementPixel(218, 188), clBlack);
+    ASSERT_FALSE(session.undo());
+    EXPECT_EQ(mesh().nodes[4], (TPoint{0, 0}));
+    EXPECT_TRUE(elementPixels() == before);
+    ASSERT_FALSE(session.redo());
+    EXPECT_EQ(mesh().nodes[4], (TPoint{20, 10}));
+}
+
+// Transform (Ctrl+T) on a 1 x 1 mesh of each kind draws what the kind's
+// own Transform draws from the same nodes; undo and redo bring it back.
+TEST_F(SessionMeshTest, TransformOnAOneByOneMeshIsTheKindsTransformAndUndoes) {
+    struct Case {
+        const ElementKind* kind;
+        void (ElementEditor::*start)();
+        void (ElementEditor::*transform)();
+    };
+    for (const Case& c : {Case{&FourNodeQuad, &ElementEditor::Button5Click, &ElementEditor::Button1Click},
+                          Case{&EightNodeQuad, &ElementEditor::Button4Click, &ElementEditor::Button3Click},
+                          Case{&NineNodeQuad, &ElementEditor::drawNineNodePoly, &ElementEditor::transformNineNodes}}) {
+        SCOPED_TRACE(c.kind->name);
+        resetElementState();
+        session.run([this] { session.editor.Button6Click(); });
+        session.run([&] { (session.editor.*c.start)(); });
+        const Mesh oneByOne = structuredMesh(*c.kind, 1, 1, 400);
+        for (int n : oneByOne.elements[0].nodes) {
+            const TPoint p = CentredToPixel(400, 400, oneByOne.nodes[std::size_t(n)].X, oneByOne.nodes[std::size_t(n)].Y);
+            session.run([&] { session.editor.Image2MouseDown(p.X + (n % 3) * 7 - 7, p.Y + (n % 2) * 9 - 4); });
+        }
+        session.run([&] { (session.editor.*c.transform)(); });
+        const PixelVector kinds = elementPixels();
+        // The same skewed nodes as a mesh.
+        Mesh skewed = oneByOne;
+        for (int n = 0; n < int(skewed.nodes.size()); ++n) {
+            const TPoint p = CentredToPixel(400, 400, skewed.nodes[std::size_t(n)].X, skewed.nodes[std::size_t(n)].Y);
+            skewed.nodes[std::size_t(n)] = PixelToCentred(400, 400, p.X + (n % 3) * 7 - 7, p.Y + (n % 2) * 9 - 4);
+        }
+        session.run([&] { session.editor.showMesh(skewed); });
+        const PixelVector nodesDrawn = elementPixels();
+        ASSERT_FALSE(session.transformShownElement());
+        EXPECT_TRUE(elementPixels() == kinds);
+        EXPECT_TRUE(session.editor.meshTransformed());
+        ASSERT_FALSE(session.undo());
+        EXPECT_TRUE(elementPixels() == nodesDrawn);
+        ASSERT_FALSE(session.redo());
+        EXPECT_TRUE(elementPixels() == kinds);
+    }
+}
+
+// Split Node gives each element its own node at the place; dragging one
+// opens a crack, which the status line names; Join Nodes mends it.
+TEST_F(SessionMeshTest, SplitNodeOpensACrackAndJoinNodesMendsIt) {
+    session.showNewMesh(FourNodeQuad, 2, 2);
+    const Mesh whole = mesh();
+    for (int k = 0; k < 5; ++k) session.nodeKey(Session::NodeKey::Next, false);
+    ASSERT_EQ(session.editor.selectedNode(), 4);
+    ASSERT_FALSE(session.splitNode());
+    EXPECT_EQ(session.notice, "Node 5 is split into 4 nodes, one for each element that held it: drag one to open a crack");
+    ASSERT_EQ(mesh().nodes.size(), 12u);
+    session.notice.clear();
+    EXPECT_EQ(session.statusLine(),
+              "Mesh of 4 elements is valid: det J from 2500 to 2500 px\u00B2 (stretched by 0.25 to 0.25). "
+              "Nodes 5, 10, 11 and 12 lie at one place but are not one node");
+    // Node 5 is now element 1's alone: moving it leaves the other three where they were.
+    session.nodeKey(Session::NodeKey::Right, true);
+    EXPECT_EQ(mesh().element(0).node(2), (TPoint{10, 0}));
+    for (auto [e, k] : {std::pair{1, 3}, {2, 1}, {3, 0}}) EXPECT_EQ(mesh().element(e).node(k), (TPoint{0, 0}));
+    session.nodeKey(Session::NodeKey::Left, true);
+    ASSERT_FALSE(session.joinNodes());
+    EXPECT_EQ(session.notice, "4 nodes at one place are one node again");
+    EXPECT_EQ(mesh(), whole);
+    EXPECT_EQ(session.editor.selectedNode(), 4);
+    // Four undo steps back: the join, two nudges and the split.
+    for (int k = 0; k < 4; ++k) session.undo();
+    EXPECT_EQ(mesh(), whole);
+    session.redo();
+    EXPECT_EQ(mesh().nodes.size(), 12u);
+}
+
+// The status line and the inspector follow the element under the pointer,
+// at the point's local (xi, eta) there: centred (-50, -50) is the middle
+// of element 1, of half sides 50, so det J = 50 x 50.
+TEST_F(SessionMeshTest, TheStatusLineAndTheInspectorFollowTheElementUnderThePointer) {
+    session.showNewMesh(FourNodeQuad, 2, 2);
+    session.notice.clear();
+    pointAt(150, 250);
+    EXPECT_EQ(session.statusLine(),
+              "Pixel (150, 250), centred (\u221250, \u221250): element 1 of 4: (\u03BE, \u03B7) = (0, 0), det J = 2500 px\u00B2 (stretched by 0.25)");
+    pointAt(275, 125);  // centred (75, 75): element 4, (0.5, 0.5)
+    EXPECT_EQ(session.inspectedMeshElement(), 3);
+    ASSERT_EQ(session.pointsUnderPointer().size(), 1u);
+    EXPECT_DOUBLE_EQ(session.pointsUnderPointer()[0].xi, 0.5);
+    EXPECT_DOUBLE_EQ(session.pointsUnderPointer()[0].eta, 0.5);
+    EXPECT_EQ(session.inspectedElement()->element.node(0), (TPoint{0, 0}));
+    EXPECT_EQ(session.inspectedElement()->element.node(2), (TPoint{100, 100}));
+    pointAt(10, 10);
+    EXPECT_EQ(session.statusLine(), "Pixel (10, 10), centred (\u2212190, 190): outside the mesh");
+    EXPECT_EQ(session.inspectedMeshElement(), 3) << "the last element under the pointer stays inspected";
+}
+
+// A design command leaves the mesh for its element; undo brings the mesh back.
+TEST_F(SessionMeshTest, TheDesignsCommandsLeaveTheMeshAndUndoBringsItBack) {
+    session.showNewMesh(EightNodeQuad, 3, 2);
+    const Mesh shown = mesh();
+    session.run([this] { session.editor.Button5Click(); });
+    EXPECT_FALSE(session.editor.shownMesh());
+    session.run([this] { session.editor.Image2MouseDown(100, 100); });
+    EXPECT_EQ(LastNode4, 0) << "presses place the element's nodes again";
+    session.undo();
+    session.undo();
+    ASSERT_TRUE(session.editor.shownMesh());
+    EXPECT_EQ(mesh(), shown);
+}
+
+// A mesh saved and opened again is the same mesh, transformed as it was;
+// opened into a view of another size its nodes are scaled half to even.
+TEST_F(SessionMeshTest, AMeshSavedIsTheMeshOpened) {
+    session.run([this] { session.editor.Button6Click(); });
+    session.placeReadyMadeMesh(readyMadeMeshes().at(4));  // the MacNeal-Harder patch
+    session.transformShownElement();
+    const std::string path = scratchPath("patch.isoel");
+    ASSERT_FALSE(session.saveElementFile(path));
+    EXPECT_FALSE(session.documentChanged());
+
+    Session other(400, 400);
+    other.editor.pictureReader = testPictureReader();
+    ASSERT_FALSE(other.openElementFile(path));
+    ASSERT_TRUE(other.editor.shownMesh());
+    EXPECT_EQ(*other.editor.shownMesh(), mesh());
+    EXPECT_TRUE(other.editor.meshTransformed());
+    EXPECT_TRUE(other.editor.Image2.bitmap()->pixels().pixels() == elementPixels());
+
+    Session wider(800, 800);
+    wider.editor.pictureReader = testPictureReader();
+    ASSERT_FALSE(wider.openElementFile(path));
+    for (std::size_t n = 0; n < mesh().nodes.size(); ++n)
+        EXPECT_EQ(wider.editor.shownMesh()->nodes[n], (TPoint{2 * mesh().nodes[n].X, 2 * mesh().nodes[n].Y}));
+    EXPECT_EQ(wider.notice, "The mesh was saved in a 400 x 400 view: its nodes are scaled to this 800 x 800 one");
+}
+
+}  // namespace
