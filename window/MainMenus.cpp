@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "ElementStatus.h"
 #include "HandbookWindow.h"
+#include "NewMeshDialog.h"
 #include "NodeCoordinatesDialog.h"
 #include "ReadyMadeElements.h"
 #include "main_window.h"
@@ -104,8 +105,17 @@ std::vector<Menu> menus() {
               [](TForm1& w) { w.runCommand([&w] { w.Editor.transformNineNodes(); }); }},
              {"Node &Coordinates\u2026", "Ctrl+L", "A table of the element's nodes in centred coordinates, to type them exactly",
               [](TForm1& w) { w.showNodeCoordinates(); }},
-             {"&Transform", "Ctrl+T", "Carries the reference square onto the element the element view shows",
+             {"&Transform", "Ctrl+T", "Carries the reference square onto the element the element view shows, or its mesh's layout onto the mesh",
               [](TForm1& w) { w.transformShownElement(); }},
+             Separator,
+             {"New &Mesh\u2026", "Ctrl+M",
+              "Clears the element view and shows a mesh of columns \u00D7 rows elements of one kind over the reference square's cells",
+              [](TForm1& w) { w.newMesh(); }},
+             {"S&plit Node", "",
+              "The selected node, or the one under the pointer, becomes one node per element that held it: drag one to open a crack",
+              [](TForm1& w) { w.meshCommand(&Session::splitNode); }},
+             {"&Join Nodes", "", "Nodes at the selected node's place, or the pointer's node's, become one node again",
+              [](TForm1& w) { w.meshCommand(&Session::joinNodes); }},
          }},
         {"&View",
          {
@@ -190,6 +200,14 @@ void TForm1::addReadyMadeMenu(QMenu* elementMenu) {
             connect(action, &QAction::triggered, this, [this, &element] { placeReadyMade(element); });
         }
     }
+    QMenu* meshes = readyMade->addMenu("&Meshes");
+    meshes->setToolTipsVisible(true);
+    meshes->menuAction()->setToolTip("Meshes lectures and benchmarks use, scaled into the element view");
+    for (const ReadyMadeMesh& mesh : readyMadeMeshes()) {
+        QAction* action = meshes->addAction(QString::fromUtf8(mesh.name));
+        action->setToolTip(QString("Shows the mesh %1, its reference layout its own shape on the reference square").arg(QString::fromUtf8(mesh.name)));
+        connect(action, &QAction::triggered, this, [this, &mesh] { meshCommand([&mesh](Session& s) { return s.placeReadyMadeMesh(mesh); }); });
+    }
 }
 
 // View > Shape Function: None, or a node of the shown element's kind; the
@@ -225,6 +243,13 @@ void TForm1::addShapeFunctionMenu(QMenu* viewMenu) {
 void TForm1::placeReadyMade(const ReadyMadeElement& element) { answer(session.placeReadyMade(element)); }
 
 void TForm1::transformShownElement() { answer(session.transformShownElement()); }
+
+void TForm1::meshCommand(const std::function<std::optional<std::string>(Session&)>& command) { answer(command(session)); }
+
+void TForm1::newMesh() {
+    NewMeshDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted) answer(session.showNewMesh(dialog.kind(), dialog.columns(), dialog.rows()));
+}
 
 void TForm1::showNodeCoordinates() {
     const std::optional<std::vector<Session::NodeRow>> nodes = session.nodeCoordinates();

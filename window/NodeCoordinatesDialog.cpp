@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -58,11 +59,14 @@ NodeCoordinatesDialog::NodeCoordinatesDialog(QWidget* parent, const std::vector<
     layout->addWidget(table);
     layout->addWidget(message);
     layout->addWidget(buttons);
-    // Large enough for the whole table, nine rows and all, without scrolling.
+    // Large enough for an element's whole table, nine rows and all, without
+    // scrolling; a mesh's longer one scrolls past twelve rows.
+    constexpr int MostRowsShown = 12;
     table->resizeColumnsToContents();
     int width = 2 * table->frameWidth(), height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height();
     for (int c = 0; c < table->columnCount(); ++c) width += std::max(table->columnWidth(c), table->horizontalHeader()->sectionSizeHint(c));
-    for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
+    for (int r = 0; r < std::min(table->rowCount(), MostRowsShown); ++r) height += table->rowHeight(r);
+    if (table->rowCount() > MostRowsShown) width += table->verticalScrollBar()->sizeHint().width();
     table->setMinimumSize(std::max(width, 240), height);
     adjustSize();
 }

@@ -191,6 +191,10 @@ public:
     ColourScaleBar* elementScaleBar = nullptr;    // the plot on the element view
     // Element > Ready-made: the element placed at once, scaled to the view.
     void placeReadyMade(const ReadyMadeElement& element);
+    // Element > New Mesh (Ctrl+M) asks for the mesh's kind and size; the
+    // other mesh commands are the session's, answered as every command is.
+    void newMesh();
+    void meshCommand(const std::function<std::optional<std::string>(Session&)>& command);
     // Help > About.
     void showAbout();
     // Element > Node Coordinates (Ctrl+L): the shown element's nodes to type.

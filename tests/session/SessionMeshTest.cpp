@@ -183,7 +183,7 @@ TEST_F(SessionMeshTest, TheDesignsCommandsLeaveTheMeshAndUndoBringsItBack) {
 // opened into a view of another size its nodes are scaled half to even.
 TEST_F(SessionMeshTest, AMeshSavedIsTheMeshOpened) {
     session.run([this] { session.editor.Button6Click(); });
-    session.placeReadyMadeMesh(readyMadeMeshes().at(4));  // the MacNeal-Harder patch
+    session.placeReadyMadeMesh(readyMadeMeshes().at(4));  // the MacNeal-Harder patch of eight-node elements
     session.transformShownElement();
     const std::string path = scratchPath("patch.isoel");
     ASSERT_FALSE(session.saveElementFile(path));

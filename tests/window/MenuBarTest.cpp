@@ -191,14 +191,20 @@ TEST_F(MenuBarTest, ReadyMadeElementsAreInTheElementMenu) {
     ASSERT_TRUE(readyMade);
     QStringList kinds;
     QAction* quarterPoint = nullptr;
+    QAction* annulus = nullptr;
     for (QAction* kind : readyMade->actions()) {
         kinds << kind->text();
         for (QAction* element : kind->menu()->actions()) {
             EXPECT_FALSE(element->toolTip().isEmpty());
             if (element->text() == "Quarter-point (crack tip at node 1)") quarterPoint = element;
+            if (element->text() == "Quarter annulus, eight-node") annulus = element;
         }
     }
-    EXPECT_EQ(kinds, QStringList({"&Four-node", "&Eight-node", "&Nine-node"}));
+    EXPECT_EQ(kinds, QStringList({"&Four-node", "&Eight-node", "&Nine-node", "&Meshes"}));
+    ASSERT_TRUE(annulus);
+    annulus->trigger();
+    EXPECT_EQ(window.statusLine->text().toStdString().rfind("Quarter annulus, eight-node: Mesh of 8 elements is valid", 0), 0u)
+        << window.statusLine->text().toStdString();
     ASSERT_TRUE(quarterPoint);
     quarterPoint->trigger();
     EXPECT_EQ(window.statusLine->text().toStdString().rfind("Quarter-point (crack tip at node 1): Eight-node element is degenerate", 0), 0u)
