@@ -28,6 +28,18 @@ double globalShapeFunction(const Mesh& mesh, int node, int element, double xi, d
     return value;
 }
 
+MappedPoint referenceMap(const Mesh& mesh, int element, double xi, double eta) {
+    const MeshElement& e = mesh.elements.at(std::size_t(element));
+    const NodeValues N = e.kind->shapeFunctions(xi, eta);
+    MappedPoint p{0, 0};
+    for (std::size_t k = 0; k < e.nodes.size(); ++k) {
+        const double n = N[std::size_t(e.kind->table[k].number - 1)];
+        p.x += n * mesh.reference.at(std::size_t(e.nodes[k])).x;
+        p.y += n * mesh.reference.at(std::size_t(e.nodes[k])).y;
+    }
+    return p;
+}
+
 Mesh structuredMesh(const ElementKind& kind, int columns, int rows, int viewWidth) {
     if (columns < 1 || rows < 1) throw std::invalid_argument("a mesh has at least one column and one row");
     // Quadratic kinds have a node every half cell; the eight-node element

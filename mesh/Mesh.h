@@ -45,6 +45,9 @@ std::vector<MeshPoint> meshPointsAt(const Mesh& mesh, double x, double y);
 // is the pyramid over the four elements.
 double globalShapeFunction(const Mesh& mesh, int node, int element, double xi, double eta);
 
+// Where element `element`'s (xi, eta) lies on the reference layout.
+MappedPoint referenceMap(const Mesh& mesh, int element, double xi, double eta);
+
 // A structured mesh of `columns` x `rows` elements of one kind over the
 // region that matches the reference square: its cells, scaled by
 // viewWidth / 400 and rounded half to even, as the ready-made elements are.

@@ -8,7 +8,10 @@
 #include <cstdio>
 
 ColourScale jacobianScale(const Element& element, std::optional<double> pinnedDetJ) {
-    const double top = jacobianShadingTop(element);
+    return jacobianScaleUpTo(jacobianShadingTop(element), pinnedDetJ);
+}
+
+ColourScale jacobianScaleUpTo(double top, std::optional<double> pinnedDetJ) {
     ColourScale scale;
     scale.caption = "det J";
     scale.unit = "px\u00B2";

@@ -30,6 +30,8 @@ struct ColourScale {
 // "Jacobian": white at det J = 0 through green at the largest det J on the
 // element, and the stripes for det J <= 0.
 ColourScale jacobianScale(const Element& element, std::optional<double> pinnedDetJ);
+// The same up to `top`, the largest det J over a mesh's elements.
+ColourScale jacobianScaleUpTo(double top, std::optional<double> pinnedDetJ);
 // The shape-function plot of node `node`: -0.25 .. 1, a tick at every contour.
 ColourScale shapeFunctionScale(int node, std::optional<double> pinnedN);
 

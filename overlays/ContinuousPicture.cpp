@@ -66,6 +66,25 @@ std::uint32_t bilinear(const PixelBuffer& reference, double u, double v) {
 }  // namespace
 
 void paintContinuousPicture(const Element& element, const PixelBuffer& reference, int width, int height, OverlayPixels& into) {
+    paintContinuousPicture(
+        element, [](double xi, double eta) { return MappedPoint{ReferenceHalf * xi, ReferenceHalf * eta}; }, reference, width, height, into);
+}
+
+void paintContinuousMeshPicture(std::span<const Element> elements, const std::vector<LayoutMap>& layouts, const PixelBuffer& reference,
+                                int width, int height, OverlayPixels& into) {
+    into = {0, 0, width, height, std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height), 0)};
+    OverlayPixels one;
+    for (std::size_t e = 0; e < elements.size() && e < layouts.size(); ++e) {
+        paintContinuousPicture(elements[e], layouts[e], reference, width, height, one);
+        for (int y = 0; y < one.height; ++y)
+            for (int x = 0; x < one.width; ++x)
+                if (const std::uint32_t p = one.pixels[std::size_t(y) * std::size_t(one.width) + std::size_t(x)])
+                    into.pixels[std::size_t(y + one.top) * std::size_t(width) + std::size_t(x + one.left)] = p;
+    }
+}
+
+void paintContinuousPicture(const Element& element, const LayoutMap& layout, const PixelBuffer& reference, int width, int height,
+                            OverlayPixels& into) {
     std::vector<MeshPoint> mesh;
     int left = width, top = height, right = -1, bottom = -1;
     for (int j = 0; j <= Cells; ++j)
@@ -97,7 +116,8 @@ void paintContinuousPicture(const Element& element, const PixelBuffer& reference
         const MappedPoint p = element.map(xi, eta);
         constexpr double Edge = 1 + 1e-9;
         if (std::fabs(p.x - x) + std::fabs(p.y - y) > tolerance || std::fabs(xi) > Edge || std::fabs(eta) > Edge) return;
-        const double u = reference.width() / 2.0 + ReferenceHalf * xi, v = reference.height() / 2.0 - ReferenceHalf * eta;
+        const MappedPoint from = layout(xi, eta);
+        const double u = reference.width() / 2.0 + from.x, v = reference.height() / 2.0 - from.y;
         into.pixels[std::size_t(py - into.top) * std::size_t(into.width) + std::size_t(px - into.left)] = bilinear(reference, u, v);
     };
     const int side = Cells + 1;

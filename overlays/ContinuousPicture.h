@@ -12,6 +12,8 @@
 #include "PixelBuffer.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,14 @@
 // it; its preimage (xi, eta) lies at (w / 2 + 100 xi, h / 2 - 100 eta) of
 // the reference view (w x h), whose pixel (i, j) sits at (i, j) exactly.
 void paintContinuousPicture(const Element& element, const PixelBuffer& reference, int width, int height, OverlayPixels& into);
+// The same for an element of a mesh, whose (xi, eta) lies at the centred
+// point layout(xi, eta) of the reference view rather than at 100 (xi, eta).
+using LayoutMap = std::function<MappedPoint(double xi, double eta)>;
+void paintContinuousPicture(const Element& element, const LayoutMap& layout, const PixelBuffer& reference, int width, int height,
+                            OverlayPixels& into);
+// Each element of a mesh so, into one field over them all.
+void paintContinuousMeshPicture(std::span<const Element> elements, const std::vector<LayoutMap>& layouts, const PixelBuffer& reference,
+                                int width, int height, OverlayPixels& into);
 
 // The same, kept until the element, the reference view's picture or the
 // size change.

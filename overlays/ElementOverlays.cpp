@@ -242,8 +242,8 @@ struct ShadingMesh {
 
     // Shades the rows firstRow .. endRow - 1 of `into`. Stripes are a
     // fiftieth of the view wide: the same at every density.
-    void shade(int viewWidth, OverlayPixels& into, int firstRow, int endRow) const {
-        ShadingSpans spans(into, firstRow, endRow, largest, std::max(4, viewWidth / 50));
+    void shade(int viewWidth, OverlayPixels& into, int firstRow, int endRow, std::optional<double> top = std::nullopt) const {
+        ShadingSpans spans(into, firstRow, endRow, top.value_or(largest), std::max(4, viewWidth / 50));
         PolygonScan scan(Subpixels);
         auto fillMesh = [&] {
             forEachMeshTriangle(vertices.data(), ShadingCells,
@@ -277,6 +277,25 @@ void shadeJacobian(const std::optional<PlacedElement>& shown, int width, int hei
     const ShadingMesh mesh(shown->element, width, height);
     clearTo(mesh.region(width, height), shading);
     mesh.shade(width, shading, shading.top, shading.top + shading.height);
+}
+
+double jacobianShadingTop(std::span<const Element> elements) {
+    double top = 0;
+    for (const Element& element : elements) top = std::max(top, jacobianShadingTop(element));
+    return top;
+}
+
+void shadeJacobianOver(std::span<const Element> elements, int width, int height, OverlayPixels& shading) {
+    std::vector<ShadingMesh> meshes;
+    PixelRegion region;
+    double top = 0;
+    for (const Element& element : elements) {
+        meshes.emplace_back(element, width, height);
+        region = unionOf(region, meshes.back().region(width, height));
+        top = std::max(top, meshes.back().largest);
+    }
+    clearTo(region, shading);
+    for (const ShadingMesh& mesh : meshes) mesh.shade(width, shading, shading.top, shading.top + shading.height, top);
 }
 
 void ElementAidPixels::update(const std::optional<PlacedElement>& shown, int width, int height, double boundaryWidth,

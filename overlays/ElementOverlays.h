@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct ViewPoint {
@@ -71,6 +72,11 @@ void shadeJacobian(const std::optional<PlacedElement>& shown, int width, int hei
 // The det J the shading's green stands for: the largest on the element,
 // as the shading finds it.
 double jacobianShadingTop(const Element& element);
+
+// "Jacobian" over a mesh's elements on one scale: green the largest det J
+// on any of them, so that the elements' colours compare.
+void shadeJacobianOver(std::span<const Element> elements, int width, int height, OverlayPixels& shading);
+double jacobianShadingTop(std::span<const Element> elements);
 
 // The color of det J at view pixel (px, py), with `largest` the largest
 // det J on the element: half-transparent white (det J near 0) through green

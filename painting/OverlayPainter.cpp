@@ -1,6 +1,8 @@
 #include "OverlayPainter.h"
 
 #include "ElementOverlays.h"
+#include "MeshAidsPainter.h"
+#include "PainterParts.h"
 #include "ViewExport.h"
 
 #include <QFontMetricsF>
@@ -13,12 +15,13 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
 const QColor Ink(25, 25, 25);
-const QColor NextNode(0, 140, 70);  // the green of the Jacobian ramp's top, neither red nor blue
 
 QPointF logical(ViewPoint p, double ratio) { return QPointF(p.x / ratio, p.y / ratio); }
+
+namespace {
+
+const QColor NextNode(0, 140, 70);  // the green of the Jacobian ramp's top, neither red nor blue
 
 // A node's number, dark with a white halo so that it reads on the red, the
 // blue and the white alike, drawn once into an image for each number, color,
@@ -59,6 +62,8 @@ const QImage& labelImage(int number, const QColor& color, const QFont& windowFon
     made.emplace_back(key, std::move(image));
     return made.back().second;
 }
+
+}  // namespace
 
 // A number centred on a point. On a vector device (an export) it is text,
 // on a white patch so that it reads on any color.
@@ -103,8 +108,6 @@ void paintPixels(QPainter& painter, double ratio, const OverlayPixels& pixels) {
     painter.drawImage(QPoint(pixels.left, pixels.top), image);
     painter.restore();
 }
-
-}  // namespace
 
 void paintElementAidPixels(QPainter& painter, double ratio, ElementAidPixels& aids, const std::optional<PlacedElement>& shown,
                            int width, int height, bool jacobian, bool lines) {
@@ -313,6 +316,7 @@ void paintReferenceNodes(QPainter& painter, double ratio, const std::optional<Pl
 }
 
 void paintReferenceViewAids(QPainter& painter, double ratio, const ReferenceViewAids& aids, int width, int height) {
+    if (aids.mesh) paintMeshViewAids(painter, ratio, *aids.mesh, width, height);
     if (aids.plot) paintShapeFunctionPlot(painter, ratio, *aids.plot, aids.plottedNode);
     if (aids.nodeNumbers) paintReferenceNodes(painter, ratio, aids.shown, width, height);
     if (!aids.gaussPoints.empty()) paintGaussPoints(painter, ratio, aids.gaussPoints);
@@ -322,6 +326,7 @@ void paintReferenceViewAids(QPainter& painter, double ratio, const ReferenceView
 
 // The plot under the shading and lines, which read over it; the numbers over both.
 void paintElementViewAids(QPainter& painter, double ratio, const ElementViewAids& aids, ElementAidPixels& kept, int width, int height) {
+    if (aids.mesh) paintMeshViewAids(painter, ratio, *aids.mesh, width, height);
     if (aids.continuousPicture) paintPixels(painter, ratio, *aids.continuousPicture);
     if (aids.plot) paintShapeFunctionPlot(painter, ratio, *aids.plot, aids.plottedNode);
     if (aids.selectedNode) paintSelectedNode(painter, ratio, *aids.selectedNode, width, height);

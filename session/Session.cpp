@@ -197,6 +197,7 @@ std::string Session::integrationLatex(int digits) const {
 }
 
 int Session::shownNodeCount() const {
+    if (const std::optional<Mesh>& mesh = editor.shownMesh()) return int(mesh->nodes.size());
     const std::optional<PlacedElement> shown = editor.shownElement();
     return shown ? shown->element.nodeCount() : 0;
 }

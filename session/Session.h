@@ -31,6 +31,10 @@ struct AidSwitches {
     bool jacobianAtPointer = false, gaussPoints = false;
     int plottedNode = 0;  // the shape function plotted, 1 .. 9, or 0 for none
     bool continuousPicture = false;  // the element's picture without the dots' holes
+    // On a mesh: each element's number at its middle, and each element
+    // filled in the colour of a quality measure (meshMeasures()'s index).
+    bool elementNumbers = false, meshQuality = false;
+    int meshMeasure = 0;
     bool operator==(const AidSwitches&) const = default;
 };
 

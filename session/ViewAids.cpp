@@ -21,6 +21,7 @@ ReferenceViewAids referenceViewAids(const Session& session, AidPixels& pixels) {
     const ElementEditor& editor = session.editor;
     const int width = editor.Image1.Width(), height = editor.Image1.Height();
     ReferenceViewAids aids;
+    if ((aids.mesh = meshReferenceViewAids(session, pixels.referenceMesh))) return aids;
     aids.shown = editor.shownElement();
     if (const std::optional<ShapeFunctionChoice> choice = shapeFunctionChoice(aids.shown, session.aids.plottedNode)) {
         aids.plot = &pixels.referencePlot.onReferenceSquare(choice, width, height, session.density());
@@ -54,6 +55,16 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int s
     const int width = editor.Image2.Width() * scale, height = editor.Image2.Height() * scale;
     const double density = session.density() * scale;
     ElementViewAids aids;
+    if ((aids.mesh = meshElementViewAids(session, pixels.elementMesh, scale))) {
+        if (const std::optional<int> selected = editor.selectedNode())
+            aids.selectedNode = TPoint{editor.shownMesh()->nodes[std::size_t(*selected)].X * scale, editor.shownMesh()->nodes[std::size_t(*selected)].Y * scale};
+        if (const std::optional<PlacedElement> inspected = scaled(session.inspectedElement(), scale)) {
+            for (const NaturalPoint& q : session.jacobianAtPointerPoints()) aids.jacobianFrames.push_back(jacobianFrameAt(inspected->element, q.xi, q.eta));
+            if (showsPinned(session))
+                for (const NaturalPoint& q : *session.pinned()) aids.pinned.push_back(inspected->element.map(q.xi, q.eta));
+        }
+        return aids;
+    }
     aids.shown = scaled(editor.shownElement(), scale);
     // The picture under everything else, as the transform is under the aids.
     if (session.aids.continuousPicture && complete(aids.shown) && editor.Image1.bitmap())
@@ -99,7 +110,31 @@ std::vector<std::string> aidLegends(const Session& session, bool elementView) {
     return legends;
 }
 
+namespace {
+
+// On a mesh: the global shape function's scales, and Mesh Quality's in
+// place of the Jacobian's, which it covers.
+ColourScalesShown meshScalesShown(const Session& session, const Mesh& mesh) {
+    const std::vector<Element> elements = meshElementsShown(mesh);
+    const std::optional<PointInspection> pinned = session.pinnedPointShown();
+    ColourScalesShown scales;
+    if (const int node = session.aids.plottedNode; node >= 1 && node <= int(mesh.nodes.size())) {
+        std::optional<double> pinnedN;
+        if (pinned) pinnedN = globalShapeFunction(mesh, node - 1, session.inspectedMeshElement(), pinned->xi, pinned->eta);
+        scales.reference = scales.element = shapeFunctionScale(node, pinnedN);
+    }
+    const int width = session.editor.Image2.Width(), height = session.editor.Image2.Height();
+    if (session.aids.meshQuality)
+        scales.quality = meshQualityFill(elements, session.aids.meshMeasure, width, height).scale;
+    else if (session.aids.jacobian)
+        scales.jacobian = jacobianScaleUpTo(jacobianShadingTop(elements), pinned ? std::optional(pinned->detJ) : std::nullopt);
+    return scales;
+}
+
+}  // namespace
+
 ColourScalesShown colourScalesShown(const Session& session) {
+    if (const std::optional<Mesh>& mesh = session.editor.shownMesh()) return meshScalesShown(session, *mesh);
     const std::optional<PlacedElement> shown = session.editor.shownElement();
     const int node = session.aids.plottedNode;
     // The pinned point's values, marked on the scales while the inspector shows them.
@@ -118,7 +153,8 @@ ColourScalesShown colourScalesShown(const Session& session) {
 BesideView besideView(const Session& session, bool elementView) {
     const ColourScalesShown shown = colourScalesShown(session);
     BesideView beside{{}, aidLegends(session, elementView)};
-    for (const std::optional<ColourScale>* s : elementView ? std::vector{&shown.jacobian, &shown.element} : std::vector{&shown.reference})
+    for (const std::optional<ColourScale>* s :
+         elementView ? std::vector{&shown.quality, &shown.jacobian, &shown.element} : std::vector{&shown.reference})
         if (*s) beside.scales.push_back(**s);
     return beside;
 }
@@ -143,9 +179,13 @@ AidRepaints::Views AidRepaints::since(const Session& session) {
     const AidSwitches& a = now.aids;
     const bool plotted = a.plottedNode || before.aids.plottedNode;
     Views views;
-    views.reference = (a.nodeNumbers || plotted) &&
-                      std::tuple(now.kind, now.placed, a.plottedNode) != std::tuple(before.kind, before.placed, before.aids.plottedNode);
-    views.element = (a.jacobian || a.naturalLines || a.nodeNumbers || now.selected || before.selected || plotted || now.integration) &&
+    // A mesh's layout changes with its commands only, but which of them changed it is not worth telling apart.
+    const bool mesh = session.editor.shownMesh().has_value();
+    views.reference = (a.nodeNumbers || a.elementNumbers || plotted || (mesh && a.gaussPoints)) &&
+                      (std::tuple(now.kind, now.placed, a.plottedNode) != std::tuple(before.kind, before.placed, before.aids.plottedNode) ||
+                       (mesh && !(now == before)));
+    views.element = (a.jacobian || a.naturalLines || a.nodeNumbers || a.elementNumbers || a.meshQuality || now.selected || before.selected ||
+                     plotted || now.integration) &&
                     !(now == before);
     return views;
 }

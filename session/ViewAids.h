@@ -8,6 +8,7 @@
 #include "ContinuousPicture.h"
 #include "ElementOverlays.h"
 #include "IntegrationAids.h"
+#include "MeshViewAids.h"
 #include "PointInspection.h"
 #include "Session.h"
 #include "ShapeFunctionPlot.h"
@@ -29,6 +30,7 @@ public:
     ShapeFunctionPixels referencePlot, elementPlot;
     ElementAidPixels elementAids;
     ContinuousPicturePixels continuousPicture;
+    MeshAidPixels referenceMesh, elementMesh;
 };
 
 // Over the reference view, bottom to top.
@@ -40,6 +42,7 @@ struct ReferenceViewAids {
     std::vector<ViewPoint> gaussPoints;
     std::vector<NaturalPoint> jacobianFrames;  // Jacobian at Pointer's circles
     std::vector<MappedPoint> pinned;           // centred
+    std::optional<MeshViewAids> mesh;          // in place of the element's aids above
 };
 ReferenceViewAids referenceViewAids(const Session& session, AidPixels& pixels);
 
@@ -55,6 +58,9 @@ struct ElementViewAids {
     std::vector<std::vector<ViewPoint>> displacedMode;
     std::vector<JacobianFrame> jacobianFrames;
     std::vector<MappedPoint> pinned;
+    // On a mesh, in place of the element's aids from the plot to the mode:
+    // the frames and the pinned points are then the inspected element's.
+    std::optional<MeshViewAids> mesh;
 };
 // `scale` times the view's device pixels, for an export at print resolution:
 // the pixel fields are made that fine, and every place is in those pixels.
@@ -77,6 +83,7 @@ BesideView besideView(const Session& session, bool elementView);
 // while its aid draws something, marked with the pinned point's value.
 struct ColourScalesShown {
     std::optional<ColourScale> reference, jacobian, element;
+    std::optional<ColourScale> quality;  // Mesh Quality's, in place of the Jacobian's
 };
 ColourScalesShown colourScalesShown(const Session& session);
 // The same, worked out again only when what they show may have changed:

@@ -160,6 +160,9 @@ void TForm1::layOutControls() {
     referenceScaleBar->setGeometry(24, 52, 400, 38);
     jacobianScaleBar = new ColourScaleBar("Jacobian colour scale", "What the colours of the Jacobian shading stand for, in px\u00B2", strip);
     jacobianScaleBar->setGeometry(446, 52, 195, 38);
+    qualityScaleBar = new ColourScaleBar("Mesh quality colour scale",
+                                         "What the colours of Mesh Quality stand for: the chosen measure, from the worst element's to the best's", strip);
+    qualityScaleBar->setGeometry(446, 52, 195, 38);
     elementScaleBar = new ColourScaleBar("Shape function colour scale, element view",
                                          "What the colours of the shape-function plot on the element view stand for", strip);
     elementScaleBar->setGeometry(651, 52, 195, 38);

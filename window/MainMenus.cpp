@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "ElementStatus.h"
 #include "HandbookWindow.h"
+#include "MeshOverlays.h"
 #include "NewMeshDialog.h"
 #include "NodeCoordinatesDialog.h"
 #include "ReadyMadeElements.h"
@@ -13,6 +14,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -133,6 +135,11 @@ std::vector<Menu> menus() {
              {"&Continuous Picture", "",
               "Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots' holes",
               [](TForm1& w) { w.repaintAids(); }, nullptr, &TForm1::continuousPictureAction, true},
+             {"&Element Numbers", "", "Numbers each element of a mesh at its middle, beside the nodes' numbers",
+              [](TForm1& w) { w.switchMeshAids(); }, nullptr, &TForm1::elementNumbersAction, true},
+             {"Mesh &Quality", "",
+              "Fills each element of a mesh in the colour of the chosen quality measure, in place of the Jacobian shading, and outlines the worst",
+              [](TForm1& w) { w.switchMeshAids(); }, nullptr, &TForm1::meshQualityAction, true},
              Separator,
              {"&Inspector", "Ctrl+I", "N, their derivatives, J, det J, J's inverse and B at the point under the pointer or pinned",
               [](TForm1& w) { w.showInspector(); }},
@@ -177,7 +184,10 @@ void TForm1::buildMenus() {
             connect(action, &QAction::triggered, this, [this, run = item.run] { run(*this); });
         }
         if (QString(m.title) == "E&lement") addReadyMadeMenu(menu);
-        if (QString(m.title) == "&View") addShapeFunctionMenu(menu);
+        if (QString(m.title) == "&View") {
+            addShapeFunctionMenu(menu);
+            addQualityMeasureMenu(menu);
+        }
     }
 }
 
@@ -234,10 +244,49 @@ void TForm1::addShapeFunctionMenu(QMenu* viewMenu) {
         connect(action, &QAction::triggered, this, [this, node] { plotShapeFunction(node); });
         shapeFunctionActions.push_back(action);
     }
-    connect(plot, &QMenu::aboutToShow, this, [this] {
+    // A mesh has more nodes than a menu lists.
+    QAction* other = plot->addAction("&Other Node\u2026");
+    other->setToolTip("The global shape function of any node of the mesh, by its number");
+    connect(other, &QAction::triggered, this, [this] {
+        bool ok = false;
+        const int node = QInputDialog::getInt(this, "Shape Function", "Node of the mesh:", std::max(1, plottedNode()), 1,
+                                              std::max(1, session.shownNodeCount()), 1, &ok);
+        if (ok) plotShapeFunction(node);
+    });
+    connect(plot, &QMenu::aboutToShow, this, [this, other] {
         const int nodes = session.shownNodeCount();
         for (int node = 1; node < int(shapeFunctionActions.size()); ++node) shapeFunctionActions[std::size_t(node)]->setEnabled(node <= nodes);
+        other->setEnabled(Editor.shownMesh().has_value());
     });
+}
+
+void TForm1::switchMeshAids() {
+    session.aids.elementNumbers = elementNumbersAction->isChecked();
+    session.aids.meshQuality = meshQualityAction->isChecked();
+    showChanges();
+}
+
+// View > Quality Measure: the measure Mesh Quality colours by, scaled jacobian at start.
+void TForm1::addQualityMeasureMenu(QMenu* viewMenu) {
+    QMenu* measures = new QMenu("Quality &Measure", viewMenu);
+    const QList<QAction*> actions = viewMenu->actions();
+    const auto after = std::find(actions.begin(), actions.end(), meshQualityAction);
+    viewMenu->insertMenu(after + 1 < actions.end() ? *(after + 1) : nullptr, measures);
+    measures->setToolTipsVisible(true);
+    measures->menuAction()->setToolTip("Which of Verdict's measures Mesh Quality colours the elements by");
+    auto* group = new QActionGroup(measures);
+    for (int k = 0; k < int(meshMeasures().size()); ++k) {
+        QAction* action = measures->addAction(QString::fromLatin1(meshMeasures()[std::size_t(k)].name));
+        action->setCheckable(true);
+        action->setChecked(k == session.aids.meshMeasure);
+        action->setToolTip(QString("Colours each element by its %1, as VTK's vtkMeshQuality computes it")
+                               .arg(QString::fromLatin1(meshMeasures()[std::size_t(k)].name).replace('_', ' ')));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, k] {
+            session.aids.meshMeasure = k;
+            showChanges();
+        });
+    }
 }
 
 void TForm1::placeReadyMade(const ReadyMadeElement& element) { answer(session.placeReadyMade(element)); }

@@ -287,7 +287,7 @@ void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
 }
 
 void TForm1::plotShapeFunction(int node) {
-    session.aids.plottedNode = std::clamp(node, 0, MaxElementNodes);
+    session.aids.plottedNode = std::clamp(node, 0, std::max(MaxElementNodes, session.shownNodeCount()));
     for (std::size_t k = 0; k < shapeFunctionActions.size(); ++k) shapeFunctionActions[k]->setChecked(int(k) == session.aids.plottedNode);
     showChanges();
 }
@@ -301,6 +301,7 @@ void TForm1::updateColourScales() {
     referenceScaleBar->setScale(scales->reference);
     elementScaleBar->setScale(scales->element);
     jacobianScaleBar->setScale(scales->jacobian);
+    qualityScaleBar->setScale(scales->quality);
 }
 
 void TForm1::showJacobianAtPointer() {

@@ -176,6 +176,8 @@ public:
     // View > Continuous Picture, off at start: over the complete element, the
     // reference picture carried pixel by pixel, bilinear, with no holes.
     QAction* continuousPictureAction = nullptr;
+    QAction* elementNumbersAction = nullptr;
+    QAction* meshQualityAction = nullptr;
     // Both views' aids painted again, for a switch of the menus or the inspector.
     void repaintAids();
     // View > Shape Function: the node whose N is plotted over both views
@@ -188,12 +190,16 @@ public:
     // shown while its aid draws something.
     ColourScaleBar* referenceScaleBar = nullptr;  // the plot on the reference view
     ColourScaleBar* jacobianScaleBar = nullptr;
+    ColourScaleBar* qualityScaleBar = nullptr;  // Mesh Quality's, where the Jacobian's would be
     ColourScaleBar* elementScaleBar = nullptr;    // the plot on the element view
     // Element > Ready-made: the element placed at once, scaled to the view.
     void placeReadyMade(const ReadyMadeElement& element);
     // Element > New Mesh (Ctrl+M) asks for the mesh's kind and size; the
     // other mesh commands are the session's, answered as every command is.
     void newMesh();
+    void addQualityMeasureMenu(QMenu* viewMenu);
+    // View > Element Numbers and Mesh Quality, as their items are checked.
+    void switchMeshAids();
     void meshCommand(const std::function<std::optional<std::string>(Session&)>& command);
     // Help > About.
     void showAbout();

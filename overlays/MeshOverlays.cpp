@@ -1,0 +1,163 @@
+#include "MeshOverlays.h"
+
+#include "ElementQuality.h"
+#include "ShapeFunctionPlot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+ViewPoint viewPointOfMapped(int width, int height, MappedPoint p) { return viewPointOf(width, height, p.x, p.y); }
+
+ViewPoint unit(double x, double y) {
+    const double length = std::hypot(x, y);
+    return length > 1e-9 ? ViewPoint{x / length, y / length} : ViewPoint{std::sqrt(0.5), -std::sqrt(0.5)};
+}
+
+// A premultiplied colour at `alpha` of 255.
+std::uint32_t premultiplied(int r, int g, int b, int alpha) {
+    auto scaled = [alpha](int c) { return std::uint32_t(c * alpha / 255); };
+    return std::uint32_t(alpha) << 24 | scaled(r) << 16 | scaled(g) << 8 | scaled(b);
+}
+
+// From orange (the worst, t = 0) to teal (the best, t = 1), opaque enough
+// to read over the picture and unlike its red and blue.
+std::uint32_t qualityColour(double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    return premultiplied(mix(0xE7, 0x2A), mix(0x6F, 0x9D), mix(0x51, 0x8F), 0xD0);
+}
+
+// The element's boundary, each side followed at 16 points.
+std::vector<ViewPoint> outlineOf(const Element& element, int width, int height) {
+    constexpr int Steps = 16;
+    const std::pair<double, double> corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    std::vector<ViewPoint> outline;
+    for (int side = 0; side < 4; ++side) {
+        const auto [x0, y0] = corners[side];
+        const auto [x1, y1] = corners[(side + 1) % 4];
+        for (int k = 0; k < Steps; ++k) {
+            const double t = double(k) / Steps;
+            outline.push_back(viewPointOfMapped(width, height, element.map(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t)));
+        }
+    }
+    return outline;
+}
+
+}  // namespace
+
+std::vector<Element> meshElementsShown(const Mesh& mesh, int scale) {
+    std::vector<Element> elements;
+    for (const MeshElement& e : mesh.elements) {
+        std::vector<TPoint> nodes;
+        for (int n : e.nodes) nodes.push_back({mesh.nodes[std::size_t(n)].X * scale, mesh.nodes[std::size_t(n)].Y * scale});
+        elements.emplace_back(*e.kind, nodes);
+    }
+    return elements;
+}
+
+std::vector<Element> layoutElementsShown(const Mesh& mesh) {
+    std::vector<Element> elements;
+    for (const MeshElement& e : mesh.elements) {
+        std::vector<TPoint> nodes;
+        for (int n : e.nodes) {
+            const MappedPoint& p = mesh.reference[std::size_t(n)];
+            nodes.push_back({int(std::lround(p.x)), int(std::lround(p.y))});
+        }
+        elements.emplace_back(*e.kind, nodes);
+    }
+    return elements;
+}
+
+std::vector<MappedPoint> meshNodesShown(const Mesh& mesh, std::span<const Element> elements) {
+    std::vector<MappedPoint> nodes(mesh.nodes.size());
+    for (std::size_t e = 0; e < mesh.elements.size() && e < elements.size(); ++e)
+        for (std::size_t k = 0; k < mesh.elements[e].nodes.size(); ++k) {
+            const TPoint p = elements[e].node(int(k));
+            nodes[std::size_t(mesh.elements[e].nodes[k])] = {double(p.X), double(p.Y)};
+        }
+    return nodes;
+}
+
+std::vector<NodeLabel> meshNodeLabels(const Mesh& mesh, std::span<const Element> elements, int width, int height) {
+    const std::vector<MappedPoint> nodes = meshNodesShown(mesh, elements);
+    // The middle of the elements' middles round each node.
+    std::vector<MappedPoint> middle(nodes.size());
+    std::vector<int> holders(nodes.size(), 0);
+    for (std::size_t e = 0; e < mesh.elements.size() && e < elements.size(); ++e) {
+        const MappedPoint c = elements[e].map(0, 0);
+        for (int n : mesh.elements[e].nodes) {
+            middle[std::size_t(n)].x += c.x, middle[std::size_t(n)].y += c.y;
+            ++holders[std::size_t(n)];
+        }
+    }
+    std::vector<NodeLabel> labels;
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+        if (holders[n] == 0) continue;
+        NodeLabel label;
+        label.at = viewPointOfMapped(width, height, nodes[n]);
+        label.number = int(n) + 1;
+        // y up in centred coordinates, down in the view's.
+        label.outward = unit(nodes[n].x - middle[n].x / holders[n], -(nodes[n].y - middle[n].y / holders[n]));
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+std::vector<NodeLabel> meshElementLabels(std::span<const Element> elements, int width, int height) {
+    std::vector<NodeLabel> labels;
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        NodeLabel label;
+        label.at = viewPointOfMapped(width, height, elements[e].map(0, 0));
+        label.number = int(e) + 1;
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+void plotGlobalShapeFunction(const Mesh& mesh, std::span<const Element> elements, int node, int width, int height, double lineWidth,
+                             std::vector<OverlayPixels>& into) {
+    into.clear();
+    for (std::size_t e = 0; e < mesh.elements.size() && e < elements.size(); ++e) {
+        const MeshElement& element = mesh.elements[e];
+        for (std::size_t k = 0; k < element.nodes.size(); ++k) {
+            if (element.nodes[k] != node - 1) continue;
+            into.emplace_back();
+            plotOnElement(elements[e], element.kind->table[k].number, width, height, lineWidth, into.back());
+        }
+    }
+}
+
+const std::vector<MeshMeasure>& meshMeasures() {
+    static const std::vector<MeshMeasure> measures{
+        {"scaled_jacobian", true}, {"shape", true},      {"condition", false},      {"skew", false},      {"taper", false},
+        {"stretch", true},         {"aspect_ratio", false}, {"edge_ratio", false},  {"max_edge_ratio", false}, {"oddy", false},
+        {"min_angle", true},       {"max_angle", false},  {"distortion", true},      {"area", true},       {"jacobian", true},
+    };
+    return measures;
+}
+
+MeshQualityFill meshQualityFill(std::span<const Element> elements, int measure, int width, int height) {
+    const MeshMeasure& chosen = meshMeasures().at(std::size_t(measure));
+    MeshQualityFill fill;
+    for (const Element& element : elements) {
+        for (const QualityMeasure& m : verdictMeasures(element))
+            if (std::string(m.name) == chosen.name) fill.values.push_back(m.value);
+        fill.outlines.push_back(outlineOf(element, width, height));
+    }
+    if (fill.values.empty()) return fill;
+    const auto [low, high] = std::minmax_element(fill.values.begin(), fill.values.end());
+    const double worstValue = chosen.higherIsBetter ? *low : *high, bestValue = chosen.higherIsBetter ? *high : *low;
+    fill.worst = int((chosen.higherIsBetter ? low : high) - fill.values.begin());
+    auto colour = [worstValue, bestValue](double value) {
+        return qualityColour(bestValue == worstValue ? 1 : (value - worstValue) / (bestValue - worstValue));
+    };
+    for (double value : fill.values) fill.colours.push_back(colour(value));
+    fill.scale.caption = chosen.name;
+    fill.scale.from = *low;
+    fill.scale.to = *high > *low ? *high : *low + 1;
+    fill.scale.color = colour;
+    fill.scale.ticks = {fill.scale.from, (fill.scale.from + fill.scale.to) / 2, fill.scale.to};
+    return fill;
+}

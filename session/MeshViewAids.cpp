@@ -1,0 +1,83 @@
+#include "MeshViewAids.h"
+
+#include "ContinuousPicture.h"
+#include "Session.h"
+
+bool MeshAidPixels::stale(const Key& key) {
+    if (made_ == key) return false;
+    made_ = key;
+    return true;
+}
+
+namespace {
+
+// Node `node` (from 1) where the view shows it, when the mesh has it.
+std::optional<ViewPoint> plottedNodeOf(const Mesh& mesh, std::span<const Element> elements, int node, int width, int height) {
+    if (node < 1 || node > int(mesh.nodes.size())) return std::nullopt;
+    const MappedPoint at = meshNodesShown(mesh, elements)[std::size_t(node - 1)];
+    return viewPointOf(width, height, at.x, at.y);
+}
+
+// The aids both views draw alike: the plot, the numbers and the Gauss points.
+void addCommonAids(const Session& session, const Mesh& mesh, MeshViewAids& aids, MeshAidPixels& pixels, bool stale, int width, int height,
+                   double density) {
+    const AidSwitches& on = session.aids;
+    if (const std::optional<ViewPoint> node = plottedNodeOf(mesh, aids.elements, on.plottedNode, width, height)) {
+        if (stale) plotGlobalShapeFunction(mesh, aids.elements, on.plottedNode, width, height, density, pixels.plot);
+        aids.plot = &pixels.plot;
+        aids.plottedNode = node;
+    }
+    if (on.nodeNumbers) aids.nodeLabels = meshNodeLabels(mesh, aids.elements, width, height);
+    if (on.elementNumbers) aids.elementLabels = meshElementLabels(aids.elements, width, height);
+    if (on.gaussPoints)
+        for (const Element& element : aids.elements)
+            for (const GaussDisk& disk : gaussDisksOnElement(element, session.inspector.rule, width, height)) aids.gaussDisks.push_back(disk);
+}
+
+}  // namespace
+
+std::optional<MeshViewAids> meshElementViewAids(const Session& session, MeshAidPixels& pixels, int scale) {
+    const ElementEditor& editor = session.editor;
+    const std::optional<Mesh>& mesh = editor.shownMesh();
+    if (!mesh) return std::nullopt;
+    const int width = editor.Image2.Width() * scale, height = editor.Image2.Height() * scale;
+    const double density = session.density() * scale;
+    const AidSwitches& on = session.aids;
+    const bool stale = pixels.stale({session.revision(), editor.Image1.revision(), width, height, density, on.plottedNode, on.jacobian,
+                                     on.continuousPicture});
+    MeshViewAids aids;
+    aids.elements = meshElementsShown(*mesh, scale);
+    if (on.continuousPicture && editor.Image1.bitmap()) {
+        if (stale) {
+            std::vector<LayoutMap> layouts;
+            for (int e = 0; e < int(mesh->elements.size()); ++e)
+                layouts.push_back([&mesh = *mesh, e](double xi, double eta) { return referenceMap(mesh, e, xi, eta); });
+            paintContinuousMeshPicture(aids.elements, layouts, editor.Image1.bitmap()->pixels(), width, height, pixels.continuousPicture);
+        }
+        aids.continuousPicture = &pixels.continuousPicture;
+    }
+    if (on.meshQuality) aids.quality = meshQualityFill(aids.elements, on.meshMeasure, width, height);
+    if (on.jacobian && !on.meshQuality) {
+        if (stale) shadeJacobianOver(aids.elements, width, height, pixels.shading);
+        aids.shading = &pixels.shading;
+    }
+    aids.lines = on.naturalLines;
+    addCommonAids(session, *mesh, aids, pixels, stale, width, height, density);
+    return aids;
+}
+
+std::optional<MeshViewAids> meshReferenceViewAids(const Session& session, MeshAidPixels& pixels) {
+    const ElementEditor& editor = session.editor;
+    const std::optional<Mesh>& mesh = editor.shownMesh();
+    if (!mesh) return std::nullopt;
+    const int width = editor.Image1.Width(), height = editor.Image1.Height();
+    const AidSwitches& on = session.aids;
+    const bool stale = pixels.stale({session.revision(), 0, width, height, session.density(), on.plottedNode, false, false});
+    MeshViewAids aids;
+    aids.elements = layoutElementsShown(*mesh);
+    aids.outlines = on.nodeNumbers || on.elementNumbers;
+    addCommonAids(session, *mesh, aids, pixels, stale, width, height, session.density());
+    // Dots on the reference view, as on the reference square.
+    for (GaussDisk& disk : aids.gaussDisks) disk.radius = 0;
+    return aids;
+}

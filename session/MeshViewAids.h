@@ -1,0 +1,47 @@
+#pragma once
+
+// What the aids draw over a view that shows a mesh, element by element, as
+// they draw over one element; worked out from the session so that the
+// window only paints it.
+
+#include "IntegrationAids.h"
+#include "MeshOverlays.h"
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+class Session;
+
+struct MeshViewAids {
+    std::vector<Element> elements;  // as the view shows them
+    const OverlayPixels* continuousPicture = nullptr;
+    std::optional<MeshQualityFill> quality;
+    std::vector<OverlayPixels>* plot = nullptr;  // the global shape function, over each element that holds its node
+    std::optional<ViewPoint> plottedNode;
+    const OverlayPixels* shading = nullptr;  // Jacobian
+    bool lines = false;                      // each element's ξ, η lines
+    bool outlines = false;                   // the layout's elements, on the reference view
+    std::vector<NodeLabel> nodeLabels, elementLabels;
+    std::vector<GaussDisk> gaussDisks;  // on the reference view, dots of no size
+};
+
+// The fields the mesh's aids keep from one paint to the next, made again
+// when the session or the view's size has moved on.
+class MeshAidPixels {
+public:
+    OverlayPixels shading, continuousPicture;
+    std::vector<OverlayPixels> plot;
+    // Whether the fields made for `key` are stale, noting it as made.
+    using Key = std::tuple<std::uint64_t, std::uint64_t, int, int, double, int, bool, bool>;
+    bool stale(const Key& key);
+
+private:
+    std::optional<Key> made_;
+};
+
+// Over the element view, `scale` times as large for an export; over the
+// reference view, the reference layout. Nothing when no mesh is shown.
+std::optional<MeshViewAids> meshElementViewAids(const Session& session, MeshAidPixels& pixels, int scale);
+std::optional<MeshViewAids> meshReferenceViewAids(const Session& session, MeshAidPixels& pixels);
