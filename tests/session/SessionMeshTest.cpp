@@ -144,6 +144,35 @@ TEST_F(SessionMeshTest, SplitNodeOpensACrackAndJoinNodesMendsIt) {
     EXPECT_EQ(mesh().nodes.size(), 12u);
 }
 
+// Moving the centre node of a 2 x 2 four-node mesh to (-30, -30) pulls
+// element 1's corner in. Shared, the node moves the other three elements'
+// corners with it and the picture stays whole; split, the other three keep
+// theirs at (0, 0), and the carried picture has a gap where element 1 no
+// longer reaches: round centred (-8, -8), outside its new edges and inside
+// no other element.
+TEST_F(SessionMeshTest, AfterSplitNodeAMoveOpensTheGapItPredicts) {
+    for (bool split : {false, true}) {
+        SCOPED_TRACE(split ? "split" : "shared");
+        resetElementState();
+        session.run([this] { session.editor.Button6Click(); });
+        session.showNewMesh(FourNodeQuad, 2, 2);
+        for (int k = 0; k < 5; ++k) session.nodeKey(Session::NodeKey::Next, false);
+        if (split) session.splitNode();
+        for (int k = 0; k < 3; ++k) {
+            session.nodeKey(Session::NodeKey::Left, true);
+            session.nodeKey(Session::NodeKey::Down, true);
+        }
+        ASSERT_EQ(mesh().element(0).node(2), (TPoint{-30, -30}));
+        ASSERT_FALSE(session.transformShownElement());
+        int white = 0;
+        for (int y = -11; y <= -5; ++y)
+            for (int x = -11; x <= -5; ++x) white += elementPixel(200 + x, 200 - y) == clWhite;
+        EXPECT_EQ(white, split ? 49 : 0);
+        // Far from the crack both pictures are whole.
+        EXPECT_NE(elementPixel(260, 140), clWhite);
+    }
+}
+
 // The status line and the inspector follow the element under the pointer,
 // at the point's local (xi, eta) there: centred (-50, -50) is the middle
 // of element 1, of half sides 50, so det J = 50 x 50.
