@@ -107,6 +107,31 @@ std::vector<QualityRow> qualityRows(const ElementQuality& quality) {
     return rows;
 }
 
+PageTable meshQualityTable(std::span<const Element> elements) {
+    PageTable table;
+    std::vector<double> smallest, largest;
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        const std::vector<QualityMeasure> measures = verdictMeasures(elements[e]);
+        std::vector<std::string> values;
+        for (std::size_t m = 0; m < measures.size(); ++m) {
+            if (e == 0) {
+                table.columns.push_back(measures[m].name);
+                smallest.push_back(measures[m].value);
+                largest.push_back(measures[m].value);
+            }
+            smallest[m] = std::min(smallest[m], measures[m].value);
+            largest[m] = std::max(largest[m], measures[m].value);
+            values.push_back(measures[m].defined ? numberText(measures[m].value) : "undefined");
+        }
+        table.rows.push_back({"element " + std::to_string(e + 1), std::move(values)});
+    }
+    if (!elements.empty()) {
+        table.rows.push_back({"smallest", texts(smallest)});
+        table.rows.push_back({"largest", texts(largest)});
+    }
+    return table;
+}
+
 IntegrationPage integrationPage(const Element& element, int rule, const std::optional<Stiffness>& stiffness) {
     IntegrationPage page;
     const std::vector<IntegrationPoint> points = integrationPoints(element, rule);

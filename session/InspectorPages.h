@@ -9,6 +9,7 @@
 #include "ElementQuality.h"
 #include "PointInspection.h"
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,10 @@ struct QualityRow {
     std::string name, value, from, to, verdict;
 };
 std::vector<QualityRow> qualityRows(const ElementQuality& quality);
+// On a mesh, the Quality page's table of every element: a row an element
+// (its Verdict measures, in their order), then the smallest and the
+// largest of each measure over the mesh.
+PageTable meshQualityTable(std::span<const Element> elements);
 
 // The Integration page for a complete element and the rule's points a side.
 struct IntegrationPage {

@@ -2,6 +2,7 @@
 
 #include "ElementStatus.h"
 #include "ErrorBoxText.h"
+#include "MeshOverlays.h"
 #include "MeshStatus.h"
 #include "PictureLoader.h"
 
@@ -143,6 +144,9 @@ InspectedPoints Session::inspectedPoints() const {
     } else {
         inspected.where = "Point at either view, or pin a point with P";
     }
+    // On a mesh, which of its elements the points are of.
+    if (const std::optional<Mesh>& mesh = editor.shownMesh())
+        inspected.where = "Element " + std::to_string(meshElement_ + 1) + " of " + std::to_string(mesh->elements.size()) + ". " + inspected.where;
     return inspected;
 }
 
@@ -165,6 +169,11 @@ const std::optional<ElementQuality>& Session::quality() const {
         quality_ = {revision_, 0, {}, complete(shown) ? std::optional(elementQuality(shown->element)) : std::nullopt};
     }
     return quality_.value;
+}
+
+std::optional<PageTable> Session::meshQuality() const {
+    if (!editor.shownMesh()) return std::nullopt;
+    return meshQualityTable(meshElementsShown(*editor.shownMesh()));
 }
 
 const std::optional<Stiffness>& Session::stiffness() const {

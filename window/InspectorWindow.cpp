@@ -160,8 +160,12 @@ QWidget* InspectorWindow::makeQualityPage() {
     buttons->addStretch();
     buttons->addWidget(copyQualityButton);
     buttons->addWidget(copyQualityLatexButton);
+    meshQuality = table(page, "Quality of every element",
+                        "On a mesh: each element's Verdict measures, a row an element, then the smallest and the largest of each");
+    meshQuality->hide();
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(quality);
+    layout->addWidget(meshQuality);
     layout->addWidget(note);
     layout->addLayout(buttons);
     copyQualityButton->setEnabled(false);  // until there is an element
@@ -186,6 +190,13 @@ void InspectorWindow::showQuality(const std::optional<ElementQuality>& measures,
         setText(&QTableWidget::verticalHeaderItem, &QTableWidget::setVerticalHeaderItem, quality, r, QString::fromStdString(m.name));
         for (int c = 0; const std::string* text : {&m.value, &m.from, &m.to, &m.verdict}) setCell(quality, r, c++, QString::fromStdString(*text));
     }
+}
+
+void InspectorWindow::showMeshQuality(const std::optional<PageTable>& table, std::uint64_t key) {
+    if (meshQualityKey_ == key) return;
+    meshQualityKey_ = key;
+    meshQuality->setVisible(table.has_value());
+    if (table) fill(meshQuality, *table);
 }
 
 namespace {

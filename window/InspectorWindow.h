@@ -39,6 +39,9 @@ public:
     // none; filled again only when the key moved on.
     void showQuality(const std::optional<ElementQuality>& measures, std::uint64_t key);
     const std::optional<ElementQuality>& shownQuality() const { return shownQuality_; }
+    // On a mesh, every element's measures below the inspected element's;
+    // hidden without a mesh.
+    void showMeshQuality(const std::optional<PageTable>& table, std::uint64_t key);
 
     // The Integration page, which `page` makes, for the element of `key`:
     // made and filled when the page shows and the key has moved on.
@@ -72,6 +75,7 @@ public:
     QPushButton* copyLatexButton;
     QSpinBox* latexDigits;  // for every page's Copy as LaTeX
     QTableWidget* quality;  // a row a measure: value, acceptable range, ok or out
+    QTableWidget* meshQuality;  // a row an element, a column a measure, then the smallest and largest
     QPushButton* copyQualityButton;
     QPushButton* copyQualityLatexButton;
     QComboBox* ruleChooser;
@@ -99,7 +103,7 @@ private:
     std::vector<PointInspection> points_;
     std::optional<std::pair<std::uint64_t, std::uint64_t>> pointsKey_;
     std::optional<ElementQuality> shownQuality_;
-    std::optional<std::uint64_t> qualityKey_;
+    std::optional<std::uint64_t> qualityKey_, meshQualityKey_;
     IntegrationMaker integration_;
     std::optional<std::uint64_t> integrationKey_, filledKey_;  // what the page is for, and what it shows
     QWidget* integrationPage_ = nullptr;

@@ -220,6 +220,7 @@ void TForm1::updateStatusLine() {
 void TForm1::updateInspector() {
     if (!inspector || !inspector->isVisible()) return;
     inspector->showQuality(session.quality(), session.revision());
+    inspector->showMeshQuality(session.meshQuality(), session.revision());
     inspector->showIntegration([this] { return session.integrationPage(); }, session.revision());
     inspector->showPoints(session.inspectedPoints());
     session.inspector.preimage = inspector->preimageShown();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <map>
@@ -72,6 +73,27 @@ TEST(InspectorPages, ANaturalCoordinateARoundingOffZeroReadsZero) {
     EXPECT_EQ(page.point.rows[0].second[0], "0");
     EXPECT_EQ(page.point.rows[0].second[1], "\u22121");
     EXPECT_EQ(preimageName(p, 0, 2), "Preimage 1 of 2: (\u03BE, \u03B7) = (0, \u22121)");
+}
+
+}  // namespace
+
+namespace {
+
+// A parallelogram of sides (100, 0) and (50, 100), scaled jacobian
+// 100 / sqrt(50^2 + 100^2) = 0.8944, beside a square, 1: a row each, then
+// the smallest and the largest.
+TEST(MeshQualityTable, ARowAnElementThenTheSmallestAndLargestOfEachMeasure) {
+    const std::vector<Element> elements{Element(FourNodeQuad, std::vector<TPoint>{{-150, -50}, {-50, -50}, {0, 50}, {-100, 50}}),
+                                        Element(FourNodeQuad, std::vector<TPoint>{{-50, -50}, {50, -50}, {50, 50}, {-50, 50}})};
+    const PageTable table = meshQualityTable(elements);
+    ASSERT_EQ(table.rows.size(), 4u);
+    const auto column = std::find(table.columns.begin(), table.columns.end(), "scaled_jacobian") - table.columns.begin();
+    ASSERT_LT(std::size_t(column), table.columns.size());
+    const std::pair<const char*, const char*> rows[] = {{"element 1", "0.8944"}, {"element 2", "1"}, {"smallest", "0.8944"}, {"largest", "1"}};
+    for (std::size_t r = 0; r < 4; ++r) {
+        EXPECT_EQ(table.rows[r].first, rows[r].first);
+        EXPECT_EQ(table.rows[r].second.at(std::size_t(column)), rows[r].second);
+    }
 }
 
 }  // namespace

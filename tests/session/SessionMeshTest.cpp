@@ -189,6 +189,9 @@ TEST_F(SessionMeshTest, TheStatusLineAndTheInspectorFollowTheElementUnderThePoin
     EXPECT_DOUBLE_EQ(session.pointsUnderPointer()[0].eta, 0.5);
     EXPECT_EQ(session.inspectedElement()->element.node(0), (TPoint{0, 0}));
     EXPECT_EQ(session.inspectedElement()->element.node(2), (TPoint{100, 100}));
+    EXPECT_EQ(session.inspectedPoints().where, "Element 4 of 4. Under the pointer: element view, pixel (275, 125)");
+    ASSERT_TRUE(session.quality());
+    EXPECT_EQ(session.meshQuality()->rows.size(), 6u) << "four elements, the smallest and the largest";
     pointAt(10, 10);
     EXPECT_EQ(session.statusLine(), "Pixel (10, 10), centred (\u2212190, 190): outside the mesh");
     EXPECT_EQ(session.inspectedMeshElement(), 3) << "the last element under the pointer stays inspected";
