@@ -283,7 +283,6 @@ void ElementEditor::setPlacementState(const PlacementState& state) {
     PlacementMode = state.placementMode;
     shown_ = state.shown;
     placing_ = state.placing;
-    if (mesh_ != state.mesh) selected_.reset();
     mesh_ = state.mesh;
     grabbed_.reset();
     liveTransformWaits_ = false;

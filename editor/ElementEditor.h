@@ -196,9 +196,9 @@ public:
     // The mesh's node nearest to pixel (x, y) within DragReach (the lower
     // number on a tie).
     std::optional<int> meshNodeNear(int x, int y) const;
-    // Split Node and Join Nodes on the mesh's node `node`, which stays
-    // selected; the mesh is drawn again as it was drawn. What they return
-    // is as splitNode's and joinNodesAt's.
+    // Split Node and Join Nodes on the mesh's node `node`; the mesh is drawn
+    // again as it was drawn. What they return is as splitNode's and
+    // joinNodesAt's.
     std::vector<int> splitMeshNode(int node);
     int joinMeshNodes(int node);
     // Whether there is an element or a mesh an element file could keep.

@@ -96,7 +96,6 @@ void ElementEditor::redrawMeshAsItWas() {
 std::vector<int> ElementEditor::splitMeshNode(int node) {
     if (!mesh_ || node < 0 || node >= int(mesh_->nodes.size())) return {};
     std::vector<int> nodes = splitNode(*mesh_, node);
-    selected_ = GrabbedNode{nullptr, node};
     redrawMeshAsItWas();
     return nodes;
 }
@@ -105,9 +104,12 @@ int ElementEditor::joinMeshNodes(int node) {
     if (!mesh_ || node < 0 || node >= int(mesh_->nodes.size())) return 0;
     const TPoint at = mesh_->nodes[std::size_t(node)];
     const int joined = joinNodesAt(*mesh_, node);
-    // The joined node keeps the lowest number of those at its place.
-    const auto kept = std::find(mesh_->nodes.begin(), mesh_->nodes.end(), at);
-    selected_ = GrabbedNode{nullptr, int(kept - mesh_->nodes.begin())};
+    // A selected node stays selected: the joined node keeps the lowest
+    // number of those at its place.
+    if (selected_) {
+        const auto kept = std::find(mesh_->nodes.begin(), mesh_->nodes.end(), at);
+        selected_ = GrabbedNode{nullptr, int(kept - mesh_->nodes.begin())};
+    }
     redrawMeshAsItWas();
     return joined;
 }
