@@ -93,6 +93,38 @@ BENCHMARK(BM_DragMoveWithShapeFunction)
     ->ArgNames({"live", "plot"})
     ->Unit(benchmark::kMicrosecond);
 
+// The same move on a mesh: the centre node of an 8 x 8 nine-node mesh,
+// shared by four elements, live; with no aid, and with every aid on
+// (Jacobian, lines, node and element numbers, Gauss points, the node's
+// global shape function and Mesh Quality).
+void BM_LiveMeshDragMove(benchmark::State& state) {
+    const bool aids = state.range(0) != 0;
+    TForm1 window;
+    if (!showCurvedElement(window, state)) return;
+    window.session.showNewMesh(NineNodeQuad, 8, 8);
+    window.liveTransformBox->setChecked(true);
+    for (QCheckBox* box : {window.jacobianBox, window.naturalLinesBox, window.nodeNumbersBox}) box->setChecked(aids);
+    for (QAction* action : {window.elementNumbersAction, window.gaussPointsAction, window.meshQualityAction}) action->setChecked(aids);
+    window.switchMeshAids();
+    window.plotShapeFunction(aids ? 8 * 17 + 9 : 0);  // the centre node, of 17 x 17
+    QCoreApplication::processEvents();
+    send(window, QEvent::MouseButtonPress, pixelOf(window, 0, 0), Qt::LeftButton, Qt::LeftButton);
+    if (!window.Editor.grabbedNode()) {
+        state.SkipWithError("the centre node not grabbed");
+        return;
+    }
+    int step = 0;
+    for (auto _ : state) {
+        send(window, QEvent::MouseMove, pixelOf(window, step++ % 2 == 0 ? 6 : 0, 0), Qt::NoButton, Qt::LeftButton);
+        window.Image2Widget->repaint();
+    }
+    send(window, QEvent::MouseButtonRelease, pixelOf(window, 0, 0), Qt::LeftButton, Qt::NoButton);
+    const int side = window.Editor.Image2.Width();
+    state.SetLabel("density " + std::to_string(window.devicePixelRatioF()).substr(0, 4) + ", " + std::to_string(side) + " x " +
+                   std::to_string(side) + ", 8 x 8 nine-node mesh, " + (aids ? "every aid on" : "no aid"));
+}
+BENCHMARK(BM_LiveMeshDragMove)->Arg(0)->Arg(1)->ArgName("aids")->Unit(benchmark::kMicrosecond);
+
 // From the menu's command until both views have repainted: switching
 // between two nodes' plots makes both fields anew, as switching one on
 // does (plot 1); beside it, None chosen again and the same repaints (plot 0).

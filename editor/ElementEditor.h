@@ -7,6 +7,7 @@
 #include "Element.h"
 #include "ElementFile.h"
 #include "Mesh.h"
+#include "MeshTransform.h"
 #include "PictureReader.h"
 #include "ViewModel.h"
 
@@ -237,4 +238,5 @@ private:
     bool liveTransformWaits_ = false;
     ElementViewDrawing drawing_;
     std::optional<Mesh> mesh_;
+    std::optional<LatticeLayout> latticeLayout_;  // the mesh's, for its transforms
 };

@@ -53,7 +53,8 @@ void ElementEditor::drawMesh() {
 
 void ElementEditor::transformMesh(ViewModel& reference) {
     if (!mesh_) return;
-    meshTransform(reference, Image2, *mesh_);
+    if (!latticeLayout_ || !latticeLayout_->isOf(*mesh_)) latticeLayout_.emplace(*mesh_);
+    meshTransform(reference, Image2, *mesh_, *latticeLayout_);
     placing_ = false;
     noteElementView(ElementViewDrawing::What::Transform, nullptr);
 }

@@ -23,7 +23,12 @@ std::string misfitText(const MeshMisfit& misfit) {
 }  // namespace
 
 std::string meshStateText(const Mesh& mesh, int viewWidth) {
-    const MeshValidity v = meshValidity(mesh);
+    ElementValidities none;
+    return meshStateText(mesh, viewWidth, none);
+}
+
+std::string meshStateText(const Mesh& mesh, int viewWidth, ElementValidities& kept) {
+    const MeshValidity v = meshValidity(mesh, kept);
     std::string text = "Mesh of " + count(mesh.elements.size(), "element");
     if (v.worst) {
         const int e = *v.worst;
@@ -44,13 +49,13 @@ std::string meshStateText(const Mesh& mesh, int viewWidth) {
 }
 
 std::string meshStatusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer, int element,
-                               std::span<const NaturalPoint> under) {
+                               std::span<const NaturalPoint> under, ElementValidities& kept) {
     const Mesh& mesh = *editor.shownMesh();
     const int width = editor.Image2.Width(), height = editor.Image2.Height();
     if (const std::optional<GrabbedNode> node = editor.grabbedNode()) {
         const TPoint at = mesh.nodes[std::size_t(node->index)];
         std::string text = "Node " + std::to_string(node->index + 1) + " at centred (" + numberText(at.X) + ", " + numberText(at.Y) +
-                           "). " + meshStateText(mesh, width);
+                           "). " + meshStateText(mesh, width, kept);
         if (editor.liveTransformWaits()) text += ". No live transform: the reference view holds a picture that is not a bitmap";
         return text;
     }
@@ -71,5 +76,5 @@ std::string meshStatusLineText(const ElementEditor& editor, const std::string& n
         case PointerPlace::Over::Elsewhere:
             break;
     }
-    return meshStateText(mesh, width);
+    return meshStateText(mesh, width, kept);
 }

@@ -9,6 +9,8 @@
 #include <string>
 
 std::string meshStateText(const Mesh& mesh, int viewWidth);
+// The same with each element's validity kept from one call to the next.
+std::string meshStateText(const Mesh& mesh, int viewWidth, ElementValidities& kept);
 
 #include "StatusLine.h"
 
@@ -17,4 +19,4 @@ std::string meshStateText(const Mesh& mesh, int viewWidth);
 // view, in element `element` (from 0) at the points `under` it there, or
 // over the reference view; and otherwise the mesh's state.
 std::string meshStatusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer, int element,
-                               std::span<const NaturalPoint> under);
+                               std::span<const NaturalPoint> under, ElementValidities& kept);

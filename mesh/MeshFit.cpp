@@ -44,9 +44,17 @@ std::vector<Edge> edgesOf(const MeshElement& e) {
 }  // namespace
 
 MeshValidity meshValidity(const Mesh& mesh) {
+    ElementValidities none;
+    return meshValidity(mesh, none);
+}
+
+MeshValidity meshValidity(const Mesh& mesh, ElementValidities& kept) {
     MeshValidity v;
+    kept.kept.resize(mesh.elements.size());
     for (int e = 0; e < int(mesh.elements.size()); ++e) {
-        const ElementValidity one = mesh.element(e).validity();
+        std::optional<ElementValidities::Kept>& k = kept.kept[std::size_t(e)];
+        if (const Element now = mesh.element(e); !k || !(k->element == now)) k = ElementValidities::Kept{now, now.validity()};
+        const ElementValidity one = k->validity;
         v.elements.push_back(one);
         v.smallestDetJ = e == 0 ? one.smallestDetJ : std::min(v.smallestDetJ, one.smallestDetJ);
         v.largestDetJ = e == 0 ? one.largestDetJ : std::max(v.largestDetJ, one.largestDetJ);

@@ -18,6 +18,17 @@ struct MeshValidity {
     double smallestDetJ = 0, largestDetJ = 0;  // over every element
 };
 MeshValidity meshValidity(const Mesh& mesh);
+// The same, each element's validity kept in `kept` with the element it is
+// of: a drag moves the few elements round one node, and only theirs are
+// worked out again.
+struct ElementValidities {
+    struct Kept {
+        Element element;
+        ElementValidity validity;
+    };
+    std::vector<std::optional<Kept>> kept;  // by element number
+};
+MeshValidity meshValidity(const Mesh& mesh, ElementValidities& kept);
 
 struct MeshMisfit {
     enum class What {

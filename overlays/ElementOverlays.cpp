@@ -217,19 +217,21 @@ namespace {
 // costs a few hundred evaluations of the map where the inverse would cost
 // one Newton solve per pixel, and it covers a folded element's overlap too.
 struct ShadingMesh {
-    static constexpr int Side = ShadingCells + 1;
-    std::array<MeshVertex, Side * Side> vertices;
+    int cells;
+    std::vector<MeshVertex> vertices;
     double largest = 0;
     bool anyWarning = false;
     Extent extent;
 
-    ShadingMesh(const Element& element, int width, int height) {
-        for (int j = 0; j < Side; ++j) {
-            for (int i = 0; i < Side; ++i) {
-                const double xi = -1 + 2.0 * i / ShadingCells, eta = -1 + 2.0 * j / ShadingCells;
+    ShadingMesh(const Element& element, int width, int height, int cellsASide = ShadingCells)
+        : cells(cellsASide), vertices(std::size_t((cells + 1) * (cells + 1))) {
+        const int side = cells + 1;
+        for (int j = 0; j < side; ++j) {
+            for (int i = 0; i < side; ++i) {
+                const double xi = -1 + 2.0 * i / cells, eta = -1 + 2.0 * j / cells;
                 const MappedPoint p = element.map(xi, eta);
                 const ViewPoint v = viewPointOf(width, height, p.x, p.y);
-                MeshVertex& vertex = vertices[std::size_t(j * Side + i)];
+                MeshVertex& vertex = vertices[std::size_t(j * side + i)];
                 vertex = {v.x, v.y, element.jacobian(xi, eta).det()};
                 largest = std::max(largest, vertex.det);
                 anyWarning |= !(vertex.det > 0);
@@ -246,7 +248,7 @@ struct ShadingMesh {
         ShadingSpans spans(into, firstRow, endRow, top.value_or(largest), std::max(4, viewWidth / 50));
         PolygonScan scan(Subpixels);
         auto fillMesh = [&] {
-            forEachMeshTriangle(vertices.data(), ShadingCells,
+            forEachMeshTriangle(vertices.data(), cells,
                                 [&](const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) { spans.fill(a, b, c, scan); });
         };
         fillMesh();
@@ -279,23 +281,90 @@ void shadeJacobian(const std::optional<PlacedElement>& shown, int width, int hei
     mesh.shade(width, shading, shading.top, shading.top + shading.height);
 }
 
-double jacobianShadingTop(std::span<const Element> elements) {
+// The cells a side of an element of a mesh: fewer for a smaller element,
+// whose cells would otherwise be a few pixels each, by its size against the
+// view's, so that the same at every scale of an export.
+int meshShadingCells(const Element& element, int width) {
+    double left = element.node(0).X, right = left, bottom = element.node(0).Y, top = bottom;
+    for (int k = 0; k < element.nodeCount(); ++k) {
+        left = std::min(left, double(element.node(k).X)), right = std::max(right, double(element.node(k).X));
+        bottom = std::min(bottom, double(element.node(k).Y)), top = std::max(top, double(element.node(k).Y));
+    }
+    const double size = std::max(right - left, top - bottom) / width;  // the reference square is half a view wide
+    return std::clamp(int(std::ceil(2 * ShadingCells * size)), 4, ShadingCells);
+}
+
+double jacobianShadingTop(std::span<const Element> elements, int width) {
     double top = 0;
-    for (const Element& element : elements) top = std::max(top, jacobianShadingTop(element));
+    for (const Element& element : elements) top = std::max(top, ShadingMesh(element, 0, 0, meshShadingCells(element, width)).largest);
     return top;
 }
 
+void MeshLinePixels::update(std::span<const Element> elements, int width, int height, double boundaryWidth) {
+    kept_.resize(elements.size());
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        std::optional<Kept>& k = kept_[e];
+        if (k && k->element == elements[e] && k->width == width && k->height == height && k->boundaryWidth == boundaryWidth) continue;
+        const std::vector<NaturalLine> natural = naturalLines(PlacedElement{elements[e], elements[e].nodeCount()}, width, height);
+        Extent extent;
+        for (const NaturalLine& line : natural)
+            for (ViewPoint p : line.points) extent.add(p);
+        k = Kept{elements[e], width, height, boundaryWidth, {}, {}};
+        for (auto [pixels, boundary] : {std::pair{&k->inner, false}, std::pair{&k->boundary, true}}) {
+            clearTo(extent.inView(linesReach(boundaryWidth), width, height), *pixels);
+            coverLines(natural, boundary, boundary ? boundaryWidth : InnerLineWidth, *pixels, coverage_);
+            paintCoverage(coverage_, boundary ? LineInk : InnerLineInk, *pixels, 0, pixels->pixels.size());
+        }
+    }
+}
+
+std::vector<const OverlayPixels*> MeshLinePixels::parts() const {
+    std::vector<const OverlayPixels*> parts;
+    for (const std::optional<Kept>& k : kept_) parts.push_back(&k->boundary);
+    return parts;
+}
+
+void MeshLinePixels::paintOver(OverlayPixels& into) const {
+    for (bool boundary : {false, true})
+        for (const std::optional<Kept>& k : kept_) {
+            const OverlayPixels& from = boundary ? k->boundary : k->inner;
+            for (int y = 0; y < from.height; ++y)
+                for (int x = 0; x < from.width; ++x) {
+                    const std::uint32_t source = from.pixels[std::size_t(y) * std::size_t(from.width) + std::size_t(x)];
+                    if (!source) continue;
+                    std::uint32_t& pixel = into.pixels[std::size_t(y + from.top - into.top) * std::size_t(into.width) + std::size_t(x + from.left - into.left)];
+                    pixel = over(source, pixel);
+                }
+        }
+}
+
 void shadeJacobianOver(std::span<const Element> elements, int width, int height, OverlayPixels& shading) {
+    MeshLinePixels none;
+    meshAidPixels(elements, width, height, 0, true, false, shading, none);
+}
+
+void meshAidPixels(std::span<const Element> elements, int width, int height, double boundaryWidth, bool jacobian, bool lines,
+                   OverlayPixels& into, MeshLinePixels& linePixels) {
     std::vector<ShadingMesh> meshes;
     PixelRegion region;
     double top = 0;
-    for (const Element& element : elements) {
-        meshes.emplace_back(element, width, height);
-        region = unionOf(region, meshes.back().region(width, height));
-        top = std::max(top, meshes.back().largest);
+    if (jacobian)
+        for (const Element& element : elements) {
+            meshes.emplace_back(element, width, height, meshShadingCells(element, width));
+            region = unionOf(region, meshes.back().region(width, height));
+            top = std::max(top, meshes.back().largest);
+        }
+    if (lines) {
+        linePixels.update(elements, width, height, boundaryWidth);
+        // The boundary's strokes reach as far as the inner lines' or farther.
+        for (const OverlayPixels* part : linePixels.parts())
+            if (part->width > 0 && part->height > 0)
+                region = unionOf(region, PixelRegion{part->left, part->top, part->left + part->width, part->top + part->height});
     }
-    clearTo(region, shading);
-    for (const ShadingMesh& mesh : meshes) mesh.shade(width, shading, shading.top, shading.top + shading.height, top);
+    clearTo(region, into);
+    if (into.pixels.empty()) return;
+    for (const ShadingMesh& mesh : meshes) mesh.shade(width, into, into.top, into.top + into.height, top);
+    if (lines) linePixels.paintOver(into);
 }
 
 void ElementAidPixels::update(const std::optional<PlacedElement>& shown, int width, int height, double boundaryWidth,

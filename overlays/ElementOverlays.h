@@ -73,10 +73,38 @@ void shadeJacobian(const std::optional<PlacedElement>& shown, int width, int hei
 // as the shading finds it.
 double jacobianShadingTop(const Element& element);
 
-// "Jacobian" over a mesh's elements on one scale: green the largest det J
-// on any of them, so that the elements' colours compare.
+// The "ξ, η lines" of a mesh's elements, each element's kept from one
+// drawing to the next: a drag moves a few elements, and only their lines
+// are drawn again.
+class MeshLinePixels {
+public:
+    // Each element's lines drawn again where it changed.
+    void update(std::span<const Element> elements, int width, int height, double boundaryWidth);
+    // The elements' inner lines over `into`, then their boundaries.
+    void paintOver(OverlayPixels& into) const;
+    // Each element's lines' part of the view, as OverlayPixels place theirs.
+    std::vector<const OverlayPixels*> parts() const;
+
+private:
+    struct Kept {
+        Element element;
+        int width, height;
+        double boundaryWidth;
+        OverlayPixels inner, boundary;
+    };
+    std::vector<std::optional<Kept>> kept_;  // by element number
+    LineCoverage coverage_;
+};
+
+// "Jacobian" and "ξ, η lines" over a mesh's elements, into one field: the
+// shading on one scale, green the largest det J on any of them so that the
+// elements' colours compare, then every element's lines over it, the
+// boundaries last.
+void meshAidPixels(std::span<const Element> elements, int width, int height, double boundaryWidth, bool jacobian, bool lines,
+                   OverlayPixels& into, MeshLinePixels& linePixels);
 void shadeJacobianOver(std::span<const Element> elements, int width, int height, OverlayPixels& shading);
-double jacobianShadingTop(std::span<const Element> elements);
+// Its top, for the elements of a mesh on a view `width` device pixels wide.
+double jacobianShadingTop(std::span<const Element> elements, int width);
 
 // The color of det J at view pixel (px, py), with `largest` the largest
 // det J on the element: half-transparent white (det J near 0) through green

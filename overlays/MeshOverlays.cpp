@@ -29,8 +29,10 @@ std::uint32_t qualityColour(double t) {
     return premultiplied(mix(0xE7, 0x2A), mix(0x6F, 0x9D), mix(0x51, 0x8F), 0xD0);
 }
 
-// The element's boundary, each side followed at 16 points.
-std::vector<ViewPoint> outlineOf(const Element& element, int width, int height) {
+}  // namespace
+
+// Each side followed at 16 points.
+std::vector<ViewPoint> elementOutline(const Element& element, int width, int height) {
     constexpr int Steps = 16;
     const std::pair<double, double> corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     std::vector<ViewPoint> outline;
@@ -44,8 +46,6 @@ std::vector<ViewPoint> outlineOf(const Element& element, int width, int height) 
     }
     return outline;
 }
-
-}  // namespace
 
 std::vector<Element> meshElementsShown(const Mesh& mesh, int scale) {
     std::vector<Element> elements;
@@ -144,7 +144,7 @@ MeshQualityFill meshQualityFill(std::span<const Element> elements, int measure, 
     for (const Element& element : elements) {
         for (const QualityMeasure& m : verdictMeasures(element))
             if (std::string(m.name) == chosen.name) fill.values.push_back(m.value);
-        fill.outlines.push_back(outlineOf(element, width, height));
+        fill.outlines.push_back(elementOutline(element, width, height));
     }
     if (fill.values.empty()) return fill;
     const auto [low, high] = std::minmax_element(fill.values.begin(), fill.values.end());

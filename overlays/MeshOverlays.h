@@ -23,6 +23,9 @@ std::vector<Element> layoutElementsShown(const Mesh& mesh);
 // Each node of `elements` (the mesh's, shown either way) where it lies, by its number in the mesh.
 std::vector<MappedPoint> meshNodesShown(const Mesh& mesh, std::span<const Element> elements);
 
+// An element's boundary, each side followed closely, as a closed polygon.
+std::vector<ViewPoint> elementOutline(const Element& element, int width, int height);
+
 // Node Numbers on a mesh: every node labelled with its number in the mesh
 // (from 1), outward from the middle of the elements that hold it, or up
 // and to the right for a node inside, whose elements' middle is the node.

@@ -2,8 +2,14 @@
 
 #include "OverlayPainter.h"
 #include "PainterParts.h"
+#include "ViewExport.h"
 
+#include <QImage>
 #include <QPolygonF>
+
+#include <cmath>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -38,14 +44,50 @@ void paintQuality(QPainter& painter, double ratio, const MeshQualityFill& fill) 
     painter.restore();
 }
 
-void paintLayoutOutlines(QPainter& painter, double ratio, const std::vector<Element>& elements, int width, int height) {
+void paintLayoutOutlines(QPainter& painter, double ratio, const std::vector<std::vector<ViewPoint>>& outlines) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Ink, 1));
     painter.setBrush(Qt::NoBrush);
-    for (const Element& element : elements) {
-        for (const NaturalLine& line : naturalLines(PlacedElement{element, element.nodeCount()}, width, height))
-            if (line.boundary) painter.drawPolyline(polygonOf(line.points, ratio));
+    for (const std::vector<ViewPoint>& outline : outlines) painter.drawPolygon(polygonOf(outline, ratio));
+    painter.restore();
+}
+
+// A Gauss disk as an image, drawn once for each radius (to an eighth of a
+// device pixel), sign and density: a mesh has hundreds of them, and drawing
+// each anew at every frame of a drag costs far more than copying it.
+const QImage& diskImage(double radius, bool negative, double ratio) {
+    using Key = std::tuple<int, bool, double>;
+    static std::map<Key, QImage> made;
+    const int eighths = int(std::lround(radius * 8));
+    const Key key{eighths, negative, ratio};
+    if (const auto found = made.find(key); found != made.end()) return found->second;
+    const double r = eighths / 8.0;
+    const int side = 2 * int(std::ceil(r + 2)) + 1;  // odd: the middle pixel is the centre
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(side / 2.0, side / 2.0);
+    painter.setPen(QPen(Ink, ratio));
+    painter.setBrush(negative ? QColor(220, 30, 30, 150) : QColor(0, 140, 70, 110));
+    painter.drawEllipse(centre, r, r);
+    painter.setBrush(Ink);
+    painter.drawEllipse(centre, 2 * ratio, 2 * ratio);
+    painter.end();
+    return made.emplace(key, std::move(image)).first->second;
+}
+
+void paintDisks(QPainter& painter, double ratio, const std::vector<GaussDisk>& disks) {
+    if (paintsVectors(painter)) {
+        paintGaussDisks(painter, ratio, disks);
+        return;
+    }
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
+    for (const GaussDisk& d : disks) {
+        const QImage& image = diskImage(d.radius, d.negative, ratio);
+        painter.drawImage(QPoint(int(std::floor(d.at.x)) - image.width() / 2, int(std::floor(d.at.y)) - image.height() / 2), image);
     }
     painter.restore();
 }
@@ -68,17 +110,14 @@ void paintMeshViewAids(QPainter& painter, double ratio, const MeshViewAids& aids
         // The ring round the node, drawn once over every field.
         paintShapeFunctionPlot(painter, ratio, OverlayPixels{}, *aids.plottedNode);
     }
-    if (aids.shading) paintPixels(painter, ratio, *aids.shading);
-    if (aids.lines)
-        for (const Element& element : aids.elements)
-            paintElementAidsAsVectors(painter, ratio, PlacedElement{element, element.nodeCount()}, width, height, false, true);
-    if (aids.outlines) paintLayoutOutlines(painter, ratio, aids.elements, width, height);
+    if (aids.shadingAndLines) paintPixels(painter, ratio, *aids.shadingAndLines);
+    if (aids.outlines) paintLayoutOutlines(painter, ratio, *aids.outlines);
     if (!aids.gaussDisks.empty()) {
         std::vector<ViewPoint> dots;
         for (const GaussDisk& disk : aids.gaussDisks)
             if (disk.radius == 0) dots.push_back(disk.at);
         if (dots.empty())
-            paintGaussDisks(painter, ratio, aids.gaussDisks);
+            paintDisks(painter, ratio, aids.gaussDisks);
         else
             paintGaussPoints(painter, ratio, dots);
     }

@@ -11,6 +11,8 @@
 #include <QPainterPath>
 
 #include <array>
+#include <map>
+#include <tuple>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -28,17 +30,11 @@ const QColor NextNode(0, 140, 70);  // the green of the Jacobian ramp's top, nei
 // font and density and kept: drawing the outline of a glyph and its halo
 // costs far more than copying it, at every frame of a drag.
 const QImage& labelImage(int number, const QColor& color, const QFont& windowFont, double ratio) {
-    struct Key {
-        QString font;
-        double ratio;
-        QRgb color;
-        int number;
-        bool operator==(const Key&) const = default;
-    };
-    static std::vector<std::pair<Key, QImage>> made;
-    const Key key{windowFont.key(), ratio, color.rgba(), number};
-    for (const auto& [k, image] : made)
-        if (k == key) return image;
+    // A mesh labels hundreds of nodes at every frame: looked up, not searched.
+    using Key = std::tuple<int, QRgb, double, QString>;
+    static std::map<Key, QImage> made;
+    const Key key{number, color.rgba(), ratio, windowFont.key()};
+    if (const auto found = made.find(key); found != made.end()) return found->second;
     QFont font = windowFont;
     font.setBold(true);
     font.setPixelSize(12);
@@ -59,8 +55,7 @@ const QImage& labelImage(int number, const QColor& color, const QFont& windowFon
     painter.strokePath(path, QPen(Qt::white, Halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path, color);
     painter.end();
-    made.emplace_back(key, std::move(image));
-    return made.back().second;
+    return made.emplace(key, std::move(image)).first->second;
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ std::optional<MeshViewAids> meshElementViewAids(const Session& session, MeshAidP
     const double density = session.density() * scale;
     const AidSwitches& on = session.aids;
     const bool stale = pixels.stale({session.revision(), editor.Image1.revision(), width, height, density, on.plottedNode, on.jacobian,
-                                     on.continuousPicture});
+                                     on.continuousPicture, on.naturalLines, on.meshQuality});
     MeshViewAids aids;
     aids.elements = meshElementsShown(*mesh, scale);
     if (on.continuousPicture && editor.Image1.bitmap()) {
@@ -57,11 +57,13 @@ std::optional<MeshViewAids> meshElementViewAids(const Session& session, MeshAidP
         aids.continuousPicture = &pixels.continuousPicture;
     }
     if (on.meshQuality) aids.quality = meshQualityFill(aids.elements, on.meshMeasure, width, height);
-    if (on.jacobian && !on.meshQuality) {
-        if (stale) shadeJacobianOver(aids.elements, width, height, pixels.shading);
-        aids.shading = &pixels.shading;
+    // Mesh Quality's fill takes the shading's place.
+    const bool shading = on.jacobian && !on.meshQuality;
+    if (shading || on.naturalLines) {
+        if (stale)
+            meshAidPixels(aids.elements, width, height, 2 * density, shading, on.naturalLines, pixels.shadingAndLines, pixels.lines);
+        aids.shadingAndLines = &pixels.shadingAndLines;
     }
-    aids.lines = on.naturalLines;
     addCommonAids(session, *mesh, aids, pixels, stale, width, height, density);
     return aids;
 }
@@ -72,10 +74,16 @@ std::optional<MeshViewAids> meshReferenceViewAids(const Session& session, MeshAi
     if (!mesh) return std::nullopt;
     const int width = editor.Image1.Width(), height = editor.Image1.Height();
     const AidSwitches& on = session.aids;
-    const bool stale = pixels.stale({session.revision(), 0, width, height, session.density(), on.plottedNode, false, false});
+    const bool stale = pixels.stale({session.revision(), 0, width, height, session.density(), on.plottedNode, false, false, false, false});
     MeshViewAids aids;
     aids.elements = layoutElementsShown(*mesh);
-    aids.outlines = on.nodeNumbers || on.elementNumbers;
+    if (on.nodeNumbers || on.elementNumbers) {
+        if (stale || pixels.outlines.size() != aids.elements.size()) {
+            pixels.outlines.clear();
+            for (const Element& element : aids.elements) pixels.outlines.push_back(elementOutline(element, width, height));
+        }
+        aids.outlines = &pixels.outlines;
+    }
     addCommonAids(session, *mesh, aids, pixels, stale, width, height, session.density());
     // Dots on the reference view, as on the reference square.
     for (GaussDisk& disk : aids.gaussDisks) disk.radius = 0;

@@ -20,9 +20,8 @@ struct MeshViewAids {
     std::optional<MeshQualityFill> quality;
     std::vector<OverlayPixels>* plot = nullptr;  // the global shape function, over each element that holds its node
     std::optional<ViewPoint> plottedNode;
-    const OverlayPixels* shading = nullptr;  // Jacobian
-    bool lines = false;                      // each element's ξ, η lines
-    bool outlines = false;                   // the layout's elements, on the reference view
+    const OverlayPixels* shadingAndLines = nullptr;  // Jacobian, and each element's ξ, η lines
+    const std::vector<std::vector<ViewPoint>>* outlines = nullptr;  // the layout's elements, on the reference view
     std::vector<NodeLabel> nodeLabels, elementLabels;
     std::vector<GaussDisk> gaussDisks;  // on the reference view, dots of no size
 };
@@ -31,10 +30,12 @@ struct MeshViewAids {
 // when the session or the view's size has moved on.
 class MeshAidPixels {
 public:
-    OverlayPixels shading, continuousPicture;
+    OverlayPixels shadingAndLines, continuousPicture;
+    std::vector<std::vector<ViewPoint>> outlines;
+    MeshLinePixels lines;
     std::vector<OverlayPixels> plot;
     // Whether the fields made for `key` are stale, noting it as made.
-    using Key = std::tuple<std::uint64_t, std::uint64_t, int, int, double, int, bool, bool>;
+    using Key = std::tuple<std::uint64_t, std::uint64_t, int, int, double, int, bool, bool, bool, bool>;
     bool stale(const Key& key);
 
 private:

@@ -212,7 +212,7 @@ int Session::shownNodeCount() const {
 }
 
 std::string Session::statusLine() const {
-    if (editor.shownMesh()) return meshStatusLineText(editor, notice, pointer_, meshElement_, pointsUnderPointer());
+    if (editor.shownMesh()) return meshStatusLineText(editor, notice, pointer_, meshElement_, pointsUnderPointer(), meshValidities_);
     return statusLineText(editor, notice, pointer_, pointsUnderPointer());
 }
 

@@ -14,6 +14,7 @@
 #include "InspectorPages.h"
 #include "PointInspection.h"
 #include "ReadyMadeElements.h"
+#include "MeshFit.h"
 #include "ReadyMadeMeshes.h"
 #include "StatusLine.h"
 
@@ -220,6 +221,7 @@ private:
         std::optional<Value> value;
     };
     mutable Kept<ElementQuality> quality_;
+    mutable ElementValidities meshValidities_;  // the status line's, on a mesh
     mutable Kept<Stiffness> stiffness_;
 };
 

@@ -127,7 +127,7 @@ ColourScalesShown meshScalesShown(const Session& session, const Mesh& mesh) {
     if (session.aids.meshQuality)
         scales.quality = meshQualityFill(elements, session.aids.meshMeasure, width, height).scale;
     else if (session.aids.jacobian)
-        scales.jacobian = jacobianScaleUpTo(jacobianShadingTop(elements), pinned ? std::optional(pinned->detJ) : std::nullopt);
+        scales.jacobian = jacobianScaleUpTo(jacobianShadingTop(elements, width), pinned ? std::optional(pinned->detJ) : std::nullopt);
     return scales;
 }
 
@@ -168,22 +168,26 @@ std::optional<ColourScalesShown> ColourScalesKept::changed(const Session& sessio
 
 AidRepaints::Views AidRepaints::since(const Session& session) {
     const std::optional<PlacedElement> shown = session.editor.shownElement();
+    const std::optional<Mesh>& mesh = session.editor.shownMesh();
     const Seen now{session.aids,
                    session.revision(),
                    shown ? &shown->element.kind() : nullptr,
                    shown ? shown->placed : 0,
                    session.editor.selectedNode(),
-                   session.aids.gaussPoints || (session.inspector.open && session.inspector.mode)};
+                   session.aids.gaussPoints || (session.inspector.open && session.inspector.mode),
+                   mesh ? mesh->reference : std::vector<MappedPoint>{},
+                   mesh ? mesh->elements : std::vector<MeshElement>{}};
     const Seen before = seen_.value_or(Seen{});
     seen_ = now;
     const AidSwitches& a = now.aids;
     const bool plotted = a.plottedNode || before.aids.plottedNode;
     Views views;
-    // A mesh's layout changes with its commands only, but which of them changed it is not worth telling apart.
-    const bool mesh = session.editor.shownMesh().has_value();
     views.reference = (a.nodeNumbers || a.elementNumbers || plotted || (mesh && a.gaussPoints)) &&
                       (std::tuple(now.kind, now.placed, a.plottedNode) != std::tuple(before.kind, before.placed, before.aids.plottedNode) ||
-                       (mesh && !(now == before)));
+                       std::tie(now.layout, now.elements) != std::tie(before.layout, before.elements) ||
+                       (mesh && std::tie(a.nodeNumbers, a.elementNumbers, a.gaussPoints, a.plottedNode) !=
+                                    std::tie(before.aids.nodeNumbers, before.aids.elementNumbers, before.aids.gaussPoints,
+                                             before.aids.plottedNode)));
     views.element = (a.jacobian || a.naturalLines || a.nodeNumbers || a.elementNumbers || a.meshQuality || now.selected || before.selected ||
                      plotted || now.integration) &&
                     !(now == before);

@@ -122,6 +122,9 @@ private:
         int placed = 0;
         std::optional<int> selected;
         bool integration = false;
+        // A mesh's layout and elements, which the reference view's aids show.
+        std::vector<MappedPoint> layout;
+        std::vector<MeshElement> elements;
         bool operator==(const Seen&) const = default;
     };
     std::optional<Seen> seen_;

@@ -22,10 +22,11 @@ constexpr int Samples = TransformSamples;
 struct Sample {
     double offset;
     double natural;
+    int index;
 };
 inline Sample sampleAt(int i) {
     double offset = referenceSquarePart(i, Samples);
-    return {offset, offset / (ReferenceSquareSide / 2)};
+    return {offset, offset / (ReferenceSquareSide / 2), i};
 }
 
 // Where a sample is painted, and the dot's half size; none for a sample

@@ -94,7 +94,17 @@ std::optional<LayoutPoint> MeshLayout::at(double x, double y) const {
 
 std::optional<LayoutPoint> layoutPointAt(const Mesh& mesh, double x, double y) { return MeshLayout(mesh).at(x, y); }
 
-void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh) {
+LatticeLayout::LatticeLayout(const Mesh& mesh) : reference_(mesh.reference), elements_(mesh.elements) {
+    static_assert(Samples == lattice::Samples);
+    const MeshLayout layout(mesh);
+    points_.reserve(std::size_t(Samples * Samples));
+    for (int i = 1; i <= Samples; ++i)
+        for (int j = 1; j <= Samples; ++j) points_.push_back(layout.at(sampleAt(i).offset, sampleAt(j).offset));
+}
+
+void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh) { meshTransform(reference, element, mesh, LatticeLayout(mesh)); }
+
+void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, const LatticeLayout& layout) {
     const bool anyFourNode = std::any_of(mesh.elements.begin(), mesh.elements.end(), [](const MeshElement& e) { return e.kind->nodeCount() == 4; });
     // As the kinds' own transforms: the four-node one fails on a view
     // without a bitmap before it draws, the others after clearing.
@@ -107,9 +117,8 @@ void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh) {
         for (const MeshElement& e : mesh.elements)
             if (e.kind->nodeCount() == 4) element.surface().Polygon(toPixels(element, nodesOf(mesh, e), {0, 1, 2, 3}));
     }
-    const MeshLayout layout(mesh);
     paintDots(reference, element, [&](const Sample& u, const Sample& v) -> std::optional<Dot> {
-        const std::optional<LayoutPoint> at = layout.at(u.offset, v.offset);
+        const std::optional<LayoutPoint>& at = layout.at(u.index, v.index);
         if (!at) return std::nullopt;
         const MeshElement& e = mesh.elements[std::size_t(at->element)];
         return Dot{mapped(mesh, e, at->xi, at->eta), e.kind->nodeCount() == 4 ? 2 : 3};

@@ -38,9 +38,28 @@ private:
     std::vector<Cell> cells_;
 };
 
+// Where each sample of the design's 100 x 100 lattice lies in a mesh's
+// reference layout, worked out once: a drag moves the nodes, not the layout.
+class LatticeLayout {
+public:
+    explicit LatticeLayout(const Mesh& mesh);
+    // Whether it was worked out for this mesh's layout and elements.
+    bool isOf(const Mesh& mesh) const { return mesh.reference == reference_ && mesh.elements == elements_; }
+    // Sample (i, j), each 1 .. 100.
+    const std::optional<LayoutPoint>& at(int i, int j) const { return points_[std::size_t((i - 1) * Samples + (j - 1))]; }
+
+private:
+    static constexpr int Samples = 100;
+    std::vector<MappedPoint> reference_;
+    std::vector<MeshElement> elements_;
+    std::vector<std::optional<LayoutPoint>> points_;
+};
+
 // Each sample of the design's 100 x 100 lattice that lies in the reference
 // layout is painted where its element maps its (xi, eta) now, with that
 // kind's dot size and in the design's order of samples; the four-node
 // elements' outlines before the dots, the others' red rings after them.
 // A 1 x 1 mesh of a kind draws what that kind's transform draws.
 void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh);
+// The same with the lattice's places in the layout worked out already.
+void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, const LatticeLayout& layout);

@@ -95,7 +95,7 @@ TEST(MeshOverlays, MeshQualityColoursEachElementByItsMeasureAndNamesTheWorst) {
 TEST(MeshOverlays, TheJacobianShadesEveryElementOnOneScale) {
     const std::vector<Element> elements{Element(FourNodeQuad, std::vector<TPoint>{{-150, -50}, {-50, -50}, {-50, 50}, {-150, 50}}),
                                         Element(FourNodeQuad, std::vector<TPoint>{{0, -25}, {50, -25}, {50, 25}, {0, 25}})};
-    EXPECT_DOUBLE_EQ(jacobianShadingTop(elements), 50.0 * 50);
+    EXPECT_DOUBLE_EQ(jacobianShadingTop(elements, 400), 50.0 * 50);
     OverlayPixels both, large, small;
     shadeJacobianOver(elements, 400, 400, both);
     shadeJacobian(PlacedElement{elements[0], 4}, 400, 400, large);
