@@ -4,12 +4,16 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace element_file_fields {
 
 namespace {
 
-// More than any lecture's mesh, few enough to check at once.
-constexpr int LargestMesh = 65536;
+// Far more than any lecture's mesh (New Mesh makes 64 elements at most),
+// few enough that the views follow a drag on it.
+constexpr int MostElements = 1024;
+constexpr int MostNodes = 65 * 65;  // a 32 x 32 mesh of nine-node elements
 // A reference layout lies on the reference square; far past it is no layout.
 constexpr double FarthestReference = 1e6;
 
@@ -27,7 +31,7 @@ int nodeIndex(const QJsonValue& value, int nodes, const QString& where) {
 }
 
 void readNodes(const QJsonObject& mesh, int viewWidth, int viewHeight, Mesh& into) {
-    const QJsonArray nodes = arrayField(mesh, "nodes", "mesh.", 1, LargestMesh, QString("1 to %1 nodes").arg(LargestMesh));
+    const QJsonArray nodes = arrayField(mesh, "nodes", "mesh.", 1, MostNodes, QString("1 to %1 nodes").arg(MostNodes));
     for (int k = 0; k < nodes.size(); ++k) into.nodes.push_back(nodeIn(nodes.at(k), viewWidth, viewHeight, QString("mesh.nodes[%1]").arg(k)));
     const QJsonArray reference = arrayField(mesh, "reference", "mesh.", int(nodes.size()), int(nodes.size()), "one point a node");
     for (int k = 0; k < reference.size(); ++k) {
@@ -41,7 +45,7 @@ void readNodes(const QJsonObject& mesh, int viewWidth, int viewHeight, Mesh& int
 
 void readElements(const QJsonObject& mesh, Mesh& into) {
     const int nodes = int(into.nodes.size());
-    const QJsonArray elements = arrayField(mesh, "elements", "mesh.", 1, LargestMesh, QString("1 to %1 elements").arg(LargestMesh));
+    const QJsonArray elements = arrayField(mesh, "elements", "mesh.", 1, MostElements, QString("1 to %1 elements").arg(MostElements));
     for (int e = 0; e < elements.size(); ++e) {
         const QString at = QString("mesh.elements[%1]").arg(e);
         if (!elements.at(e).isObject()) bad(at + " is not an object");
@@ -49,7 +53,13 @@ void readElements(const QJsonObject& mesh, Mesh& into) {
         MeshElement read{kindField(element, at + "."), {}};
         const int count = read.kind->nodeCount();
         const QJsonArray indices = arrayField(element, "nodes", at + ".", count, count, QString("%1 node indices").arg(count));
-        for (int k = 0; k < count; ++k) read.nodes.push_back(nodeIndex(indices.at(k), nodes, QString("%1.nodes[%2]").arg(at).arg(k)));
+        for (int k = 0; k < count; ++k) {
+            const int n = nodeIndex(indices.at(k), nodes, QString("%1.nodes[%2]").arg(at).arg(k));
+            // An element's nodes are its own places: one named twice is no element.
+            if (std::find(read.nodes.begin(), read.nodes.end(), n) != read.nodes.end())
+                bad(QString("%1.nodes names node %2 twice").arg(at).arg(n));
+            read.nodes.push_back(n);
+        }
         into.elements.push_back(std::move(read));
     }
 }

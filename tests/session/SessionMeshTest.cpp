@@ -237,4 +237,40 @@ TEST_F(SessionMeshTest, AMeshSavedIsTheMeshOpened) {
     EXPECT_EQ(wider.notice, "The mesh was saved in a 400 x 400 view: its nodes are scaled to this 800 x 800 one");
 }
 
+// A hostile mesh file is refused with the reason, and nothing changes: not
+// the views, not the mesh shown, not the history.
+TEST_F(SessionMeshTest, AHostileMeshFileIsRefusedAndChangesNothing) {
+    session.showNewMesh(FourNodeQuad, 2, 2);
+    const Mesh shown = mesh();
+    const PixelVector before = elementPixels();
+    const std::size_t steps = session.history.steps();
+    // Two four-node elements on six nodes, the second's nodes as given.
+    auto fileWith = [](const std::string& secondElement, const std::string& more = "") {
+        return R"({"format": "isoparametric element", "version": 2, "view": {"width": 400, "height": 400}, "reference": "empty",
+                   "aids": {"jacobian": false, "naturalLines": false, "nodeNumbers": false}, "transformed": false,
+                   "mesh": {"nodes": [[0, 0], [10, 0], [20, 0], [0, 10], [10, 10], [20, 10]],
+                            "reference": [[0, 0], [10, 0], [20, 0], [0, 10], [10, 10], [20, 10]],
+                            "elements": [{"kind": "four-node", "nodes": [0, 1, 4, 3]}, )" +
+               secondElement + more + R"(], "sets": {}}})";
+    };
+    std::string million;
+    million.reserve(std::size_t(45) << 20);
+    for (int e = 0; e < 1000000; ++e) million += R"(, {"kind": "four-node", "nodes": [1, 2, 5, 4]})";
+    const std::pair<std::string, std::string> cases[] = {
+        {fileWith(R"({"kind": "four-node", "nodes": [1, 2, 6, 4]})"), "Element file: mesh.elements[1].nodes[2] is not a node index from 0 to 5."},
+        {fileWith(R"({"kind": "four-node", "nodes": [1, 2, 2, 4]})"), "Element file: mesh.elements[1].nodes names node 2 twice."},
+        {fileWith(R"({"kind": "four-node", "nodes": [1, 2, 5, 4]})", million),
+         "Element file: mesh.elements is not a list of 1 to 1024 elements."},
+    };
+    for (const auto& [text, message] : cases) {
+        const std::string path = writeScratchFile("hostile.isoel", std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        const std::optional<std::string> failure = session.openElementFile(path);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(*failure, message);
+        EXPECT_EQ(mesh(), shown);
+        EXPECT_TRUE(elementPixels() == before);
+        EXPECT_EQ(session.history.steps(), steps);
+    }
+}
+
 }  // namespace
