@@ -77,3 +77,23 @@ if copied < 0.8 * w * h:
     sys.exit(f'--scale 4: only {copied} of {w * h} pixels are copied four by four')
 print(f'--export: {w} x {h} as Export Element View shows it; --scale 4: {W} x {H}, {copied} of {w * h} pixels copied four by four')
 COMPARE
+
+# A 1 x 1 mesh of that element's eight nodes, transformed, exports as the element does,
+# with no aid: the element's aids and the mesh's are drawn alike only in the picture.
+python3 - "$work" <<'MESH'
+import json, sys
+work = sys.argv[1]
+element = json.load(open(f'{work}/curved.isoel'))
+element['aids'] = {'jacobian': False, 'naturalLines': False, 'nodeNumbers': False}
+json.dump(element, open(f'{work}/plain.isoel', 'w'))
+mesh = {k: v for k, v in element.items() if k not in ('kind', 'nodes', 'placed')}
+mesh['version'] = 2
+square = [[-100, -100], [0, -100], [100, -100], [100, 0], [100, 100], [0, 100], [-100, 100], [-100, 0]]
+mesh['mesh'] = {'nodes': element['nodes'], 'reference': square,
+                'elements': [{'kind': 'eight-node', 'nodes': list(range(8))}], 'sets': {}}
+json.dump(mesh, open(f'{work}/mesh.isoel', 'w'))
+MESH
+expect_exit 0 --export "$work/element.png" "$work/plain.isoel"
+expect_exit 0 --export "$work/mesh.png" "$work/mesh.isoel"
+cmp -s "$work/element.png" "$work/mesh.png" || { echo "--export of a 1 x 1 mesh differs from its element's"; exit 1; }
+echo "--export: a 1 x 1 mesh as its element"
