@@ -309,33 +309,6 @@ void drawGrid(ViewModel& view) {
 
 namespace {
 
-// Whether a view holds exactly what "Draw Grid" paints at its size.
-bool showsTheGrid(const ViewModel& view) {
-    const TBitmap* bitmap = view.bitmap();
-    if (!bitmap || bitmap->width() != view.Width() || bitmap->height() != view.Height()) return false;
-    ViewModel grid(view.Width(), view.Height());
-    drawGrid(grid);
-    return grid.bitmap()->pixels().pixels() == bitmap->pixels().pixels();
-}
-
-DecodedImage pictureOf(const PixelBuffer& bitmap) {
-    DecodedImage picture;
-    picture.width = bitmap.width();
-    picture.height = bitmap.height();
-    picture.pixels = bitmap.pixels();
-    return picture;
-}
-
-// A bitmap moved by (dx, dy) onto a white one of the given size: what lay
-// on the reference square stays on it when a view's size changed.
-PixelBuffer recentred(const DecodedImage& picture, int width, int height, int dx, int dy) {
-    PixelBuffer moved(width, height, clWhite);
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            moved.fillSpan(y + dy, x + dx, x + dx + 1, picture.pixels[std::size_t(y) * std::size_t(picture.width) + std::size_t(x)]);
-    return moved;
-}
-
 // x * to / from, rounded half to even.
 int scaledHalfToEven(int x, int to, int from) { return int(std::nearbyint(double(x) * to / from)); }
 
@@ -355,15 +328,7 @@ std::optional<ElementRecord> ElementEditor::record() const {
     r.viewWidth = Image2.Width();
     r.viewHeight = Image2.Height();
     r.transformed = !placing_;
-    if (Image1.isEmpty()) {
-        r.reference = ReferencePattern::Empty;
-    } else if (showsTheGrid(Image1)) {
-        r.reference = ReferencePattern::Grid;
-    } else {
-        r.reference = ReferencePattern::Picture;
-        r.pictureIsBitmap = Image1.bitmap() != nullptr;
-        r.picture = Image1.bitmap() ? pictureOf(Image1.bitmap()->pixels()) : *Image1.otherPicture();
-    }
+    recordReference(r);
     return r;
 }
 
@@ -372,25 +337,7 @@ std::string ElementEditor::restore(const ElementRecord& record) {
     liveTransformWaits_ = false;
     const int width = Image2.Width(), height = Image2.Height();
     const bool resized = record.viewWidth != width || record.viewHeight != height;
-    switch (record.reference) {
-        case ReferencePattern::Empty: Image1.clear(); break;
-        case ReferencePattern::Grid: Button6Click(); break;
-        case ReferencePattern::Picture:
-            if (!record.pictureIsBitmap) {
-                Image1.setNonBitmapPicture(record.picture);
-                break;
-            }
-            if (resized) {
-                // The square sits round the view's centre at any size.
-                Image1.setBitmap(std::make_unique<TBitmap>(recentred(record.picture, Image1.Width(), Image1.Height(),
-                                                                     Image1.Width() / 2 - record.viewWidth / 2,
-                                                                     Image1.Height() / 2 - record.viewHeight / 2)));
-            } else {
-                Image1.setBitmap(std::make_unique<TBitmap>(
-                    PixelBuffer(record.picture.width, record.picture.height, PixelVector(record.picture.pixels))));
-            }
-            break;
-    }
+    restoreReference(record);
 
     auto scaledNode = [&](TPoint saved) {
         return resized ? TPoint{scaledHalfToEven(saved.X, width, record.viewWidth), scaledHalfToEven(saved.Y, height, record.viewHeight)}

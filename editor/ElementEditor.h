@@ -222,6 +222,10 @@ private:
     void drawMesh();
     bool dragMeshNodeTo(int x, int y, bool liveTransform);
     void redrawMeshAsItWas();
+    // The reference view's pattern into a record, and back from one: a
+    // picture saved at another view size is centred as it was on the square.
+    void recordReference(ElementRecord& r) const;
+    void restoreReference(const ElementRecord& record);
     // Where a drag to pixel (x, y) puts the grabbed node: kept inside the view.
     TPoint dragTarget(int x, int y) const;
     void noteElementView(ElementViewDrawing::What what, const ElementKind* transformed = nullptr);

@@ -55,6 +55,9 @@ struct NodeLabel {
     int number = 0;
     NodeState state = NodeState::Placed;
 };
+// A label's direction: (x, y) made a unit vector, or up and to the right
+// where it has no direction.
+ViewPoint outwardDirection(double x, double y);
 // On the element view: every node placed so far.
 std::vector<NodeLabel> elementNodeLabels(const std::optional<PlacedElement>& shown, int width, int height);
 // On the reference view: where each node of the element's kind sits on the

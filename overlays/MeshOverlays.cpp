@@ -10,11 +10,6 @@ namespace {
 
 ViewPoint viewPointOfMapped(int width, int height, MappedPoint p) { return viewPointOf(width, height, p.x, p.y); }
 
-ViewPoint unit(double x, double y) {
-    const double length = std::hypot(x, y);
-    return length > 1e-9 ? ViewPoint{x / length, y / length} : ViewPoint{std::sqrt(0.5), -std::sqrt(0.5)};
-}
-
 // A premultiplied colour at `alpha` of 255.
 std::uint32_t premultiplied(int r, int g, int b, int alpha) {
     auto scaled = [alpha](int c) { return std::uint32_t(c * alpha / 255); };
@@ -99,7 +94,7 @@ std::vector<NodeLabel> meshNodeLabels(const Mesh& mesh, std::span<const Element>
         label.at = viewPointOfMapped(width, height, nodes[n]);
         label.number = int(n) + 1;
         // y up in centred coordinates, down in the view's.
-        label.outward = unit(nodes[n].x - middle[n].x / holders[n], -(nodes[n].y - middle[n].y / holders[n]));
+        label.outward = outwardDirection(nodes[n].x - middle[n].x / holders[n], -(nodes[n].y - middle[n].y / holders[n]));
         labels.push_back(label);
     }
     return labels;

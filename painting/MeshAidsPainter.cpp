@@ -123,4 +123,6 @@ void paintMeshViewAids(QPainter& painter, double ratio, const MeshViewAids& aids
     }
     paintLabels(painter, ratio, aids.nodeLabels, Ink, false);
     paintLabels(painter, ratio, aids.elementLabels, ElementNumber, true);
+    for (const JacobianFrame& frame : aids.frames) paintJacobianFrame(painter, ratio, frame, width, height);
+    for (const MappedPoint& at : aids.pinned) paintPinnedPoint(painter, ratio, at.x, at.y, width, height);
 }

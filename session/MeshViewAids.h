@@ -6,6 +6,7 @@
 
 #include "IntegrationAids.h"
 #include "MeshOverlays.h"
+#include "PointInspection.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,10 @@ struct MeshViewAids {
     const std::vector<std::vector<ViewPoint>>* outlines = nullptr;  // the layout's elements, on the reference view
     std::vector<NodeLabel> nodeLabels, elementLabels;
     std::vector<GaussDisk> gaussDisks;  // on the reference view, dots of no size
+    // On the reference view, what the element view draws of the inspected
+    // element: Jacobian at Pointer's frames and the pinned points, on its layout.
+    std::vector<JacobianFrame> frames;
+    std::vector<MappedPoint> pinned;
 };
 
 // The fields the mesh's aids keep from one paint to the next, made again

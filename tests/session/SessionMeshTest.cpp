@@ -5,6 +5,7 @@
 #include "MeshTransform.h"
 #include "NodePlacement.h"
 #include "Session.h"
+#include "ViewAids.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPictureReader.h"
 
@@ -195,6 +196,28 @@ TEST_F(SessionMeshTest, TheStatusLineAndTheInspectorFollowTheElementUnderThePoin
     pointAt(10, 10);
     EXPECT_EQ(session.statusLine(), "Pixel (10, 10), centred (\u2212190, 190): outside the mesh");
     EXPECT_EQ(session.inspectedMeshElement(), 3) << "the last element under the pointer stays inspected";
+}
+
+// Jacobian at Pointer on a mesh draws its frame on the inspected element
+// and on that element's cell of the layout: at centred (75, 75), the
+// middle of element 4's cell, half a side 50, a step of 0.2 in xi is 10 px.
+TEST_F(SessionMeshTest, JacobianAtPointerDrawsOnTheInspectedElementAndItsCellOfTheLayout) {
+    session.showNewMesh(FourNodeQuad, 2, 2);
+    session.aids.jacobianAtPointer = true;
+    pointAt(275, 125);
+    AidPixels pixels;
+    const ReferenceViewAids reference = referenceViewAids(session, pixels);
+    ASSERT_TRUE(reference.mesh);
+    ASSERT_EQ(reference.mesh->frames.size(), 1u);
+    const JacobianFrame& frame = reference.mesh->frames[0];
+    EXPECT_DOUBLE_EQ(frame.origin.x, 75);
+    EXPECT_DOUBLE_EQ(frame.origin.y, 75);
+    EXPECT_DOUBLE_EQ(frame.xiArrow.x, 85);
+    EXPECT_DOUBLE_EQ(frame.etaArrow.y, 85);
+    const ElementViewAids element = elementViewAids(session, pixels);
+    ASSERT_EQ(element.jacobianFrames.size(), 1u);
+    EXPECT_DOUBLE_EQ(element.jacobianFrames[0].origin.x, 75);
+    EXPECT_DOUBLE_EQ(element.jacobianFrames[0].xiArrow.x, 85);
 }
 
 // A design command leaves the mesh for its element; undo brings the mesh back.
