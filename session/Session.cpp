@@ -100,11 +100,16 @@ const std::vector<NaturalPoint>& Session::pointsUnderPointer() const {
     return pointerPoints_->points;
 }
 
+int Session::inspectedMeshElement() const {
+    // An undo may have brought back a mesh of fewer elements.
+    const std::optional<Mesh>& mesh = editor.shownMesh();
+    return mesh ? std::clamp(meshElement_, 0, int(mesh->elements.size()) - 1) : 0;
+}
+
 std::optional<PlacedElement> Session::inspectedElement() const {
     const std::optional<Mesh>& mesh = editor.shownMesh();
     if (!mesh) return editor.shownElement();
-    const int e = std::clamp(meshElement_, 0, int(mesh->elements.size()) - 1);
-    const Element element = mesh->element(e);
+    const Element element = mesh->element(inspectedMeshElement());
     return PlacedElement{element, element.nodeCount()};
 }
 
@@ -146,7 +151,7 @@ InspectedPoints Session::inspectedPoints() const {
     }
     // On a mesh, which of its elements the points are of.
     if (const std::optional<Mesh>& mesh = editor.shownMesh())
-        inspected.where = "Element " + std::to_string(meshElement_ + 1) + " of " + std::to_string(mesh->elements.size()) + ". " + inspected.where;
+        inspected.where = "Element " + std::to_string(inspectedMeshElement() + 1) + " of " + std::to_string(mesh->elements.size()) + ". " + inspected.where;
     return inspected;
 }
 
@@ -212,7 +217,7 @@ int Session::shownNodeCount() const {
 }
 
 std::string Session::statusLine() const {
-    if (editor.shownMesh()) return meshStatusLineText(editor, notice, pointer_, meshElement_, pointsUnderPointer(), meshValidities_);
+    if (editor.shownMesh()) return meshStatusLineText(editor, notice, pointer_, inspectedMeshElement(), pointsUnderPointer(), meshValidities_);
     return statusLineText(editor, notice, pointer_, pointsUnderPointer());
 }
 

@@ -112,7 +112,7 @@ public:
     // one, or on a mesh the one last under the pointer (the first at start)
     // and its number; a pin keeps it.
     std::optional<PlacedElement> inspectedElement() const;
-    int inspectedMeshElement() const { return meshElement_; }
+    int inspectedMeshElement() const;
 
     // The complete shown element's quality, and its stiffness by the
     // inspector's rule and material: worked out when first asked for after
