@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class SessionMeshTest : public testing::Test {
@@ -196,6 +198,31 @@ TEST_F(SessionMeshTest, TheStatusLineAndTheInspectorFollowTheElementUnderThePoin
     pointAt(10, 10);
     EXPECT_EQ(session.statusLine(), "Pixel (10, 10), centred (\u2212190, 190): outside the mesh");
     EXPECT_EQ(session.inspectedMeshElement(), 3) << "the last element under the pointer stays inspected";
+}
+
+// "Four-node beside eight-node": the squares [-100, 0] and [0, 100] x
+// [-50, 50] share the edge x = 0, whose midside node (0, 0) only the
+// eight-node element has. Moved to (20, 0), it bows that element's side
+// to the right while the four-node element's side stays straight: the
+// carried picture opens between them, at (8, 0), and closes again when
+// the node goes back.
+TEST_F(SessionMeshTest, MovingAMidsideNodeOneNeighbourLacksOpensAGap) {
+    session.run([this] { session.editor.Button6Click(); });
+    const auto made = std::find_if(readyMadeMeshes().begin(), readyMadeMeshes().end(),
+                                   [](const ReadyMadeMesh& m) { return std::string(m.name) == "Four-node beside eight-node"; });
+    ASSERT_NE(made, readyMadeMeshes().end());
+    session.placeReadyMadeMesh(*made);
+    session.aids.liveTransform = true;
+    int at = 200;
+    for (int x : {200, 220, 200}) {
+        session.run([this, at] { session.editor.pressElementView(at, 200); });
+        ASSERT_TRUE(session.editor.grabbedNode());
+        session.run([this, x] { session.editor.dragNodeTo(x, 200, true); });
+        session.releaseNode();
+        at = x;
+        EXPECT_EQ(elementPixel(208, 200) == clWhite, x == 220) << "the node at x " << x - 200;
+        EXPECT_NE(elementPixel(150, 200), clWhite) << "the four-node element's picture is whole";
+    }
 }
 
 // Jacobian at Pointer on a mesh draws its frame on the inspected element
