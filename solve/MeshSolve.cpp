@@ -1,0 +1,111 @@
+#include "MeshSolve.h"
+
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseQR>
+
+#include <algorithm>
+#include <cmath>
+
+std::vector<MappedPoint> elementNodes(const Problem& problem, int e) {
+    std::vector<MappedPoint> nodes;
+    for (int n : problem.elements.at(std::size_t(e)).nodes) nodes.push_back(problem.nodes.at(std::size_t(n)));
+    return nodes;
+}
+
+Eigen::VectorXd elementDisplacements(const Problem& problem, const Solution& solution, int e) {
+    const std::vector<int>& nodes = problem.elements.at(std::size_t(e)).nodes;
+    Eigen::VectorXd u(Eigen::Index(2 * nodes.size()));
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        u(Eigen::Index(2 * k)) = solution.displacements(2 * nodes[k]);
+        u(Eigen::Index(2 * k + 1)) = solution.displacements(2 * nodes[k] + 1);
+    }
+    return u;
+}
+
+namespace {
+
+Eigen::SparseMatrix<double> assembled(const Problem& problem) {
+    const Eigen::Index size = Eigen::Index(2 * problem.nodes.size());
+    std::vector<Eigen::Triplet<double>> entries;
+    for (int e = 0; e < int(problem.elements.size()); ++e) {
+        const MeshElement& element = problem.elements[std::size_t(e)];
+        const Eigen::MatrixXd K = elementStiffness(*element.kind, elementNodes(problem, e), problem.material, problem.formulation);
+        for (Eigen::Index r = 0; r < K.rows(); ++r)
+            for (Eigen::Index c = 0; c < K.cols(); ++c)
+                entries.emplace_back(2 * element.nodes[std::size_t(r / 2)] + r % 2, 2 * element.nodes[std::size_t(c / 2)] + c % 2, K(r, c));
+    }
+    Eigen::SparseMatrix<double> K(size, size);
+    K.setFromTriplets(entries.begin(), entries.end());
+    return K;
+}
+
+// How many motions take no energy: the dimension of K's null space, from
+// a rank-revealing QR factorisation, which only a system that failed to
+// factor pays for.
+int freeModes(const Eigen::SparseMatrix<double>& K) {
+    Eigen::SparseMatrix<double> compressed = K;
+    compressed.makeCompressed();
+    Eigen::SparseQR<Eigen::SparseMatrix<double>, Eigen::COLAMDOrdering<int>> qr;
+    double largest = 0;
+    for (int c = 0; c < compressed.outerSize(); ++c)
+        for (Eigen::SparseMatrix<double>::InnerIterator it(compressed, c); it; ++it) largest = std::max(largest, std::fabs(it.value()));
+    qr.setPivotThreshold(1e-10 * largest);
+    qr.compute(compressed);
+    return std::max(1, int(K.rows() - qr.rank()));
+}
+
+}  // namespace
+
+std::variant<Solution, Unsolvable> solve(const Problem& problem) {
+    const Eigen::SparseMatrix<double> K = assembled(problem);
+    const Eigen::Index size = K.rows();
+    // Held degrees of freedom, and the free ones numbered in order.
+    Eigen::VectorXd u = Eigen::VectorXd::Zero(size), f = Eigen::VectorXd::Zero(size);
+    std::vector<bool> held(std::size_t(size), false);
+    for (const Support& s : problem.supports) {
+        held[std::size_t(2 * s.node + s.dof)] = true;
+        u(2 * s.node + s.dof) = s.value;
+    }
+    for (const NodalForce& force : problem.forces) {
+        f(2 * force.node) += force.fx;
+        f(2 * force.node + 1) += force.fy;
+    }
+    std::vector<Eigen::Index> freeIndex(std::size_t(size), -1);
+    Eigen::Index free = 0;
+    for (Eigen::Index k = 0; k < size; ++k)
+        if (!held[std::size_t(k)]) freeIndex[std::size_t(k)] = free++;
+    // K_ff u_f = f_f - K_fh u_h.
+    std::vector<Eigen::Triplet<double>> entries;
+    Eigen::VectorXd rhs = Eigen::VectorXd::Zero(free);
+    for (Eigen::Index k = 0; k < size; ++k)
+        if (freeIndex[std::size_t(k)] >= 0) rhs(freeIndex[std::size_t(k)]) = f(k);
+    for (int c = 0; c < K.outerSize(); ++c)
+        for (Eigen::SparseMatrix<double>::InnerIterator it(K, c); it; ++it) {
+            const Eigen::Index r = freeIndex[std::size_t(it.row())], col = freeIndex[std::size_t(it.col())];
+            if (r < 0) continue;
+            if (col >= 0)
+                entries.emplace_back(r, col, it.value());
+            else
+                rhs(r) -= it.value() * u(it.col());
+        }
+    if (free > 0) {
+        Eigen::SparseMatrix<double> Kff(free, free);
+        Kff.setFromTriplets(entries.begin(), entries.end());
+        Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor(Kff);
+        // A motion that takes no energy shows as a pivot that is 0 to rounding.
+        const Eigen::VectorXd pivots = factor.info() == Eigen::Success ? Eigen::VectorXd(factor.vectorD()) : Eigen::VectorXd();
+        const double largest = pivots.size() ? pivots.cwiseAbs().maxCoeff() : 0;
+        const int zero = int((pivots.array().abs() <= 1e-10 * largest).count());
+        if (factor.info() != Eigen::Success || zero > 0 || !(largest > 0)) return Unsolvable{freeModes(Kff)};
+        const Eigen::VectorXd uf = factor.solve(rhs);
+        for (Eigen::Index k = 0; k < size; ++k)
+            if (freeIndex[std::size_t(k)] >= 0) u(k) = uf(freeIndex[std::size_t(k)]);
+    }
+    Solution solution;
+    solution.displacements = u;
+    const Eigen::VectorXd Ku = K * u;
+    solution.energy = u.dot(Ku) / 2;
+    for (Eigen::Index k = 0; k < size; ++k)
+        if (held[std::size_t(k)]) solution.reaction[std::size_t(k % 2)] += Ku(k) - f(k);
+    return solution;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// Plane elasticity on one element: the material's D, and the element's
+// stiffness matrix and stresses by the chosen formulation, in the model's
+// own units (never device pixels). The four-node element has its full
+// 2 x 2 rule, the reduced 1 x 1 rule, and Wilson's incompatible modes
+// without (Q6) and with (QM6) Taylor's correction; the eight- and nine-node
+// elements the 2 x 2 or the 3 x 3 rule.
+
+#include "Element.h"
+
+#include <Eigen/Dense>
+
+#include <array>
+#include <span>
+
+enum class Analysis { PlaneStress, PlaneStrain };
+
+struct Elasticity {
+    Analysis analysis = Analysis::PlaneStress;
+    double E = 1, nu = 0.3, thickness = 1;
+};
+
+enum class FourNodeFormulation { Full, Reduced, QM6, Q6 };
+
+struct Formulation {
+    FourNodeFormulation fourNode = FourNodeFormulation::Full;
+    int eightNodeRule = 3;  // Gauss points a side, 2 or 3
+    int nineNodeRule = 3;
+};
+
+// sigma = D epsilon, with epsilon = (epsilon_x, epsilon_y, gamma_xy).
+Eigen::Matrix3d elasticityMatrix(const Elasticity& material);
+
+// The element's stiffness, 2n x 2n, its rows u and v of each node in the
+// kind's table order (the order a mesh element lists its nodes in).
+// `nodes` are in table order, in model units. Throws std::domain_error
+// where det J is not positive at a point of the rule.
+Eigen::MatrixXd elementStiffness(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material,
+                                 const Formulation& formulation);
+
+// The stress (sigma_x, sigma_y, tau_xy) at (xi, eta) of the element whose
+// nodes have moved by `displacements` (u, v of each node in table order);
+// for Q6 and QM6 with the incompatible modes recovered from them.
+Eigen::Vector3d elementStress(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material,
+                              const Formulation& formulation, const Eigen::VectorXd& displacements, double xi, double eta);
+
+// The Gauss rule the formulation integrates the element's stiffness with.
+int stiffnessRule(const ElementKind& kind, const Formulation& formulation);
