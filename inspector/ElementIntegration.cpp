@@ -1,5 +1,7 @@
 #include "ElementIntegration.h"
 
+#include <Eigen/Eigenvalues>
+
 #include "NumberText.h"
 #include "PointInspection.h"
 
@@ -73,50 +75,16 @@ double exactArea(const Element& element) {
 int exactAreaRule(const Element& element) { return element.nodeCount() == 4 ? 1 : 2; }
 
 void symmetricEigen(int size, std::vector<double> a, std::vector<double>& values, std::vector<double>& vectors) {
+    // Eigen's solver for self-adjoint matrices: tridiagonal reduction and QR,
+    // ascending eigenvalues with orthonormal eigenvectors.
+    const Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>> matrix(a.data(), size, size);
+    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(matrix);
     const std::size_t n = std::size_t(size);
-    std::vector<double> v(n * n, 0.0);
-    for (std::size_t i = 0; i < n; ++i) v[i * n + i] = 1;
-    // Cyclic sweeps of rotations, each zeroing one off-diagonal entry,
-    // until what is off the diagonal is negligible against the whole.
-    for (int sweep = 0; sweep < 100; ++sweep) {
-        double off = 0, all = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t j = 0; j < n; ++j) (i == j ? all : off) += a[i * n + j] * a[i * n + j];
-        all += off;
-        if (off <= 1e-26 * all || off == 0) break;
-        for (std::size_t p = 0; p < n; ++p) {
-            for (std::size_t q = p + 1; q < n; ++q) {
-                const double apq = a[p * n + q];
-                if (apq == 0) continue;
-                const double theta = (a[q * n + q] - a[p * n + p]) / (2 * apq);
-                const double t = (theta >= 0 ? 1 : -1) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
-                const double c = 1 / std::sqrt(t * t + 1), s = t * c;
-                for (std::size_t k = 0; k < n; ++k) {  // columns p and q
-                    const double akp = a[k * n + p], akq = a[k * n + q];
-                    a[k * n + p] = c * akp - s * akq;
-                    a[k * n + q] = s * akp + c * akq;
-                }
-                for (std::size_t k = 0; k < n; ++k) {  // rows p and q
-                    const double apk = a[p * n + k], aqk = a[q * n + k];
-                    a[p * n + k] = c * apk - s * aqk;
-                    a[q * n + k] = s * apk + c * aqk;
-                }
-                for (std::size_t k = 0; k < n; ++k) {
-                    const double vkp = v[k * n + p], vkq = v[k * n + q];
-                    v[k * n + p] = c * vkp - s * vkq;
-                    v[k * n + q] = s * vkp + c * vkq;
-                }
-            }
-        }
-    }
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) { return a[i * n + i] < a[j * n + j]; });
     values.assign(n, 0);
     vectors.assign(n * n, 0);
     for (std::size_t k = 0; k < n; ++k) {
-        values[k] = a[order[k] * n + order[k]];
-        for (std::size_t i = 0; i < n; ++i) vectors[i * n + k] = v[i * n + order[k]];
+        values[k] = solver.eigenvalues()(Eigen::Index(k));
+        for (std::size_t i = 0; i < n; ++i) vectors[i * n + k] = solver.eigenvectors()(Eigen::Index(i), Eigen::Index(k));
     }
 }
 

@@ -53,7 +53,7 @@ struct Stiffness {
 };
 std::optional<Stiffness> stiffness(const Element& element, int n, const Material& material);
 
-// The eigenvalues and eigenvectors of a symmetric matrix (Jacobi's method),
+// The eigenvalues and eigenvectors of a symmetric matrix (by Eigen),
 // ascending.
 void symmetricEigen(int size, std::vector<double> matrix, std::vector<double>& values, std::vector<double>& vectors);
 
