@@ -57,6 +57,9 @@ Mesh structuredMesh(const ElementKind& kind, int columns, int rows, int viewWidt
             const double x = -half + ReferenceSquareSide * double(gx) / (across - 1);
             const double y = -half + ReferenceSquareSide * double(gy) / (up - 1);
             index[std::size_t(gy * across + gx)] = int(mesh.nodes.size());
+            // Held on the left, loaded on the right, as a cantilever is.
+            if (gx == 0) mesh.sets["clamped"].push_back(int(mesh.nodes.size()));
+            if (gx == across - 1) mesh.sets["loaded"].push_back(int(mesh.nodes.size()));
             mesh.reference.push_back({x, y});
             mesh.nodes.push_back({RoundHalfEven(x * viewWidth / 400), RoundHalfEven(y * viewWidth / 400)});
         }

@@ -53,4 +53,5 @@ MappedPoint referenceMap(const Mesh& mesh, int element, double xi, double eta);
 // viewWidth / 400 and rounded half to even, as the ready-made elements are.
 // Nodes are numbered row by row from the lower left; a node on a shared
 // edge or corner is one node. The reference layout is the square's cells.
+// Its left column of nodes is the set "clamped", its right one "loaded".
 Mesh structuredMesh(const ElementKind& kind, int columns, int rows, int viewWidth);

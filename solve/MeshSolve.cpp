@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 std::vector<MappedPoint> elementNodes(const Problem& problem, int e) {
     std::vector<MappedPoint> nodes;
@@ -29,7 +31,12 @@ Eigen::SparseMatrix<double> assembled(const Problem& problem) {
     std::vector<Eigen::Triplet<double>> entries;
     for (int e = 0; e < int(problem.elements.size()); ++e) {
         const MeshElement& element = problem.elements[std::size_t(e)];
-        const Eigen::MatrixXd K = elementStiffness(*element.kind, elementNodes(problem, e), problem.material, problem.formulation);
+        Eigen::MatrixXd K;
+        try {
+            K = elementStiffness(*element.kind, elementNodes(problem, e), problem.material, problem.formulation);
+        } catch (const std::domain_error&) {
+            throw std::domain_error("element " + std::to_string(e + 1) + " is degenerate, folded or mirrored: det J is not positive at its Gauss points");
+        }
         for (Eigen::Index r = 0; r < K.rows(); ++r)
             for (Eigen::Index c = 0; c < K.cols(); ++c)
                 entries.emplace_back(2 * element.nodes[std::size_t(r / 2)] + r % 2, 2 * element.nodes[std::size_t(c / 2)] + c % 2, K(r, c));

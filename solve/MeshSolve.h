@@ -46,6 +46,8 @@ struct Unsolvable {
     int freeModes = 0;
 };
 
+// Throws std::domain_error naming the first element whose det J is not
+// positive at a point of its rule.
 std::variant<Solution, Unsolvable> solve(const Problem& problem);
 
 // Element e's nodes in model units, in table order.

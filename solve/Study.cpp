@@ -1,0 +1,146 @@
+#include "Study.h"
+
+#include "GaussRule.h"
+#include "LoadCases.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+const std::vector<int>& setOf(const Mesh& mesh, const char* name) {
+    static const std::vector<int> none;
+    const auto found = mesh.sets.find(name);
+    return found == mesh.sets.end() ? none : found->second;
+}
+
+// The loaded set's lowest and highest y.
+std::pair<double, double> extentOf(const Problem& p, const std::vector<int>& nodes) {
+    double bottom = INFINITY, top = -INFINITY;
+    for (int n : nodes) bottom = std::min(bottom, p.nodes[std::size_t(n)].y), top = std::max(top, p.nodes[std::size_t(n)].y);
+    return {bottom, top};
+}
+
+void checkMaterial(const Elasticity& m) {
+    if (!(m.E > 0) || !std::isfinite(m.E)) throw std::invalid_argument("E is not a positive number");
+    if (!(m.thickness > 0) || !std::isfinite(m.thickness)) throw std::invalid_argument("the thickness is not a positive number");
+    if (m.analysis == Analysis::PlaneStrain && !(m.nu > -1 && m.nu < 0.5))
+        throw std::invalid_argument("\u03BD is not between \u22121 and 0.5, as plane strain needs");
+    if (m.analysis == Analysis::PlaneStress && !(m.nu > -1 && m.nu < 1)) throw std::invalid_argument("\u03BD is not between \u22121 and 1");
+}
+
+// The shape functions of an edge of two or three nodes at s, and their derivatives.
+std::pair<std::vector<double>, std::vector<double>> edgeFunctions(std::size_t nodes, double s) {
+    if (nodes == 3) return {{s * (s - 1) / 2, 1 - s * s, s * (s + 1) / 2}, {s - 0.5, -2 * s, s + 0.5}};
+    return {{(1 - s) / 2, (1 + s) / 2}, {-0.5, 0.5}};
+}
+
+}  // namespace
+
+std::vector<int> boundaryNodes(const Mesh& mesh) {
+    // An edge by its two ends, counted over the elements.
+    std::map<std::pair<int, int>, std::pair<int, std::vector<int>>> edges;
+    for (const MeshElement& e : mesh.elements) {
+        const bool quadratic = e.kind->nodeCount() > 4;
+        for (int side = 0; side < 4; ++side) {
+            const std::vector<int> nodes = quadratic ? std::vector{e.nodes[std::size_t(2 * side)], e.nodes[std::size_t(2 * side + 1)],
+                                                                   e.nodes[std::size_t((2 * side + 2) % 8)]}
+                                                     : std::vector{e.nodes[std::size_t(side)], e.nodes[std::size_t((side + 1) % 4)]};
+            auto& [count, on] = edges[std::minmax(nodes.front(), nodes.back())];
+            ++count;
+            on = nodes;
+        }
+    }
+    std::vector<int> boundary;
+    for (const auto& [ends, edge] : edges)
+        if (edge.first == 1) boundary.insert(boundary.end(), edge.second.begin(), edge.second.end());
+    std::sort(boundary.begin(), boundary.end());
+    boundary.erase(std::unique(boundary.begin(), boundary.end()), boundary.end());
+    return boundary;
+}
+
+Problem studyProblem(const Mesh& mesh, const Study& study, int viewWidth) {
+    checkMaterial(study.material);
+    if (!(study.pixel > 0) || !std::isfinite(study.pixel)) throw std::invalid_argument("the length of a unit is not a positive number");
+    Problem p;
+    const double unit = study.pixel * 400 / viewWidth;
+    for (const TPoint& n : mesh.nodes) p.nodes.push_back({n.X * unit, n.Y * unit});
+    p.elements = mesh.elements;
+    p.material = study.material;
+    p.formulation = study.formulation;
+    if (study.load == LoadCase::PatchTest) {
+        p.supports = patchTestSupports(p, boundaryNodes(mesh));
+        return p;
+    }
+    const std::vector<int>& clamped = setOf(mesh, "clamped");
+    if (clamped.empty()) throw std::invalid_argument("the mesh has no support: its set \"clamped\" is missing or empty");
+    const std::vector<int>& loaded = setOf(mesh, "loaded");
+    const std::vector<std::vector<int>> edges = loadedEdges(p, loaded);
+    if (edges.empty()) throw std::invalid_argument("the load has nothing to act on: the set \"loaded\" holds no element's edge");
+    p.supports = clampedSupports(clamped);
+    const auto [bottom, top] = extentOf(p, loaded);
+    if (!(top > bottom)) throw std::invalid_argument("the loaded edge has no height");
+    const EdgeLoad load = study.load == LoadCase::EndShear   ? EdgeLoad::EndShear
+                          : study.load == LoadCase::EndMoment ? EdgeLoad::EndMoment
+                          : study.load == LoadCase::Cook      ? EdgeLoad::UniformShear
+                                                              : EdgeLoad::Tension;
+    p.forces = edgeForces(p, edges, edgeTraction(load, study.resultant, bottom, top, study.material.thickness));
+    return p;
+}
+
+std::vector<GaussStress> gaussStresses(const Problem& p, const Solution& s) {
+    std::vector<GaussStress> stresses;
+    for (int e = 0; e < int(p.elements.size()); ++e) {
+        const ElementKind& kind = *p.elements[std::size_t(e)].kind;
+        const std::vector<MappedPoint> nodes = elementNodes(p, e);
+        const Eigen::VectorXd u = elementDisplacements(p, s, e);
+        for (const GaussPoint& g : gaussRule(stiffnessRule(kind, p.formulation))) {
+            const NodeValues N = kind.shapeFunctions(g.xi, g.eta);
+            double x = 0, y = 0;
+            for (std::size_t k = 0; k < nodes.size(); ++k) {
+                const double n = N[std::size_t(kind.table[k].number - 1)];
+                x += n * nodes[k].x, y += n * nodes[k].y;
+            }
+            stresses.push_back({e, g.xi, g.eta, x, y, elementStress(kind, nodes, p.material, p.formulation, u, g.xi, g.eta)});
+        }
+    }
+    return stresses;
+}
+
+Figures figuresOf(const Problem& p, const Study& study, const Solution& s, const Mesh& mesh) {
+    Figures f;
+    f.energy = s.energy;
+    f.reaction = s.reaction;
+    if (study.load == LoadCase::PatchTest) {
+        const Eigen::Vector3d exact = elasticityMatrix(p.material) * Eigen::Vector3d(1e-3, 1e-3, 1e-3);
+        double worst = 0;
+        for (const GaussStress& g : gaussStresses(p, s)) worst = std::max(worst, (g.stress - exact).cwiseAbs().maxCoeff());
+        f.patchError = worst;
+        return f;
+    }
+    // The middle of the loaded edge: on the loaded edge that spans its height, the point there.
+    const std::vector<int>& loaded = setOf(mesh, "loaded");
+    const auto [bottom, top] = extentOf(p, loaded);
+    const double middle = (bottom + top) / 2;
+    for (const std::vector<int>& edge : loadedEdges(p, loaded)) {
+        double s0 = 0;
+        for (int step = 0; step < 30; ++step) {
+            const auto [N, dN] = edgeFunctions(edge.size(), s0);
+            double y = 0, dy = 0;
+            for (std::size_t k = 0; k < edge.size(); ++k) y += N[k] * p.nodes[std::size_t(edge[k])].y, dy += dN[k] * p.nodes[std::size_t(edge[k])].y;
+            if (!(std::fabs(dy) > 0)) break;
+            s0 -= (y - middle) / dy;
+        }
+        if (!(std::fabs(s0) <= 1 + 1e-9)) continue;
+        const auto [N, dN] = edgeFunctions(edge.size(), s0);
+        std::array<double, 2> at{0, 0};
+        for (std::size_t k = 0; k < edge.size(); ++k)
+            for (int d = 0; d < 2; ++d) at[std::size_t(d)] += N[k] * s.displacements(2 * edge[k] + d);
+        f.point = at;
+        if (study.reference) f.ratio = at[1] / *study.reference;
+        break;
+    }
+    return f;
+}

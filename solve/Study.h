@@ -1,0 +1,58 @@
+#pragma once
+
+// A study of a mesh: its material, formulation and load case, in the
+// model's units, and the figures a lecture compares formulations by. The
+// model's units are never device pixels: one centred unit of a 400-pixel
+// view is `pixel` long in the model, so on a view W wide a node's model
+// position is its centred coordinates times pixel x 400 / W.
+
+#include "MeshSolve.h"
+
+#include <optional>
+#include <string>
+
+enum class LoadCase { PatchTest, EndShear, EndMoment, Cook, Tension };
+
+struct Study {
+    double pixel = 1;
+    Elasticity material;
+    Formulation formulation;
+    LoadCase load = LoadCase::EndShear;
+    double resultant = 1;
+    // The published value of the load point's deflection, for its ratio.
+    std::optional<double> reference;
+    bool operator==(const Study&) const = default;
+};
+
+// The problem the study poses on the mesh shown on a view `viewWidth` wide:
+// the patch test's field on the mesh's boundary, or the "clamped" set held
+// and the load on the "loaded" set's edges. Throws std::invalid_argument,
+// saying why, for a study that cannot be posed: no support, an empty or
+// edgeless load set, a material out of range (E or the thickness not
+// positive, nu not below 0.5, or 1 in plane stress).
+Problem studyProblem(const Mesh& mesh, const Study& study, int viewWidth);
+
+// The nodes on the mesh's outline: those of edges that one element alone has.
+std::vector<int> boundaryNodes(const Mesh& mesh);
+
+// What a lecture compares: the displacement at the load case's point (the
+// middle of the loaded edge, or for the patch test none), its v over the
+// published value, the strain energy, the supports' forces summed, and for
+// the patch test the largest |sigma - sigma exact| at the Gauss points.
+struct Figures {
+    std::optional<std::array<double, 2>> point;
+    std::optional<double> ratio;
+    double energy = 0;
+    std::array<double, 2> reaction{};
+    std::optional<double> patchError;
+};
+Figures figuresOf(const Problem& problem, const Study& study, const Solution& solution, const Mesh& mesh);
+
+// Every Gauss point of the formulation's rule in every element, where it
+// lies in the model and the stress there.
+struct GaussStress {
+    int element;
+    double xi, eta, x, y;
+    Eigen::Vector3d stress;
+};
+std::vector<GaussStress> gaussStresses(const Problem& problem, const Solution& solution);

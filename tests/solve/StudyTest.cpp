@@ -1,0 +1,134 @@
+// A study on a mesh as the views show it: the model's units from the
+// view's, the load cases on the mesh's sets, the figures a lecture compares
+// (against Cook's membrane as published, and beam theory's energy), and the
+// studies that cannot be posed, each refused with its reason.
+
+#include "ReadyMadeMeshes.h"
+#include "Study.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+const ReadyMadeMesh& readyMade(const std::string& name) {
+    const auto& all = readyMadeMeshes();
+    return *std::find_if(all.begin(), all.end(), [&](const ReadyMadeMesh& m) { return m.name == name; });
+}
+
+// The ready-made mesh in its own units on a 400-pixel view, magnified so
+// that rounding to whole pixels changes its published shape by nothing that
+// shows: a study with one centred unit 1 / magnify long is the published
+// model.
+Mesh exactly(const ReadyMadeMesh& made, double magnify) {
+    Mesh mesh;
+    for (const MappedPoint& p : made.points) mesh.nodes.push_back({int(std::lround(p.x * magnify)), int(std::lround(p.y * magnify))});
+    mesh.reference = made.points;
+    mesh.elements = made.elements;
+    mesh.sets = made.sets;
+    return mesh;
+}
+
+// Cook's membrane under a shear of 1 on its right edge, E = 1, nu = 1/3:
+// the four-node element's deflection at (48, 52) on the 4 x 4 mesh is
+// 18.30 as published; the converged value is 23.96.
+TEST(Study, CooksMembraneAsPublished) {
+    const Mesh mesh = exactly(readyMade("Cook's membrane, 4 \u00D7 4 four-node"), 1e4);
+    Study study;
+    study.pixel = 1e-4;
+    study.material = {Analysis::PlaneStress, 1, 1.0 / 3, 1};
+    study.load = LoadCase::Cook;
+    study.reference = 23.96;
+    const Problem p = studyProblem(mesh, study, 400);
+    const Solution s = std::get<Solution>(solve(p));
+    const Figures f = figuresOf(p, study, s, mesh);
+    ASSERT_TRUE(f.point);
+    EXPECT_NEAR((*f.point)[1], 18.30, 0.01);
+    EXPECT_NEAR(*f.ratio, (*f.point)[1] / 23.96, 1e-15);
+    EXPECT_NEAR(f.reaction[1], -1, 1e-12) << "the supports carry the load";
+    EXPECT_NEAR(f.reaction[0], 0, 1e-12);
+}
+
+// A node's model position is its centred coordinates times pixel x 400 / W:
+// the same model on a view twice as wide, its nodes twice as far apart,
+// gives the same answer.
+TEST(Study, TheModelsUnitsDoNotDependOnTheView) {
+    Study study;
+    study.pixel = 0.05;
+    study.material = {Analysis::PlaneStrain, 2e5, 0.3, 2};
+    const Mesh small = structuredMesh(EightNodeQuad, 4, 2, 400), large = structuredMesh(EightNodeQuad, 4, 2, 800);
+    const Problem a = studyProblem(small, study, 400), b = studyProblem(large, study, 800);
+    ASSERT_EQ(a.nodes.size(), b.nodes.size());
+    for (std::size_t n = 0; n < a.nodes.size(); ++n) {
+        EXPECT_DOUBLE_EQ(a.nodes[n].x, b.nodes[n].x);
+        EXPECT_DOUBLE_EQ(a.nodes[n].y, b.nodes[n].y);
+    }
+    EXPECT_DOUBLE_EQ(a.nodes.back().x, 100 * 0.05) << "the right edge at 100 units of a 400-pixel view";
+    const Solution sa = std::get<Solution>(solve(a)), sb = std::get<Solution>(solve(b));
+    EXPECT_NEAR((sa.displacements - sb.displacements).cwiseAbs().maxCoeff(), 0, 1e-12 * sa.displacements.cwiseAbs().maxCoeff());
+}
+
+// The patch test on a structured mesh whose inner nodes moved at random:
+// exact for every kind, the boundary found as the edges one element has.
+TEST(Study, ThePatchTestOnAMovedStructuredMeshOfEveryKind) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> shift(-6, 6);
+    for (const ElementKind* kind : {&FourNodeQuad, &EightNodeQuad, &NineNodeQuad}) {
+        SCOPED_TRACE(kind->name);
+        Mesh mesh = structuredMesh(*kind, 3, 3, 400);
+        const std::vector<int> boundary = boundaryNodes(mesh);
+        EXPECT_EQ(boundary.size(), kind->nodeCount() == 4 ? 12u : 24u);
+        for (int n = 0; n < int(mesh.nodes.size()); ++n)
+            if (!std::binary_search(boundary.begin(), boundary.end(), n)) mesh.nodes[std::size_t(n)].X += shift(random), mesh.nodes[std::size_t(n)].Y += shift(random);
+        Study study;
+        study.material = {Analysis::PlaneStress, 1e6, 0.25, 1};
+        study.load = LoadCase::PatchTest;
+        study.formulation.fourNode = FourNodeFormulation::QM6;
+        const Problem p = studyProblem(mesh, study, 400);
+        const Figures f = figuresOf(p, study, std::get<Solution>(solve(p)), mesh);
+        ASSERT_TRUE(f.patchError);
+        EXPECT_LT(*f.patchError, 1e-9 * 1333.33);
+        EXPECT_FALSE(f.point);
+    }
+}
+
+// What cannot be posed is refused with why; a folded element is named.
+TEST(Study, AStudyThatCannotBePosedSaysWhy) {
+    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 1, 400);
+    auto refusal = [](const Mesh& m, const Study& s) {
+        try {
+            studyProblem(m, s, 400);
+        } catch (const std::invalid_argument& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    Study study;
+    Mesh unheld = mesh;
+    unheld.sets.erase("clamped");
+    EXPECT_EQ(refusal(unheld, study), "the mesh has no support: its set \"clamped\" is missing or empty");
+    Mesh unloaded = mesh;
+    unloaded.sets["loaded"] = {};
+    EXPECT_EQ(refusal(unloaded, study), "the load has nothing to act on: the set \"loaded\" holds no element's edge");
+    Study incompressible = study;
+    incompressible.material = {Analysis::PlaneStrain, 1, 0.5, 1};
+    EXPECT_EQ(refusal(mesh, incompressible), "\u03BD is not between \u22121 and 0.5, as plane strain needs");
+    Study weightless = study;
+    weightless.material.E = 0;
+    EXPECT_EQ(refusal(mesh, weightless), "E is not a positive number");
+    Mesh folded = mesh;
+    std::swap(folded.nodes[4], folded.nodes[5]);  // element 2's top corners: a bow tie
+    const Problem p = studyProblem(folded, study, 400);
+    try {
+        solve(p);
+        ADD_FAILURE() << "a degenerate element was solved";
+    } catch (const std::domain_error& e) {
+        EXPECT_EQ(std::string(e.what()), "element 2 is degenerate, folded or mirrored: det J is not positive at its Gauss points");
+    }
+}
+
+}  // namespace
