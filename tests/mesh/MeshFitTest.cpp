@@ -43,13 +43,13 @@ TEST(MeshFit, AMidsideNodeOneNeighbourLacksIsNamed) {
 TEST(MeshFit, SplitNodeMakesOneNodePerElementAndJoinNodesMendsIt) {
     const Mesh before = structuredMesh(FourNodeQuad, 2, 2, 400);
     Mesh mesh = before;
-    mesh.sets["loaded"] = {4};
+    mesh.sets["centre"] = {4};
     const int centre = 4;  // the middle node of a 3 x 3 grid, in all four elements
     const std::vector<int> parts = splitNode(mesh, centre);
     EXPECT_EQ(parts, (std::vector<int>{4, 9, 10, 11}));
     EXPECT_EQ(mesh.nodes.size(), 12u);
     for (int part : parts) EXPECT_EQ(mesh.nodes[std::size_t(part)], (TPoint{0, 0}));
-    EXPECT_EQ(mesh.sets["loaded"], parts);
+    EXPECT_EQ(mesh.sets["centre"], parts);
     int holding = 0;
     for (const MeshElement& e : mesh.elements)
         for (int part : parts) holding += std::count(e.nodes.begin(), e.nodes.end(), part) > 0;
@@ -60,7 +60,7 @@ TEST(MeshFit, SplitNodeMakesOneNodePerElementAndJoinNodesMendsIt) {
     EXPECT_EQ(splitNode(mesh, 0), (std::vector<int>{0})) << "a node of one element stays one";
 
     EXPECT_EQ(joinNodesAt(mesh, centre), 3);
-    mesh.sets.erase("loaded");
+    mesh.sets.erase("centre");
     EXPECT_EQ(mesh, before);
 }
 
