@@ -1,6 +1,8 @@
 #include "AppIcon.h"
 #include "AppIconImage.h"
 #include "CommandLine.h"
+#include "PictureReader.h"
+#include "ReportFile.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -31,6 +33,21 @@ int exportElementFile(const CommandLine& line) {
     return 0;
 }
 
+// --report: the element file's study solved, written as JSON; no window,
+// no display. Its picture is decoded by the picture reader, as the window does.
+int reportElementFile(const CommandLine& line) {
+    try {
+        if (!Session::isElementFile(line.file)) throw std::runtime_error(line.file + " is not an element file (." + ElementFileExtension + ")");
+        const ElementRecord record = openElementFile(
+            line.file, [](std::span<const std::uint8_t> png) { return decodeWholePictureInChild(PictureReader::installed(), "png", png); });
+        saveWholeFile(line.reportPath, reportOf(record));
+    } catch (const std::exception& failure) {
+        std::cerr << "isoparametric: " << failure.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -39,6 +56,7 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::Help: std::cout << helpText(); return 0;
         case CommandLine::Action::Version: std::cout << versionText(); return 0;
         case CommandLine::Action::Refuse: std::cerr << line.refusal << '\n'; return 2;
+        case CommandLine::Action::Report: return reportElementFile(line);
         case CommandLine::Action::Export:
             // No display: the views are drawn in memory.
             qputenv("QT_QPA_PLATFORM", "offscreen");

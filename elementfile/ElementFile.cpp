@@ -2,6 +2,7 @@
 
 #include "JsonFields.h"
 #include "MeshFields.h"
+#include "StudyFields.h"
 #include "PictureError.h"
 #include "PictureFile.h"
 #include "PngDecoder.h"
@@ -41,6 +42,7 @@ std::vector<std::uint8_t> elementFileBytes(const ElementRecord& record) {
     if (record.mesh) {
         file.insert("version", 2);
         file.insert("mesh", meshJson(*record.mesh));
+        if (record.study) file.insert("study", studyJson(*record.study));
     } else {
         file.insert("version", 1);
         file.insert("kind", nameOf(record.kind));
@@ -115,6 +117,10 @@ ElementRecord readElementFile(std::span<const std::uint8_t> bytes, const Embedde
     record.viewHeight = integerField(view, "height", 1, LargestView);
     if (version == 2) {
         record.mesh = readMesh(file, record.viewWidth, record.viewHeight);
+        if (file.contains("study")) {
+            if (!file.value("study").isObject()) bad("study is not an object");
+            record.study = readStudy(file.value("study").toObject());
+        }
     } else {
         record.kind = kindField(file, "");
         readNodes(file, record);
@@ -131,8 +137,9 @@ ElementRecord readElementFile(std::span<const std::uint8_t> bytes, const Embedde
     return record;
 }
 
-void saveElementFile(const std::string& path, const ElementRecord& record) {
-    const std::vector<std::uint8_t> bytes = elementFileBytes(record);
+void saveElementFile(const std::string& path, const ElementRecord& record) { saveWholeFile(path, elementFileBytes(record)); }
+
+void saveWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     QSaveFile file(QFile::decodeName(path.c_str()));
     auto fail = [&] { throw EInvalidElementFile("Cannot save \"" + path + "\": " + file.errorString().toStdString()); };
     if (!file.open(QIODevice::WriteOnly)) fail();

@@ -7,6 +7,7 @@
 #include "DecodedImage.h"
 #include "Element.h"
 #include "Mesh.h"
+#include "Study.h"
 #include "TPoint.h"
 
 #include <cstdint>
@@ -43,6 +44,8 @@ struct ElementRecord {
     // A mesh of several elements instead of the single one (version 2):
     // `kind`, `nodes` and `placed` are then not used, every node being placed.
     std::optional<Mesh> mesh;
+    // With a mesh, a study of it (plane elasticity), when one was set.
+    std::optional<Study> study;
 };
 
 // The extension, and the format's name and version as the file gives them.
@@ -68,6 +71,9 @@ ElementRecord readElementFile(std::span<const std::uint8_t> bytes, const Embedde
 // over it once complete. A save that fails leaves what `path` held and
 // throws EInvalidElementFile saying why.
 void saveElementFile(const std::string& path, const ElementRecord& record);
+// `bytes` written to `path` whole or not at all; throws EInvalidElementFile,
+// saying why, when it cannot be.
+void saveWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 // Opens and reads a file; a path that is no regular file, or a file too
 // large for an element file, is refused before it is read.
 ElementRecord openElementFile(const std::string& path, const EmbeddedPngDecoder& decodePng = decodeEmbeddedPng);

@@ -5,7 +5,8 @@
 namespace {
 
 const std::string Usage = "Usage: isoparametric [FILE]\n"
-                          "       isoparametric --export OUT [--scale N] [--view element|reference] [--no-scales] FILE.isoel\n";
+                          "       isoparametric --export OUT [--scale N] [--view element|reference] [--no-scales] FILE.isoel\n"
+                          "       isoparametric --report OUT.json FILE.isoel\n";
 
 CommandLine refused(const std::string& why) {
     CommandLine line;
@@ -59,6 +60,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (a == "--export") {
             if (!takeValue(arguments, k, line.exportPath)) return refused("--export needs the file to write");
             exporting = true;
+        } else if (a == "--report") {
+            if (!takeValue(arguments, k, line.reportPath)) return refused("--report needs the file to write");
         } else if (a == "--scale") {
             std::string value;
             if (!takeValue(arguments, k, value)) return refused("--scale needs 1, 2, 4 or 8");
@@ -78,6 +81,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (files.size() > 1) return refused("one file at a time, not " + std::to_string(files.size()));
     if (!files.empty()) line.file = files.front();
+    if (!line.reportPath.empty()) {
+        if (exporting) return refused("--report and --export go one at a time");
+        if (line.file.empty()) return refused("--report needs the element file to solve");
+        if (line.scale != 1 || !line.elementView || !line.besideView) return refused("--scale, --view and --no-scales go with --export");
+        line.action = CommandLine::Action::Report;
+        return line;
+    }
     if (exporting) {
         if (line.file.empty()) return refused("--export needs the element file to export");
         line.action = CommandLine::Action::Export;
@@ -103,6 +113,9 @@ std::string helpText() {
            "                        with --export: which view (element at start)\n"
            "  --no-scales           with --export: without the colour scales and legends of the aids that are on,\n"
            "                        which stand beside the view otherwise\n"
+           "  --report OUT.json     solve the element file's study of its mesh, without a display, and write every\n"
+           "                        node's displacement, the stress at every Gauss point and the load case's figures;\n"
+           "                        exits 1, saying why, if it cannot\n"
            "  -h, --help            this text\n"
            "  --version             the version and licence\n";
 }

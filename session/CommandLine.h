@@ -12,11 +12,13 @@ struct CommandLine {
         Help,    // --help: the options, on standard output
         Version, // --version: the version and licence
         Export,  // --export OUT FILE: a view of an element file, without a display
+        Report,  // --report OUT FILE: the element file's study solved, as JSON
         Refuse,  // a mistake in the arguments, said in `refusal`
     };
     Action action = Action::Run;
     std::string file;
     std::string exportPath;  // OUT, whose extension says PNG, SVG or PDF
+    std::string reportPath;
     int scale = 1;           // PNG: 1, 2, 4 or 8 times the view's device pixels
     bool elementView = true; // or the reference view
     bool besideView = true;  // the aids' colour scales and legends beside it, as the export dialog has them at start

@@ -19,6 +19,7 @@ enum class Analysis { PlaneStress, PlaneStrain };
 struct Elasticity {
     Analysis analysis = Analysis::PlaneStress;
     double E = 1, nu = 0.3, thickness = 1;
+    bool operator==(const Elasticity&) const = default;
 };
 
 enum class FourNodeFormulation { Full, Reduced, QM6, Q6 };
@@ -27,6 +28,7 @@ struct Formulation {
     FourNodeFormulation fourNode = FourNodeFormulation::Full;
     int eightNodeRule = 3;  // Gauss points a side, 2 or 3
     int nineNodeRule = 3;
+    bool operator==(const Formulation&) const = default;
 };
 
 // sigma = D epsilon, with epsilon = (epsilon_x, epsilon_y, gamma_xy).

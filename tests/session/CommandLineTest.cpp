@@ -38,6 +38,11 @@ TEST(CommandLine, TheArgumentsOnATable) {
          "isoparametric: --view takes element or reference, not 'both'"},
         {{"--scale", "2", "a.isoel"}, Action::Refuse, "", "", 1, true, "isoparametric: --scale, --view and --no-scales go with --export"},
         {{"--no-scales", "a.isoel"}, Action::Refuse, "", "", 1, true, "isoparametric: --scale, --view and --no-scales go with --export"},
+        {{"--report", "r.json", "a.isoel"}, Action::Report, "a.isoel", "", 1, true, ""},
+        {{"--report", "r.json"}, Action::Refuse, "", "", 1, true, "isoparametric: --report needs the element file to solve"},
+        {{"--report"}, Action::Refuse, "", "", 1, true, "isoparametric: --report needs the file to write"},
+        {{"--report", "r.json", "--export", "o.png", "a.isoel"}, Action::Refuse, "", "", 1, true,
+         "isoparametric: --report and --export go one at a time"},
     };
     for (const auto& c : cases) {
         std::string joined;
@@ -57,11 +62,12 @@ TEST(CommandLine, TheArgumentsOnATable) {
     }
     EXPECT_TRUE(parseCommandLine({"--export", "o.png", "a.isoel"}).besideView) << "as the export dialog, at start";
     EXPECT_FALSE(parseCommandLine({"--export", "o.png", "--no-scales", "a.isoel"}).besideView);
+    EXPECT_EQ(parseCommandLine({"--report", "r.json", "a.isoel"}).reportPath, "r.json");
 }
 
 // The texts name every option, the version and licence, and every kind of element.
 TEST(CommandLine, TheTextsSayWhatTheyShould) {
-    for (const char* option : {"--export OUT", "--scale N", "--view element|reference", "--no-scales", "--help", "--version"})
+    for (const char* option : {"--export OUT", "--report OUT.json", "--scale N", "--view element|reference", "--no-scales", "--help", "--version"})
         EXPECT_NE(helpText().find(option), std::string::npos) << option;
     EXPECT_EQ(versionText().substr(0, 14 + programVersion().size()), "isoparametric " + programVersion());
     EXPECT_NE(versionText().find("GPL-3.0-or-later"), std::string::npos);

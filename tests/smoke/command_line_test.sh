@@ -97,3 +97,34 @@ expect_exit 0 --export "$work/element.png" "$work/plain.isoel"
 expect_exit 0 --export "$work/mesh.png" "$work/mesh.isoel"
 cmp -s "$work/element.png" "$work/mesh.png" || { echo "--export of a 1 x 1 mesh differs from its element's"; exit 1; }
 echo "--export: a 1 x 1 mesh as its element"
+
+# --report: a 2 x 1 cantilever of four-node elements with its study, solved without a display;
+# the same mesh with no study gives no report and says why.
+python3 - "$work" <<'STUDY'
+import json, sys
+work = sys.argv[1]
+mesh = {'nodes': [[-100, -50], [0, -50], [100, -50], [-100, 50], [0, 50], [100, 50]],
+        'reference': [[-100, -50], [0, -50], [100, -50], [-100, 50], [0, 50], [100, 50]],
+        'elements': [{'kind': 'four-node', 'nodes': [0, 1, 4, 3]}, {'kind': 'four-node', 'nodes': [1, 2, 5, 4]}],
+        'sets': {'clamped': [0, 3], 'loaded': [2, 5]}}
+file = {'format': 'isoparametric element', 'version': 2, 'view': {'width': 400, 'height': 400}, 'reference': 'grid',
+        'aids': {'jacobian': False, 'naturalLines': False, 'nodeNumbers': False}, 'transformed': False, 'mesh': mesh}
+json.dump(file, open(f'{work}/unstudied.isoel', 'w'))
+file['study'] = {'pixel': 0.01, 'analysis': 'plane stress', 'E': 1e7, 'nu': 0.3, 'thickness': 0.1,
+                 'formulation': {'four-node': 'full', 'eight-node': '3x3', 'nine-node': '3x3'},
+                 'load': {'case': 'end shear', 'resultant': 1}}
+json.dump(file, open(f'{work}/studied.isoel', 'w'))
+STUDY
+expect_exit 0 --report "$work/report.json" "$work/studied.isoel"
+python3 - "$work/report.json" <<'CHECK'
+import json, sys
+report = json.load(open(sys.argv[1]))
+assert len(report['displacements']) == 6, report
+assert len(report['gauss']) == 8, len(report['gauss'])
+assert abs(report['figures']['reaction'][1] + 1) < 1e-9, report['figures']
+assert report['figures']['point'][1] > 0, report['figures']
+print('--report: 6 displacements, 8 Gauss points, the supports carrying the load')
+CHECK
+expect_exit 1 --report "$work/none.json" "$work/unstudied.isoel"
+grep -q "has no study to solve" "$work/err" || { echo "--report without a study: $(cat "$work/err")"; exit 1; }
+[[ ! -e "$work/none.json" ]] || { echo "--report wrote a file it could not fill"; exit 1; }

@@ -1,0 +1,17 @@
+#pragma once
+
+// Version 2's "study" field beside a mesh: the material, the formulation of
+// each kind and the load case, the supports and loads taken from the
+// mesh's sets "clamped" and "loaded".
+
+#include "Study.h"
+
+#include <QJsonObject>
+
+namespace element_file_fields {
+
+QJsonObject studyJson(const Study& study);
+// Every field checked, the first bad one named.
+Study readStudy(const QJsonObject& study);
+
+}  // namespace element_file_fields
