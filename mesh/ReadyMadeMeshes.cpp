@@ -134,11 +134,28 @@ const std::vector<ReadyMadeMesh>& readyMadeMeshes() {
     return meshes;
 }
 
-Mesh placedMesh(const ReadyMadeMesh& made, int viewWidth) {
-    double left = made.points[0].x, right = left, bottom = made.points[0].y, top = bottom;
+namespace {
+
+struct Bounds {
+    double left, right, bottom, top;
+};
+Bounds boundsOf(const ReadyMadeMesh& made) {
+    Bounds b{made.points[0].x, made.points[0].x, made.points[0].y, made.points[0].y};
     for (const MappedPoint& p : made.points)
-        left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, p.y), top = std::max(top, p.y);
-    const double scale = ReferenceSquareSide / std::max(right - left, top - bottom);
+        b.left = std::min(b.left, p.x), b.right = std::max(b.right, p.x), b.bottom = std::min(b.bottom, p.y), b.top = std::max(b.top, p.y);
+    return b;
+}
+
+}  // namespace
+
+double placedUnit(const ReadyMadeMesh& made) {
+    const Bounds b = boundsOf(made);
+    return std::max(b.right - b.left, b.top - b.bottom) / ReferenceSquareSide;
+}
+
+Mesh placedMesh(const ReadyMadeMesh& made, int viewWidth) {
+    const auto [left, right, bottom, top] = boundsOf(made);
+    const double scale = 1 / placedUnit(made);
     const double cx = (left + right) / 2, cy = (bottom + top) / 2;
     Mesh mesh;
     for (const MappedPoint& p : made.points) {

@@ -27,3 +27,6 @@ const std::vector<ReadyMadeMesh>& readyMadeMeshes();
 // its reference layout, and that times viewWidth / 400, rounded half to
 // even, as its nodes.
 Mesh placedMesh(const ReadyMadeMesh& made, int viewWidth);
+// How long one centred unit of a 400-pixel view is in the mesh's own units
+// once placed: its larger side over the reference square's.
+double placedUnit(const ReadyMadeMesh& made);

@@ -259,11 +259,15 @@ std::optional<std::string> Session::showMesh(Mesh mesh, const std::string& name)
 }
 
 std::optional<std::string> Session::showNewMesh(const ElementKind& kind, int columns, int rows) {
+    study = Study{};
+    study->pixel = columns / ReferenceSquareSide;  // a cell 200 / columns units of a 400-pixel view wide
     return showMesh(structuredMesh(kind, columns, rows, editor.Image2.Width()),
                     std::to_string(columns) + " \u00D7 " + std::to_string(rows) + " " + nameInSentence(kind) + "s");
 }
 
 std::optional<std::string> Session::placeReadyMadeMesh(const ReadyMadeMesh& mesh) {
+    study = Study{};
+    study->pixel = placedUnit(mesh);
     return showMesh(placedMesh(mesh, editor.Image2.Width()), mesh.name);
 }
 
@@ -342,6 +346,7 @@ std::optional<std::string> Session::openElementFile(const std::string& path) {
         aids.jacobian = record.jacobian;
         aids.naturalLines = record.naturalLines;
         aids.nodeNumbers = record.nodeNumbers;
+        study = record.study;
         documentPath_ = path;
         if (opened.empty()) opened = "Opened " + fileNameOf(path);
     });
@@ -359,6 +364,7 @@ std::optional<std::string> Session::saveElementFile(const std::string& path) {
     record->jacobian = aids.jacobian;
     record->naturalLines = aids.naturalLines;
     record->nodeNumbers = aids.nodeNumbers;
+    if (record->mesh) record->study = study;
     bool saved = false;
     std::optional<std::string> failure = run([&] {
         ::saveElementFile(path, *record);

@@ -64,6 +64,10 @@ public:
     EditHistory history{editor};
     AidSwitches aids;
     InspectorSettings inspector;
+    // On a mesh, its study of plane elasticity: opened and saved with the
+    // element file; a new mesh's has its cells 1 wide, a ready-made one's
+    // the mesh's published size.
+    std::optional<Study> study;
     // A word on what the last copy, paste or file command did; shown by
     // the status line until the pointer moves or the next command.
     std::string notice;
