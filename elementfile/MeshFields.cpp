@@ -10,10 +10,10 @@ namespace element_file_fields {
 
 namespace {
 
-// Far more than any lecture's mesh (New Mesh makes 64 elements at most),
-// few enough that the views follow a drag on it.
-constexpr int MostElements = 1024;
-constexpr int MostNodes = 65 * 65;  // a 32 x 32 mesh of nine-node elements
+// Far more than any lecture's mesh (New Mesh makes 64 elements at most):
+// a 64 x 64 mesh of nine-node elements, the solve benchmark's.
+constexpr int MostElements = 64 * 64;
+constexpr int MostNodes = 129 * 129;
 // A reference layout lies on the reference square; far past it is no layout.
 constexpr double FarthestReference = 1e6;
 

@@ -1,49 +1,109 @@
 #include "ReportFile.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
-QJsonArray pair(double a, double b) { return QJsonArray{a, b}; }
+// The report is written by hand: a large mesh has tens of thousands of
+// Gauss points, and building a JSON document of them first would take
+// longer than the solve. Numbers are the shortest text that reads back as
+// the same double; a solved system has no NaN or infinity to write.
+class JsonText {
+public:
+    void number(double v) {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+        out_.append(text, end);
+    }
+    void pair(double a, double b) {
+        out_ += '[';
+        number(a);
+        out_ += ", ";
+        number(b);
+        out_ += ']';
+    }
+    JsonText& operator<<(const char* text) {
+        out_ += text;
+        return *this;
+    }
+    std::vector<std::uint8_t> bytes() const { return {out_.begin(), out_.end()}; }
 
-}  // namespace
+private:
+    std::string out_;
+};
 
-std::vector<std::uint8_t> reportOf(const ElementRecord& record) {
+Solution solved(const ElementRecord& record, Problem& problem) {
     if (!record.mesh) throw std::runtime_error("the element file holds a single element, not a mesh to solve");
     if (!record.study) throw std::runtime_error("the element file's mesh has no study to solve");
-    Problem problem;
     try {
         problem = studyProblem(*record.mesh, *record.study, record.viewWidth);
     } catch (const std::invalid_argument& e) {
         throw std::runtime_error(std::string("the study cannot be posed: ") + e.what());
     }
-    std::variant<Solution, Unsolvable> solved;
+    std::variant<Solution, Unsolvable> answer;
     try {
-        solved = solve(problem);
+        answer = solve(problem);
     } catch (const std::domain_error& e) {
         throw std::runtime_error(e.what());
     }
-    if (const Unsolvable* no = std::get_if<Unsolvable>(&solved))
-        throw std::runtime_error("the system cannot be solved: the supports leave " + std::to_string(no->freeModes) +
-                                 " motion" + (no->freeModes == 1 ? "" : "s") + " that take no energy");
-    const Solution& solution = std::get<Solution>(solved);
-    QJsonArray displacements;
-    for (std::size_t n = 0; n < problem.nodes.size(); ++n)
-        displacements.append(pair(solution.displacements(Eigen::Index(2 * n)), solution.displacements(Eigen::Index(2 * n + 1))));
-    QJsonArray gauss;
-    for (const GaussStress& g : gaussStresses(problem, solution))
-        gauss.append(QJsonObject{{"element", g.element}, {"xi", g.xi}, {"eta", g.eta}, {"x", g.x}, {"y", g.y},
-                                 {"stress", QJsonArray{g.stress(0), g.stress(1), g.stress(2)}}});
+    if (const Unsolvable* no = std::get_if<Unsolvable>(&answer))
+        throw std::runtime_error("the system cannot be solved: the supports leave " + std::to_string(no->freeModes) + " motion" +
+                                 (no->freeModes == 1 ? "" : "s") + " that take no energy");
+    return std::get<Solution>(std::move(answer));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> reportOf(const ElementRecord& record) {
+    Problem problem;
+    const Solution solution = solved(record, problem);
+    JsonText json;
+    json << "{\n  \"displacements\": [";
+    for (std::size_t n = 0; n < problem.nodes.size(); ++n) {
+        json << (n ? ", " : "");
+        json.pair(solution.displacements(Eigen::Index(2 * n)), solution.displacements(Eigen::Index(2 * n + 1)));
+    }
+    json << "],\n  \"gauss\": [";
+    bool first = true;
+    for (const GaussStress& g : gaussStresses(problem, solution)) {
+        json << (first ? "\n    " : ",\n    ") << "{\"element\": ";
+        first = false;
+        json.number(g.element);
+        json << ", \"xi\": ";
+        json.number(g.xi);
+        json << ", \"eta\": ";
+        json.number(g.eta);
+        json << ", \"x\": ";
+        json.number(g.x);
+        json << ", \"y\": ";
+        json.number(g.y);
+        json << ", \"stress\": [";
+        for (int k = 0; k < 3; ++k) {
+            json << (k ? ", " : "");
+            json.number(g.stress(k));
+        }
+        json << "]}";
+    }
     const Figures f = figuresOf(problem, *record.study, solution, *record.mesh);
-    QJsonObject figures{{"energy", f.energy}, {"reaction", pair(f.reaction[0], f.reaction[1])}};
-    if (f.point) figures.insert("point", pair((*f.point)[0], (*f.point)[1]));
-    if (f.ratio) figures.insert("ratio", *f.ratio);
-    if (f.patchError) figures.insert("patchError", *f.patchError);
-    const QByteArray json =
-        QJsonDocument(QJsonObject{{"displacements", displacements}, {"gauss", gauss}, {"figures", figures}}).toJson(QJsonDocument::Indented);
-    return {json.begin(), json.end()};
+    json << "\n  ],\n  \"figures\": {\"energy\": ";
+    json.number(f.energy);
+    json << ", \"reaction\": ";
+    json.pair(f.reaction[0], f.reaction[1]);
+    if (f.point) {
+        json << ", \"point\": ";
+        json.pair((*f.point)[0], (*f.point)[1]);
+    }
+    if (f.ratio) {
+        json << ", \"ratio\": ";
+        json.number(*f.ratio);
+    }
+    if (f.patchError) {
+        json << ", \"patchError\": ";
+        json.number(*f.patchError);
+    }
+    json << "}\n}\n";
+    return json.bytes();
 }

@@ -26,24 +26,27 @@ Eigen::VectorXd elementDisplacements(const Problem& problem, const Solution& sol
 
 namespace {
 
-Eigen::SparseMatrix<double> assembled(const Problem& problem) {
-    const Eigen::Index size = Eigen::Index(2 * problem.nodes.size());
-    std::vector<Eigen::Triplet<double>> entries;
+// Each element's stiffness, in the mesh's numbering of degrees of freedom.
+struct ElementMatrix {
+    std::vector<Eigen::Index> dofs;
+    Eigen::MatrixXd K;
+};
+
+std::vector<ElementMatrix> elementMatrices(const Problem& problem) {
+    std::vector<ElementMatrix> matrices;
+    matrices.reserve(problem.elements.size());
     for (int e = 0; e < int(problem.elements.size()); ++e) {
         const MeshElement& element = problem.elements[std::size_t(e)];
-        Eigen::MatrixXd K;
+        ElementMatrix m;
         try {
-            K = elementStiffness(*element.kind, elementNodes(problem, e), problem.material, problem.formulation);
+            m.K = elementStiffness(*element.kind, elementNodes(problem, e), problem.material, problem.formulation);
         } catch (const std::domain_error&) {
             throw std::domain_error("element " + std::to_string(e + 1) + " is degenerate, folded or mirrored: det J is not positive at its Gauss points");
         }
-        for (Eigen::Index r = 0; r < K.rows(); ++r)
-            for (Eigen::Index c = 0; c < K.cols(); ++c)
-                entries.emplace_back(2 * element.nodes[std::size_t(r / 2)] + r % 2, 2 * element.nodes[std::size_t(c / 2)] + c % 2, K(r, c));
+        for (int n : element.nodes) m.dofs.push_back(2 * n), m.dofs.push_back(2 * n + 1);
+        matrices.push_back(std::move(m));
     }
-    Eigen::SparseMatrix<double> K(size, size);
-    K.setFromTriplets(entries.begin(), entries.end());
-    return K;
+    return matrices;
 }
 
 // How many motions take no energy: the dimension of K's null space, from
@@ -64,8 +67,8 @@ int freeModes(const Eigen::SparseMatrix<double>& K) {
 }  // namespace
 
 std::variant<Solution, Unsolvable> solve(const Problem& problem) {
-    const Eigen::SparseMatrix<double> K = assembled(problem);
-    const Eigen::Index size = K.rows();
+    const std::vector<ElementMatrix> matrices = elementMatrices(problem);
+    const Eigen::Index size = Eigen::Index(2 * problem.nodes.size());
     // Held degrees of freedom, and the free ones numbered in order.
     Eigen::VectorXd u = Eigen::VectorXd::Zero(size), f = Eigen::VectorXd::Zero(size);
     std::vector<bool> held(std::size_t(size), false);
@@ -81,19 +84,24 @@ std::variant<Solution, Unsolvable> solve(const Problem& problem) {
     Eigen::Index free = 0;
     for (Eigen::Index k = 0; k < size; ++k)
         if (!held[std::size_t(k)]) freeIndex[std::size_t(k)] = free++;
-    // K_ff u_f = f_f - K_fh u_h.
-    std::vector<Eigen::Triplet<double>> entries;
+    // K_ff u_f = f_f - K_fh u_h, assembled straight from the elements; the
+    // factorisation reads the lower triangle only.
     Eigen::VectorXd rhs = Eigen::VectorXd::Zero(free);
     for (Eigen::Index k = 0; k < size; ++k)
         if (freeIndex[std::size_t(k)] >= 0) rhs(freeIndex[std::size_t(k)]) = f(k);
-    for (int c = 0; c < K.outerSize(); ++c)
-        for (Eigen::SparseMatrix<double>::InnerIterator it(K, c); it; ++it) {
-            const Eigen::Index r = freeIndex[std::size_t(it.row())], col = freeIndex[std::size_t(it.col())];
-            if (r < 0) continue;
-            if (col >= 0)
-                entries.emplace_back(r, col, it.value());
-            else
-                rhs(r) -= it.value() * u(it.col());
+    std::vector<Eigen::Triplet<double>> entries;
+    for (const ElementMatrix& m : matrices)
+        for (std::size_t r = 0; r < m.dofs.size(); ++r) {
+            const Eigen::Index fr = freeIndex[std::size_t(m.dofs[r])];
+            if (fr < 0) continue;
+            for (std::size_t c = 0; c < m.dofs.size(); ++c) {
+                const Eigen::Index fc = freeIndex[std::size_t(m.dofs[c])];
+                const double k = m.K(Eigen::Index(r), Eigen::Index(c));
+                if (fc < 0)
+                    rhs(fr) -= k * u(m.dofs[c]);
+                else if (fr >= fc)
+                    entries.emplace_back(fr, fc, k);
+            }
         }
     if (free > 0) {
         Eigen::SparseMatrix<double> Kff(free, free);
@@ -103,14 +111,23 @@ std::variant<Solution, Unsolvable> solve(const Problem& problem) {
         const Eigen::VectorXd pivots = factor.info() == Eigen::Success ? Eigen::VectorXd(factor.vectorD()) : Eigen::VectorXd();
         const double largest = pivots.size() ? pivots.cwiseAbs().maxCoeff() : 0;
         const int zero = int((pivots.array().abs() <= 1e-10 * largest).count());
-        if (factor.info() != Eigen::Success || zero > 0 || !(largest > 0)) return Unsolvable{freeModes(Kff)};
+        if (factor.info() != Eigen::Success || zero > 0 || !(largest > 0))
+            return Unsolvable{freeModes(Eigen::SparseMatrix<double>(Kff.selfadjointView<Eigen::Lower>()))};
         const Eigen::VectorXd uf = factor.solve(rhs);
         for (Eigen::Index k = 0; k < size; ++k)
             if (freeIndex[std::size_t(k)] >= 0) u(k) = uf(freeIndex[std::size_t(k)]);
     }
+    // K u, element by element: the energy, and at the held degrees of
+    // freedom the supports' forces.
+    Eigen::VectorXd Ku = Eigen::VectorXd::Zero(size);
+    for (const ElementMatrix& m : matrices) {
+        Eigen::VectorXd ue(Eigen::Index(m.dofs.size()));
+        for (std::size_t k = 0; k < m.dofs.size(); ++k) ue(Eigen::Index(k)) = u(m.dofs[k]);
+        const Eigen::VectorXd fe = m.K * ue;
+        for (std::size_t k = 0; k < m.dofs.size(); ++k) Ku(m.dofs[k]) += fe(Eigen::Index(k));
+    }
     Solution solution;
     solution.displacements = u;
-    const Eigen::VectorXd Ku = K * u;
     solution.energy = u.dot(Ku) / 2;
     for (Eigen::Index k = 0; k < size; ++k)
         if (held[std::size_t(k)]) solution.reaction[std::size_t(k % 2)] += Ku(k) - f(k);

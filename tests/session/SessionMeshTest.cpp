@@ -314,7 +314,7 @@ TEST_F(SessionMeshTest, AHostileMeshFileIsRefusedAndChangesNothing) {
         {fileWith(R"({"kind": "four-node", "nodes": [1, 2, 6, 4]})"), "Element file: mesh.elements[1].nodes[2] is not a node index from 0 to 5."},
         {fileWith(R"({"kind": "four-node", "nodes": [1, 2, 2, 4]})"), "Element file: mesh.elements[1].nodes names node 2 twice."},
         {fileWith(R"({"kind": "four-node", "nodes": [1, 2, 5, 4]})", million),
-         "Element file: mesh.elements is not a list of 1 to 1024 elements."},
+         "Element file: mesh.elements is not a list of 1 to 4096 elements."},
     };
     for (const auto& [text, message] : cases) {
         const std::string path = writeScratchFile("hostile.isoel", std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));

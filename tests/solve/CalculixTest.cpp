@@ -7,15 +7,14 @@
 
 #include "LoadCases.h"
 #include "MeshSolve.h"
+#include "support/CalculixDeck.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -56,48 +55,6 @@ Problem beam(const ElementKind& kind, Analysis analysis, int rule, double shift)
     return p;
 }
 
-// The displacements CalculiX finds, u and v by node, from a deck written here.
-std::vector<double> calculix(const Problem& p, const std::string& type, const std::string& name) {
-    std::ostringstream deck;
-    deck.precision(17);
-    deck << "*NODE, NSET=Nall\n";
-    for (std::size_t n = 0; n < p.nodes.size(); ++n) deck << n + 1 << ", " << p.nodes[n].x << ", " << p.nodes[n].y << ", 0\n";
-    deck << "*ELEMENT, TYPE=" << type << ", ELSET=Eall\n";
-    for (std::size_t e = 0; e < p.elements.size(); ++e) {
-        const std::vector<int>& n = p.elements[e].nodes;
-        // CalculiX lists the corners, then the midside nodes; the table goes round the boundary.
-        const std::vector<int> order = n.size() == 8 ? std::vector{0, 2, 4, 6, 1, 3, 5, 7} : std::vector{0, 1, 2, 3};
-        deck << e + 1;
-        for (int k : order) deck << ", " << n[std::size_t(k)] + 1;
-        deck << "\n";
-    }
-    deck << "*MATERIAL, NAME=M\n*ELASTIC\n" << p.material.E << ", " << p.material.nu << "\n";
-    deck << "*SOLID SECTION, ELSET=Eall, MATERIAL=M\n" << p.material.thickness << "\n*BOUNDARY\n";
-    for (const Support& s : p.supports) deck << s.node + 1 << ", " << s.dof + 1 << ", " << s.dof + 1 << ", " << s.value << "\n";
-    deck << "*STEP\n*STATIC\n*CLOAD\n";
-    std::map<std::pair<int, int>, double> loads;
-    for (const NodalForce& f : p.forces) loads[{f.node, 1}] += f.fx, loads[{f.node, 2}] += f.fy;
-    for (const auto& [at, value] : loads)
-        if (value != 0) deck << at.first + 1 << ", " << at.second << ", " << value << "\n";
-    deck << "*NODE PRINT, NSET=Nall\nU\n*END STEP\n";
-    std::ofstream(scratchPath(name + ".inp")) << deck.str();
-    const std::string command = "cd '" + scratchFolder().string() + "' && OMP_NUM_THREADS=1 ccx -i " + name + " > " + name + ".log 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "ccx failed: see " << scratchPath(name + ".log");
-    std::ifstream dat(scratchPath(name + ".dat"));
-    std::string line;
-    std::vector<double> u(2 * p.nodes.size(), std::nan(""));
-    while (std::getline(dat, line)) {
-        std::istringstream fields(line);
-        int node = 0;
-        double x = 0, y = 0, z = 0;
-        if (fields >> node >> x >> y >> z && node >= 1 && node <= int(p.nodes.size())) {
-            u[std::size_t(2 * (node - 1))] = x;
-            u[std::size_t(2 * (node - 1) + 1)] = y;
-        }
-    }
-    return u;
-}
-
 TEST(Calculix, OursAgreesWithCalculixOnTheCantileverRegularAndDistorted) {
     struct Case {
         const ElementKind* kind;
@@ -124,7 +81,9 @@ TEST(Calculix, OursAgreesWithCalculixOnTheCantileverRegularAndDistorted) {
             SCOPED_TRACE(name);
             const Problem p = beam(*c.kind, c.analysis, c.rule, shift);
             const Solution ours = std::get<Solution>(solve(p));
-            const std::vector<double> theirs = calculix(p, c.type, name);
+            const std::vector<double> theirs = calculixDisplacements(p, c.type, scratchPath(name));
+            ASSERT_TRUE(std::none_of(theirs.begin(), theirs.end(), [](double u) { return std::isnan(u); }))
+                << "ccx failed or left out nodes: see " << scratchPath(name + ".log");
             const double largest = ours.displacements.cwiseAbs().maxCoeff();
             double worst = 0;
             for (std::size_t k = 0; k < theirs.size(); ++k) worst = std::max(worst, std::fabs(ours.displacements(Eigen::Index(k)) - theirs[k]));

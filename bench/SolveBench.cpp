@@ -1,0 +1,108 @@
+// The whole of a solve, from reading the file to writing the answer, as a
+// user runs it: `isoparametric --report` on a 64 x 64 mesh of nine-node
+// elements (33,282 unknowns), beside CalculiX (ccx, one thread) on the same
+// mesh of eight-node elements (CPS8), each a process of its own, its time
+// and its peak memory (maxrss) measured.
+//
+//   build/bench/solve_bench
+
+#include "ElementFile.h"
+#include "Study.h"
+#include "support/CalculixDeck.h"
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Nodes of whole pixels on the largest view a file holds, a cell 128 of them.
+constexpr int View = 1 << 14;
+
+Study cantileverStudy() {
+    Study study;
+    study.pixel = View / 400.0 / 128;  // a cell 1 long
+    study.material = {Analysis::PlaneStress, 1e4, 0.3, 1};
+    study.load = LoadCase::EndShear;
+    return study;
+}
+
+const std::filesystem::path& folder() {
+    static const std::filesystem::path made = [] {
+        const std::filesystem::path f = std::filesystem::temp_directory_path() / "isoparametric-solve-bench";
+        std::filesystem::create_directories(f);
+        ElementRecord record;
+        record.viewWidth = record.viewHeight = View;
+        record.mesh = structuredMesh(NineNodeQuad, 64, 64, View);
+        record.study = cantileverStudy();
+        saveElementFile((f / "nine.isoel").string(), record);
+        const Mesh eight = structuredMesh(EightNodeQuad, 64, 64, View);
+        std::ofstream((f / "eight.inp").string()) << calculixDeck(studyProblem(eight, cantileverStudy(), View), "CPS8");
+        return f;
+    }();
+    return made;
+}
+
+// Runs the program with its arguments in the folder, as its own process,
+// and gives back its peak memory in kB; -1 when it failed.
+long run(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
+}
+
+void measure(benchmark::State& state, const std::vector<std::string>& arguments) {
+    long peak = 0;
+    for (auto _ : state) {
+        peak = run(arguments);
+        if (peak < 0) {
+            state.SkipWithError(("failed: " + arguments.front()).c_str());
+            return;
+        }
+    }
+    state.counters["peak_MB"] = double(peak) / 1024;
+}
+
+void BM_ReportNineNode64(benchmark::State& state) {
+    const std::string dir = folder().string();
+    measure(state, {PROGRAM, "--report", dir + "/nine.json", dir + "/nine.isoel"});
+    state.SetLabel("isoparametric --report, 64 x 64 nine-node, 33282 unknowns");
+}
+BENCHMARK(BM_ReportNineNode64)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_CalculixEightNode64(benchmark::State& state) {
+    setenv("OMP_NUM_THREADS", "1", 1);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder());
+    measure(state, {"ccx", "-i", "eight"});
+    std::filesystem::current_path(previous);
+    state.SetLabel("ccx, one thread, 64 x 64 eight-node (CPS8)");
+}
+BENCHMARK(BM_CalculixEightNode64)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
