@@ -64,48 +64,64 @@ int freeModes(const Eigen::SparseMatrix<double>& K) {
     return std::max(1, int(K.rows() - qr.rank()));
 }
 
-}  // namespace
+// The held degrees of freedom at their values, the forces, and the free
+// ones numbered in order (-1 for a held one).
+struct Loading {
+    Eigen::VectorXd u, f;
+    std::vector<bool> held;
+    std::vector<Eigen::Index> freeIndex;
+    Eigen::Index free = 0;
+};
 
-std::variant<Solution, Unsolvable> solve(const Problem& problem) {
-    const std::vector<ElementMatrix> matrices = elementMatrices(problem);
+Loading loadingOf(const Problem& problem) {
     const Eigen::Index size = Eigen::Index(2 * problem.nodes.size());
-    // Held degrees of freedom, and the free ones numbered in order.
-    Eigen::VectorXd u = Eigen::VectorXd::Zero(size), f = Eigen::VectorXd::Zero(size);
-    std::vector<bool> held(std::size_t(size), false);
+    Loading l{Eigen::VectorXd::Zero(size), Eigen::VectorXd::Zero(size), std::vector<bool>(std::size_t(size), false),
+              std::vector<Eigen::Index>(std::size_t(size), -1)};
     for (const Support& s : problem.supports) {
-        held[std::size_t(2 * s.node + s.dof)] = true;
-        u(2 * s.node + s.dof) = s.value;
+        l.held[std::size_t(2 * s.node + s.dof)] = true;
+        l.u(2 * s.node + s.dof) = s.value;
     }
     for (const NodalForce& force : problem.forces) {
-        f(2 * force.node) += force.fx;
-        f(2 * force.node + 1) += force.fy;
+        l.f(2 * force.node) += force.fx;
+        l.f(2 * force.node + 1) += force.fy;
     }
-    std::vector<Eigen::Index> freeIndex(std::size_t(size), -1);
-    Eigen::Index free = 0;
     for (Eigen::Index k = 0; k < size; ++k)
-        if (!held[std::size_t(k)]) freeIndex[std::size_t(k)] = free++;
-    // K_ff u_f = f_f - K_fh u_h, assembled straight from the elements; the
-    // factorisation reads the lower triangle only.
-    Eigen::VectorXd rhs = Eigen::VectorXd::Zero(free);
-    for (Eigen::Index k = 0; k < size; ++k)
-        if (freeIndex[std::size_t(k)] >= 0) rhs(freeIndex[std::size_t(k)]) = f(k);
+        if (!l.held[std::size_t(k)]) l.freeIndex[std::size_t(k)] = l.free++;
+    return l;
+}
+
+// K_ff u_f = f_f - K_fh u_h, assembled straight from the elements; the
+// factorisation reads the lower triangle only.
+std::pair<Eigen::SparseMatrix<double>, Eigen::VectorXd> freeSystem(const std::vector<ElementMatrix>& matrices, const Loading& l) {
+    Eigen::VectorXd rhs = Eigen::VectorXd::Zero(l.free);
+    for (Eigen::Index k = 0; k < l.u.size(); ++k)
+        if (l.freeIndex[std::size_t(k)] >= 0) rhs(l.freeIndex[std::size_t(k)]) = l.f(k);
     std::vector<Eigen::Triplet<double>> entries;
     for (const ElementMatrix& m : matrices)
         for (std::size_t r = 0; r < m.dofs.size(); ++r) {
-            const Eigen::Index fr = freeIndex[std::size_t(m.dofs[r])];
+            const Eigen::Index fr = l.freeIndex[std::size_t(m.dofs[r])];
             if (fr < 0) continue;
             for (std::size_t c = 0; c < m.dofs.size(); ++c) {
-                const Eigen::Index fc = freeIndex[std::size_t(m.dofs[c])];
+                const Eigen::Index fc = l.freeIndex[std::size_t(m.dofs[c])];
                 const double k = m.K(Eigen::Index(r), Eigen::Index(c));
                 if (fc < 0)
-                    rhs(fr) -= k * u(m.dofs[c]);
+                    rhs(fr) -= k * l.u(m.dofs[c]);
                 else if (fr >= fc)
                     entries.emplace_back(fr, fc, k);
             }
         }
-    if (free > 0) {
-        Eigen::SparseMatrix<double> Kff(free, free);
-        Kff.setFromTriplets(entries.begin(), entries.end());
+    Eigen::SparseMatrix<double> Kff(l.free, l.free);
+    Kff.setFromTriplets(entries.begin(), entries.end());
+    return {std::move(Kff), std::move(rhs)};
+}
+
+}  // namespace
+
+std::variant<Solution, Unsolvable> solve(const Problem& problem) {
+    const std::vector<ElementMatrix> matrices = elementMatrices(problem);
+    Loading l = loadingOf(problem);
+    if (l.free > 0) {
+        const auto [Kff, rhs] = freeSystem(matrices, l);
         Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor(Kff);
         // A motion that takes no energy shows as a pivot that is 0 to rounding.
         const Eigen::VectorXd pivots = factor.info() == Eigen::Success ? Eigen::VectorXd(factor.vectorD()) : Eigen::VectorXd();
@@ -114,22 +130,22 @@ std::variant<Solution, Unsolvable> solve(const Problem& problem) {
         if (factor.info() != Eigen::Success || zero > 0 || !(largest > 0))
             return Unsolvable{freeModes(Eigen::SparseMatrix<double>(Kff.selfadjointView<Eigen::Lower>()))};
         const Eigen::VectorXd uf = factor.solve(rhs);
-        for (Eigen::Index k = 0; k < size; ++k)
-            if (freeIndex[std::size_t(k)] >= 0) u(k) = uf(freeIndex[std::size_t(k)]);
+        for (Eigen::Index k = 0; k < l.u.size(); ++k)
+            if (l.freeIndex[std::size_t(k)] >= 0) l.u(k) = uf(l.freeIndex[std::size_t(k)]);
     }
     // K u, element by element: the energy, and at the held degrees of
     // freedom the supports' forces.
-    Eigen::VectorXd Ku = Eigen::VectorXd::Zero(size);
+    Eigen::VectorXd Ku = Eigen::VectorXd::Zero(l.u.size());
     for (const ElementMatrix& m : matrices) {
         Eigen::VectorXd ue(Eigen::Index(m.dofs.size()));
-        for (std::size_t k = 0; k < m.dofs.size(); ++k) ue(Eigen::Index(k)) = u(m.dofs[k]);
+        for (std::size_t k = 0; k < m.dofs.size(); ++k) ue(Eigen::Index(k)) = l.u(m.dofs[k]);
         const Eigen::VectorXd fe = m.K * ue;
         for (std::size_t k = 0; k < m.dofs.size(); ++k) Ku(m.dofs[k]) += fe(Eigen::Index(k));
     }
     Solution solution;
-    solution.displacements = u;
-    solution.energy = u.dot(Ku) / 2;
-    for (Eigen::Index k = 0; k < size; ++k)
-        if (held[std::size_t(k)]) solution.reaction[std::size_t(k % 2)] += Ku(k) - f(k);
+    solution.displacements = l.u;
+    solution.energy = l.u.dot(Ku) / 2;
+    for (Eigen::Index k = 0; k < l.u.size(); ++k)
+        if (l.held[std::size_t(k)]) solution.reaction[std::size_t(k % 2)] += Ku(k) - l.f(k);
     return solution;
 }
