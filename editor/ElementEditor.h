@@ -202,6 +202,10 @@ public:
     // joinNodesAt's.
     std::vector<int> splitMeshNode(int node);
     int joinMeshNodes(int node);
+    // The mesh's transform drawn with its nodes at `moved` (one a node, as a
+    // solve displaces them), the mesh itself unchanged: undo keeps the
+    // view's pixels, since the mesh cannot draw it again.
+    void showDeformedMesh(const std::vector<TPoint>& moved);
     // Whether there is an element or a mesh an element file could keep.
     bool showsSomething() const { return shown_ || mesh_; }
 

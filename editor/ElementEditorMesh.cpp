@@ -59,6 +59,15 @@ void ElementEditor::transformMesh(ViewModel& reference) {
     noteElementView(ElementViewDrawing::What::Transform, nullptr);
 }
 
+void ElementEditor::showDeformedMesh(const std::vector<TPoint>& moved) {
+    if (!mesh_ || moved.size() != mesh_->nodes.size()) return;
+    Mesh deformed = *mesh_;
+    deformed.nodes = moved;
+    if (!latticeLayout_ || !latticeLayout_->isOf(deformed)) latticeLayout_.emplace(deformed);
+    meshTransform(Image1, Image2, deformed, *latticeLayout_);
+    placing_ = false;
+}
+
 std::optional<int> ElementEditor::meshNodeNear(int x, int y) const {
     if (!mesh_) return std::nullopt;
     std::optional<int> found;

@@ -260,7 +260,7 @@ std::optional<std::string> Session::showMesh(Mesh mesh, const std::string& name)
 
 std::optional<std::string> Session::showNewMesh(const ElementKind& kind, int columns, int rows) {
     study = Study{};
-    study->pixel = columns / ReferenceSquareSide;  // a cell 200 / columns units of a 400-pixel view wide
+    study->pixel = columns / double(ReferenceSquareSide);  // a cell 200 / columns units of a 400-pixel view wide
     return showMesh(structuredMesh(kind, columns, rows, editor.Image2.Width()),
                     std::to_string(columns) + " \u00D7 " + std::to_string(rows) + " " + nameInSentence(kind) + "s");
 }

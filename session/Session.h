@@ -162,6 +162,10 @@ public:
     // node under the pointer; a notice when there is neither.
     std::optional<std::string> splitNode();
     std::optional<std::string> joinNodes();
+    // Element > Solve Study: the mesh's study solved, the picture carried
+    // onto the deformed mesh (the largest displacement a tenth of the
+    // mesh's size), and the figures in the notice; or why it cannot be.
+    std::optional<std::string> solveStudy();
     // Typed coordinates for the shown element's table.
     std::optional<std::string> setElementNodes(const std::vector<TPoint>& nodes);
 

@@ -118,6 +118,10 @@ std::vector<Menu> menus() {
               [](TForm1& w) { w.meshCommand(&Session::splitNode); }},
              {"&Join Nodes", "Ctrl+J", "Nodes at the selected node's place, or the pointer's node's, become one node again",
               [](TForm1& w) { w.meshCommand(&Session::joinNodes); }},
+             {"S&olve Study", "Ctrl+R",
+              "Solves plane elasticity on the mesh by its study and carries the picture onto the deformed mesh, exaggerated; "
+              "the status line gives the figures",
+              [](TForm1& w) { w.meshCommand(&Session::solveStudy); }},
          }},
         {"&View",
          {

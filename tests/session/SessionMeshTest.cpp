@@ -327,4 +327,37 @@ TEST_F(SessionMeshTest, AHostileMeshFileIsRefusedAndChangesNothing) {
     }
 }
 
+// Element > Solve Study on a 4 x 1 cantilever of four-node elements, its
+// cells 1 wide, under the end shear of 1: the supports carry the load, the
+// picture is carried onto the deformed mesh (a step undo takes back), and
+// a mesh that cannot be solved says why.
+TEST_F(SessionMeshTest, SolveStudyDrawsTheDeformedMeshAndGivesTheFigures) {
+    session.run([this] { session.editor.Button6Click(); });
+    session.showNewMesh(FourNodeQuad, 4, 1);
+    ASSERT_TRUE(session.study);
+    EXPECT_DOUBLE_EQ(session.study->pixel, 4 / 200.0);
+    const PixelVector undeformed = elementPixels();
+    ASSERT_FALSE(session.solveStudy());
+    EXPECT_EQ(session.notice.rfind("Solved: at the middle of the loaded edge u = ", 0), 0u) << session.notice;
+    EXPECT_NE(session.notice.find("the supports' forces (0, \u22121)"), std::string::npos) << session.notice;
+    EXPECT_NE(session.notice.find("times as large"), std::string::npos);
+    EXPECT_FALSE(elementPixels() == undeformed);
+    EXPECT_EQ(mesh().nodes, structuredMesh(FourNodeQuad, 4, 1, 400).nodes) << "the mesh itself does not move";
+    ASSERT_FALSE(session.undo());
+    EXPECT_TRUE(elementPixels() == undeformed);
+    ASSERT_FALSE(session.redo());
+    EXPECT_FALSE(elementPixels() == undeformed);
+
+    session.study->formulation.fourNode = FourNodeFormulation::Reduced;
+    session.study->load = LoadCase::Tension;
+    Mesh unheld = mesh();
+    session.solveStudy();
+    EXPECT_EQ(session.notice.rfind("The system cannot be solved: the supports leave ", 0), 0u) << session.notice;
+    session.study->formulation.fourNode = FourNodeFormulation::Full;
+    session.study->material.nu = 0.5;
+    session.study->material.analysis = Analysis::PlaneStrain;
+    session.solveStudy();
+    EXPECT_EQ(session.notice, "The study cannot be posed: \u03BD is not between \u22121 and 0.5, as plane strain needs");
+}
+
 }  // namespace
