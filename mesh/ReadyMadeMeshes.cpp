@@ -117,6 +117,31 @@ ReadyMadeMesh fourBesideEight() {
     return mesh;
 }
 
+// MacNeal and Harder's straight cantilever, 6 x 0.2 in six four-node
+// elements: the lines between them upright, leaning by 45 degrees one way
+// and the other in turn (trapezoids), or all one way (parallelograms).
+ReadyMadeMesh straightBeam(const char* name, int lean) {
+    ReadyMadeMesh mesh{name, {}, {}, {}};
+    for (double y : {0.0, 0.2})
+        for (int i = 0; i <= 6; ++i) {
+            const double shift = i == 0 || i == 6 ? 0 : lean == 1 ? (i % 2 ? 0.1 : -0.1) : lean == 2 ? 0.1 : 0;
+            mesh.points.push_back({i + (y > 0 ? shift : -shift), y});
+        }
+    for (int i = 0; i < 6; ++i) mesh.elements.push_back({&FourNodeQuad, {i, i + 1, i + 8, i + 7}});
+    mesh.sets = {{"clamped", {0, 7}}, {"loaded", {6, 13}}};
+    return mesh;
+}
+
+// Pian and Sumihara's distorted beam, 10 x 2 in five four-node elements.
+ReadyMadeMesh pianSumihara() {
+    ReadyMadeMesh mesh{"Pian–Sumihara beam", {}, {}, {}};
+    for (double x : {0, 1, 2, 4, 7, 10}) mesh.points.push_back({x, 0});
+    for (double x : {0, 2, 4, 5, 6, 10}) mesh.points.push_back({x, 2});
+    for (int i = 0; i < 5; ++i) mesh.elements.push_back({&FourNodeQuad, {i, i + 1, i + 7, i + 6}});
+    mesh.sets = {{"clamped", {0, 6}}, {"loaded", {5, 11}}};
+    return mesh;
+}
+
 }  // namespace
 
 const std::vector<ReadyMadeMesh>& readyMadeMeshes() {
@@ -130,6 +155,10 @@ const std::vector<ReadyMadeMesh>& readyMadeMeshes() {
         cook("Cook's membrane, 4 \u00D7 4 nine-node", NineNodeQuad),
         annulus(),
         fourBesideEight(),
+        straightBeam("MacNeal\u2013Harder beam, regular", 0),
+        straightBeam("MacNeal\u2013Harder beam, trapezoidal", 1),
+        straightBeam("MacNeal\u2013Harder beam, parallelogram", 2),
+        pianSumihara(),
     };
     return meshes;
 }

@@ -18,8 +18,10 @@ struct ReadyMadeMesh {
 
 // The 2 x 2 meshes of each kind, the MacNeal-Harder patch of four- and of
 // eight-node elements, Cook's membrane of 4 x 4 four- and nine-node
-// elements, a quarter annulus of eight-node elements, and a four-node
-// element beside an eight-node one, in menu order.
+// elements, a quarter annulus of eight-node elements, a four-node element
+// beside an eight-node one, MacNeal and Harder's straight cantilever of
+// regular, trapezoidal and parallelogram elements, and Pian and Sumihara's
+// distorted beam, in menu order.
 const std::vector<ReadyMadeMesh>& readyMadeMeshes();
 
 // The mesh placed as a view `viewWidth` device pixels wide shows it: its

@@ -5,6 +5,7 @@
 #include "MeshOverlays.h"
 #include "MeshStatus.h"
 #include "PictureLoader.h"
+#include "PublishedStudies.h"
 
 #include <algorithm>
 #include <exception>
@@ -266,7 +267,7 @@ std::optional<std::string> Session::showNewMesh(const ElementKind& kind, int col
 }
 
 std::optional<std::string> Session::placeReadyMadeMesh(const ReadyMadeMesh& mesh) {
-    study = Study{};
+    study = publishedStudy(mesh.name).value_or(Study{});
     study->pixel = placedUnit(mesh);
     return showMesh(placedMesh(mesh, editor.Image2.Width()), mesh.name);
 }

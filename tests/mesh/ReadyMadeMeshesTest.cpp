@@ -18,7 +18,7 @@ const ReadyMadeMesh& named(const std::string& name) {
 }
 
 TEST(ReadyMadeMeshes, EachIsValidAndSpansTheReferenceSquare) {
-    ASSERT_EQ(readyMadeMeshes().size(), 9u);
+    ASSERT_EQ(readyMadeMeshes().size(), 13u);
     for (const ReadyMadeMesh& made : readyMadeMeshes()) {
         SCOPED_TRACE(made.name);
         for (int side : {400, 800}) {

@@ -4,6 +4,7 @@
 // studies that cannot be posed, each refused with its reason.
 
 #include "ReadyMadeMeshes.h"
+#include "PublishedStudies.h"
 #include "Study.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,31 @@ TEST(Study, AStudyThatCannotBePosedSaysWhy) {
     } catch (const std::domain_error& e) {
         EXPECT_EQ(std::string(e.what()), "element 2 is degenerate, folded or mirrored: det J is not positive at its Gauss points");
     }
+}
+
+// The beams with the studies they were published with: MacNeal and
+// Harder's regular cantilever locks the four-node element to 0.093 of beam
+// theory, as in the table; Pian and Sumihara's distorted beam bends up
+// under its end moment, by nearly the 100 of beam theory with QM6 and by
+// far less with full integration.
+TEST(Study, TheBeamsWithThePublishedStudies) {
+    auto ratio = [](const std::string& name, FourNodeFormulation formulation) {
+        const ReadyMadeMesh& made = readyMade(name);
+        const Mesh mesh = exactly(made, 1e3);
+        Study study = *publishedStudy(name);
+        study.pixel = 1e-3;
+        study.formulation.fourNode = formulation;
+        const Problem p = studyProblem(mesh, study, 400);
+        return *figuresOf(p, study, std::get<Solution>(solve(p)), mesh).ratio;
+    };
+    EXPECT_NEAR(ratio("MacNeal\u2013Harder beam, regular", FourNodeFormulation::Full), 0.0933, 0.0005);
+    EXPECT_NEAR(ratio("MacNeal\u2013Harder beam, regular", FourNodeFormulation::QM6), 0.993, 0.005);
+    const double qm6 = ratio("Pian\u2013Sumihara beam", FourNodeFormulation::QM6), full = ratio("Pian\u2013Sumihara beam", FourNodeFormulation::Full);
+    EXPECT_GT(qm6, 0.9);
+    EXPECT_LT(qm6, 1.05);
+    EXPECT_GT(full, 0);
+    EXPECT_LT(full, 0.6 * qm6);
+    EXPECT_FALSE(publishedStudy("2 \u00D7 2 four-node"));
 }
 
 }  // namespace
