@@ -187,7 +187,8 @@ bool ElementEditor::dragNodeTo(int x, int y, bool liveTransform) {
 bool ElementEditor::selectNode(int step) {
     if (mesh_) {
         const int count = int(mesh_->nodes.size());
-        if (!selected_)
+        // A selection of an element's table entry, kept through an undo, starts again.
+        if (!selected_ || selected_->kind || selected_->index >= count)
             selected_ = GrabbedNode{nullptr, step > 0 ? 0 : count - 1};
         else
             selected_->index = ((selected_->index + step) % count + count) % count;

@@ -253,12 +253,17 @@ TEST_F(SessionMeshTest, TheDesignsCommandsLeaveTheMeshAndUndoBringsItBack) {
     const Mesh shown = mesh();
     session.run([this] { session.editor.Button5Click(); });
     EXPECT_FALSE(session.editor.shownMesh());
-    session.run([this] { session.editor.Image2MouseDown(100, 100); });
-    EXPECT_EQ(LastNode4, 0) << "presses place the element's nodes again";
-    session.undo();
-    session.undo();
+    for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}})
+        session.run([this, x, y] { session.editor.Image2MouseDown(x, y); });
+    EXPECT_EQ(LastNode4, 3) << "presses place the element's nodes again";
+    session.nodeKey(Session::NodeKey::Next, false);
+    ASSERT_EQ(session.editor.selectedNode(), 0) << "the element's node 1 selected";
+    for (int k = 0; k < 5; ++k) session.undo();
     ASSERT_TRUE(session.editor.shownMesh());
     EXPECT_EQ(mesh(), shown);
+    // A node of the element selected before the undo does not keep the mesh's keys from selecting.
+    ASSERT_FALSE(session.nodeKey(Session::NodeKey::Next, false).failure);
+    EXPECT_EQ(session.editor.selectedNode(), 0);
 }
 
 // A mesh saved and opened again is the same mesh, transformed as it was;
