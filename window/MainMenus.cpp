@@ -264,10 +264,13 @@ void TForm1::addShapeFunctionMenu(QMenu* viewMenu) {
     });
 }
 
+// Both views drawn again, as for any aid switched, and the scales: Mesh
+// Quality's takes the Jacobian's place.
 void TForm1::switchMeshAids() {
     session.aids.elementNumbers = elementNumbersAction->isChecked();
     session.aids.meshQuality = meshQualityAction->isChecked();
-    showChanges();
+    repaintAids();
+    updateColourScales();
 }
 
 // View > Quality Measure: the measure Mesh Quality colours by, scaled jacobian at start.
@@ -288,7 +291,8 @@ void TForm1::addQualityMeasureMenu(QMenu* viewMenu) {
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, k] {
             session.aids.meshMeasure = k;
-            showChanges();
+            repaintAids();
+            updateColourScales();
         });
     }
 }

@@ -1,6 +1,7 @@
 // The menu bar: its menus and shortcuts, the tooltips and accessible names
 // of everything in the window, and the design's commands run from a menu.
 
+#include "ColourScaleBar.h"
 #include "WindowFixture.h"
 #include "support/SquareElements.h"
 
@@ -205,6 +206,11 @@ TEST_F(MenuBarTest, ReadyMadeElementsAreInTheElementMenu) {
     annulus->trigger();
     EXPECT_EQ(window.statusLine->text().toStdString().rfind("Quarter annulus, eight-node: Mesh of 8 elements is valid", 0), 0u)
         << window.statusLine->text().toStdString();
+    // Mesh Quality, switched on and off from the menu, shows its scale and takes it away again.
+    window.meshQualityAction->trigger();
+    EXPECT_FALSE(window.qualityScaleBar->isHidden());
+    window.meshQualityAction->trigger();
+    EXPECT_TRUE(window.qualityScaleBar->isHidden());
     ASSERT_TRUE(quarterPoint);
     quarterPoint->trigger();
     EXPECT_EQ(window.statusLine->text().toStdString().rfind("Quarter-point (crack tip at node 1): Eight-node element is degenerate", 0), 0u)
