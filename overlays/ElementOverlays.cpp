@@ -278,11 +278,6 @@ void MeshLinePixels::paintOver(OverlayPixels& into) const {
         }
 }
 
-void shadeJacobianOver(std::span<const Element> elements, int width, int height, OverlayPixels& shading) {
-    MeshLinePixels none;
-    meshAidPixels(elements, width, height, 0, true, false, shading, none);
-}
-
 void meshAidPixels(std::span<const Element> elements, int width, int height, double boundaryWidth, bool jacobian, bool lines,
                    OverlayPixels& into, MeshLinePixels& linePixels) {
     std::vector<ShadingMesh> meshes;

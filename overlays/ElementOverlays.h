@@ -105,7 +105,6 @@ private:
 // boundaries last.
 void meshAidPixels(std::span<const Element> elements, int width, int height, double boundaryWidth, bool jacobian, bool lines,
                    OverlayPixels& into, MeshLinePixels& linePixels);
-void shadeJacobianOver(std::span<const Element> elements, int width, int height, OverlayPixels& shading);
 // Its top, for the elements of a mesh on a view `width` device pixels wide.
 double jacobianShadingTop(std::span<const Element> elements, int width);
 

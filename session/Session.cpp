@@ -83,6 +83,11 @@ void Session::pointerAt(PointerPlace place) {
         meshElement_ = under.front().element;
         ++revision_;
     }
+    // The inspected element's points here are among those just found.
+    std::vector<NaturalPoint> points;
+    for (const MeshPoint& p : under)
+        if (p.element == meshElement_) points.push_back(p.at);
+    pointerPoints_ = PointerPoints{pointer_, revision_, std::move(points)};
 }
 
 const std::vector<NaturalPoint>& Session::pointsUnderPointer() const {

@@ -2,6 +2,7 @@
 // saving whole or not at all.
 
 #include "ElementFile.h"
+#include "JsonBytes.h"
 #include "support/FileBytes.h"
 #include "support/ScratchFolder.h"
 
@@ -16,8 +17,6 @@
 #include <string>
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 ElementRecord curvedEight() {
     ElementRecord r;
@@ -35,13 +34,6 @@ ElementRecord curvedEight() {
     return r;
 }
 
-QJsonObject jsonOf(const Bytes& bytes) {
-    return QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))).object();
-}
-Bytes bytesOf(const QJsonObject& object) {
-    const QByteArray json = QJsonDocument(object).toJson();
-    return {json.begin(), json.end()};
-}
 
 TEST(ElementFile, HoldsTheDocumentedFields) {
     const QJsonObject file = jsonOf(elementFileBytes(curvedEight()));

@@ -3,7 +3,9 @@
 // published, and the reasons a file gives no report.
 
 #include "ElementFile.h"
+#include "JsonBytes.h"
 #include "ReadyMadeMeshes.h"
+#include "support/ReadyMadeMeshByName.h"
 #include "ReportFile.h"
 
 #include <QJsonArray>
@@ -19,22 +21,12 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-QJsonObject jsonOf(const Bytes& bytes) {
-    return QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))).object();
-}
-Bytes bytesOf(const QJsonObject& object) {
-    const QByteArray json = QJsonDocument(object).toJson();
-    return {json.begin(), json.end()};
-}
 
 // Cook's membrane of 4 x 4 four-node elements on the largest view a file
 // holds, 200 pixels a unit so that whole pixels keep its published shape
 // to a 1e-4 of it, under the shear of 1 with E = 1 and nu = 1/3.
 ElementRecord cook() {
-    const auto& all = readyMadeMeshes();
-    const ReadyMadeMesh& made = *std::find_if(all.begin(), all.end(), [](const ReadyMadeMesh& m) { return m.name == std::string("Cook's membrane, 4 \u00D7 4 four-node"); });
+    const ReadyMadeMesh& made = readyMadeMeshNamed("Cook's membrane, 4 \u00D7 4 four-node");
     Mesh mesh;
     for (const MappedPoint& p : made.points) mesh.nodes.push_back({int(std::lround(p.x * 200)), int(std::lround(p.y * 200))});
     mesh.reference = made.points;

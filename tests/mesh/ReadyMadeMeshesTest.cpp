@@ -3,6 +3,7 @@
 
 #include "MeshFit.h"
 #include "ReadyMadeMeshes.h"
+#include "support/ReadyMadeMeshByName.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,6 @@
 #include <map>
 
 namespace {
-
-const ReadyMadeMesh& named(const std::string& name) {
-    for (const ReadyMadeMesh& m : readyMadeMeshes())
-        if (name == m.name) return m;
-    throw std::runtime_error("no ready-made mesh " + name);
-}
 
 TEST(ReadyMadeMeshes, EachIsValidAndSpansTheReferenceSquare) {
     ASSERT_EQ(readyMadeMeshes().size(), 13u);
@@ -43,20 +38,20 @@ TEST(ReadyMadeMeshes, EachIsValidAndSpansTheReferenceSquare) {
 }
 
 TEST(ReadyMadeMeshes, TheBenchmarksNodesAndSets) {
-    const ReadyMadeMesh& patch = named("MacNeal\u2013Harder patch, four-node");
+    const ReadyMadeMesh& patch = readyMadeMeshNamed("MacNeal\u2013Harder patch, four-node");
     ASSERT_EQ(patch.elements.size(), 5u);
     const MappedPoint interior[] = {{0.04, 0.02}, {0.18, 0.03}, {0.16, 0.08}, {0.08, 0.08}};
     for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(patch.points[4 + k], interior[k]);
     EXPECT_EQ(patch.sets.at("clamped"), (std::vector<int>{0, 3}));
     EXPECT_EQ(patch.sets.at("loaded"), (std::vector<int>{1, 2}));
     EXPECT_EQ(patch.sets.at("boundary"), (std::vector<int>{0, 1, 2, 3}));
-    const ReadyMadeMesh& quadraticPatch = named("MacNeal\u2013Harder patch, eight-node");
+    const ReadyMadeMesh& quadraticPatch = readyMadeMeshNamed("MacNeal\u2013Harder patch, eight-node");
     EXPECT_EQ(quadraticPatch.points.size(), 8u + 12u) << "a midside node on each of the 12 edges";
     EXPECT_EQ(quadraticPatch.sets.at("boundary").size(), 8u);
 
     for (const char* name : {"Cook's membrane, 4 \u00D7 4 four-node", "Cook's membrane, 4 \u00D7 4 nine-node"}) {
         SCOPED_TRACE(name);
-        const ReadyMadeMesh& cook = named(name);
+        const ReadyMadeMesh& cook = readyMadeMeshNamed(name);
         EXPECT_EQ(cook.elements.size(), 16u);
         const int perSide = cook.elements[0].kind->nodeCount() == 4 ? 5 : 9;
         EXPECT_EQ(cook.sets.at("clamped").size(), std::size_t(perSide));
@@ -67,7 +62,7 @@ TEST(ReadyMadeMeshes, TheBenchmarksNodesAndSets) {
         for (const auto& [at, found] : corners) EXPECT_TRUE(found) << at.first << ", " << at.second;
     }
 
-    const ReadyMadeMesh& annulus = named("Quarter annulus, eight-node");
+    const ReadyMadeMesh& annulus = readyMadeMeshNamed("Quarter annulus, eight-node");
     EXPECT_EQ(annulus.elements.size(), 8u);
     EXPECT_EQ(annulus.sets.at("inner").size(), 9u);  // 4 elements round: 5 corners and 4 midside nodes
     EXPECT_EQ(annulus.sets.at("outer").size(), 9u);

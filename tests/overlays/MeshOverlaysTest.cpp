@@ -97,7 +97,8 @@ TEST(MeshOverlays, TheJacobianShadesEveryElementOnOneScale) {
                                         Element(FourNodeQuad, std::vector<TPoint>{{0, -25}, {50, -25}, {50, 25}, {0, 25}})};
     EXPECT_DOUBLE_EQ(jacobianShadingTop(elements, 400), 50.0 * 50);
     OverlayPixels both, large, small;
-    shadeJacobianOver(elements, 400, 400, both);
+    MeshLinePixels noLines;
+    meshAidPixels(elements, 400, 400, 2, true, false, both, noLines);
     shadeJacobian(PlacedElement{elements[0], 4}, 400, 400, large);
     shadeJacobian(PlacedElement{elements[1], 4}, 400, 400, small);
     EXPECT_EQ(at(both, 100, 200), at(large, 100, 200));

@@ -5,7 +5,9 @@
 #include "MeshTransform.h"
 #include "NodePlacement.h"
 #include "Session.h"
+#include "SessionFixture.h"
 #include "ViewAids.h"
+#include "support/ReadyMadeMeshByName.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPictureReader.h"
 
@@ -15,14 +17,8 @@
 
 namespace {
 
-class SessionMeshTest : public testing::Test {
+class SessionMeshTest : public SessionFixture {
 protected:
-    void SetUp() override {
-        resetElementState();
-        session.history.restart();
-        session.editor.pictureReader = testPictureReader();
-    }
-    Session session{400, 400};
     const Mesh& mesh() const { return *session.editor.shownMesh(); }
     PixelVector elementPixels() const { return session.editor.Image2.bitmap()->pixels().pixels(); }
     TColor elementPixel(int x, int y) const { return session.editor.Image2.bitmap()->pixels().pixel(x, y); }
@@ -208,10 +204,7 @@ TEST_F(SessionMeshTest, TheStatusLineAndTheInspectorFollowTheElementUnderThePoin
 // the node goes back.
 TEST_F(SessionMeshTest, MovingAMidsideNodeOneNeighbourLacksOpensAGap) {
     session.run([this] { session.editor.Button6Click(); });
-    const auto made = std::find_if(readyMadeMeshes().begin(), readyMadeMeshes().end(),
-                                   [](const ReadyMadeMesh& m) { return std::string(m.name) == "Four-node beside eight-node"; });
-    ASSERT_NE(made, readyMadeMeshes().end());
-    session.placeReadyMadeMesh(*made);
+    session.placeReadyMadeMesh(readyMadeMeshNamed("Four-node beside eight-node"));
     session.aids.liveTransform = true;
     int at = 200;
     for (int x : {200, 220, 200}) {
@@ -270,7 +263,7 @@ TEST_F(SessionMeshTest, TheDesignsCommandsLeaveTheMeshAndUndoBringsItBack) {
 // opened into a view of another size its nodes are scaled half to even.
 TEST_F(SessionMeshTest, AMeshSavedIsTheMeshOpened) {
     session.run([this] { session.editor.Button6Click(); });
-    session.placeReadyMadeMesh(readyMadeMeshes().at(4));  // the MacNeal-Harder patch of eight-node elements
+    session.placeReadyMadeMesh(readyMadeMeshNamed("MacNeal\u2013Harder patch, eight-node"));
     session.transformShownElement();
     const std::string path = scratchPath("patch.isoel");
     ASSERT_FALSE(session.saveElementFile(path));

@@ -4,6 +4,7 @@
 
 #include "NodePlacement.h"
 #include "Session.h"
+#include "SessionFixture.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPictureReader.h"
 
@@ -13,14 +14,8 @@
 
 namespace {
 
-class SessionTest : public testing::Test {
+class SessionTest : public SessionFixture {
 protected:
-    void SetUp() override {
-        resetElementState();
-        session.history.restart();
-        session.editor.pictureReader = testPictureReader();
-    }
-    Session session{400, 400};
     // A 200 x 100 rectangle centred on the view, counter-clockwise from the
     // lower left: the map is x = 100 xi, y = 50 eta, so det J = 5000.
     void placeRectangle() {

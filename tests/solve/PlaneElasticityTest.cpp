@@ -7,6 +7,7 @@
 #include "LoadCases.h"
 #include "MeshSolve.h"
 #include "ReadyMadeMeshes.h"
+#include "support/ReadyMadeMeshByName.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,10 @@
 
 namespace {
 
-const ReadyMadeMesh& readyMade(const std::string& name) {
-    const auto& all = readyMadeMeshes();
-    return *std::find_if(all.begin(), all.end(), [&](const ReadyMadeMesh& m) { return m.name == name; });
-}
-
 // The patch of nine-node elements: the eight-node patch with a centre node
 // in each element at the middle of its eight.
 ReadyMadeMesh ninePatch() {
-    ReadyMadeMesh made = readyMade("MacNeal\u2013Harder patch, eight-node");
+    ReadyMadeMesh made = readyMadeMeshNamed("MacNeal\u2013Harder patch, eight-node");
     for (MeshElement& e : made.elements) {
         MappedPoint centre{0, 0};
         for (int n : e.nodes) centre.x += made.points[std::size_t(n)].x / 8, centre.y += made.points[std::size_t(n)].y / 8;
@@ -69,7 +65,7 @@ TEST(PatchTest, EveryFormulationThatPassesItIsExactAndQ6WithoutTheCorrectionIsNo
         Formulation formulation;
         bool passes;
     };
-    const ReadyMadeMesh four = readyMade("MacNeal\u2013Harder patch, four-node"), eight = readyMade("MacNeal\u2013Harder patch, eight-node");
+    const ReadyMadeMesh four = readyMadeMeshNamed("MacNeal\u2013Harder patch, four-node"), eight = readyMadeMeshNamed("MacNeal\u2013Harder patch, eight-node");
     const Case cases[] = {
         {"four-node, full", four, {FourNodeFormulation::Full, 3, 3}, true},
         {"four-node, QM6", four, {FourNodeFormulation::QM6, 3, 3}, true},

@@ -4,6 +4,7 @@
 // studies that cannot be posed, each refused with its reason.
 
 #include "ReadyMadeMeshes.h"
+#include "support/ReadyMadeMeshByName.h"
 #include "PublishedStudies.h"
 #include "Study.h"
 
@@ -15,11 +16,6 @@
 #include <string>
 
 namespace {
-
-const ReadyMadeMesh& readyMade(const std::string& name) {
-    const auto& all = readyMadeMeshes();
-    return *std::find_if(all.begin(), all.end(), [&](const ReadyMadeMesh& m) { return m.name == name; });
-}
 
 // The ready-made mesh in its own units on a 400-pixel view, magnified so
 // that rounding to whole pixels changes its published shape by nothing that
@@ -38,7 +34,7 @@ Mesh exactly(const ReadyMadeMesh& made, double magnify) {
 // the four-node element's deflection at (48, 52) on the 4 x 4 mesh is
 // 18.30 as published; the converged value is 23.96.
 TEST(Study, CooksMembraneAsPublished) {
-    const Mesh mesh = exactly(readyMade("Cook's membrane, 4 \u00D7 4 four-node"), 1e4);
+    const Mesh mesh = exactly(readyMadeMeshNamed("Cook's membrane, 4 \u00D7 4 four-node"), 1e4);
     Study study;
     study.pixel = 1e-4;
     study.material = {Analysis::PlaneStress, 1, 1.0 / 3, 1};
@@ -139,7 +135,7 @@ TEST(Study, AStudyThatCannotBePosedSaysWhy) {
 // far less with full integration.
 TEST(Study, TheBeamsWithThePublishedStudies) {
     auto ratio = [](const std::string& name, FourNodeFormulation formulation) {
-        const ReadyMadeMesh& made = readyMade(name);
+        const ReadyMadeMesh& made = readyMadeMeshNamed(name);
         const Mesh mesh = exactly(made, 1e3);
         Study study = *publishedStudy(name);
         study.pixel = 1e-3;
