@@ -47,7 +47,7 @@ std::vector<NodalForce> edgeForces(const Problem& problem, const std::vector<std
     for (const std::vector<int>& edge : edges) {
         const bool quadratic = edge.size() == 3;
         // Three Gauss points along the edge: exact for a parabolic traction on a straight quadratic edge.
-        for (const auto [s, weight] : {std::pair{-std::sqrt(0.6), 5.0 / 9}, std::pair{0.0, 8.0 / 9}, std::pair{std::sqrt(0.6), 5.0 / 9}}) {
+        for (const auto& [s, weight] : {std::pair{-std::sqrt(0.6), 5.0 / 9}, std::pair{0.0, 8.0 / 9}, std::pair{std::sqrt(0.6), 5.0 / 9}}) {
             // The edge's shape functions and their derivatives at s.
             const std::vector<double> N = quadratic ? std::vector{s * (s - 1) / 2, 1 - s * s, s * (s + 1) / 2} : std::vector{(1 - s) / 2, (1 + s) / 2};
             const std::vector<double> dN = quadratic ? std::vector{s - 0.5, -2 * s, s + 0.5} : std::vector{-0.5, 0.5};

@@ -51,8 +51,10 @@ std::vector<ElementMatrix> elementMatrices(const Problem& problem) {
 
 // How many motions take no energy: the dimension of K's null space, from
 // a rank-revealing QR factorisation, which only a system that failed to
-// factor pays for.
-int freeModes(const Eigen::SparseMatrix<double>& K) {
+// factor pays for; and one of those motions. With K P = Q R and R's first
+// `rank` columns independent, y = (-R11^-1 R12 e1, e1) has R y = 0, so
+// x = P y has K x = 0.
+std::pair<int, Eigen::VectorXd> nullSpace(const Eigen::SparseMatrix<double>& K) {
     Eigen::SparseMatrix<double> compressed = K;
     compressed.makeCompressed();
     Eigen::SparseQR<Eigen::SparseMatrix<double>, Eigen::COLAMDOrdering<int>> qr;
@@ -61,7 +63,21 @@ int freeModes(const Eigen::SparseMatrix<double>& K) {
         for (Eigen::SparseMatrix<double>::InnerIterator it(compressed, c); it; ++it) largest = std::max(largest, std::fabs(it.value()));
     qr.setPivotThreshold(1e-10 * largest);
     qr.compute(compressed);
-    return std::max(1, int(K.rows() - qr.rank()));
+    const Eigen::Index rank = qr.rank(), size = K.rows();
+    const int count = std::max(1, int(size - rank));
+    if (qr.info() != Eigen::Success || rank >= size) return {count, Eigen::VectorXd()};
+    const Eigen::SparseMatrix<double> R = qr.matrixR();
+    const Eigen::SparseMatrix<double> R11 = R.topLeftCorner(rank, rank);
+    const Eigen::VectorXd R12 = Eigen::VectorXd(R.col(rank)).head(rank);
+    Eigen::VectorXd y = Eigen::VectorXd::Zero(size);
+    y.head(rank) = -R11.triangularView<Eigen::Upper>().solve(R12);
+    y(rank) = 1;
+    Eigen::VectorXd x = qr.colsPermutation() * y;
+    // A mode the rounding spoilt is not drawn.
+    const double scale = x.cwiseAbs().maxCoeff();
+    if (!(scale > 0) || !std::isfinite(scale) || !((K.selfadjointView<Eigen::Lower>() * x).norm() <= 1e-6 * largest * x.norm()))
+        return {count, Eigen::VectorXd()};
+    return {count, x / scale};
 }
 
 // The held degrees of freedom at their values, the forces, and the free
@@ -115,6 +131,16 @@ std::pair<Eigen::SparseMatrix<double>, Eigen::VectorXd> freeSystem(const std::ve
     return {std::move(Kff), std::move(rhs)};
 }
 
+Unsolvable unsolvable(const Eigen::SparseMatrix<double>& Kff, const Loading& l) {
+    const auto [count, free] = nullSpace(Kff);
+    Unsolvable no{count, {}};
+    if (free.size() == 0) return no;
+    no.mode = Eigen::VectorXd::Zero(l.u.size());
+    for (Eigen::Index k = 0; k < l.u.size(); ++k)
+        if (l.freeIndex[std::size_t(k)] >= 0) no.mode(k) = free(l.freeIndex[std::size_t(k)]);
+    return no;
+}
+
 }  // namespace
 
 std::variant<Solution, Unsolvable> solve(const Problem& problem) {
@@ -128,7 +154,7 @@ std::variant<Solution, Unsolvable> solve(const Problem& problem) {
         const double largest = pivots.size() ? pivots.cwiseAbs().maxCoeff() : 0;
         const int zero = int((pivots.array().abs() <= 1e-10 * largest).count());
         if (factor.info() != Eigen::Success || zero > 0 || !(largest > 0))
-            return Unsolvable{freeModes(Eigen::SparseMatrix<double>(Kff.selfadjointView<Eigen::Lower>()))};
+            return unsolvable(Eigen::SparseMatrix<double>(Kff.selfadjointView<Eigen::Lower>()), l);
         const Eigen::VectorXd uf = factor.solve(rhs);
         for (Eigen::Index k = 0; k < l.u.size(); ++k)
             if (l.freeIndex[std::size_t(k)] >= 0) l.u(k) = uf(l.freeIndex[std::size_t(k)]);

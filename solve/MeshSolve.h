@@ -44,6 +44,9 @@ struct Solution {
 // (too few supports, or the zero-energy modes of reduced integration).
 struct Unsolvable {
     int freeModes = 0;
+    // One of those motions, u1, v1, u2, v2, ... by node, 0 where held, its
+    // largest entry 1; empty where rounding left none to trust.
+    Eigen::VectorXd mode;
 };
 
 // Throws std::domain_error naming the first element whose det J is not

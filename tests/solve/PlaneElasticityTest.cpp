@@ -148,9 +148,26 @@ TEST(MacNealHarderCantilever, TheFourNodeElementLocksAndQM6DoesNot) {
     EXPECT_NEAR(tipDeflection(cantilever({FourNodeFormulation::QM6, 3, 3})) / 0.1081, 0.993, 0.01);
 }
 
+// How far `mode` lies from the motions of the 2 x 1 rectangle's nodes that
+// take no energy: the rigid motions u = a - c y, v = b + c x and, for a
+// one-point rule, the hourglass patterns (1, -1, 1, -1) in u and in v. The
+// residual of the least-squares fit, over the mode's length.
+double outsideFreeMotions(const Problem& p, const Eigen::VectorXd& mode, bool hourglass) {
+    Eigen::MatrixXd basis = Eigen::MatrixXd::Zero(8, hourglass ? 5 : 3);
+    for (int n = 0; n < 4; ++n) {
+        const double x = p.nodes[std::size_t(n)].x, y = p.nodes[std::size_t(n)].y, h = n % 2 ? -1 : 1;
+        basis.row(2 * n) << 1, 0, -y;
+        basis.row(2 * n + 1) << 0, 1, x;
+        if (hourglass) basis(2 * n, 3) = h, basis(2 * n + 1, 4) = h;
+    }
+    const Eigen::VectorXd fit = basis.colPivHouseholderQr().solve(mode);
+    return (basis * fit - mode).norm() / mode.norm();
+}
+
 // Without supports the three rigid motions are free; a reduced-integrated
 // four-node element held against them still has its two hourglass modes.
-TEST(Unsolvable, ASystemThatCannotBeSolvedCountsItsFreeModes) {
+// The mode drawn is one of them, still where the supports hold.
+TEST(Unsolvable, ASystemThatCannotBeSolvedCountsItsFreeModesAndGivesOne) {
     Problem p;
     p.nodes = {{0, 0}, {2, 0}, {2, 1}, {0, 1}};
     p.elements = {{&FourNodeQuad, {0, 1, 2, 3}}};
@@ -158,11 +175,21 @@ TEST(Unsolvable, ASystemThatCannotBeSolvedCountsItsFreeModes) {
     auto solved = solve(p);
     ASSERT_TRUE(std::holds_alternative<Unsolvable>(solved));
     EXPECT_EQ(std::get<Unsolvable>(solved).freeModes, 3);
+    const Eigen::VectorXd rigid = std::get<Unsolvable>(solved).mode;
+    ASSERT_EQ(rigid.size(), 8);
+    EXPECT_DOUBLE_EQ(rigid.cwiseAbs().maxCoeff(), 1);
+    EXPECT_LT(outsideFreeMotions(p, rigid, false), 1e-9);
     p.supports = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}};
     p.formulation.fourNode = FourNodeFormulation::Reduced;
     solved = solve(p);
     ASSERT_TRUE(std::holds_alternative<Unsolvable>(solved));
     EXPECT_EQ(std::get<Unsolvable>(solved).freeModes, 2);
+    const Eigen::VectorXd hourglass = std::get<Unsolvable>(solved).mode;
+    ASSERT_EQ(hourglass.size(), 8);
+    EXPECT_DOUBLE_EQ(hourglass.cwiseAbs().maxCoeff(), 1);
+    EXPECT_LT(outsideFreeMotions(p, hourglass, true), 1e-9);
+    EXPECT_GT(outsideFreeMotions(p, hourglass, false), 0.1) << "not a rigid motion: the supports hold those";
+    for (const Support& held : p.supports) EXPECT_EQ(hourglass(2 * held.node + held.dof), 0);
     p.formulation.fourNode = FourNodeFormulation::Full;
     EXPECT_TRUE(std::holds_alternative<Solution>(solve(p)));
 }
