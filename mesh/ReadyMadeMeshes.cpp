@@ -177,20 +177,29 @@ Bounds boundsOf(const ReadyMadeMesh& made) {
 
 }  // namespace
 
+namespace {
+
+double largerSide(const Bounds& b) { return std::max(b.right - b.left, b.top - b.bottom); }
+
+}  // namespace
+
 double placedUnit(const ReadyMadeMesh& made) {
-    const Bounds b = boundsOf(made);
-    return std::max(b.right - b.left, b.top - b.bottom) / ReferenceSquareSide;
+    const double least = largerSide(boundsOf(made)) / 300;
+    const double decade = std::pow(10.0, std::floor(std::log10(least)));
+    for (double step : {1.0, 2.0, 2.5, 5.0})
+        if (step * decade >= least * (1 - 1e-12)) return step * decade;
+    return 10 * decade;
 }
 
 Mesh placedMesh(const ReadyMadeMesh& made, int viewWidth) {
-    const auto [left, right, bottom, top] = boundsOf(made);
-    const double scale = 1 / placedUnit(made);
+    const Bounds bounds = boundsOf(made);
+    const auto [left, right, bottom, top] = bounds;
+    const double layout = ReferenceSquareSide / largerSide(bounds), unit = placedUnit(made);
     const double cx = (left + right) / 2, cy = (bottom + top) / 2;
     Mesh mesh;
     for (const MappedPoint& p : made.points) {
-        const MappedPoint r{(p.x - cx) * scale, (p.y - cy) * scale};
-        mesh.reference.push_back(r);
-        mesh.nodes.push_back({RoundHalfEven(r.x * viewWidth / 400), RoundHalfEven(r.y * viewWidth / 400)});
+        mesh.reference.push_back({(p.x - cx) * layout, (p.y - cy) * layout});
+        mesh.nodes.push_back({RoundHalfEven((p.x - cx) / unit * viewWidth / 400), RoundHalfEven((p.y - cy) / unit * viewWidth / 400)});
     }
     mesh.elements = made.elements;
     mesh.sets = made.sets;

@@ -26,9 +26,12 @@ const std::vector<ReadyMadeMesh>& readyMadeMeshes();
 
 // The mesh placed as a view `viewWidth` device pixels wide shows it: its
 // own shape scaled so that its larger side spans the reference square, as
-// its reference layout, and that times viewWidth / 400, rounded half to
-// even, as its nodes.
+// its reference layout, and centred on the view at placedUnit of its units
+// a centred unit of a 400-pixel view (times viewWidth / 400), rounded half
+// to even, as its nodes.
 Mesh placedMesh(const ReadyMadeMesh& made, int viewWidth);
 // How long one centred unit of a 400-pixel view is in the mesh's own units
-// once placed: its larger side over the reference square's.
+// once placed: the least of 1, 2, 2.5 and 5 times a power of ten that
+// fits its larger side into 300 units, so that a published mesh's decimal
+// coordinates fall on whole pixels and its study solves the published shape.
 double placedUnit(const ReadyMadeMesh& made);

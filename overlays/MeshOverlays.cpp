@@ -10,12 +10,6 @@ namespace {
 
 ViewPoint viewPointOfMapped(int width, int height, MappedPoint p) { return viewPointOf(width, height, p.x, p.y); }
 
-// A premultiplied colour at `alpha` of 255.
-std::uint32_t premultiplied(int r, int g, int b, int alpha) {
-    auto scaled = [alpha](int c) { return std::uint32_t(c * alpha / 255); };
-    return std::uint32_t(alpha) << 24 | scaled(r) << 16 | scaled(g) << 8 | scaled(b);
-}
-
 // From orange (the worst, t = 0) to teal (the best, t = 1), opaque enough
 // to read over the picture and unlike its red and blue.
 std::uint32_t qualityColour(double t) {
@@ -25,6 +19,11 @@ std::uint32_t qualityColour(double t) {
 }
 
 }  // namespace
+
+std::uint32_t premultiplied(int r, int g, int b, int alpha) {
+    auto scaled = [alpha](int c) { return std::uint32_t(c * alpha / 255); };
+    return std::uint32_t(alpha) << 24 | scaled(r) << 16 | scaled(g) << 8 | scaled(b);
+}
 
 // Each side followed at 16 points.
 std::vector<ViewPoint> elementOutline(const Element& element, int width, int height) {

@@ -26,6 +26,9 @@ std::vector<MappedPoint> meshNodesShown(const Mesh& mesh, std::span<const Elemen
 // An element's boundary, each side followed closely, as a closed polygon.
 std::vector<ViewPoint> elementOutline(const Element& element, int width, int height);
 
+// A colour at `alpha` of 255, premultiplied 0xAARRGGBB.
+std::uint32_t premultiplied(int r, int g, int b, int alpha);
+
 // Node Numbers on a mesh: every node labelled with its number in the mesh
 // (from 1), outward from the middle of the elements that hold it, or up
 // and to the right for a node inside, whose elements' middle is the node.

@@ -23,18 +23,28 @@ QPolygonF polygonOf(const std::vector<ViewPoint>& points, double ratio) {
     return polygon;
 }
 
-void paintQuality(QPainter& painter, double ratio, const MeshQualityFill& fill) {
+// Each polygon filled in its colour; without antialiasing the cells of a
+// field tile the element with no seam between them.
+void paintFilled(QPainter& painter, double ratio, const std::vector<std::vector<ViewPoint>>& polygons, const std::vector<std::uint32_t>& colours,
+                 bool antialiased) {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
     painter.setPen(Qt::NoPen);
-    for (std::size_t e = 0; e < fill.outlines.size(); ++e) {
-        const std::uint32_t c = fill.colours[e];
+    for (std::size_t e = 0; e < polygons.size(); ++e) {
+        const std::uint32_t c = colours[e];
         const int alpha = int(c >> 24);
         // Premultiplied back to straight colour for the brush.
         auto channel = [&](int shift) { return alpha ? int((c >> shift & 0xFF) * 255 / std::uint32_t(alpha)) : 0; };
         painter.setBrush(QColor(channel(16), channel(8), channel(0), alpha));
-        painter.drawPolygon(polygonOf(fill.outlines[e], ratio));
+        painter.drawPolygon(polygonOf(polygons[e], ratio));
     }
+    painter.restore();
+}
+
+void paintQuality(QPainter& painter, double ratio, const MeshQualityFill& fill) {
+    paintFilled(painter, ratio, fill.outlines, fill.colours, true);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     // The worst element outlined, white under ink so that it reads on any colour.
     painter.setBrush(Qt::NoBrush);
     for (const auto& [color, wide] : {std::pair(QColor(Qt::white), 5.0), std::pair(Ink, 2.5)}) {
@@ -44,10 +54,10 @@ void paintQuality(QPainter& painter, double ratio, const MeshQualityFill& fill) 
     painter.restore();
 }
 
-void paintLayoutOutlines(QPainter& painter, double ratio, const std::vector<std::vector<ViewPoint>>& outlines) {
+void paintOutlines(QPainter& painter, double ratio, const std::vector<std::vector<ViewPoint>>& outlines, Qt::PenStyle style = Qt::SolidLine) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Ink, 1));
+    painter.setPen(QPen(Ink, 1, style));
     painter.setBrush(Qt::NoBrush);
     for (const std::vector<ViewPoint>& outline : outlines) painter.drawPolygon(polygonOf(outline, ratio));
     painter.restore();
@@ -104,6 +114,7 @@ void paintLabels(QPainter& painter, double ratio, const std::vector<NodeLabel>& 
 
 void paintMeshViewAids(QPainter& painter, double ratio, const MeshViewAids& aids, int width, int height) {
     if (aids.continuousPicture) paintPixels(painter, ratio, *aids.continuousPicture);
+    if (aids.stress) paintFilled(painter, ratio, aids.stress->cells, aids.stress->colours, false);
     if (aids.quality) paintQuality(painter, ratio, *aids.quality);
     if (aids.plot) {
         for (const OverlayPixels& field : *aids.plot) paintPixels(painter, ratio, field);
@@ -111,7 +122,10 @@ void paintMeshViewAids(QPainter& painter, double ratio, const MeshViewAids& aids
         paintShapeFunctionPlot(painter, ratio, OverlayPixels{}, *aids.plottedNode);
     }
     if (aids.shadingAndLines) paintPixels(painter, ratio, *aids.shadingAndLines);
-    if (aids.outlines) paintLayoutOutlines(painter, ratio, *aids.outlines);
+    if (aids.outlines) paintOutlines(painter, ratio, *aids.outlines);
+    // The solution's body as it stands dashed, and its deformed outline.
+    paintOutlines(painter, ratio, aids.undeformed, Qt::DashLine);
+    paintOutlines(painter, ratio, aids.deformed);
     if (!aids.gaussDisks.empty()) {
         std::vector<ViewPoint> dots;
         for (const GaussDisk& disk : aids.gaussDisks)

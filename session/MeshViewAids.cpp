@@ -36,7 +36,30 @@ void addCommonAids(const Session& session, const Mesh& mesh, MeshViewAids& aids,
             for (const GaussDisk& disk : gaussDisksOnElement(element, session.inspector.rule, width, height)) aids.gaussDisks.push_back(disk);
 }
 
+void addSolution(const Session& session, MeshViewAids& aids, MeshAidPixels& pixels, bool stale, int scale, int width, int height) {
+    for (const Element& element : aids.elements) aids.undeformed.push_back(elementOutline(element, width, height));
+    const std::vector<Element> deformed = deformedElementsShown(session, scale);
+    for (const Element& element : deformed) aids.deformed.push_back(elementOutline(element, width, height));
+    if (!stressFieldShown(session)) return;
+    if (stale || !pixels.stress)
+        pixels.stress = stressFill(deformed, *session.stressField(), session.solutionDrawing.component, session.solution()->problem.material,
+                                   width, height);
+    aids.stress = &*pixels.stress;
+}
+
 }  // namespace
+
+bool solutionShown(const Session& session) {
+    return session.solution() && session.editor.shownMesh() && session.solution()->width == session.editor.Image2.Width();
+}
+
+bool stressFieldShown(const Session& session) { return solutionShown(session) && session.solutionDrawing.stress && session.stressField(); }
+
+std::vector<Element> deformedElementsShown(const Session& session, int scale) {
+    Mesh deformed = *session.editor.shownMesh();
+    deformed.nodes = session.solution()->deformed;
+    return meshElementsShown(deformed, scale);
+}
 
 std::optional<MeshViewAids> meshElementViewAids(const Session& session, MeshAidPixels& pixels, int scale) {
     const ElementEditor& editor = session.editor;
@@ -58,15 +81,17 @@ std::optional<MeshViewAids> meshElementViewAids(const Session& session, MeshAidP
         }
         aids.continuousPicture = &pixels.continuousPicture;
     }
-    if (on.meshQuality) aids.quality = meshQualityFill(aids.elements, on.meshMeasure, width, height);
-    // Mesh Quality's fill takes the shading's place.
-    const bool shading = on.jacobian && !on.meshQuality;
+    // The stress field takes Mesh Quality's place, and Mesh Quality's fill the shading's.
+    const bool stress = stressFieldShown(session);
+    if (on.meshQuality && !stress) aids.quality = meshQualityFill(aids.elements, on.meshMeasure, width, height);
+    const bool shading = on.jacobian && !on.meshQuality && !stress;
     if (shading || on.naturalLines) {
         if (stale)
             meshAidPixels(aids.elements, width, height, 2 * density, shading, on.naturalLines, pixels.shadingAndLines, pixels.lines);
         aids.shadingAndLines = &pixels.shadingAndLines;
     }
     addCommonAids(session, *mesh, aids, pixels, stale, width, height, density);
+    if (solutionShown(session)) addSolution(session, aids, pixels, stale, scale, width, height);
     return aids;
 }
 

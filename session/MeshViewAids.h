@@ -7,6 +7,7 @@
 #include "IntegrationAids.h"
 #include "MeshOverlays.h"
 #include "PointInspection.h"
+#include "StressFill.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,11 @@ struct MeshViewAids {
     // element: Jacobian at Pointer's frames and the pinned points, on its layout.
     std::vector<JacobianFrame> frames;
     std::vector<MappedPoint> pinned;
+    // While a solution is shown, on the element view: the mesh as it stands
+    // dashed, the deformed mesh's outline, and the stress field over it in
+    // place of the Jacobian shading and Mesh Quality's fill.
+    std::vector<std::vector<ViewPoint>> undeformed, deformed;
+    const StressFill* stress = nullptr;
 };
 
 // The fields the mesh's aids keep from one paint to the next, made again
@@ -39,6 +45,7 @@ public:
     std::vector<std::vector<ViewPoint>> outlines;
     MeshLinePixels lines;
     std::vector<OverlayPixels> plot;
+    std::optional<StressFill> stress;
     // Whether the fields made for `key` are stale, noting it as made.
     using Key = std::tuple<std::uint64_t, std::uint64_t, int, int, double, int, bool, bool, bool, bool>;
     bool stale(const Key& key);
@@ -46,6 +53,12 @@ public:
 private:
     std::optional<Key> made_;
 };
+
+// Whether the element view shows the session's solution and its stress field.
+bool solutionShown(const Session& session);
+bool stressFieldShown(const Session& session);
+// The solution's deformed mesh, its elements as the view shows them, `scale` times as large.
+std::vector<Element> deformedElementsShown(const Session& session, int scale);
 
 // Over the element view, `scale` times as large for an export; over the
 // reference view, the reference layout. Nothing when no mesh is shown.

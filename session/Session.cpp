@@ -38,6 +38,7 @@ Session::Session(int viewWidth, int viewHeight) : editor(viewWidth, viewHeight) 
 std::optional<std::string> Session::run(const std::function<void()>& command) {
     notice.clear();
     ++revision_;
+    if (!keepSolution_) solving_ = false, solution_.reset();
     std::optional<std::string> failure = failureOf(command);
     // A failed command may have drawn part of its picture: that is a step too.
     if (!editor.grabbedNode()) {
@@ -49,7 +50,8 @@ std::optional<std::string> Session::run(const std::function<void()>& command) {
 
 std::optional<std::string> Session::releaseNode() {
     editor.releaseNode();
-    return run([] {});
+    // The drag's last move was solved already: the step keeps what it shows.
+    return solving_ ? runKeepingSolution([] {}) : run([] {});
 }
 
 std::optional<std::string> Session::undo() {
@@ -63,6 +65,7 @@ std::optional<std::string> Session::redo() {
 }
 
 void Session::resizeViews(int width, int height, double density) {
+    if (width != editor.Image2.Width()) solving_ = false, solution_.reset();
     editor.Image1.setSize(width, height);
     editor.Image2.setSize(width, height);
     density_ = density;
@@ -236,7 +239,11 @@ Session::KeyAnswer Session::nodeKey(NodeKey key, bool far) {
     const int step = far ? 10 : 1;
     const int dx = key == NodeKey::Left ? -step : key == NodeKey::Right ? step : 0;
     const int dy = key == NodeKey::Up ? -step : key == NodeKey::Down ? step : 0;
-    return {true, run([&] { editor.nudgeSelectedNode(dx, dy, aids.liveTransform); })};
+    if (!solving_) return {true, run([&] { editor.nudgeSelectedNode(dx, dy, aids.liveTransform); })};
+    return {true, runKeepingSolution([&] {
+                editor.nudgeSelectedNode(dx, dy, false);
+                solveAndDraw();
+            })};
 }
 
 std::optional<std::string> Session::transformShownElement() {
@@ -311,7 +318,11 @@ std::optional<std::string> Session::joinNodes() {
 }
 
 std::optional<std::string> Session::setElementNodes(const std::vector<TPoint>& nodes) {
-    return run([&] { editor.setElementNodes(nodes, aids.liveTransform); });
+    if (!solving_ || !editor.shownMesh()) return run([&] { editor.setElementNodes(nodes, aids.liveTransform); });
+    return runKeepingSolution([&] {
+        editor.setElementNodes(nodes, false);
+        solveAndDraw();
+    });
 }
 
 void Session::noteCopied(Copy what, bool hadPicture) {

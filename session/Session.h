@@ -17,6 +17,8 @@
 #include "MeshFit.h"
 #include "ReadyMadeMeshes.h"
 #include "StatusLine.h"
+#include "StressField.h"
+#include "StudyTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +58,30 @@ struct InspectedPoints {
     std::pair<std::uint64_t, std::uint64_t> key;
 };
 
+// How a solved study is drawn: the displacements magnified by a factor
+// (0: so that the largest is a tenth of the mesh's size), and over the
+// deformed mesh a stress field in colour, off at start.
+struct SolutionDrawing {
+    double exaggeration = 0;
+    bool stress = false;
+    StressComponent component = StressComponent::VonMises;
+    StressRecovery recovery = StressRecovery::NodalAverage;
+    bool operator==(const SolutionDrawing&) const = default;
+};
+
+// The solve the element view shows: the problem posed on the mesh, and
+// its solution or why there is none, with the free motion drawn then; the
+// factor drawn, and the nodes as drawn (centred pixels of a view `width`
+// wide).
+struct ShownSolution {
+    Problem problem;
+    std::variant<Solution, Unsolvable> solved;
+    std::optional<Figures> figures;
+    double magnified = 0;
+    std::vector<TPoint> deformed;
+    int width = 0;
+};
+
 class Session {
 public:
     Session(int viewWidth, int viewHeight);
@@ -68,6 +94,7 @@ public:
     // element file; a new mesh's has its cells 1 wide, a ready-made one's
     // the mesh's published size.
     std::optional<Study> study;
+    SolutionDrawing solutionDrawing;
     // A word on what the last copy, paste or file command did; shown by
     // the status line until the pointer moves or the next command.
     std::string notice;
@@ -164,8 +191,27 @@ public:
     std::optional<std::string> joinNodes();
     // Element > Solve Study: the mesh's study solved, the picture carried
     // onto the deformed mesh (the largest displacement a tenth of the
-    // mesh's size), and the figures in the notice; or why it cannot be.
+    // mesh's size, or as solutionDrawing says), and the figures in the
+    // notice; or why it cannot be, with a free motion drawn where the
+    // system has one. While the solution is shown every drag, nudge and
+    // typed place of a node, and every change of the study or of how it is
+    // drawn, solves it again; any other command leaves it.
     std::optional<std::string> solveStudy();
+    const std::optional<ShownSolution>& solution() const { return solution_; }
+    bool solving() const { return solving_; }
+    // The shown solution's stress field by the drawing's recovery; none
+    // without a solution. Worked out once for each revision.
+    const StressField* stressField() const;
+    std::optional<std::string> setStudy(const Study& posed);
+    std::optional<std::string> setSolutionDrawing(const SolutionDrawing& drawing);
+    // The study's figure for every formulation of the mesh's kinds; none
+    // without a mesh, or with a study that cannot be posed (the notice says why).
+    std::optional<StudyTable> formulationTable();
+    // A press on the element view, and a drag of the node it grabbed to
+    // pixel (x, y), as the editor takes them; with a solution shown, a
+    // press that grabs a node leaves it shown.
+    std::optional<std::string> pressElementView(int x, int y);
+    std::optional<std::string> dragNodeTo(int x, int y);
     // Typed coordinates for the shown element's table.
     std::optional<std::string> setElementNodes(const std::vector<TPoint>& nodes);
 
@@ -208,6 +254,18 @@ private:
     PointerPlace pointer_;
     int meshElement_ = 0;
     std::optional<std::string> showMesh(Mesh mesh, const std::string& name);
+    // Whether the element view follows the study's solve, and what the
+    // last solve found (none where the study could not be posed).
+    bool solving_ = false;
+    std::optional<ShownSolution> solution_;
+    bool keepSolution_ = false;  // while a command solves again, run() leaves it solving
+    struct KeptStress {
+        std::uint64_t revision = 0;
+        std::optional<StressField> field;
+    };
+    mutable KeptStress stress_;
+    std::optional<std::string> runKeepingSolution(const std::function<void()>& command);
+    void solveAndDraw();
     // The mesh node a command on one node works on: the selected one, else the one under the pointer.
     std::optional<int> meshNodeInHand() const;
     std::optional<std::vector<NaturalPoint>> pinned_;

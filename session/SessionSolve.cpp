@@ -1,4 +1,5 @@
-// The session's solve: the mesh's study posed, solved and drawn deformed.
+// The session's solve: the mesh's study posed, solved and drawn deformed,
+// and solved again at every change while it is shown.
 
 #include "NumberText.h"
 #include "Session.h"
@@ -33,48 +34,125 @@ std::string figuresText(const Figures& f, double largestDisplacement, double mag
     return text;
 }
 
+std::string unsolvableText(const Unsolvable& no) {
+    return "The system cannot be solved: the supports leave " + std::to_string(no.freeModes) + " motion" + (no.freeModes == 1 ? "" : "s") +
+           " that take no energy" + (no.mode.size() ? "; the picture shows one of them" : "");
+}
+
+// The mesh's size in the model: the larger side of the box round its nodes.
+double sizeOf(const std::vector<MappedPoint>& nodes) {
+    double left = nodes.front().x, right = left, bottom = nodes.front().y, top = bottom;
+    for (const MappedPoint& p : nodes)
+        left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+    return std::max(right - left, top - bottom);
+}
+
 }  // namespace
 
-std::optional<std::string> Session::solveStudy() {
+std::optional<std::string> Session::runKeepingSolution(const std::function<void()>& command) {
+    keepSolution_ = true;
+    std::optional<std::string> failure = run(command);
+    keepSolution_ = false;
+    return failure;
+}
+
+// Solves the study on the mesh as it stands and draws it deformed, the
+// notice saying what was found; with no solution the mesh stays as drawn.
+void Session::solveAndDraw() {
+    solution_.reset();
     const std::optional<Mesh>& mesh = editor.shownMesh();
-    if (!mesh) {
+    if (!mesh) return;
+    const Study posed = study.value_or(Study{});
+    const int width = editor.Image2.Width();
+    ShownSolution shown;
+    try {
+        shown.problem = studyProblem(*mesh, posed, width);
+        shown.solved = solve(shown.problem);
+    } catch (const std::invalid_argument& e) {
+        notice = "The study cannot be posed: " + std::string(e.what());
+        return;
+    } catch (const std::domain_error& e) {
+        notice = sentence(e.what());
+        return;
+    }
+    const Unsolvable* no = std::get_if<Unsolvable>(&shown.solved);
+    const Eigen::VectorXd& drawn = no ? no->mode : std::get<Solution>(shown.solved).displacements;
+    const double largest = drawn.size() ? drawn.cwiseAbs().maxCoeff() : 0;
+    // A free motion has no size of its own: it is drawn a tenth of the mesh's.
+    const bool chosen = solutionDrawing.exaggeration > 0 && !no;
+    shown.magnified = chosen ? solutionDrawing.exaggeration : largest > 0 ? 0.1 * sizeOf(shown.problem.nodes) / largest : 0;
+    const double unit = posed.pixel * 400 / width;
+    shown.deformed = mesh->nodes;
+    shown.width = width;
+    for (std::size_t n = 0; drawn.size() && n < shown.deformed.size(); ++n) {
+        // Kept within the centred coordinates' range, however large the factor.
+        auto moved = [&](int at, Eigen::Index k) { return int(std::clamp(std::round(at + shown.magnified * drawn(k) / unit), -1e6, 1e6)); };
+        shown.deformed[n] = {moved(shown.deformed[n].X, Eigen::Index(2 * n)), moved(shown.deformed[n].Y, Eigen::Index(2 * n + 1))};
+    }
+    if (no) {
+        notice = unsolvableText(*no);
+    } else {
+        shown.figures = figuresOf(shown.problem, posed, std::get<Solution>(shown.solved), *mesh);
+        notice = figuresText(*shown.figures, largest, shown.magnified);
+    }
+    if (editor.Image1.hasSurface()) editor.showDeformedMesh(shown.deformed);
+    solution_ = std::move(shown);
+}
+
+std::optional<std::string> Session::solveStudy() {
+    if (!editor.shownMesh()) {
         notice = "No mesh to solve: make one with Element > New Mesh or Element > Ready-made > Meshes";
         return std::nullopt;
     }
-    const Study posed = study.value_or(Study{});
-    const int width = editor.Image2.Width();
-    Problem problem;
-    std::variant<Solution, Unsolvable> solved;
+    solving_ = true;
+    return runKeepingSolution([this] { solveAndDraw(); });
+}
+
+std::optional<std::string> Session::setStudy(const Study& posed) {
+    study = posed;
+    if (!solving_) return std::nullopt;
+    return solveStudy();
+}
+
+std::optional<std::string> Session::setSolutionDrawing(const SolutionDrawing& drawing) {
+    const bool redraw = drawing.exaggeration != solutionDrawing.exaggeration;
+    solutionDrawing = drawing;
+    ++revision_;  // the stress field's aid follows
+    if (!solving_ || !redraw) return std::nullopt;
+    return solveStudy();
+}
+
+const StressField* Session::stressField() const {
+    const Solution* solved = solution_ ? std::get_if<Solution>(&solution_->solved) : nullptr;
+    if (!solved) return nullptr;
+    if (!stress_.field || stress_.revision != revision_) {
+        stress_.field.reset();
+        stress_.field.emplace(solution_->problem, *solved, solutionDrawing.recovery);
+        stress_.revision = revision_;
+    }
+    return &*stress_.field;
+}
+
+std::optional<StudyTable> Session::formulationTable() {
+    const std::optional<Mesh>& mesh = editor.shownMesh();
+    if (!mesh) return std::nullopt;
     try {
-        problem = studyProblem(*mesh, posed, width);
-        solved = solve(problem);
+        return studyTable(*mesh, study.value_or(Study{}), editor.Image2.Width());
     } catch (const std::invalid_argument& e) {
         notice = "The study cannot be posed: " + std::string(e.what());
         return std::nullopt;
-    } catch (const std::domain_error& e) {
-        notice = sentence(e.what());
-        return std::nullopt;
     }
-    if (const Unsolvable* no = std::get_if<Unsolvable>(&solved)) {
-        notice = "The system cannot be solved: the supports leave " + std::to_string(no->freeModes) + " motion" +
-                 (no->freeModes == 1 ? "" : "s") + " that take no energy";
-        return std::nullopt;
-    }
-    const Solution& solution = std::get<Solution>(solved);
-    // Exaggerated so that the largest displacement is a tenth of the mesh's size.
-    double left = problem.nodes.front().x, right = left, bottom = problem.nodes.front().y, top = bottom;
-    for (const MappedPoint& p : problem.nodes)
-        left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, p.y), top = std::max(top, p.y);
-    const double size = std::max(right - left, top - bottom);
-    const double largest = solution.displacements.cwiseAbs().maxCoeff();
-    const double magnified = largest > 0 ? 0.1 * size / largest : 0;
-    const double unit = posed.pixel * 400 / width;
-    std::vector<TPoint> moved = mesh->nodes;
-    for (std::size_t n = 0; n < moved.size(); ++n) {
-        moved[n].X += int(std::lround(magnified * solution.displacements(Eigen::Index(2 * n)) / unit));
-        moved[n].Y += int(std::lround(magnified * solution.displacements(Eigen::Index(2 * n + 1)) / unit));
-    }
-    std::optional<std::string> failure = run([&] { editor.showDeformedMesh(moved); });
-    notice = figuresText(figuresOf(problem, posed, solution, *mesh), largest, magnified);
-    return failure;
+}
+
+std::optional<std::string> Session::pressElementView(int x, int y) {
+    if (solving_ && editor.grabNodeNear(x, y)) return runKeepingSolution([] {});
+    return run([&] { editor.pressElementView(x, y); });
+}
+
+std::optional<std::string> Session::dragNodeTo(int x, int y) {
+    if (!solving_ || !editor.grabbedNode()) return run([&] { editor.dragNodeTo(x, y, aids.liveTransform); });
+    return runKeepingSolution([&] {
+        editor.dragNodeTo(x, y, false);
+        solveAndDraw();
+    });
 }

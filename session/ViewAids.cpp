@@ -124,7 +124,11 @@ ColourScalesShown meshScalesShown(const Session& session, const Mesh& mesh) {
         scales.reference = scales.element = shapeFunctionScale(node, pinnedN);
     }
     const int width = session.editor.Image2.Width(), height = session.editor.Image2.Height();
-    if (session.aids.meshQuality)
+    if (stressFieldShown(session))
+        scales.stress = stressFill(deformedElementsShown(session, 1), *session.stressField(), session.solutionDrawing.component,
+                                   session.solution()->problem.material, width, height)
+                            .scale;
+    else if (session.aids.meshQuality)
         scales.quality = meshQualityFill(elements, session.aids.meshMeasure, width, height).scale;
     else if (session.aids.jacobian)
         scales.jacobian = jacobianScaleUpTo(jacobianShadingTop(elements, width), pinned ? std::optional(pinned->detJ) : std::nullopt);
@@ -154,13 +158,13 @@ BesideView besideView(const Session& session, bool elementView) {
     const ColourScalesShown shown = colourScalesShown(session);
     BesideView beside{{}, aidLegends(session, elementView)};
     for (const std::optional<ColourScale>* s :
-         elementView ? std::vector{&shown.quality, &shown.jacobian, &shown.element} : std::vector{&shown.reference})
+         elementView ? std::vector{&shown.stress, &shown.quality, &shown.jacobian, &shown.element} : std::vector{&shown.reference})
         if (*s) beside.scales.push_back(**s);
     return beside;
 }
 
 std::optional<ColourScalesShown> ColourScalesKept::changed(const Session& session) {
-    const Key key{session.revision(), session.pins(), session.aids, session.inspector.open, session.inspector.preimage};
+    const Key key{session.revision(), session.pins(), session.aids, session.inspector.open, session.inspector.preimage, session.solutionDrawing};
     if (given_ == key) return std::nullopt;
     given_ = key;
     return colourScalesShown(session);

@@ -84,6 +84,7 @@ BesideView besideView(const Session& session, bool elementView);
 struct ColourScalesShown {
     std::optional<ColourScale> reference, jacobian, element;
     std::optional<ColourScale> quality;  // Mesh Quality's, in place of the Jacobian's
+    std::optional<ColourScale> stress;   // the solution's stress field, in place of both
 };
 ColourScalesShown colourScalesShown(const Session& session);
 // The same, worked out again only when what they show may have changed:
@@ -99,6 +100,7 @@ private:
         AidSwitches aids;
         bool open = false;
         int preimage = 0;
+        SolutionDrawing drawing;
         bool operator==(const Key&) const = default;
     };
     std::optional<Key> given_;

@@ -113,7 +113,7 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
     if (!pixel) return;
     // The keyboard's node selection and nudges go to the element view once it was pressed.
     Image2Widget->setFocus(Qt::MouseFocusReason);
-    runCommand([this, x = pixel->x(), y = pixel->y()] { Editor.pressElementView(x, y); });
+    answer(session.pressElementView(pixel->x(), pixel->y()));
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
@@ -122,7 +122,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     if (Editor.grabbedNode() && event->buttons() != Qt::NoButton) {
         const QPoint pixel = Image2Widget->devicePixelAt(event->scenePosition());
         aidPixels_.beginDragTo(session, pixel.x(), pixel.y());
-        runCommand([&] { Editor.dragNodeTo(pixel.x(), pixel.y(), session.aids.liveTransform); });
+        answer(session.dragNodeTo(pixel.x(), pixel.y()));
         return;
     }
     updateStatusLine();

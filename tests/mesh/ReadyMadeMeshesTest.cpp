@@ -13,6 +13,11 @@
 namespace {
 
 TEST(ReadyMadeMeshes, EachIsValidAndSpansTheReferenceSquare) {
+    // The unit is 1, 2, 2.5 or 5 times a power of ten: the MacNeal-Harder
+    // beam's 6 units in 300 pixels, the patch's 0.24 in 240.
+    EXPECT_DOUBLE_EQ(placedUnit(readyMadeMeshNamed("MacNeal\u2013Harder beam, regular")), 0.02);
+    EXPECT_DOUBLE_EQ(placedUnit(readyMadeMeshNamed("MacNeal\u2013Harder patch, four-node")), 0.001);
+    EXPECT_DOUBLE_EQ(placedUnit(readyMadeMeshNamed("Pian\u2013Sumihara beam")), 0.05);
     ASSERT_EQ(readyMadeMeshes().size(), 13u);
     for (const ReadyMadeMesh& made : readyMadeMeshes()) {
         SCOPED_TRACE(made.name);
@@ -26,9 +31,18 @@ TEST(ReadyMadeMeshes, EachIsValidAndSpansTheReferenceSquare) {
             EXPECT_NEAR(std::max(right - left, top - bottom), 200, 1e-9);
             EXPECT_NEAR(left + right, 0, 1e-9);
             EXPECT_NEAR(bottom + top, 0, 1e-9);
+            // On the view the mesh is centred at placedUnit a centred unit,
+            // within 150 units of the middle; the published meshes' decimal
+            // coordinates fall on whole pixels there, so their studies
+            // solve the published shapes.
+            const double unit = placedUnit(made), perUnit = side / 400.0 / unit;
+            const bool published = std::string(made.name).find("MacNeal") != std::string::npos || std::string(made.name).find("Pian") != std::string::npos;
             for (std::size_t n = 0; n < mesh.nodes.size(); ++n) {
-                EXPECT_LE(std::abs(mesh.nodes[n].X - mesh.reference[n].x * side / 400), 0.5);
-                EXPECT_LE(std::abs(mesh.nodes[n].Y - mesh.reference[n].y * side / 400), 0.5);
+                const double x = (made.points[n].x - made.points[0].x) * perUnit, y = (made.points[n].y - made.points[0].y) * perUnit;
+                EXPECT_LE(std::abs(mesh.nodes[n].X - mesh.nodes[0].X - x), published ? 1e-9 : 1.0) << "node " << n + 1;
+                EXPECT_LE(std::abs(mesh.nodes[n].Y - mesh.nodes[0].Y - y), published ? 1e-9 : 1.0) << "node " << n + 1;
+                EXPECT_LE(std::abs(mesh.nodes[n].X), 150 * side / 400);
+                EXPECT_LE(std::abs(mesh.nodes[n].Y), 150 * side / 400);
             }
         }
         for (const auto& [name, nodes] : made.sets) EXPECT_FALSE(nodes.empty()) << name;

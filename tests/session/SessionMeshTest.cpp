@@ -276,9 +276,9 @@ TEST_F(SessionMeshTest, AMeshSavedIsTheMeshOpened) {
     EXPECT_EQ(*other.editor.shownMesh(), mesh());
     EXPECT_TRUE(other.editor.meshTransformed());
     EXPECT_TRUE(other.editor.Image2.bitmap()->pixels().pixels() == elementPixels());
-    // The study comes with it: the patch's 0.24 units across the square's 200.
+    // The study comes with it: the patch's 0.24 units in 240 pixels.
     ASSERT_TRUE(other.study);
-    EXPECT_DOUBLE_EQ(other.study->pixel, 0.24 / 200);
+    EXPECT_DOUBLE_EQ(other.study->pixel, 0.001);
     EXPECT_EQ(*other.study, *session.study);
 
     Session wider(800, 800);

@@ -50,7 +50,7 @@ Grid grid(const ElementKind& kind, int columns, int rows, const std::function<Ma
 
 // v at the middle of the loaded edge: the mean of its nodes' v, weighted as
 // the edge's shape functions weigh them at its middle.
-double loadPointV(const Problem& p, const Solution& s, const std::vector<int>& right) {
+double loadPointV(const Solution& s, const std::vector<int>& right) {
     const int middle = int(right.size()) / 2;
     if (right.size() % 2 == 1) return s.displacements(2 * right[std::size_t(middle)] + 1);
     return (s.displacements(2 * right[std::size_t(middle - 1)] + 1) + s.displacements(2 * right[std::size_t(middle)] + 1)) / 2;
@@ -78,7 +78,7 @@ double solved(const Grid& g, const Choice& c, Elasticity material, EdgeLoad load
     p.formulation = c.formulation;
     p.supports = clampedSupports(g.left);
     p.forces = edgeForces(p, loadedEdges(p, g.right), edgeTraction(load, P, bottom, top, material.thickness));
-    return loadPointV(p, std::get<Solution>(solve(p)), g.right);
+    return loadPointV(std::get<Solution>(solve(p)), g.right);
 }
 
 }  // namespace

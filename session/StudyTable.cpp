@@ -1,0 +1,127 @@
+#include "StudyTable.h"
+
+#include "NumberText.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// The formulations a kind is solved by, each as a whole formulation with
+// the study's choice for the other kinds.
+std::vector<Formulation> formulationsOf(const ElementKind& kind, const Formulation& chosen) {
+    std::vector<Formulation> all;
+    if (kind.nodeCount() == 4)
+        for (FourNodeFormulation f : {FourNodeFormulation::Full, FourNodeFormulation::Reduced, FourNodeFormulation::QM6, FourNodeFormulation::Q6}) {
+            all.push_back(chosen);
+            all.back().fourNode = f;
+        }
+    for (int rule : {2, 3}) {
+        if (kind.nodeCount() == 4) break;
+        all.push_back(chosen);
+        (kind.nodeCount() == 8 ? all.back().eightNodeRule : all.back().nineNodeRule) = rule;
+    }
+    return all;
+}
+
+std::vector<std::string> columnsOf(const StudyTable& table) {
+    std::vector<std::string> columns{"formulation"};
+    if (table.patchTest) return columns.push_back("largest stress error"), columns;
+    columns.push_back("v at the load point");
+    if (table.published) columns.push_back("ratio to the published value");
+    columns.push_back("strain energy");
+    return columns;
+}
+
+std::vector<double> valuesOf(const StudyTable& table, const Figures& f) {
+    if (table.patchTest) return {f.patchError.value_or(0)};
+    std::vector<double> values{f.point ? (*f.point)[1] : 0};
+    if (table.published) values.push_back(f.ratio.value_or(0));
+    values.push_back(f.energy);
+    return values;
+}
+
+}  // namespace
+
+std::string formulationName(const ElementKind& kind, const Formulation& formulation) {
+    const std::string rule = [&] {
+        switch (kind.nodeCount()) {
+            case 4:
+                switch (formulation.fourNode) {
+                    case FourNodeFormulation::Full: return std::string("full 2 \u00D7 2");
+                    case FourNodeFormulation::Reduced: return std::string("reduced 1 \u00D7 1");
+                    case FourNodeFormulation::QM6: return std::string("QM6");
+                    case FourNodeFormulation::Q6: return std::string("Q6");
+                }
+                return std::string();
+            case 8: return std::to_string(formulation.eightNodeRule) + " \u00D7 " + std::to_string(formulation.eightNodeRule);
+            default: return std::to_string(formulation.nineNodeRule) + " \u00D7 " + std::to_string(formulation.nineNodeRule);
+        }
+    }();
+    return nameInSentence(kind).substr(0, nameInSentence(kind).find(' ')) + ", " + rule;
+}
+
+StudyTable studyTable(const Mesh& mesh, const Study& study, int viewWidth) {
+    StudyTable table;
+    table.patchTest = study.load == LoadCase::PatchTest;
+    table.published = study.reference.has_value() && !table.patchTest;
+    std::vector<const ElementKind*> kinds;
+    for (const MeshElement& e : mesh.elements)
+        if (std::find(kinds.begin(), kinds.end(), e.kind) == kinds.end()) kinds.push_back(e.kind);
+    std::sort(kinds.begin(), kinds.end(), [](const ElementKind* a, const ElementKind* b) { return a->nodeCount() < b->nodeCount(); });
+    for (const ElementKind* kind : kinds)
+        for (const Formulation& formulation : formulationsOf(*kind, study.formulation)) {
+            Study posed = study;
+            posed.formulation = formulation;
+            const Problem problem = studyProblem(mesh, posed, viewWidth);
+            FormulationFigures row{formulationName(*kind, formulation), std::nullopt, {}};
+            try {
+                const std::variant<Solution, Unsolvable> solved = solve(problem);
+                if (const Solution* s = std::get_if<Solution>(&solved))
+                    row.figures = figuresOf(problem, posed, *s, mesh);
+                else if (const int free = std::get<Unsolvable>(solved).freeModes; free == 1)
+                    row.failure = "cannot be solved: 1 free mode";
+                else
+                    row.failure = "cannot be solved: " + std::to_string(free) + " free modes";
+            } catch (const std::domain_error& e) {
+                row.failure = e.what();
+            }
+            table.rows.push_back(std::move(row));
+        }
+    return table;
+}
+
+std::string studyTableText(const StudyTable& table) {
+    std::string text;
+    const std::vector<std::string> columns = columnsOf(table);
+    for (std::size_t c = 0; c < columns.size(); ++c) text += (c ? "\t" : "") + columns[c];
+    text += "\n";
+    for (const FormulationFigures& row : table.rows) {
+        text += row.formulation;
+        if (row.figures)
+            for (double value : valuesOf(table, *row.figures)) text += "\t" + numberText(value);
+        else
+            text += "\t" + row.failure;
+        text += "\n";
+    }
+    return text;
+}
+
+std::string studyTableLatex(const StudyTable& table, int digits) {
+    const std::vector<std::string> columns = columnsOf(table);
+    std::string text = "\\begin{tabular}{l" + std::string(columns.size() - 1, 'r') + "}\n";
+    for (std::size_t c = 0; c < columns.size(); ++c) text += (c ? " & " : "") + columns[c];
+    text += " \\\\\n\\hline\n";
+    for (const FormulationFigures& row : table.rows) {
+        // LaTeX's text mode writes the multiplication sign as a command.
+        std::string name = row.formulation;
+        for (std::size_t at; (at = name.find("\u00D7")) != std::string::npos;) name.replace(at, 2, "$\\times$");
+        text += name;
+        if (row.figures)
+            for (double value : valuesOf(table, *row.figures)) text += " & $" + latexNumber(value, digits) + "$";
+        else
+            text += " & \\multicolumn{" + std::to_string(columns.size() - 1) + "}{l}{" + row.failure + "}";
+        text += " \\\\\n";
+    }
+    return text + "\\end{tabular}\n";
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The table a lecture compares formulations by: the study's load case
+// solved on the shown mesh once for each formulation its kinds have, with
+// the figure that case is judged by, as Copy and Copy as LaTeX write it.
+
+#include "Study.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct FormulationFigures {
+    std::string formulation;  // "four-node, full 2 × 2", UTF-8
+    std::optional<Figures> figures;
+    std::string failure;  // why there are none: the system cannot be solved, or is folded
+};
+struct StudyTable {
+    bool patchTest = false;  // the figure is the stress error, not the load point's v
+    bool published = false;  // the study has a published value, so a ratio column
+    std::vector<FormulationFigures> rows;
+};
+// Every formulation of the mesh's kinds, the others as the study has them.
+// Throws std::invalid_argument, as studyProblem does, for a study that
+// cannot be posed.
+StudyTable studyTable(const Mesh& mesh, const Study& study, int viewWidth);
+
+// The formulation of `kind` named as the table names it.
+std::string formulationName(const ElementKind& kind, const Formulation& formulation);
+
+// Tab-separated, a header line then a line a formulation, numbers as the
+// program writes them; and a LaTeX tabular with `digits` significant digits.
+std::string studyTableText(const StudyTable& table);
+std::string studyTableLatex(const StudyTable& table, int digits);

@@ -1,0 +1,203 @@
+// A solved study in the session: solved again at every drag, nudge and
+// change of the study while it is shown, and left by any other command;
+// drawn exaggerated by the chosen factor over the dashed mesh as it
+// stands, with the free motion of a system that cannot be solved and the
+// stress field's scale; and the table of every formulation's figure.
+
+#include "Session.h"
+#include "SessionFixture.h"
+#include "ViewAids.h"
+#include "support/ReadyMadeMeshByName.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class SessionSolveTest : public SessionFixture {
+protected:
+    // A 4 x 1 cantilever of four-node elements, cells 1 wide, under the end
+    // shear of 1, on the checkerboard, solved.
+    void solveCantilever() {
+        session.run([this] { session.editor.Button6Click(); });
+        ASSERT_FALSE(session.showNewMesh(FourNodeQuad, 4, 1));
+        ASSERT_FALSE(session.solveStudy());
+        ASSERT_TRUE(session.solution());
+    }
+    const Solution& solved() const { return std::get<Solution>(session.solution()->solved); }
+    const Mesh& mesh() const { return *session.editor.shownMesh(); }
+    // Node n's pixel on the 400-pixel view.
+    TPoint pixelOf(int n) const { return CentredToPixel(400, 400, mesh().nodes[std::size_t(n)].X, mesh().nodes[std::size_t(n)].Y); }
+    static bool anyNotANumber(const std::string& text) {
+        return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos || text.find("\u221E") != std::string::npos ||
+               text.find("undefined") != std::string::npos;
+    }
+};
+
+// Dragging the tip's top node up 20 pixels, 5 at a time: every move changes
+// the tip's deflection, solved again at each, the
+// solution stays shown after the node is let go, the drag is one step,
+// and what it shows is what a fresh solve of the moved mesh shows.
+TEST_F(SessionSolveTest, EveryMoveOfADragSolvesAgainAsOneStep) {
+    solveCantilever();
+    const double before = solved().displacements(2 * 9 + 1);
+    const std::size_t steps = session.history.steps();
+    const TPoint tip = pixelOf(9);
+    ASSERT_FALSE(session.pressElementView(tip.X, tip.Y));
+    ASSERT_TRUE(session.solution()) << "a press that grabs a node leaves the solution shown";
+    std::vector<double> tips;
+    for (int dy = 5; dy <= 20; dy += 5) {
+        ASSERT_FALSE(session.dragNodeTo(tip.X, tip.Y - dy));
+        ASSERT_TRUE(session.solution());
+        tips.push_back(solved().displacements(2 * 9 + 1));
+        EXPECT_EQ(session.notice.rfind("Solved: at the middle of the loaded edge", 0), 0u) << session.notice;
+    }
+    ASSERT_FALSE(session.releaseNode());
+    ASSERT_TRUE(session.solution());
+    EXPECT_EQ(session.history.steps(), steps + 1);
+    EXPECT_NE(tips.front(), before);
+    for (std::size_t k = 1; k < tips.size(); ++k) EXPECT_NE(tips[k], tips[k - 1]) << "move " << k + 1;
+    const PixelVector live = session.editor.Image2.bitmap()->pixels().pixels();
+    const Eigen::VectorXd liveDisplacements = solved().displacements;
+    ASSERT_FALSE(session.solveStudy());
+    EXPECT_TRUE(session.editor.Image2.bitmap()->pixels().pixels() == live);
+    EXPECT_EQ(solved().displacements, liveDisplacements);
+    // Undo takes back the fresh solve and then the drag, and leaves the solution.
+    session.undo();
+    session.undo();
+    EXPECT_FALSE(session.solution());
+    EXPECT_EQ(mesh().nodes, structuredMesh(FourNodeQuad, 4, 1, 400).nodes);
+}
+
+// A nudge and a change of the study solve again; a command that is not the
+// solve's (Transform) leaves the solution, and the next drag only moves the node.
+TEST_F(SessionSolveTest, ANudgeAndTheStudySolveAgainAndOtherCommandsLeaveTheSolution) {
+    solveCantilever();
+    const double stiff = solved().displacements(2 * 9 + 1);
+    Study softer = *session.study;
+    softer.material.E /= 2;
+    ASSERT_FALSE(session.setStudy(softer));
+    EXPECT_NEAR(solved().displacements(2 * 9 + 1), 2 * stiff, 1e-12 * std::fabs(stiff)) << "half as stiff, twice the deflection";
+    session.editor.selectNode(1);  // node 1
+    ASSERT_TRUE(session.nodeKey(Session::NodeKey::Right, false).taken);
+    ASSERT_TRUE(session.solution());
+    EXPECT_NE(solved().displacements(2 * 9 + 1), 2 * stiff);
+    ASSERT_FALSE(session.transformShownElement());
+    EXPECT_FALSE(session.solution());
+    EXPECT_FALSE(session.solving());
+    const TPoint tip = pixelOf(9);
+    session.pressElementView(tip.X, tip.Y);
+    session.dragNodeTo(tip.X, tip.Y - 10);
+    EXPECT_FALSE(session.solution());
+}
+
+// The displacements drawn times the chosen factor, in the view's pixels:
+// one unit of the model is 1 / pixel of them on the 400-pixel view.
+TEST_F(SessionSolveTest, TheChosenExaggerationMovesEachNodeByItsDisplacementTimesTheFactor) {
+    solveCantilever();
+    SolutionDrawing drawing = session.solutionDrawing;
+    drawing.exaggeration = 2000;
+    ASSERT_FALSE(session.setSolutionDrawing(drawing));
+    const double pixel = session.study->pixel;
+    for (int n = 0; n < int(mesh().nodes.size()); ++n)
+        for (int d = 0; d < 2; ++d) {
+            const int at = d ? mesh().nodes[std::size_t(n)].Y : mesh().nodes[std::size_t(n)].X;
+            const int drawn = d ? session.solution()->deformed[std::size_t(n)].Y : session.solution()->deformed[std::size_t(n)].X;
+            EXPECT_EQ(drawn - at, std::lround(2000 * solved().displacements(2 * n + d) / pixel)) << "node " << n + 1;
+        }
+    EXPECT_NE(session.notice.find("drawn 2000 times as large"), std::string::npos) << session.notice;
+    // The dashed mesh as it stands and the deformed outline, an element each.
+    AidPixels pixels;
+    const ElementViewAids aids = elementViewAids(session, pixels);
+    ASSERT_TRUE(aids.mesh);
+    EXPECT_EQ(aids.mesh->undeformed.size(), 4u);
+    EXPECT_EQ(aids.mesh->deformed.size(), 4u);
+    EXPECT_EQ(aids.mesh->stress, nullptr) << "the stress field is off at start";
+}
+
+// The stress field takes Mesh Quality's place over the deformed mesh, with
+// its scale: von Mises from 0, a component of either sign about 0.
+TEST_F(SessionSolveTest, TheStressFieldAndItsScaleTakeMeshQualitysPlace) {
+    solveCantilever();
+    session.aids.meshQuality = true;
+    EXPECT_TRUE(colourScalesShown(session).quality);
+    SolutionDrawing drawing = session.solutionDrawing;
+    drawing.stress = true;
+    session.setSolutionDrawing(drawing);
+    ColourScalesShown scales = colourScalesShown(session);
+    EXPECT_FALSE(scales.quality);
+    ASSERT_TRUE(scales.stress);
+    EXPECT_EQ(scales.stress->caption, "von Mises");
+    EXPECT_EQ(scales.stress->from, 0);
+    AidPixels pixels;
+    ElementViewAids aids = elementViewAids(session, pixels);
+    ASSERT_TRUE(aids.mesh && aids.mesh->stress);
+    EXPECT_FALSE(aids.mesh->quality);
+    EXPECT_EQ(aids.mesh->stress->cells.size(), aids.mesh->stress->colours.size());
+    EXPECT_GE(aids.mesh->stress->cells.size(), 4u * 4u);
+    drawing.component = StressComponent::SigmaX;
+    session.setSolutionDrawing(drawing);
+    scales = colourScalesShown(session);
+    ASSERT_TRUE(scales.stress);
+    EXPECT_EQ(scales.stress->caption, "\u03C3x");
+    EXPECT_EQ(scales.stress->from, -scales.stress->to);
+    EXPECT_GT(scales.stress->to, 0);
+}
+
+// Reduced integration on the cantilever leaves hourglass motions: named,
+// one of them drawn (the nodes moved, the picture changed), no number that
+// is not one shown; a study that cannot be posed shows nothing solved.
+TEST_F(SessionSolveTest, AnUnsolvableSystemDrawsAFreeMotionAndABadStudyNothing) {
+    solveCantilever();
+    const PixelVector solvedPicture = session.editor.Image2.bitmap()->pixels().pixels();
+    Study reduced = *session.study;
+    reduced.formulation.fourNode = FourNodeFormulation::Reduced;
+    ASSERT_FALSE(session.setStudy(reduced));
+    ASSERT_TRUE(session.solution());
+    ASSERT_TRUE(std::holds_alternative<Unsolvable>(session.solution()->solved));
+    EXPECT_EQ(session.notice.rfind("The system cannot be solved: the supports leave ", 0), 0u);
+    EXPECT_NE(session.notice.find("the picture shows one of them"), std::string::npos) << session.notice;
+    EXPECT_NE(session.solution()->deformed, mesh().nodes);
+    EXPECT_FALSE(session.editor.Image2.bitmap()->pixels().pixels() == solvedPicture);
+    EXPECT_FALSE(anyNotANumber(session.statusLine())) << session.statusLine();
+    for (auto change : {+[](Study& s) { s.material.nu = 0.5, s.material.analysis = Analysis::PlaneStrain; },
+                        +[](Study& s) { s.material.E = 0; }}) {
+        Study bad = *session.study;
+        bad.formulation.fourNode = FourNodeFormulation::Full;
+        change(bad);
+        ASSERT_FALSE(session.setStudy(bad));
+        EXPECT_EQ(session.notice.rfind("The study cannot be posed: ", 0), 0u) << session.notice;
+        EXPECT_FALSE(session.solution());
+        EXPECT_FALSE(anyNotANumber(session.statusLine())) << session.statusLine();
+    }
+}
+
+// The table on MacNeal and Harder's regular beam: the four-node element
+// locks (0.093 of beam theory's 0.1081 as published), reduced integration
+// cannot be solved, QM6 nearly reaches it; as text and as LaTeX.
+TEST_F(SessionSolveTest, TheFormulationsTableComparesEveryFormulationOfTheMesh) {
+    session.run([this] { session.editor.Button6Click(); });
+    ASSERT_FALSE(session.placeReadyMadeMesh(readyMadeMeshNamed("MacNeal\u2013Harder beam, regular")));
+    const std::optional<StudyTable> table = session.formulationTable();
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->rows.size(), 4u);
+    EXPECT_TRUE(table->published);
+    EXPECT_EQ(table->rows[0].formulation, "four-node, full 2 \u00D7 2");
+    ASSERT_TRUE(table->rows[0].figures && table->rows[0].figures->ratio);
+    EXPECT_NEAR(*table->rows[0].figures->ratio, 0.093, 0.001);
+    EXPECT_FALSE(table->rows[1].figures);
+    EXPECT_EQ(table->rows[1].failure.rfind("cannot be solved: ", 0), 0u) << table->rows[1].failure;
+    ASSERT_TRUE(table->rows[2].figures && table->rows[2].figures->ratio);
+    EXPECT_EQ(table->rows[2].formulation, "four-node, QM6");
+    EXPECT_NEAR(*table->rows[2].figures->ratio, 0.993, 0.01);
+    const std::string text = studyTableText(*table);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "formulation\tv at the load point\tratio to the published value\tstrain energy");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
+    const std::string latex = studyTableLatex(*table, 4);
+    EXPECT_EQ(latex.rfind("\\begin{tabular}{lrrr}\n", 0), 0u) << latex;
+    EXPECT_NE(latex.find("four-node, full 2 $\\times$ 2 & $"), std::string::npos) << latex;
+    EXPECT_NE(latex.find("\\multicolumn{3}{l}{cannot be solved: "), std::string::npos) << latex;
+}
+
+}  // namespace
