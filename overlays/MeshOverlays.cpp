@@ -4,6 +4,7 @@
 #include "ShapeFunctionPlot.h"
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 namespace {
@@ -38,6 +39,32 @@ std::vector<ViewPoint> elementOutline(const Element& element, int width, int hei
             outline.push_back(viewPointOfMapped(width, height, element.map(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t)));
         }
     }
+    return outline;
+}
+
+std::vector<std::vector<ViewPoint>> meshOutline(const Mesh& mesh, std::span<const Element> elements, int width, int height) {
+    constexpr int Steps = 16;
+    const std::pair<double, double> corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    // Each side by the nodes at its ends, counted over the elements.
+    auto ends = [&](const MeshElement& e, int side) {
+        const int step = e.kind->nodeCount() > 4 ? 2 : 1, count = 4 * step;
+        return std::minmax(e.nodes[std::size_t(side * step)], e.nodes[std::size_t((side + 1) * step % count)]);
+    };
+    std::map<std::pair<int, int>, int> sides;
+    for (const MeshElement& e : mesh.elements)
+        for (int side = 0; side < 4; ++side) ++sides[ends(e, side)];
+    std::vector<std::vector<ViewPoint>> outline;
+    for (std::size_t e = 0; e < mesh.elements.size() && e < elements.size(); ++e)
+        for (int side = 0; side < 4; ++side) {
+            if (sides[ends(mesh.elements[e], side)] != 1) continue;
+            const auto [x0, y0] = corners[side];
+            const auto [x1, y1] = corners[(side + 1) % 4];
+            std::vector<ViewPoint>& line = outline.emplace_back();
+            for (int k = 0; k <= Steps; ++k) {
+                const double t = double(k) / Steps;
+                line.push_back(viewPointOfMapped(width, height, elements[e].map(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t)));
+            }
+        }
     return outline;
 }
 

@@ -26,6 +26,10 @@ std::vector<MappedPoint> meshNodesShown(const Mesh& mesh, std::span<const Elemen
 // An element's boundary, each side followed closely, as a closed polygon.
 std::vector<ViewPoint> elementOutline(const Element& element, int width, int height);
 
+// The mesh's outline, the sides that one element alone has, each followed
+// at 16 points over `elements` (the mesh's as the view shows them).
+std::vector<std::vector<ViewPoint>> meshOutline(const Mesh& mesh, std::span<const Element> elements, int width, int height);
+
 // A colour at `alpha` of 255, premultiplied 0xAARRGGBB.
 std::uint32_t premultiplied(int r, int g, int b, int alpha);
 

@@ -7,13 +7,13 @@
 
 namespace {
 
-// t from -1 (blue) through 0 (white) to 1 (red), opaque enough to read
-// over the picture.
+// t from -1 (blue) through 0 (white) to 1 (red), nearly opaque: the
+// picture's colours under it would change its own.
 std::uint32_t stressColour(double t) {
     t = std::clamp(t, -1.0, 1.0);
     auto mix = [](int from, int to, double s) { return int(std::lround(from + (to - from) * s)); };
-    if (t < 0) return premultiplied(mix(255, 30, -t), mix(255, 80, -t), mix(255, 200, -t), 0xD8);
-    return premultiplied(mix(255, 200, t), mix(255, 30, t), mix(255, 30, t), 0xD8);
+    if (t < 0) return premultiplied(mix(255, 30, -t), mix(255, 80, -t), mix(255, 200, -t), 0xF0);
+    return premultiplied(mix(255, 200, t), mix(255, 30, t), mix(255, 30, t), 0xF0);
 }
 
 // Cells a side, by the element's size in the view: finer on a large one.

@@ -54,10 +54,18 @@ void paintQuality(QPainter& painter, double ratio, const MeshQualityFill& fill) 
     painter.restore();
 }
 
-void paintOutlines(QPainter& painter, double ratio, const std::vector<std::vector<ViewPoint>>& outlines, Qt::PenStyle style = Qt::SolidLine) {
+void paintSides(QPainter& painter, double ratio, const std::vector<std::vector<ViewPoint>>& sides, Qt::PenStyle style) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Ink, 1, style));
+    painter.setPen(QPen(Ink, 1.5, style));
+    for (const std::vector<ViewPoint>& side : sides) painter.drawPolyline(polygonOf(side, ratio));
+    painter.restore();
+}
+
+void paintOutlines(QPainter& painter, double ratio, const std::vector<std::vector<ViewPoint>>& outlines) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Ink, 1));
     painter.setBrush(Qt::NoBrush);
     for (const std::vector<ViewPoint>& outline : outlines) painter.drawPolygon(polygonOf(outline, ratio));
     painter.restore();
@@ -124,8 +132,8 @@ void paintMeshViewAids(QPainter& painter, double ratio, const MeshViewAids& aids
     if (aids.shadingAndLines) paintPixels(painter, ratio, *aids.shadingAndLines);
     if (aids.outlines) paintOutlines(painter, ratio, *aids.outlines);
     // The solution's body as it stands dashed, and its deformed outline.
-    paintOutlines(painter, ratio, aids.undeformed, Qt::DashLine);
-    paintOutlines(painter, ratio, aids.deformed);
+    paintSides(painter, ratio, aids.undeformed, Qt::DashLine);
+    paintSides(painter, ratio, aids.deformed, Qt::SolidLine);
     if (!aids.gaussDisks.empty()) {
         std::vector<ViewPoint> dots;
         for (const GaussDisk& disk : aids.gaussDisks)

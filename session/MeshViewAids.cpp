@@ -37,9 +37,10 @@ void addCommonAids(const Session& session, const Mesh& mesh, MeshViewAids& aids,
 }
 
 void addSolution(const Session& session, MeshViewAids& aids, MeshAidPixels& pixels, bool stale, int scale, int width, int height) {
-    for (const Element& element : aids.elements) aids.undeformed.push_back(elementOutline(element, width, height));
+    const Mesh& mesh = *session.editor.shownMesh();
+    aids.undeformed = meshOutline(mesh, aids.elements, width, height);
     const std::vector<Element> deformed = deformedElementsShown(session, scale);
-    for (const Element& element : deformed) aids.deformed.push_back(elementOutline(element, width, height));
+    aids.deformed = meshOutline(mesh, deformed, width, height);
     if (!stressFieldShown(session)) return;
     if (stale || !pixels.stress)
         pixels.stress = stressFill(deformed, *session.stressField(), session.solutionDrawing.component, session.solution()->problem.material,

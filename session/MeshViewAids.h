@@ -30,9 +30,10 @@ struct MeshViewAids {
     // element: Jacobian at Pointer's frames and the pinned points, on its layout.
     std::vector<JacobianFrame> frames;
     std::vector<MappedPoint> pinned;
-    // While a solution is shown, on the element view: the mesh as it stands
-    // dashed, the deformed mesh's outline, and the stress field over it in
-    // place of the Jacobian shading and Mesh Quality's fill.
+    // While a solution is shown, on the element view: the mesh's outline as
+    // it stands dashed, the deformed mesh's outline, each a line a side, and
+    // the stress field over it in place of the Jacobian shading and Mesh
+    // Quality's fill.
     std::vector<std::vector<ViewPoint>> undeformed, deformed;
     const StressFill* stress = nullptr;
 };

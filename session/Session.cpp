@@ -50,8 +50,12 @@ std::optional<std::string> Session::run(const std::function<void()>& command) {
 
 std::optional<std::string> Session::releaseNode() {
     editor.releaseNode();
-    // The drag's last move was solved already: the step keeps what it shows.
-    return solving_ ? runKeepingSolution([] {}) : run([] {});
+    if (!solving_) return run([] {});
+    // The drag's last move was solved already: the step keeps what it shows, and the figures.
+    const std::string figures = notice;
+    std::optional<std::string> failure = runKeepingSolution([] {});
+    notice = figures;
+    return failure;
 }
 
 std::optional<std::string> Session::undo() {
@@ -367,7 +371,7 @@ std::optional<std::string> Session::openElementFile(const std::string& path) {
         documentPath_ = path;
         if (opened.empty()) opened = "Opened " + fileNameOf(path);
     });
-    if (!failure) savedStamp_ = history.presentStamp();
+    if (!failure) savedStamp_ = history.presentStamp(), savedStudy_ = study;
     notice = opened;
     return failure;
 }
@@ -390,6 +394,7 @@ std::optional<std::string> Session::saveElementFile(const std::string& path) {
     if (!saved) return failure;
     documentPath_ = path;
     savedStamp_ = history.presentStamp();
+    savedStudy_ = study;
     notice = "Saved " + fileNameOf(path);
     return failure;
 }

@@ -239,7 +239,8 @@ public:
     // through has moved on since the start or since the document was last
     // opened or saved; undoing back to it is no change. Without an element
     // there is nothing an element file could keep.
-    bool documentChanged() const { return history.presentStamp() != savedStamp_ && editor.showsSomething(); }
+    // A study changed in the window is a change too: the file keeps it.
+    bool documentChanged() const { return (history.presentStamp() != savedStamp_ || study != savedStudy_) && editor.showsSomething(); }
     // A file named on the command line or dropped is an element file by its
     // extension, else a picture.
     static bool isElementFile(const std::string& path);
@@ -271,6 +272,7 @@ private:
     std::optional<std::vector<NaturalPoint>> pinned_;
     std::string documentPath_;
     std::uint64_t savedStamp_ = 0;  // the history's state the document was last opened or saved at
+    std::optional<Study> savedStudy_;  // and the study then
     // The points under the pointer, for the place and revision they were found at.
     struct PointerPoints {
         PointerPlace place;

@@ -91,6 +91,21 @@ StudyTable studyTable(const Mesh& mesh, const Study& study, int viewWidth) {
     return table;
 }
 
+PageTable studyPageTable(const StudyTable& table) {
+    PageTable page;
+    page.columns = columnsOf(table);
+    page.columns.erase(page.columns.begin());  // the rows' labels are the formulations
+    for (const FormulationFigures& row : table.rows) {
+        std::vector<std::string> values;
+        if (row.figures)
+            for (double value : valuesOf(table, *row.figures)) values.push_back(numberText(value));
+        else
+            values.push_back(row.failure);
+        page.rows.emplace_back(row.formulation, std::move(values));
+    }
+    return page;
+}
+
 std::string studyTableText(const StudyTable& table) {
     std::string text;
     const std::vector<std::string> columns = columnsOf(table);

@@ -4,6 +4,7 @@
 // solved on the shown mesh once for each formulation its kinds have, with
 // the figure that case is judged by, as Copy and Copy as LaTeX write it.
 
+#include "InspectorPages.h"
 #include "Study.h"
 
 #include <optional>
@@ -28,6 +29,9 @@ StudyTable studyTable(const Mesh& mesh, const Study& study, int viewWidth);
 // The formulation of `kind` named as the table names it.
 std::string formulationName(const ElementKind& kind, const Formulation& formulation);
 
+// As the window's table shows it: a row a formulation, its numbers as the
+// program writes them, or why it has none.
+PageTable studyPageTable(const StudyTable& table);
 // Tab-separated, a header line then a line a formulation, numbers as the
 // program writes them; and a LaTeX tabular with `digits` significant digits.
 std::string studyTableText(const StudyTable& table);

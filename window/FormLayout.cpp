@@ -163,6 +163,9 @@ void TForm1::layOutControls() {
     qualityScaleBar = new ColourScaleBar("Mesh quality colour scale",
                                          "What the colours of Mesh Quality stand for: the chosen measure, from the worst element's to the best's", strip);
     qualityScaleBar->setGeometry(446, 52, 195, 38);
+    stressScaleBar = new ColourScaleBar("Stress colour scale",
+                                        "What the colours of the solution's stress field stand for, in the model's units of stress", strip);
+    stressScaleBar->setGeometry(446, 52, 195, 38);
     elementScaleBar = new ColourScaleBar("Shape function colour scale, element view",
                                          "What the colours of the shape-function plot on the element view stand for", strip);
     elementScaleBar->setGeometry(651, 52, 195, 38);

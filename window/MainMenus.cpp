@@ -122,6 +122,10 @@ std::vector<Menu> menus() {
               "Solves plane elasticity on the mesh by its study and carries the picture onto the deformed mesh, exaggerated; "
               "the status line gives the figures",
               [](TForm1& w) { w.meshCommand(&Session::solveStudy); }},
+             {"Stud&y\u2026", "Ctrl+Shift+R",
+              "The mesh's study: the material, each kind's formulation, the load case, how the solution is drawn, "
+              "and every formulation's figure in a table to copy",
+              [](TForm1& w) { w.showStudyWindow(); }},
          }},
         {"&View",
          {

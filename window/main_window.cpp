@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "ColourScaleBar.h"
+#include "StudyWindow.h"
 #include "InspectorWindow.h"
 #include "OverlayPainter.h"
 #include "PictureOpeningWatch.h"
@@ -245,6 +246,23 @@ void TForm1::showInspector() {
     inspector->raise();
 }
 
+void TForm1::showStudyWindow() {
+    if (!studyWindow) {
+        studyWindow = new StudyWindow(this);
+        studyWindow->onStudyChanged = [this](const Study& study) { answer(session.setStudy(study)); };
+        studyWindow->onDrawingChanged = [this](const SolutionDrawing& drawing) { answer(session.setSolutionDrawing(drawing)); };
+        studyWindow->onSolve = [this] { answer(session.solveStudy()); };
+        studyWindow->onCompare = [this] {
+            studyWindow->showTable(session.formulationTable(), session.editor.shownMesh());
+            updateStatusLine();
+        };
+        placeBeside(studyWindow);
+    }
+    studyWindow->showStudy(session.study, session.solutionDrawing, session.editor.shownMesh());
+    studyWindow->show();
+    studyWindow->raise();
+}
+
 // Beside the main window, not over its views, and whole on its screen. The
 // other window's frame is not known before it first shows: it is taken to
 // be as wide as the main window's.
@@ -272,6 +290,7 @@ void TForm1::showInspectorChanges() {
     repaintAids();
     updateStatusLine();
     updateColourScales();
+    if (studyWindow) studyWindow->showStudy(session.study, session.solutionDrawing, session.editor.shownMesh());
 }
 
 void TForm1::togglePin() {
@@ -303,6 +322,7 @@ void TForm1::updateColourScales() {
     elementScaleBar->setScale(scales->element);
     jacobianScaleBar->setScale(scales->jacobian);
     qualityScaleBar->setScale(scales->quality);
+    stressScaleBar->setScale(scales->stress);
 }
 
 void TForm1::showJacobianAtPointer() {
@@ -353,6 +373,7 @@ void TForm1::showChanges() {
     Image2Widget->showChanges();
     updateStatusLine();
     updateColourScales();
+    if (studyWindow) studyWindow->showStudy(session.study, session.solutionDrawing, session.editor.shownMesh());
 }
 
 void TForm1::Button1Click() { runCommand([this] { Editor.Button1Click(); }); }

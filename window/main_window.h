@@ -27,6 +27,7 @@ class QMenu;
 struct ReadyMadeElement;
 class NodeCoordinatesDialog;
 class InspectorWindow;
+class StudyWindow;
 class QCheckBox;
 class QLabel;
 class QPainter;
@@ -191,6 +192,7 @@ public:
     ColourScaleBar* referenceScaleBar = nullptr;  // the plot on the reference view
     ColourScaleBar* jacobianScaleBar = nullptr;
     ColourScaleBar* qualityScaleBar = nullptr;  // Mesh Quality's, where the Jacobian's would be
+    ColourScaleBar* stressScaleBar = nullptr;   // the stress field's, in the same place
     ColourScaleBar* elementScaleBar = nullptr;    // the plot on the element view
     // Element > Ready-made: the element placed at once, scaled to the view.
     void placeReadyMade(const ReadyMadeElement& element);
@@ -209,6 +211,9 @@ public:
     // View > Inspector (Ctrl+I): the inspector's window, made once, beside the main window.
     void showInspector();
     InspectorWindow* inspector = nullptr;
+    // Element > Study (Ctrl+Shift+R): the study's window, made once, beside the main window.
+    void showStudyWindow();
+    StudyWindow* studyWindow = nullptr;
     // P: pins the point under the pointer for the inspector, or unpins it;
     // Escape unpins it.
     void togglePin();

@@ -107,12 +107,17 @@ TEST_F(SessionSolveTest, TheChosenExaggerationMovesEachNodeByItsDisplacementTime
             EXPECT_EQ(drawn - at, std::lround(2000 * solved().displacements(2 * n + d) / pixel)) << "node " << n + 1;
         }
     EXPECT_NE(session.notice.find("drawn 2000 times as large"), std::string::npos) << session.notice;
-    // The dashed mesh as it stands and the deformed outline, an element each.
+    // The outline as it stands, dashed, and deformed: the 4 x 1 mesh's ten
+    // outer sides, as it stands each on the rectangle round its nodes.
     AidPixels pixels;
     const ElementViewAids aids = elementViewAids(session, pixels);
     ASSERT_TRUE(aids.mesh);
-    EXPECT_EQ(aids.mesh->undeformed.size(), 4u);
-    EXPECT_EQ(aids.mesh->deformed.size(), 4u);
+    ASSERT_EQ(aids.mesh->undeformed.size(), 10u);
+    EXPECT_EQ(aids.mesh->deformed.size(), 10u);
+    const TPoint lowerLeft = pixelOf(0), upperRight = pixelOf(int(mesh().nodes.size()) - 1);
+    for (const std::vector<ViewPoint>& side : aids.mesh->undeformed)
+        for (const ViewPoint& p : side)
+            EXPECT_TRUE(p.x == lowerLeft.X || p.x == upperRight.X || p.y == lowerLeft.Y || p.y == upperRight.Y) << p.x << ", " << p.y;
     EXPECT_EQ(aids.mesh->stress, nullptr) << "the stress field is off at start";
 }
 

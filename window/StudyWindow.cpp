@@ -1,0 +1,236 @@
+#include "StudyWindow.h"
+
+#include "InspectorCells.h"
+#include "NumberText.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QDoubleValidator>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <array>
+
+using namespace inspector_cells;
+
+namespace {
+
+// Each combo's entries, in the order of their values.
+constexpr std::array Analyses{"plane stress", "plane strain"};
+constexpr std::array FourNodeFormulations{"full 2 \u00D7 2", "reduced 1 \u00D7 1", "QM6 (incompatible modes, Taylor's correction)",
+                                          "Q6 (incompatible modes, fails the patch test)"};
+constexpr std::array Rules{"2 \u00D7 2", "3 \u00D7 3"};
+constexpr std::array LoadCases{"Patch test", "End shear", "End moment", "Cook's shear load", "Tension"};
+constexpr std::array Components{"\u03C3x", "\u03C3y", "\u03C4xy", "von Mises"};
+constexpr std::array Recoveries{"at the Gauss points", "averaged at the nodes", "patch recovery (SPR)"};
+
+template <std::size_t N>
+QComboBox* combo(QWidget* parent, const std::array<const char*, N>& items, const char* name, const char* toolTip) {
+    auto* box = new QComboBox(parent);
+    for (const char* item : items) box->addItem(QString::fromUtf8(item));
+    box->setAccessibleName(name);
+    box->setToolTip(QString::fromUtf8(toolTip));
+    return box;
+}
+
+QLineEdit* numberField(QWidget* parent, const char* name, const char* toolTip) {
+    auto* field = new QLineEdit(parent);
+    auto* validator = new QDoubleValidator(field);
+    validator->setLocale(QLocale::c());  // a decimal point, as the formulas are written
+    validator->setNotation(QDoubleValidator::ScientificNotation);
+    field->setValidator(validator);
+    field->setAccessibleName(name);
+    field->setToolTip(QString::fromUtf8(toolTip));
+    return field;
+}
+
+// The program's own numbers to 6 digits, which the validator reads back: no minus sign of its own.
+QString fieldText(double value) {
+    QString text = QString::fromStdString(numberText(value, 6));
+    return text.replace(QChar(0x2212), '-');
+}
+
+void setField(QLineEdit* field, double value) { field->setText(fieldText(value)); }
+
+// A field's value: the study's own while the field still shows it as it
+// was written, so that 1/3 is not cut to its 6 digits by an edit elsewhere.
+double fieldValue(const QLineEdit* field, double stored) { return field->text() == fieldText(stored) ? stored : field->text().toDouble(); }
+
+}  // namespace
+
+StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle("Study");
+    setAccessibleName("Study");
+    analysis = combo(this, Analyses, "Analysis", "Plane stress (a thin plate) or plane strain (a long body, \u03B5z = 0)");
+    youngsModulus = numberField(this, "Young's modulus", "E, in the model's units of force over length squared");
+    poissonsRatio = numberField(this, "Poisson's ratio", "\u03BD, below 0.5 (and 1 in plane stress)");
+    thickness = numberField(this, "Thickness", "t, in the model's units of length");
+    fourNode = combo(this, FourNodeFormulations, "Four-node formulation", "How the four-node elements' stiffness is formed");
+    eightNode = combo(this, Rules, "Eight-node rule", "The Gauss rule of the eight-node elements' stiffness");
+    nineNode = combo(this, Rules, "Nine-node rule", "The Gauss rule of the nine-node elements' stiffness");
+    loadCase = combo(this, LoadCases, "Load case",
+                     "The patch test's displacements on the boundary, or the \"clamped\" set held and the \"loaded\" set's edges loaded");
+    resultant = numberField(this, "Resultant", "The load's total force, or for the end moment its moment");
+    exaggeration = new QDoubleSpinBox(this);
+    exaggeration->setRange(0, 1e9);
+    exaggeration->setDecimals(0);
+    exaggeration->setSpecialValueText("automatic");
+    exaggeration->setAccessibleName("Exaggeration");
+    exaggeration->setToolTip("How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh's size");
+    stressField = new QCheckBox("&Stress field", this);
+    stressField->setAccessibleName("Stress field");
+    stressField->setToolTip("Colours the deformed mesh by the stress, in place of the Jacobian shading and Mesh Quality");
+    component = combo(this, Components, "Stress component", "The stress drawn: a component or von Mises");
+    recovery = combo(this, Recoveries, "Stress recovery",
+                     "Each Gauss point's stress over the part of its element nearest it, the elements' stresses averaged at each node, "
+                     "or recovered at each node from the Gauss points round it");
+    solveButton = pushButton(this, "S&olve", "Solve", "Solves the study and shows the deformed mesh; it is solved again at every change");
+    compareButton = pushButton(this, "&Compare Formulations", "Compare formulations",
+                               "Solves the load case once for each formulation of the mesh's kinds and tables the figures");
+    figures = table(this, "Figures of every formulation", "The load case's figure for each formulation of the mesh's kinds");
+    copyButton = pushButton(this, "Cop&y", "Copy the figures", "Copies the table as text, a tab between columns");
+    copyLatexButton = pushButton(this, "Copy as &LaTeX", "Copy the figures as LaTeX", "Copies the table as a LaTeX tabular");
+    why = new QLabel(this);
+    why->setWordWrap(true);
+    why->setAccessibleName("Study notes");
+
+    auto* material = new QGroupBox("Material", this);
+    auto* materialForm = new QFormLayout(material);
+    materialForm->addRow("&Analysis:", analysis);
+    materialForm->addRow("&E:", youngsModulus);
+    materialForm->addRow("&\u03BD:", poissonsRatio);
+    materialForm->addRow("&Thickness:", thickness);
+    auto* elements = new QGroupBox("Formulation", this);
+    auto* elementsForm = new QFormLayout(elements);
+    elementsForm->addRow("&Four-node:", fourNode);
+    elementsForm->addRow("E&ight-node:", eightNode);
+    elementsForm->addRow("&Nine-node:", nineNode);
+    auto* load = new QGroupBox("Load", this);
+    auto* loadForm = new QFormLayout(load);
+    loadForm->addRow("Load &case:", loadCase);
+    loadForm->addRow("&Resultant:", resultant);
+    auto* drawing = new QGroupBox("Drawing", this);
+    auto* drawingForm = new QFormLayout(drawing);
+    drawingForm->addRow("E&xaggeration:", exaggeration);
+    drawingForm->addRow(stressField);
+    drawingForm->addRow("Co&mponent:", component);
+    drawingForm->addRow("Reco&very:", recovery);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(solveButton);
+    buttons->addWidget(compareButton);
+    buttons->addStretch();
+    buttons->addWidget(copyButton);
+    buttons->addWidget(copyLatexButton);
+    auto* layout = new QVBoxLayout(this);
+    auto* fields = new QHBoxLayout;
+    fields->addWidget(material);
+    fields->addWidget(elements);
+    auto* more = new QHBoxLayout;
+    more->addWidget(load);
+    more->addWidget(drawing);
+    layout->addLayout(fields);
+    layout->addLayout(more);
+    layout->addLayout(buttons);
+    layout->addWidget(figures);
+    layout->addWidget(why);
+
+    for (QComboBox* box : {analysis, fourNode, eightNode, nineNode, loadCase})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { studyEdited(); });
+    for (QLineEdit* field : {youngsModulus, poissonsRatio, thickness, resultant})
+        connect(field, &QLineEdit::editingFinished, this, [this] { studyEdited(); });
+    auto drawingEdited = [this] {
+        if (drawingInFields() == shownDrawing_) return;
+        shownDrawing_ = drawingInFields();
+        if (onDrawingChanged) onDrawingChanged(shownDrawing_);
+    };
+    connect(exaggeration, &QDoubleSpinBox::valueChanged, this, drawingEdited);
+    connect(stressField, &QCheckBox::toggled, this, drawingEdited);
+    connect(component, &QComboBox::currentIndexChanged, this, drawingEdited);
+    connect(recovery, &QComboBox::currentIndexChanged, this, drawingEdited);
+    connect(solveButton, &QPushButton::clicked, this, [this] {
+        if (onSolve) onSolve();
+    });
+    connect(compareButton, &QPushButton::clicked, this, [this] {
+        if (onCompare) onCompare();
+    });
+    connect(copyButton, &QPushButton::clicked, this, [this] {
+        if (table_) QApplication::clipboard()->setText(QString::fromStdString(studyTableText(*table_)));
+    });
+    connect(copyLatexButton, &QPushButton::clicked, this, [this] {
+        if (table_) QApplication::clipboard()->setText(QString::fromStdString(studyTableLatex(*table_, 4)));
+    });
+    showStudy(std::nullopt, {}, std::nullopt);
+    showTable(std::nullopt, std::nullopt);
+}
+
+void StudyWindow::studyEdited() {
+    if (!shownStudy_ || studyInFields() == *shownStudy_) return;
+    shownStudy_ = studyInFields();
+    if (onStudyChanged) onStudyChanged(*shownStudy_);
+}
+
+Study StudyWindow::studyInFields() const {
+    Study study = shownStudy_.value_or(Study{});
+    study.material.analysis = Analysis(analysis->currentIndex());
+    study.material.E = fieldValue(youngsModulus, study.material.E);
+    study.material.nu = fieldValue(poissonsRatio, study.material.nu);
+    study.material.thickness = fieldValue(thickness, study.material.thickness);
+    study.formulation.fourNode = FourNodeFormulation(fourNode->currentIndex());
+    study.formulation.eightNodeRule = eightNode->currentIndex() + 2;
+    study.formulation.nineNodeRule = nineNode->currentIndex() + 2;
+    study.load = LoadCase(loadCase->currentIndex());
+    study.resultant = fieldValue(resultant, study.resultant);
+    return study;
+}
+
+SolutionDrawing StudyWindow::drawingInFields() const {
+    return {exaggeration->value(), stressField->isChecked(), StressComponent(component->currentIndex()), StressRecovery(recovery->currentIndex())};
+}
+
+void StudyWindow::showStudy(const std::optional<Study>& study, const SolutionDrawing& drawing, const std::optional<Mesh>& mesh) {
+    if (table_ && (mesh != tableMesh_ || study != shownStudy_)) showTable(std::nullopt, std::nullopt);
+    if (study == shownStudy_ && drawing == shownDrawing_ && study) return;
+    shownStudy_ = study;
+    shownDrawing_ = drawing;
+    const Study shown = study.value_or(Study{});
+    for (QWidget* w : std::initializer_list<QWidget*>{analysis, youngsModulus, poissonsRatio, thickness, fourNode, eightNode, nineNode, loadCase,
+                                                      resultant, exaggeration, stressField, component, recovery, solveButton, compareButton}) {
+        const QSignalBlocker quiet(w);
+        w->setEnabled(study.has_value());
+    }
+    const QSignalBlocker a(analysis), e(youngsModulus), n(poissonsRatio), t(thickness), f(fourNode), g(eightNode), h(nineNode), l(loadCase),
+        r(resultant), x(exaggeration), s(stressField), c(component), v(recovery);
+    analysis->setCurrentIndex(int(shown.material.analysis));
+    setField(youngsModulus, shown.material.E);
+    setField(poissonsRatio, shown.material.nu);
+    setField(thickness, shown.material.thickness);
+    fourNode->setCurrentIndex(int(shown.formulation.fourNode));
+    eightNode->setCurrentIndex(shown.formulation.eightNodeRule - 2);
+    nineNode->setCurrentIndex(shown.formulation.nineNodeRule - 2);
+    loadCase->setCurrentIndex(int(shown.load));
+    setField(resultant, shown.resultant);
+    exaggeration->setValue(drawing.exaggeration);
+    stressField->setChecked(drawing.stress);
+    component->setCurrentIndex(int(drawing.component));
+    recovery->setCurrentIndex(int(drawing.recovery));
+    why->setText(study ? "" : "No mesh to study: make one with Element > New Mesh or Element > Ready-made > Meshes");
+}
+
+void StudyWindow::showTable(const std::optional<StudyTable>& table, const std::optional<Mesh>& mesh) {
+    table_ = table;
+    tableMesh_ = mesh;
+    copyButton->setEnabled(table.has_value());
+    copyLatexButton->setEnabled(table.has_value());
+    if (table) fill(figures, studyPageTable(*table));
+    figures->setVisible(table.has_value());
+}
