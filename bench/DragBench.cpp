@@ -125,6 +125,39 @@ void BM_LiveMeshDragMove(benchmark::State& state) {
 }
 BENCHMARK(BM_LiveMeshDragMove)->Arg(0)->Arg(1)->ArgName("aids")->Unit(benchmark::kMicrosecond);
 
+// The same move with the mesh's study solved: an 8 x 8 nine-node
+// cantilever (578 unknowns) under its end shear, solved again and the
+// deformed picture repainted at every move; without and with the stress
+// field drawn over it.
+void BM_LiveSolveDragMove(benchmark::State& state) {
+    const bool stress = state.range(0) != 0;
+    TForm1 window;
+    if (!showCurvedElement(window, state)) return;
+    window.session.showNewMesh(NineNodeQuad, 8, 8);
+    window.session.solveStudy();
+    SolutionDrawing drawing;
+    drawing.stress = stress;
+    window.session.setSolutionDrawing(drawing);
+    window.repaintAids();
+    QCoreApplication::processEvents();
+    send(window, QEvent::MouseButtonPress, pixelOf(window, 0, 0), Qt::LeftButton, Qt::LeftButton);
+    if (!window.Editor.grabbedNode() || !window.session.solution()) {
+        state.SkipWithError("the centre node not grabbed, or the study not solved");
+        return;
+    }
+    int step = 0;
+    for (auto _ : state) {
+        send(window, QEvent::MouseMove, pixelOf(window, step++ % 2 == 0 ? 6 : 0, 0), Qt::NoButton, Qt::LeftButton);
+        window.Image2Widget->repaint();
+    }
+    if (!window.session.solution() || !window.session.notice.starts_with("Solved")) state.SkipWithError("the drag was not solved");
+    send(window, QEvent::MouseButtonRelease, pixelOf(window, 0, 0), Qt::LeftButton, Qt::NoButton);
+    const int side = window.Editor.Image2.Width();
+    state.SetLabel("density " + std::to_string(window.devicePixelRatioF()).substr(0, 4) + ", " + std::to_string(side) + " x " +
+                   std::to_string(side) + ", 8 x 8 nine-node cantilever solved, " + (stress ? "stress field on" : "no aid"));
+}
+BENCHMARK(BM_LiveSolveDragMove)->Arg(0)->Arg(1)->ArgName("stress")->Unit(benchmark::kMicrosecond);
+
 // From the menu's command until both views have repainted: switching
 // between two nodes' plots makes both fields anew, as switching one on
 // does (plot 1); beside it, None chosen again and the same repaints (plot 0).
