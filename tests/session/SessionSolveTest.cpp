@@ -70,6 +70,22 @@ TEST_F(SessionSolveTest, EveryMoveOfADragSolvesAgainAsOneStep) {
     EXPECT_EQ(mesh().nodes, structuredMesh(FourNodeQuad, 4, 1, 400).nodes);
 }
 
+// A drag that folds an element names it and shows nothing solved; dragged
+// back within the same drag, the solve is shown again.
+TEST_F(SessionSolveTest, ADragThroughAFoldNamesTheElementAndSolvesAgainAfter) {
+    solveCantilever();
+    const TPoint node = pixelOf(6);  // the top of the first inner column, over element 1
+    ASSERT_FALSE(session.pressElementView(node.X, node.Y));
+    ASSERT_FALSE(session.dragNodeTo(node.X - 80, node.Y));  // past the clamped column: element 1 folds
+    EXPECT_FALSE(session.solution());
+    EXPECT_EQ(session.notice.rfind("Element 1 is degenerate, folded or mirrored", 0), 0u) << session.notice;
+    EXPECT_FALSE(anyNotANumber(session.statusLine())) << session.statusLine();
+    ASSERT_FALSE(session.dragNodeTo(node.X, node.Y));
+    ASSERT_TRUE(session.solution());
+    EXPECT_EQ(session.notice.rfind("Solved", 0), 0u) << session.notice;
+    session.releaseNode();
+}
+
 // A nudge and a change of the study solve again; a command that is not the
 // solve's (Transform) leaves the solution, and the next drag only moves the node.
 TEST_F(SessionSolveTest, ANudgeAndTheStudySolveAgainAndOtherCommandsLeaveTheSolution) {
