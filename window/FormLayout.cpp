@@ -114,6 +114,31 @@ void TForm1::layOutForm() {
     layOutControls();
 }
 
+namespace {
+
+// The colour scales under the status line, each under the view it
+// explains, 38 pixels (28 points) high. Mesh Quality's and the stress
+// field's take the Jacobian's place, which they show in place of.
+struct ScaleOnForm {
+    ColourScaleBar* TForm1::*bar;
+    const char* accessibleName;
+    const char* toolTip;
+    QRect geometry;
+};
+const ScaleOnForm FormScales[] = {
+    {&TForm1::referenceScaleBar, "Shape function colour scale, reference view",
+     "What the colours of the shape-function plot on the reference view stand for", {24, 52, 400, 38}},
+    {&TForm1::jacobianScaleBar, "Jacobian colour scale", "What the colours of the Jacobian shading stand for, in px\u00B2", {446, 52, 195, 38}},
+    {&TForm1::qualityScaleBar, "Mesh quality colour scale",
+     "What the colours of Mesh Quality stand for: the chosen measure, from the worst element's to the best's", {446, 52, 195, 38}},
+    {&TForm1::stressScaleBar, "Stress colour scale", "What the colours of the solution's stress field stand for, in the model's units of stress",
+     {446, 52, 195, 38}},
+    {&TForm1::elementScaleBar, "Shape function colour scale, element view",
+     "What the colours of the shape-function plot on the element view stand for", {651, 52, 195, 38}},
+};
+
+}  // namespace
+
 void TForm1::layOutControls() {
     QWidget* previous = nullptr;
     for (const ButtonOnForm& b : FormButtons) {
@@ -153,22 +178,11 @@ void TForm1::layOutControls() {
         });
     }
     setTabOrder(previous, Image2Widget);
-    // The scales under the status line, each under the view it explains,
-    // 38 pixels (28 points) high; then the aids' legends.
-    referenceScaleBar = new ColourScaleBar("Shape function colour scale, reference view",
-                                           "What the colours of the shape-function plot on the reference view stand for", strip);
-    referenceScaleBar->setGeometry(24, 52, 400, 38);
-    jacobianScaleBar = new ColourScaleBar("Jacobian colour scale", "What the colours of the Jacobian shading stand for, in px\u00B2", strip);
-    jacobianScaleBar->setGeometry(446, 52, 195, 38);
-    qualityScaleBar = new ColourScaleBar("Mesh quality colour scale",
-                                         "What the colours of Mesh Quality stand for: the chosen measure, from the worst element's to the best's", strip);
-    qualityScaleBar->setGeometry(446, 52, 195, 38);
-    stressScaleBar = new ColourScaleBar("Stress colour scale",
-                                        "What the colours of the solution's stress field stand for, in the model's units of stress", strip);
-    stressScaleBar->setGeometry(446, 52, 195, 38);
-    elementScaleBar = new ColourScaleBar("Shape function colour scale, element view",
-                                         "What the colours of the shape-function plot on the element view stand for", strip);
-    elementScaleBar->setGeometry(651, 52, 195, 38);
+    // The scales under the status line, then the aids' legends.
+    for (const ScaleOnForm& scale : FormScales) {
+        this->*scale.bar = new ColourScaleBar(scale.accessibleName, QString::fromUtf8(scale.toolTip), strip);
+        (this->*scale.bar)->setGeometry(scale.geometry);
+    }
     legends = new QLabel(strip);
     legends->setGeometry(24, 94, 815, 44);
     legends->setWordWrap(true);

@@ -103,12 +103,21 @@ StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     why = new QLabel(this);
     why->setWordWrap(true);
     why->setAccessibleName("Study notes");
+    why->setToolTip("What the study's window cannot show, and why");
 
+    layOut();
+    connectFields();
+    showStudy(std::nullopt, {}, std::nullopt);
+    showTable(std::nullopt, std::nullopt);
+}
+
+// The fields in four groups, the buttons under them, then the table.
+void StudyWindow::layOut() {
     auto* material = new QGroupBox("Material", this);
     auto* materialForm = new QFormLayout(material);
     materialForm->addRow("&Analysis:", analysis);
     materialForm->addRow("&E:", youngsModulus);
-    materialForm->addRow("&\u03BD:", poissonsRatio);
+    materialForm->addRow("&Poisson's ratio \u03BD:", poissonsRatio);
     materialForm->addRow("&Thickness:", thickness);
     auto* elements = new QGroupBox("Formulation", this);
     auto* elementsForm = new QFormLayout(elements);
@@ -117,7 +126,7 @@ StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     elementsForm->addRow("&Nine-node:", nineNode);
     auto* load = new QGroupBox("Load", this);
     auto* loadForm = new QFormLayout(load);
-    loadForm->addRow("Load &case:", loadCase);
+    loadForm->addRow("Loa&d case:", loadCase);
     loadForm->addRow("&Resultant:", resultant);
     auto* drawing = new QGroupBox("Drawing", this);
     auto* drawingForm = new QFormLayout(drawing);
@@ -144,6 +153,9 @@ StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(figures);
     layout->addWidget(why);
 
+}
+
+void StudyWindow::connectFields() {
     for (QComboBox* box : {analysis, fourNode, eightNode, nineNode, loadCase})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { studyEdited(); });
     for (QLineEdit* field : {youngsModulus, poissonsRatio, thickness, resultant})
@@ -169,8 +181,6 @@ StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(copyLatexButton, &QPushButton::clicked, this, [this] {
         if (table_) QApplication::clipboard()->setText(QString::fromStdString(studyTableLatex(*table_, 4)));
     });
-    showStudy(std::nullopt, {}, std::nullopt);
-    showTable(std::nullopt, std::nullopt);
 }
 
 void StudyWindow::studyEdited() {

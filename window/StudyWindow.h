@@ -59,6 +59,8 @@ public:
     QLabel* why;  // what the table or the fields cannot show
 
 private:
+    void layOut();
+    void connectFields();
     Study studyInFields() const;
     SolutionDrawing drawingInFields() const;
     void studyEdited();

@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QTableWidget>
 
+#include <map>
+
 namespace {
 
 class StudyWindowTest : public testing::Test, protected WindowFixture {
@@ -57,6 +59,17 @@ TEST_F(StudyWindowTest, EveryControlHasAnAccessibleNameAndATooltip) {
             EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
             EXPECT_FALSE(control->toolTip().isEmpty()) << control->accessibleName().toStdString();
         }
+    // Each field's and button's Alt key is its own.
+    std::map<QChar, QString> keys;
+    QStringList texts;
+    for (QLabel* label : study.findChildren<QLabel*>()) texts << label->text();
+    for (QAbstractButton* button : study.findChildren<QAbstractButton*>()) texts << button->text();
+    for (const QString& text : texts)
+        if (const qsizetype at = text.indexOf('&'); at >= 0 && at + 1 < text.size()) {
+            const auto [it, fresh] = keys.emplace(text[at + 1].toLower(), text);
+            EXPECT_TRUE(fresh) << text.toStdString() << " and " << it->second.toStdString();
+        }
+    EXPECT_GE(keys.size(), 15u);
     // Without a mesh there is nothing to set.
     EXPECT_FALSE(study.youngsModulus->isEnabled());
     EXPECT_FALSE(study.why->text().isEmpty());
