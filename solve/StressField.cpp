@@ -41,11 +41,9 @@ namespace {
 // and x^2 y, x y^2 (and x^2 y^2) as the eight- (nine-) node element has.
 Eigen::VectorXd terms(int nodesPerElement, double x, double y) {
     if (nodesPerElement <= 4) return Eigen::Vector3d(1, x, y);
-    Eigen::VectorXd p(nodesPerElement == 8 ? 8 : 9);
-    p << 1, x, y, x * x, x * y, y * y, x * x * y, x * y * y, 0;
-    if (nodesPerElement == 8) p.conservativeResize(8);
-    else p(8) = x * x * y * y;
-    return p;
+    Eigen::VectorXd p(9);
+    p << 1, x, y, x * x, x * y, y * y, x * x * y, x * y * y, x * x * y * y;
+    return p.head(nodesPerElement == 8 ? 8 : 9);
 }
 
 }  // namespace

@@ -127,14 +127,14 @@ TEST(StressField, OnlyTheGaussPointsFieldJumpsBetweenElements) {
 // of that degree come back exactly at every node of a distorted mesh.
 TEST(StressField, PatchRecoveryReproducesAFieldOfItsDegree) {
     std::mt19937 random(11);
-    std::uniform_real_distribution<double> shift(-0.2, 0.2);
-    for (const ElementKind* kind : {&FourNodeQuad, &NineNodeQuad}) {
+    std::uniform_real_distribution<double> shift(-0.1, 0.1);
+    for (const ElementKind* kind : {&FourNodeQuad, &EightNodeQuad, &NineNodeQuad}) {
         const Mesh mesh = structuredMesh(*kind, 3, 3, 400);
         Problem p;
         p.elements = mesh.elements;
-        const int side = kind == &FourNodeQuad ? 4 : 7;
-        for (int n = 0; n < int(mesh.nodes.size()); ++n) p.nodes.push_back({n % side + shift(random), n / side + shift(random)});
-        const bool quadratic = kind == &NineNodeQuad;
+        // Cells about 1 wide, every node moved a little.
+        for (const TPoint& n : mesh.nodes) p.nodes.push_back({n.X * 3 / 200.0 + shift(random), n.Y * 3 / 200.0 + shift(random)});
+        const bool quadratic = kind != &FourNodeQuad;
         auto exact = [quadratic](double x, double y) {
             Eigen::Vector3d s(2 + 3 * x - y, -1 + 0.5 * x + 4 * y, 0.25 - x + 2 * y);
             if (quadratic) s += Eigen::Vector3d(x * x - 2 * x * y, 3 * y * y, x * y);
