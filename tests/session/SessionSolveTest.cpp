@@ -8,6 +8,7 @@
 #include "SessionFixture.h"
 #include "ViewAids.h"
 #include "support/ReadyMadeMeshByName.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,22 @@ TEST_F(SessionSolveTest, AnUnsolvableSystemDrawsAFreeMotionAndABadStudyNothing) 
         EXPECT_FALSE(session.solution());
         EXPECT_FALSE(anyNotANumber(session.statusLine())) << session.statusLine();
     }
+}
+
+// The study is kept in the element file: a study changed after the save is
+// a change of the document, and changed back is none.
+TEST_F(SessionSolveTest, AStudyChangedIsAChangeOfTheDocument) {
+    session.run([this] { session.editor.Button6Click(); });
+    ASSERT_FALSE(session.showNewMesh(FourNodeQuad, 2, 1));
+    ASSERT_FALSE(session.saveElementFile(scratchPath("study.isoel")));
+    EXPECT_FALSE(session.documentChanged());
+    const Study saved = *session.study;
+    Study stiffer = saved;
+    stiffer.material.E = 3;
+    session.setStudy(stiffer);
+    EXPECT_TRUE(session.documentChanged());
+    session.setStudy(saved);
+    EXPECT_FALSE(session.documentChanged());
 }
 
 // The table on MacNeal and Harder's regular beam: the four-node element
