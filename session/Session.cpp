@@ -302,7 +302,7 @@ std::optional<std::vector<Session::NodeRow>> Session::nodeCoordinates() {
     return rows;
 }
 
-std::optional<std::string> Session::openElementFile(const std::string& path) {
+std::optional<std::string> Session::openRecord(const std::string& path, bool asDocument, const std::string& named) {
     std::string opened;
     std::optional<std::string> failure = run([&] {
         const ElementRecord record = editor.openElementFile(path);
@@ -313,12 +313,18 @@ std::optional<std::string> Session::openElementFile(const std::string& path) {
         aids.naturalLines = record.naturalLines;
         aids.nodeNumbers = record.nodeNumbers;
         study = record.study;
-        documentPath_ = path;
-        if (opened.empty()) opened = "Opened " + fileNameOf(path);
+        documentPath_ = asDocument ? path : "";
+        if (opened.empty()) opened = named;
     });
-    if (!failure) savedStamp_ = history.presentStamp(), savedStudy_ = study;
+    if (!failure && asDocument) savedStamp_ = history.presentStamp(), savedStudy_ = study;
     notice = opened;
     return failure;
+}
+
+std::optional<std::string> Session::openElementFile(const std::string& path) { return openRecord(path, true, "Opened " + fileNameOf(path)); }
+
+std::optional<std::string> Session::setUpFrom(const std::string& path, const std::string& lesson) {
+    return openRecord(path, false, lesson + ": set up");
 }
 
 std::optional<std::string> Session::saveElementFile(const std::string& path) {

@@ -232,6 +232,9 @@ public:
     // file sets the aids it saved, becomes the document and is named in
     // the notice; a saved one becomes the document.
     std::optional<std::string> openElementFile(const std::string& path);
+    // A lesson's Set Up: the element file opened as Open Element opens it,
+    // as one step, but not as the document: saving asks for a name.
+    std::optional<std::string> setUpFrom(const std::string& path, const std::string& lesson);
     std::optional<std::string> saveElementFile(const std::string& path);
     // The element file Save Element saves to; empty until one is known.
     const std::string& documentPath() const { return documentPath_; }
@@ -255,6 +258,8 @@ private:
     PointerPlace pointer_;
     int meshElement_ = 0;
     std::optional<std::string> showMesh(Mesh mesh, const std::string& name);
+    // An element file opened, as the document or not, the notice `named` unless the file's own says more.
+    std::optional<std::string> openRecord(const std::string& path, bool asDocument, const std::string& named);
     // Whether the element view follows the study's solve, and what the
     // last solve found (none where the study could not be posed).
     bool solving_ = false;

@@ -1,0 +1,165 @@
+#include "LessonFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A lesson is some kilobytes of text; a megabyte is far past any.
+constexpr qint64 LargestFile = 1024 * 1024;
+constexpr int MostSteps = 64;
+
+[[noreturn]] void bad(const QString& what) { throw EInvalidLessonFile(("Lesson file: " + what).toStdString()); }
+
+QJsonValue field(const QJsonObject& object, const QString& name, const QString& path) {
+    const auto found = object.find(name);
+    if (found == object.end()) bad(path + name + " is missing");
+    return *found;
+}
+
+std::string textField(const QJsonObject& object, const QString& name, const QString& path) {
+    const QJsonValue value = field(object, name, path);
+    if (!value.isString() || value.toString().trimmed().isEmpty()) bad(path + name + " is not a text");
+    return value.toString().toStdString();
+}
+
+std::string oneOf(const QJsonValue& value, const std::vector<std::string>& names, const QString& where) {
+    const std::string name = value.toString().toStdString();
+    if (!value.isString() || std::find(names.begin(), names.end(), name) == names.end()) {
+        QString listed;
+        for (const std::string& n : names) listed += (listed.isEmpty() ? "\"" : ", \"") + QString::fromStdString(n) + "\"";
+        bad(where + " is not one of " + listed);
+    }
+    return name;
+}
+
+std::optional<double> numberOrNone(const QJsonObject& object, const QString& name, const QString& path) {
+    const auto found = object.find(name);
+    if (found == object.end()) return std::nullopt;
+    if (!found->isDouble() || !std::isfinite(found->toDouble())) bad(path + name + " is not a number");
+    return found->toDouble();
+}
+
+SettingCheck settingCheck(const QJsonObject& check, const QString& path) {
+    SettingCheck s;
+    std::vector<std::string> names;
+    for (const SettingName& n : settingNames()) names.push_back(n.name);
+    s.setting = oneOf(field(check, "setting", path), names, path + "setting");
+    const SettingName& kind = *std::find_if(settingNames().begin(), settingNames().end(), [&](const SettingName& n) { return s.setting == n.name; });
+    const QJsonValue is = field(check, "is", path);
+    switch (kind.value) {
+        case SettingName::Value::Switch:
+            if (!is.isBool()) bad(path + "is is not true or false");
+            s.is = is.toBool();
+            break;
+        case SettingName::Value::Number:
+            if (!is.isDouble() || std::floor(is.toDouble()) != is.toDouble() || std::fabs(is.toDouble()) > 1e6) bad(path + "is is not a whole number");
+            s.is = int(is.toDouble());
+            break;
+        case SettingName::Value::Word:
+            if (!is.isString()) bad(path + "is is not a text");
+            s.is = is.toString().toStdString();
+            break;
+    }
+    return s;
+}
+
+LessonCheck checkField(const QJsonObject& step, const QString& path) {
+    const QJsonValue value = field(step, "check", path);
+    if (!value.isObject()) bad(path + "check is not an object");
+    const QJsonObject check = value.toObject();
+    const QString inside = path + "check.";
+    const int kinds = int(check.contains("status")) + int(check.contains("quantity")) + int(check.contains("setting"));
+    if (kinds != 1) bad(inside.chopped(1) + " does not name one of status, quantity or setting");
+    if (check.contains("status")) return StatusCheck{oneOf(check.value("status"), statusNames(), inside + "status")};
+    if (check.contains("setting")) return settingCheck(check, inside);
+    QuantityCheck q{oneOf(check.value("quantity"), quantityNames(), inside + "quantity"), numberOrNone(check, "from", inside),
+                    numberOrNone(check, "to", inside)};
+    if (!q.from && !q.to) bad(inside + "from and to are both missing");
+    if (q.from && q.to && *q.from > *q.to) bad(inside + "from is above to");
+    return q;
+}
+
+LessonStep stepField(const QJsonValue& value, const QString& path, const QDir& folder) {
+    if (!value.isObject()) bad(path.chopped(1) + " is not an object");
+    const QJsonObject step = value.toObject();
+    LessonStep s;
+    s.text = textField(step, "text", path);
+    if (step.contains("state")) {
+        const std::string state = textField(step, "state", path);
+        const QString file = folder.absoluteFilePath(QString::fromStdString(state));
+        if (!QFileInfo(file).isFile()) bad(path + "state names no file beside the lesson: " + QString::fromStdString(state));
+        s.state = QDir::cleanPath(file).toStdString();
+    }
+    s.task = textField(step, "task", path);
+    s.check = checkField(step, path);
+    s.done = textField(step, "done", path);
+    return s;
+}
+
+}  // namespace
+
+const std::vector<std::string>& statusNames() {
+    static const std::vector<std::string> names{"valid", "folds", "mirrored", "degenerate"};
+    return names;
+}
+
+const std::vector<std::string>& quantityNames() {
+    static const std::vector<std::string> names{"detJRatio", "misfits", "ratio", "patchError"};
+    return names;
+}
+
+const std::vector<SettingName>& settingNames() {
+    using V = SettingName::Value;
+    static const std::vector<SettingName> names{
+        {"jacobian", V::Switch},     {"naturalLines", V::Switch},    {"nodeNumbers", V::Switch},     {"liveTransform", V::Switch},
+        {"gaussPoints", V::Switch},  {"jacobianAtPointer", V::Switch}, {"continuousPicture", V::Switch}, {"elementNumbers", V::Switch},
+        {"meshQuality", V::Switch},  {"stressField", V::Switch},     {"plottedNode", V::Number},     {"rule", V::Number},
+        {"fourNode", V::Word},
+    };
+    return names;
+}
+
+std::string installedLessonsFolder(const std::string& programPath) {
+    const QDir beside = QFileInfo(QFile::decodeName(programPath.c_str())).absoluteDir();
+    const QString installed = beside.absoluteFilePath("../share/isoparametric/lessons");
+    if (QFileInfo(installed).isDir()) return QDir::cleanPath(installed).toStdString();
+    return LESSONS_SOURCE_DIR;
+}
+
+std::vector<std::string> lessonFilesIn(const std::string& folder) {
+    std::vector<std::string> files;
+    const QDir dir(QFile::decodeName(folder.c_str()));
+    for (const QString& name : dir.entryList({QString("*.") + LessonFileExtension}, QDir::Files, QDir::Name))
+        files.push_back(dir.absoluteFilePath(name).toStdString());
+    return files;
+}
+
+Lesson readLessonFile(const std::string& path) {
+    QFile file(QFile::decodeName(path.c_str()));
+    if (!QFileInfo(file).isFile()) throw EInvalidLessonFile("Lesson file: " + path + " is not a file");
+    if (file.size() > LargestFile) bad("the file is larger than a lesson can be");
+    if (!file.open(QIODevice::ReadOnly)) throw EInvalidLessonFile("Lesson file: " + path + " cannot be read");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.read(LargestFile + 1), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) bad("not a JSON object");
+    const QJsonObject root = document.object();
+    if (field(root, "format", "").toString() != LessonFileFormat) bad("format is not \"" + QString(LessonFileFormat) + "\"");
+    if (field(root, "version", "").toDouble() != LessonFileVersion) bad("version is not 1");
+    Lesson lesson;
+    lesson.title = textField(root, "title", "");
+    const QJsonValue steps = field(root, "steps", "");
+    if (!steps.isArray() || steps.toArray().isEmpty() || steps.toArray().size() > MostSteps) bad("steps is not a list of 1 to 64 steps");
+    const QDir folder = QFileInfo(file).absoluteDir();
+    for (qsizetype k = 0; k < steps.toArray().size(); ++k)
+        lesson.steps.push_back(stepField(steps.toArray().at(k), "steps[" + QString::number(k + 1) + "].", folder));
+    if (lesson.steps.front().state.empty()) bad("steps[1].state is missing: a lesson starts from a state");
+    return lesson;
+}

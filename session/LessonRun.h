@@ -1,0 +1,38 @@
+#pragma once
+
+// A lesson being taken in the session: the step shown, its Set Up (the
+// step's state opened as one step undo takes back), and its check, made on
+// the session as it stands after every change.
+
+#include "LessonFile.h"
+
+#include <optional>
+#include <string>
+
+class Session;
+
+// Whether the check holds on the session now: the shown element's (or on
+// a mesh the worst element's) validity, a quantity in its range (none
+// while it has no value: no complete element, no mesh, nothing solved),
+// or a setting's value.
+bool checkHolds(const LessonCheck& check, const Session& session);
+
+class LessonRun {
+public:
+    explicit LessonRun(Lesson lesson) : lesson_(std::move(lesson)) {}
+    const Lesson& lesson() const { return lesson_; }
+    int step() const { return step_; }
+    const LessonStep& shownStep() const { return lesson_.steps[std::size_t(step_)]; }
+    // The step shown, kept within the lesson's.
+    void goTo(int step);
+    // Set Up: the state of the shown step, or of the last step before it
+    // that has one, opened as the session opens a set-up.
+    std::optional<std::string> setUp(Session& session) const;
+    // What the lesson's line says now: the task, or that it is done and what that shows.
+    bool done(const Session& session) const { return checkHolds(shownStep().check, session); }
+    std::string progressText(const Session& session) const;
+
+private:
+    Lesson lesson_;
+    int step_ = 0;
+};

@@ -1,0 +1,89 @@
+// Every installed lesson taken in the session as a student takes it: each
+// step set up (one step undo takes back) and its check not yet holding,
+// its task done as the lesson asks, and the check then holding.
+
+#include "LessonRun.h"
+#include "session/SessionFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+namespace {
+
+class LessonRunTest : public SessionFixture {
+protected:
+    // A drag on the 400-pixel view, from and to centred points.
+    void drag(TPoint from, TPoint to) {
+        ASSERT_FALSE(session.pressElementView(200 + from.X, 200 - from.Y));
+        ASSERT_TRUE(session.editor.grabbedNode()) << "no node at " << from.X << ", " << from.Y;
+        ASSERT_FALSE(session.dragNodeTo(200 + to.X, 200 - to.Y));
+        ASSERT_FALSE(session.releaseNode());
+    }
+    void study(FourNodeFormulation f) {
+        Study s = *session.study;
+        s.formulation.fourNode = f;
+        ASSERT_FALSE(session.setStudy(s));
+    }
+    void nodes(std::map<int, TPoint> moved) {
+        const std::optional<PlacedElement> shown = session.editor.shownElement();
+        ASSERT_TRUE(shown);
+        std::vector<TPoint> all;
+        for (int k = 0; k < shown->element.nodeCount(); ++k) all.push_back(shown->element.node(k));
+        for (const auto& [entry, at] : moved) all[std::size_t(entry)] = at;
+        ASSERT_FALSE(session.setElementNodes(all));
+    }
+};
+
+TEST_F(LessonRunTest, EveryLessonSetUpAndDoneReportsItsTaskDone) {
+    // Each lesson's tasks, step by step, as a student does them.
+    using Task = std::function<void()>;
+    const std::map<std::string, std::vector<Task>> tasks{
+        {"01-map", {[this] { drag({100, 100}, {170, 170}); }}},
+        {"02-fold", {[this] { drag({100, 100}, {-30, -30}); }}},
+        {"03-quarter-point", {[this] { nodes({{1, {0, -100}}, {7, {-100, 0}}}); }}},
+        {"04-eight-node", {[this] { drag({100, 0}, {180, 0}); }, [this] { session.aids.plottedNode = 1; }}},
+        {"05-gauss-points",
+         {[this] { session.aids.gaussPoints = true; }, [this] { session.inspector.rule = 3; }}},
+        {"06-zero-energy-modes", {[this] { session.inspector.rule = 1; }}},
+        {"07-mesh", {[this] { session.aids.plottedNode = 5; }}},
+        {"08-elements-that-do-not-fit",
+         {[this] {
+             session.pointerAt({PointerPlace::Over::ElementView, 200, 200});
+             ASSERT_FALSE(session.splitNode());
+         }}},
+        {"09-patch-test",
+         {[this] { ASSERT_FALSE(session.solveStudy()); }, [this] { study(FourNodeFormulation::Q6); }}},
+        {"10-locking",
+         {[this] { ASSERT_FALSE(session.solveStudy()); }, [this] { study(FourNodeFormulation::QM6); },
+          [this] { ASSERT_FALSE(session.solveStudy()); }}},
+    };
+    const std::vector<std::string> files = lessonFilesIn(installedLessonsFolder("/nowhere/isoparametric"));
+    for (const std::string& file : files) {
+        const std::string name = std::filesystem::path(file).stem().string();
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(tasks.count(name)) << "a lesson this test does not take";
+        LessonRun run(readLessonFile(file));
+        ASSERT_EQ(run.lesson().steps.size(), tasks.at(name).size());
+        for (int k = 0; k < int(run.lesson().steps.size()); ++k) {
+            SCOPED_TRACE("step " + std::to_string(k + 1));
+            run.goTo(k);
+            if (!run.shownStep().state.empty()) {
+                const std::size_t steps = session.history.steps();
+                ASSERT_FALSE(run.setUp(session));
+                // One step, or none where the state is the one shown already.
+                EXPECT_LE(session.history.steps(), steps + 1);
+                EXPECT_EQ(session.documentPath(), "") << "a set-up is not the document";
+            }
+            EXPECT_FALSE(run.done(session)) << "done before the task";
+            EXPECT_EQ(run.progressText(session), "To do: " + run.shownStep().task);
+            tasks.at(name)[std::size_t(k)]();
+            EXPECT_TRUE(run.done(session)) << session.statusLine();
+            EXPECT_EQ(run.progressText(session), "Done: " + run.shownStep().done);
+        }
+    }
+}
+
+}  // namespace
