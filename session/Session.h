@@ -12,6 +12,7 @@
 #include "ElementIntegration.h"
 #include "ElementQuality.h"
 #include "InspectorPages.h"
+#include "LessonRun.h"
 #include "PointInspection.h"
 #include "ReadyMadeElements.h"
 #include "MeshFit.h"
@@ -95,6 +96,22 @@ public:
     // the mesh's published size.
     std::optional<Study> study;
     SolutionDrawing solutionDrawing;
+    // Help > Lessons: the lessons to choose from (those installed, then any
+    // opened), and the one being taken.
+    struct LessonChoice {
+        std::string path, title;
+    };
+    std::vector<LessonChoice> lessons;
+    std::optional<LessonRun> lesson;
+    int lessonChosen = -1;
+    // The lesson files in `folder`, each read for its title; one that
+    // cannot be read is left out.
+    void findLessons(const std::string& folder);
+    // Lesson k of the list read again and taken from its first step; File >
+    // Open Lesson adds the file to the list first. The error box's text for
+    // a file that is not a lesson, which changes nothing.
+    std::optional<std::string> chooseLesson(int k);
+    std::optional<std::string> openLessonFile(const std::string& path);
     // A word on what the last copy, paste or file command did; shown by
     // the status line until the pointer moves or the next command.
     std::string notice;

@@ -130,10 +130,14 @@ void TForm1::openElement() {
 void TForm1::openElementFile(const QString& file) {
     pictureOpening->cancel();
     const std::optional<std::string> failure = session.openElementFile(QFile::encodeName(file).toStdString());
+    takeFileAids();
+    answer(failure);
+}
+
+void TForm1::takeFileAids() {
     jacobianBox->setChecked(session.aids.jacobian);
     naturalLinesBox->setChecked(session.aids.naturalLines);
     nodeNumbersBox->setChecked(session.aids.nodeNumbers);
-    answer(failure);
 }
 
 void TForm1::saveElement() {
@@ -216,4 +220,17 @@ void TForm1::pasteIntoReferenceView() {
         session.notice = pasting.refusal;
         updateStatusLine();
     }
+}
+
+void TForm1::openLesson() {
+    const std::optional<FileAnswer> answer = askForFile(this, {FileQuestion::Mode::Open, "Open Lesson", {"Lessons (*.isolesson)", "All files (*)"}, {}});
+    if (answer) openLessonFile(answer->path);
+}
+
+void TForm1::openLessonFile(const QString& file) {
+    if (const std::optional<std::string> failure = session.openLessonFile(QFile::encodeName(file).toStdString())) {
+        showError(QCoreApplication::applicationName(), QString::fromStdString(*failure));
+        return;
+    }
+    showLessons();
 }

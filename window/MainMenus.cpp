@@ -56,6 +56,8 @@ std::vector<Menu> menus() {
               [](TForm1& w) { w.saveElement(); }},
              {"Save Element &As\u2026", "Ctrl+Shift+S", "Saves the element to an element file of a new name",
               [](TForm1& w) { w.saveElementAs(); }},
+             {"Open &Lesson\u2026", "", "Opens a lesson file, a teacher's own or one installed, in the lessons' window",
+              [](TForm1& w) { w.openLesson(); }},
              Separator,
              {"E&xport Element View\u2026", "Ctrl+E",
               "Writes the element view as the screen shows it, aids included: PNG pixels, or SVG or PDF with the aids as vectors",
@@ -159,6 +161,8 @@ std::vector<Menu> menus() {
          {
              {"&Handbook", "F1", "How to use the program, the formulas, the shortcuts and the file formats",
               [](TForm1& w) { w.showHandbook(); }},
+             {"&Lessons", "", "Lessons of a few short steps each: set one up, do its task, and the program says when it is done and what it shows",
+              [](TForm1& w) { w.showLessons(); }},
              {"&About", "", "The program's version and licence", [](TForm1& w) { w.showAbout(); }},
          }},
     };

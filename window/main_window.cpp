@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "ColourScaleBar.h"
+#include "LessonsWindow.h"
 #include "StudyWindow.h"
 #include "InspectorWindow.h"
 #include "OverlayPainter.h"
@@ -216,6 +217,7 @@ void TForm1::updateStatusLine() {
     session.pointerAt(pointerPlace());
     statusLine->setText(QString::fromStdString(session.statusLine()));
     updateInspector();
+    updateLesson();
 }
 
 void TForm1::updateInspector() {
@@ -244,6 +246,41 @@ void TForm1::showInspector() {
     }
     inspector->show();  // its event filter follows the showing
     inspector->raise();
+}
+
+void TForm1::showLessons() {
+    if (!lessonsWindow) {
+        lessonsWindow = new LessonsWindow(this);
+        if (session.lessons.empty()) session.findLessons(installedLessonsFolder(QCoreApplication::applicationFilePath().toStdString()));
+        lessonsWindow->onChoose = [this](int k) {
+            if (const std::optional<std::string> failure = session.chooseLesson(k))
+                showError(QCoreApplication::applicationName(), QString::fromStdString(*failure));
+            updateLesson();
+        };
+        lessonsWindow->onSetUp = [this] {
+            if (!session.lesson) return;
+            const std::optional<std::string> failure = session.lesson->setUp(session);
+            takeFileAids();
+            answer(failure);
+        };
+        lessonsWindow->onStep = [this](int step) {
+            if (session.lesson) session.lesson->goTo(step);
+            updateLesson();
+        };
+        placeBeside(lessonsWindow);
+    }
+    if (!session.lesson && !session.lessons.empty()) session.chooseLesson(0);
+    std::vector<std::string> titles;
+    for (const Session::LessonChoice& choice : session.lessons) titles.push_back(choice.title);
+    lessonsWindow->showLessons(titles, session.lessonChosen);
+    lessonsWindow->show();
+    lessonsWindow->raise();
+    updateLesson();
+}
+
+void TForm1::updateLesson() {
+    if (lessonsWindow && lessonsWindow->isVisible() && session.lesson)
+        lessonsWindow->showStep(*session.lesson, session.lesson->progressText(session));
 }
 
 void TForm1::showStudyWindow() {
@@ -333,6 +370,7 @@ void TForm1::showJacobianAtPointer() {
 void TForm1::repaintAids() {
     Image1Widget->update();
     Image2Widget->update();
+    updateLesson();  // a lesson may ask for an aid
 }
 
 // At a scale above 1, for an export, the fields are made that much finer, in

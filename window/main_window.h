@@ -28,6 +28,7 @@ struct ReadyMadeElement;
 class NodeCoordinatesDialog;
 class InspectorWindow;
 class StudyWindow;
+class LessonsWindow;
 class QCheckBox;
 class QLabel;
 class QPainter;
@@ -145,6 +146,8 @@ public:
     void openElement();
     // An element file, shown as it was saved; the file Save Element saves to from then on.
     void openElementFile(const QString& file);
+    // The check boxes of the aids an element file keeps, as the session now has them.
+    void takeFileAids();
     // File > Save Element: to the file last opened or saved, or, the first
     // time, to the one the dialog names.
     void saveElement();
@@ -211,6 +214,14 @@ public:
     // View > Inspector (Ctrl+I): the inspector's window, made once, beside the main window.
     void showInspector();
     InspectorWindow* inspector = nullptr;
+    // Help > Lessons: the lessons' window, made once, beside the main window;
+    // File > Open Lesson adds a lesson file to it and shows it.
+    void showLessons();
+    void openLesson();
+    void openLessonFile(const QString& file);
+    LessonsWindow* lessonsWindow = nullptr;
+    // The lesson's step and what its check says now, while the window shows.
+    void updateLesson();
     // Element > Study (Ctrl+Shift+R): the study's window, made once, beside the main window.
     void showStudyWindow();
     StudyWindow* studyWindow = nullptr;

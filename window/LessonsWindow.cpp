@@ -1,0 +1,90 @@
+#include "LessonsWindow.h"
+
+#include "InspectorCells.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* wrapped(QWidget* parent, const char* name, const char* toolTip) {
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAccessibleName(name);
+    label->setToolTip(toolTip);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+}  // namespace
+
+LessonsWindow::LessonsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    using inspector_cells::pushButton;
+    setWindowTitle("Lessons");
+    setAccessibleName("Lessons");
+    lessons = new QComboBox(this);
+    lessons->setAccessibleName("Lesson");
+    lessons->setToolTip("The lessons installed with the program, and any opened with File > Open Lesson");
+    stepNumber = wrapped(this, "Step", "Which step of the lesson this is");
+    text = wrapped(this, "Step text", "What the step explains");
+    task = wrapped(this, "Task", "What to do in the program");
+    progress = wrapped(this, "Lesson progress", "Whether the task is done, checked at every change, and what it shows");
+    setUpButton = pushButton(this, "Set &Up", "Set up", "Puts the program in the step's starting state, as one step Undo takes back");
+    previousButton = pushButton(this, "&Previous Step", "Previous step", "The step before this one");
+    nextButton = pushButton(this, "&Next Step", "Next step", "The step after this one");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(setUpButton);
+    buttons->addStretch();
+    buttons->addWidget(previousButton);
+    buttons->addWidget(nextButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lessons);
+    layout->addWidget(stepNumber);
+    layout->addWidget(text);
+    layout->addWidget(task);
+    layout->addWidget(progress);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    setMinimumWidth(360);
+    resize(420, 360);
+    connect(lessons, &QComboBox::currentIndexChanged, this, [this](int k) {
+        if (onChoose && k >= 0) onChoose(k);
+    });
+    connect(setUpButton, &QPushButton::clicked, this, [this] {
+        if (onSetUp) onSetUp();
+    });
+    connect(previousButton, &QPushButton::clicked, this, [this] {
+        if (onStep) onStep(step_ - 1);
+    });
+    connect(nextButton, &QPushButton::clicked, this, [this] {
+        if (onStep) onStep(step_ + 1);
+    });
+}
+
+void LessonsWindow::showLessons(const std::vector<std::string>& titles, int chosen) {
+    const QSignalBlocker quiet(lessons);
+    lessons->clear();
+    for (const std::string& title : titles) lessons->addItem(QString::fromStdString(title));
+    lessons->setCurrentIndex(chosen);
+}
+
+void LessonsWindow::showStep(const LessonRun& run, const std::string& said) {
+    step_ = run.step();
+    const int steps = int(run.lesson().steps.size());
+    stepNumber->setText(QString("Step %1 of %2").arg(step_ + 1).arg(steps));
+    const LessonStep& step = run.shownStep();
+    text->setText(QString::fromStdString(step.text));
+    task->setText(QString::fromStdString(step.task));
+    // Its name is what it says, as a screen reader reads a line that changes.
+    if (progress->text() != QString::fromStdString(said)) {
+        progress->setText(QString::fromStdString(said));
+        progress->setAccessibleName(progress->text());
+    }
+    previousButton->setEnabled(step_ > 0);
+    nextButton->setEnabled(step_ + 1 < steps);
+}
