@@ -23,6 +23,8 @@ expected_files() {
   echo share/icons/hicolor/scalable/apps/$id.svg
   for size in $icon_sizes; do echo share/icons/hicolor/${size}x${size}/apps/$id.png; done
   echo share/metainfo/$id.metainfo.xml
+  # The lessons, and the element files they start from.
+  (cd "$(dirname "$0")/../../lessons/installed" && find . -type f | sed 's|^\./|share/isoparametric/lessons/|')
 }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null

@@ -32,6 +32,16 @@ TEST(LessonFile, EveryInstalledLessonReadsWithItsStates) {
     }
 }
 
+// Installed, the program finds its lessons beside it; run where it was
+// built, in the source tree.
+TEST(LessonFile, TheProgramFindsTheLessonsInstalledBesideIt) {
+    const std::string prefix = scratchPath("prefix");
+    std::filesystem::create_directories(prefix + "/bin");
+    EXPECT_EQ(installedLessonsFolder(prefix + "/bin/isoparametric"), installed()) << "not installed yet";
+    std::filesystem::create_directories(prefix + "/share/isoparametric/lessons");
+    EXPECT_EQ(installedLessonsFolder(prefix + "/bin/isoparametric"), prefix + "/share/isoparametric/lessons");
+}
+
 // A lesson of one step, its fields as given, beside a state that exists.
 std::string lessonWith(const std::string& root, const std::string& step) {
     return "{\"format\": \"isoparametric lesson\", \"version\": 1, " + root + "\"steps\": [" + step + "]}";
