@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "PictureReader.h"
 #include "ReportFile.h"
+#include "Translations.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     if (line.action == CommandLine::Action::Export) return exportElementFile(line);
+    installTranslation(application);
     // Lets the desktop match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName("org.isoparametric.Isoparametric");
     QIcon icon;

@@ -9,6 +9,7 @@
 #include "ViewWidget.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
@@ -21,22 +22,22 @@ struct ButtonOnForm {
     const char* caption;
     QRect geometry;
     void (TForm1::*onClick)();
-    const char* accessibleName;  // the two "Transform" buttons say which element each transforms
+    const char* accessibleName;  // the two "Transform" buttons say which element each transforms; the design's captions stay
     const char* toolTip;
 };
 const ButtonOnForm FormButtons[] = {
-    {&TForm1::Button1, "Transform", {771, 430, 75, 25}, &TForm1::Button1Click, "Transform the four-node element",
-     "Carries the reference square onto the four-node element"},
+    {&TForm1::Button1, "Transform", {771, 430, 75, 25}, &TForm1::Button1Click, QT_TRANSLATE_NOOP("Form", "Transform the four-node element"),
+     QT_TRANSLATE_NOOP("Form", "Carries the reference square onto the four-node element")},
     {&TForm1::Button2, "Load Image", {559, 430, 75, 25}, &TForm1::Button2Click, "Load Image",
-     "Puts a BMP, ICO, WMF, EMF or TIFF picture into the reference view, at its own size"},
-    {&TForm1::Button3, "Transform", {771, 461, 75, 25}, &TForm1::Button3Click, "Transform the eight-node element",
-     "Carries the reference square onto the eight-node element and outlines it in red"},
+     QT_TRANSLATE_NOOP("Form", "Puts a BMP, ICO, WMF, EMF or TIFF picture into the reference view, at its own size")},
+    {&TForm1::Button3, "Transform", {771, 461, 75, 25}, &TForm1::Button3Click, QT_TRANSLATE_NOOP("Form", "Transform the eight-node element"),
+     QT_TRANSLATE_NOOP("Form", "Carries the reference square onto the eight-node element and outlines it in red")},
     {&TForm1::Button4, "Draw 8 NodePoly", {640, 461, 125, 25}, &TForm1::Button4Click, "Draw 8 NodePoly",
-     "Starts an eight-node element: click its eight nodes round the boundary, corner, midside, corner, ..."},
+     QT_TRANSLATE_NOOP("Form", "Starts an eight-node element: click its eight nodes round the boundary, corner, midside, corner, ...")},
     {&TForm1::Button5, "Draw 4 NodePoly", {640, 430, 125, 25}, &TForm1::Button5Click, "Draw 4 NodePoly",
-     "Starts a four-node element: click its four corners"},
+     QT_TRANSLATE_NOOP("Form", "Starts a four-node element: click its four corners")},
     {&TForm1::Button6, "Draw Grid", {559, 461, 75, 25}, &TForm1::Button6Click, "Draw Grid",
-     "Paints the red and blue checkerboard into the reference view"},
+     QT_TRANSLATE_NOOP("Form", "Paints the red and blue checkerboard into the reference view")},
 };
 
 // The check boxes beside the status line, after the buttons in tab order;
@@ -50,14 +51,14 @@ struct BoxOnForm {
     const char* toolTip;
 };
 const BoxOnForm FormBoxes[] = {
-    {&TForm1::jacobianBox, "Jacobian", {24, 461, 95, 25}, &AidSwitches::jacobian, true,
-     "Shades det J over the element: pale where it is small, green where it is largest, striped where it is 0 or less"},
-    {&TForm1::naturalLinesBox, "\u03BE, \u03B7 lines", {123, 461, 95, 25}, &AidSwitches::naturalLines, true,
-     "Draws the images of the lines \u03BE = -1, -0.8, ..., 1 and \u03B7 = -1, -0.8, ..., 1 on the element"},
-    {&TForm1::nodeNumbersBox, "Node numbers", {222, 461, 110, 25}, &AidSwitches::nodeNumbers, true,
-     "Numbers the nodes on the element, and on the reference square where each click goes"},
-    {&TForm1::liveTransformBox, "Live transform", {336, 461, 110, 25}, &AidSwitches::liveTransform, false,
-     "While a node is dragged, the picture follows it"},
+    {&TForm1::jacobianBox, QT_TRANSLATE_NOOP("Form", "Jacobian"), {24, 461, 95, 25}, &AidSwitches::jacobian, true,
+     QT_TRANSLATE_NOOP("Form", "Shades det J over the element: pale where it is small, green where it is largest, striped where it is 0 or less")},
+    {&TForm1::naturalLinesBox, QT_TRANSLATE_NOOP("Form", "\u03BE, \u03B7 lines"), {123, 461, 95, 25}, &AidSwitches::naturalLines, true,
+     QT_TRANSLATE_NOOP("Form", "Draws the images of the lines \u03BE = -1, -0.8, ..., 1 and \u03B7 = -1, -0.8, ..., 1 on the element")},
+    {&TForm1::nodeNumbersBox, QT_TRANSLATE_NOOP("Form", "Node numbers"), {222, 461, 110, 25}, &AidSwitches::nodeNumbers, true,
+     QT_TRANSLATE_NOOP("Form", "Numbers the nodes on the element, and on the reference square where each click goes")},
+    {&TForm1::liveTransformBox, QT_TRANSLATE_NOOP("Form", "Live transform"), {336, 461, 110, 25}, &AidSwitches::liveTransform, false,
+     QT_TRANSLATE_NOOP("Form", "While a node is dragged, the picture follows it")},
 };
 
 // "MS Sans Serif" at 11 pixels (8 points at 96 pixels per inch), or a plain
@@ -109,8 +110,10 @@ void TForm1::layOutForm() {
     // A press on it gives it the keyboard (for moving nodes), and so does
     // Tab after the check boxes.
     Image2Widget->setFocusPolicy(Qt::StrongFocus);
-    describe(Image1Widget, "Reference view", "The reference square: its middle 200 device pixels are \u03BE, \u03B7 from -1 to 1");
-    describe(Image2Widget, "Element view", "The element: click its nodes here, and drag them once all are placed");
+    describe(Image1Widget, QCoreApplication::translate("Form", "Reference view"),
+             QCoreApplication::translate("Form", "The reference square: its middle 200 device pixels are \u03BE, \u03B7 from -1 to 1"));
+    describe(Image2Widget, QCoreApplication::translate("Form", "Element view"),
+             QCoreApplication::translate("Form", "The element: click its nodes here, and drag them once all are placed"));
     layOutControls();
 }
 
@@ -126,15 +129,15 @@ struct ScaleOnForm {
     QRect geometry;
 };
 const ScaleOnForm FormScales[] = {
-    {&TForm1::referenceScaleBar, "Shape function colour scale, reference view",
-     "What the colours of the shape-function plot on the reference view stand for", {24, 52, 400, 38}},
-    {&TForm1::jacobianScaleBar, "Jacobian colour scale", "What the colours of the Jacobian shading stand for, in px\u00B2", {446, 52, 195, 38}},
-    {&TForm1::qualityScaleBar, "Mesh quality colour scale",
-     "What the colours of Mesh Quality stand for: the chosen measure, from the worst element's to the best's", {446, 52, 195, 38}},
-    {&TForm1::stressScaleBar, "Stress colour scale", "What the colours of the solution's stress field stand for, in the model's units of stress",
+    {&TForm1::referenceScaleBar, QT_TRANSLATE_NOOP("Form", "Shape function colour scale, reference view"),
+     QT_TRANSLATE_NOOP("Form", "What the colours of the shape-function plot on the reference view stand for"), {24, 52, 400, 38}},
+    {&TForm1::jacobianScaleBar, QT_TRANSLATE_NOOP("Form", "Jacobian colour scale"), QT_TRANSLATE_NOOP("Form", "What the colours of the Jacobian shading stand for, in px\u00B2"), {446, 52, 195, 38}},
+    {&TForm1::qualityScaleBar, QT_TRANSLATE_NOOP("Form", "Mesh quality colour scale"),
+     QT_TRANSLATE_NOOP("Form", "What the colours of Mesh Quality stand for: the chosen measure, from the worst element's to the best's"), {446, 52, 195, 38}},
+    {&TForm1::stressScaleBar, QT_TRANSLATE_NOOP("Form", "Stress colour scale"), QT_TRANSLATE_NOOP("Form", "What the colours of the solution's stress field stand for, in the model's units of stress"),
      {446, 52, 195, 38}},
-    {&TForm1::elementScaleBar, "Shape function colour scale, element view",
-     "What the colours of the shape-function plot on the element view stand for", {651, 52, 195, 38}},
+    {&TForm1::elementScaleBar, QT_TRANSLATE_NOOP("Form", "Shape function colour scale, element view"),
+     QT_TRANSLATE_NOOP("Form", "What the colours of the shape-function plot on the element view stand for"), {651, 52, 195, 38}},
 };
 
 }  // namespace
@@ -144,7 +147,7 @@ void TForm1::layOutControls() {
     for (const ButtonOnForm& b : FormButtons) {
         QPushButton* button = this->*b.button = new QPushButton(QString::fromLatin1(b.caption), clientArea);
         button->setGeometry(b.geometry);
-        describe(button, b.accessibleName, b.toolTip);
+        describe(button, QCoreApplication::translate("Form", b.accessibleName), QCoreApplication::translate("Form", b.toolTip));
         connect(button, &QPushButton::clicked, this, b.onClick);
         if (previous) setTabOrder(previous, button);
         previous = button;
@@ -156,7 +159,8 @@ void TForm1::layOutControls() {
     statusLine->setGeometry(24, 4, 815, 44);
     statusLine->setWordWrap(true);
     statusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    describe(statusLine, "Status line", "What the pointer is over, what the next click places, and whether the element is valid");
+    describe(statusLine, QCoreApplication::translate("Form", "Status line"),
+             QCoreApplication::translate("Form", "What the pointer is over, what the next click places, and whether the element is valid"));
     // The pointer's position reaches the window over the views, which leave
     // their mouse events to it; the client area and what holds it pass them on.
     setMouseTracking(true);
@@ -164,9 +168,10 @@ void TForm1::layOutControls() {
     clientArea->setMouseTracking(true);
 
     for (const BoxOnForm& b : FormBoxes) {
-        QCheckBox* box = this->*b.box = new QCheckBox(QString::fromUtf8(b.caption), clientArea);
+        const QString caption = QCoreApplication::translate("Form", b.caption);
+        QCheckBox* box = this->*b.box = new QCheckBox(caption, clientArea);
         box->setGeometry(b.geometry);
-        describe(box, QString::fromUtf8(b.caption), b.toolTip);
+        describe(box, caption, QCoreApplication::translate("Form", b.toolTip));
         setTabOrder(previous, box);
         previous = box;
         connect(box, &QCheckBox::toggled, this, [this, aid = b.aid, isAid = b.isAid](bool on) {
@@ -180,12 +185,13 @@ void TForm1::layOutControls() {
     setTabOrder(previous, Image2Widget);
     // The scales under the status line, then the aids' legends.
     for (const ScaleOnForm& scale : FormScales) {
-        this->*scale.bar = new ColourScaleBar(scale.accessibleName, QString::fromUtf8(scale.toolTip), strip);
+        this->*scale.bar = new ColourScaleBar(QCoreApplication::translate("Form", scale.accessibleName), QCoreApplication::translate("Form", scale.toolTip), strip);
         (this->*scale.bar)->setGeometry(scale.geometry);
     }
     legends = new QLabel(strip);
     legends->setGeometry(24, 94, 815, 44);
     legends->setWordWrap(true);
     legends->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    describe(legends, "Legends", "What Jacobian at Pointer, Gauss Points and a mode shown draw over the views, while they are on");
+    describe(legends, QCoreApplication::translate("Form", "Legends"),
+             QCoreApplication::translate("Form", "What Jacobian at Pointer, Gauss Points and a mode shown draw over the views, while they are on"));
 }

@@ -1,0 +1,594 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Form</name>
+    <message>
+        <source>Transform the four-node element</source>
+        <translation>Vierknotenelement abbilden</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the four-node element</source>
+        <translation>Bildet das Referenzquadrat auf das Vierknotenelement ab</translation>
+    </message>
+    <message>
+        <source>Puts a BMP, ICO, WMF, EMF or TIFF picture into the reference view, at its own size</source>
+        <translation>Lädt ein BMP-, ICO-, WMF-, EMF- oder TIFF-Bild in seiner eigenen Größe in die Referenzansicht</translation>
+    </message>
+    <message>
+        <source>Transform the eight-node element</source>
+        <translation>Achtknotenelement abbilden</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the eight-node element and outlines it in red</source>
+        <translation>Bildet das Referenzquadrat auf das Achtknotenelement ab und umrandet es rot</translation>
+    </message>
+    <message>
+        <source>Starts an eight-node element: click its eight nodes round the boundary, corner, midside, corner, ...</source>
+        <translation>Beginnt ein Achtknotenelement: klicken Sie seine acht Knoten rings um den Rand, Ecke, Seitenmitte, Ecke, ...</translation>
+    </message>
+    <message>
+        <source>Starts a four-node element: click its four corners</source>
+        <translation>Beginnt ein Vierknotenelement: klicken Sie seine vier Ecken</translation>
+    </message>
+    <message>
+        <source>Paints the red and blue checkerboard into the reference view</source>
+        <translation>Malt das rot-blaue Schachbrett in die Referenzansicht</translation>
+    </message>
+    <message>
+        <source>Jacobian</source>
+        <translation>Jacobi</translation>
+    </message>
+    <message>
+        <source>Shades det J over the element: pale where it is small, green where it is largest, striped where it is 0 or less</source>
+        <translation>Schattiert det J über dem Element: blass, wo sie klein ist, grün, wo sie am größten ist, gestreift, wo sie 0 oder kleiner ist</translation>
+    </message>
+    <message>
+        <source>ξ, η lines</source>
+        <translation>ξ-, η-Linien</translation>
+    </message>
+    <message>
+        <source>Draws the images of the lines ξ = -1, -0.8, ..., 1 and η = -1, -0.8, ..., 1 on the element</source>
+        <translation>Zeichnet die Bilder der Linien ξ = -1, -0.8, ..., 1 und η = -1, -0.8, ..., 1 auf das Element</translation>
+    </message>
+    <message>
+        <source>Node numbers</source>
+        <translation>Knoten-Nr.</translation>
+    </message>
+    <message>
+        <source>Numbers the nodes on the element, and on the reference square where each click goes</source>
+        <translation>Nummeriert die Knoten auf dem Element und auf dem Referenzquadrat, wohin jeder Klick geht</translation>
+    </message>
+    <message>
+        <source>Live transform</source>
+        <translation>Live-Abbild</translation>
+    </message>
+    <message>
+        <source>While a node is dragged, the picture follows it</source>
+        <translation>Während ein Knoten gezogen wird, folgt ihm das Bild</translation>
+    </message>
+    <message>
+        <source>Reference view</source>
+        <translation>Referenzansicht</translation>
+    </message>
+    <message>
+        <source>The reference square: its middle 200 device pixels are ξ, η from -1 to 1</source>
+        <translation>Das Referenzquadrat: seine mittleren 200 Gerätepixel sind ξ, η von -1 bis 1</translation>
+    </message>
+    <message>
+        <source>Element view</source>
+        <translation>Elementansicht</translation>
+    </message>
+    <message>
+        <source>The element: click its nodes here, and drag them once all are placed</source>
+        <translation>Das Element: klicken Sie hier seine Knoten und ziehen Sie sie, sobald alle gesetzt sind</translation>
+    </message>
+    <message>
+        <source>Shape function colour scale, reference view</source>
+        <translation>Farbskala der Formfunktion, Referenzansicht</translation>
+    </message>
+    <message>
+        <source>What the colours of the shape-function plot on the reference view stand for</source>
+        <translation>Wofür die Farben der Formfunktion auf der Referenzansicht stehen</translation>
+    </message>
+    <message>
+        <source>Jacobian colour scale</source>
+        <translation>Farbskala der Jacobi-Determinante</translation>
+    </message>
+    <message>
+        <source>What the colours of the Jacobian shading stand for, in px²</source>
+        <translation>Wofür die Farben der Jacobi-Schattierung stehen, in px²</translation>
+    </message>
+    <message>
+        <source>Mesh quality colour scale</source>
+        <translation>Farbskala der Netzqualität</translation>
+    </message>
+    <message>
+        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element&apos;s to the best&apos;s</source>
+        <translation>Wofür die Farben der Netzqualität stehen: das gewählte Maß, vom Wert des schlechtesten Elements bis zu dem des besten</translation>
+    </message>
+    <message>
+        <source>Stress colour scale</source>
+        <translation>Farbskala der Spannung</translation>
+    </message>
+    <message>
+        <source>What the colours of the solution&apos;s stress field stand for, in the model&apos;s units of stress</source>
+        <translation>Wofür die Farben des Spannungsfelds der Lösung stehen, in den Spannungseinheiten des Modells</translation>
+    </message>
+    <message>
+        <source>Shape function colour scale, element view</source>
+        <translation>Farbskala der Formfunktion, Elementansicht</translation>
+    </message>
+    <message>
+        <source>What the colours of the shape-function plot on the element view stand for</source>
+        <translation>Wofür die Farben der Formfunktion auf der Elementansicht stehen</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>What the pointer is over, what the next click places, and whether the element is valid</source>
+        <translation>Worüber der Zeiger steht, was der nächste Klick setzt und ob das Element gültig ist</translation>
+    </message>
+    <message>
+        <source>Legends</source>
+        <translation>Legenden</translation>
+    </message>
+    <message>
+        <source>What Jacobian at Pointer, Gauss Points and a mode shown draw over the views, while they are on</source>
+        <translation>Was J am Zeiger, die Gauß-Punkte und eine gezeigte Eigenform über den Ansichten zeichnen, solange sie an sind</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open Picture…</source>
+        <translation>&amp;Bild öffnen…</translation>
+    </message>
+    <message>
+        <source>Puts a PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF or EMF picture into the reference view, fitted to the reference square</source>
+        <translation>Lädt ein PNG-, JPEG-, GIF-, WebP-, SVG-, BMP-, TIFF-, ICO-, WMF- oder EMF-Bild in die Referenzansicht, eingepasst in das Referenzquadrat</translation>
+    </message>
+    <message>
+        <source>Open &amp;Element…</source>
+        <translation>&amp;Element öffnen…</translation>
+    </message>
+    <message>
+        <source>Opens an element file: the element, the reference pattern and the aids as they were saved</source>
+        <translation>Öffnet eine Elementdatei: das Element, das Referenzmuster und die Hilfen, wie sie gespeichert wurden</translation>
+    </message>
+    <message>
+        <source>&amp;Save Element</source>
+        <translation>Element &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Saves the element, the reference pattern and the aids to the element file (asks for a name the first time)</source>
+        <translation>Speichert das Element, das Referenzmuster und die Hilfen in die Elementdatei (fragt beim ersten Mal nach einem Namen)</translation>
+    </message>
+    <message>
+        <source>Save Element &amp;As…</source>
+        <translation>Element speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Saves the element to an element file of a new name</source>
+        <translation>Speichert das Element in eine Elementdatei mit neuem Namen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Lesson…</source>
+        <translation>&amp;Lektion öffnen…</translation>
+    </message>
+    <message>
+        <source>Opens a lesson file, a teacher&apos;s own or one installed, in the lessons&apos; window</source>
+        <translation>Öffnet eine Lektionsdatei, eine eigene der Lehrkraft oder eine installierte, im Lektionsfenster</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Element View…</source>
+        <translation>Elementansicht e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Writes the element view as the screen shows it, aids included: PNG pixels, or SVG or PDF with the aids as vectors</source>
+        <translation>Schreibt die Elementansicht, wie der Bildschirm sie zeigt, mit den Hilfen: PNG-Pixel oder SVG bzw. PDF mit den Hilfen als Vektoren</translation>
+    </message>
+    <message>
+        <source>Export &amp;Reference View…</source>
+        <translation>&amp;Referenzansicht exportieren…</translation>
+    </message>
+    <message>
+        <source>Writes the reference view as the screen shows it, aids included: PNG pixels, or SVG or PDF with the aids as vectors</source>
+        <translation>Schreibt die Referenzansicht, wie der Bildschirm sie zeigt, mit den Hilfen: PNG-Pixel oder SVG bzw. PDF mit den Hilfen als Vektoren</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Beende&amp;n</translation>
+    </message>
+    <message>
+        <source>Closes the program</source>
+        <translation>Schließt das Programm</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Takes back the last step: a command, a press, a whole drag, a nudge, typed coordinates, a ready-made element or a picture</source>
+        <translation>Nimmt den letzten Schritt zurück: einen Befehl, einen Klick, ein ganzes Ziehen, ein Verschieben, getippte Koordinaten, ein fertiges Element oder ein Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Does again the step that Undo took back</source>
+        <translation>Führt den Schritt erneut aus, den Rückgängig zurückgenommen hat</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Element View</source>
+        <translation>Elementansicht &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the element view&apos;s picture to the clipboard</source>
+        <translation>Kopiert das Bild der Elementansicht in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Reference View</source>
+        <translation>Re&amp;ferenzansicht kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the reference view&apos;s picture to the clipboard</source>
+        <translation>Kopiert das Bild der Referenzansicht in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Copy Element View as &amp;Shown</source>
+        <translation>Elementansicht wie &amp;angezeigt kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the element view as the screen shows it, aids included, as an export to PNG writes it</source>
+        <translation>Kopiert die Elementansicht, wie der Bildschirm sie zeigt, mit den Hilfen, so wie ein Export nach PNG sie schreibt</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Puts the clipboard&apos;s picture into the reference view, fitted to the reference square</source>
+        <translation>Lädt das Bild der Zwischenablage in die Referenzansicht, eingepasst in das Referenzquadrat</translation>
+    </message>
+    <message>
+        <source>E&amp;lement</source>
+        <translation>E&amp;lement</translation>
+    </message>
+    <message>
+        <source>Paints the red and blue checkerboard into the reference view</source>
+        <translation>Malt das rot-blaue Schachbrett in die Referenzansicht</translation>
+    </message>
+    <message>
+        <source>Puts a BMP, ICO, WMF, EMF or TIFF picture into the reference view, at its own size</source>
+        <translation>Lädt ein BMP-, ICO-, WMF-, EMF- oder TIFF-Bild in seiner eigenen Größe in die Referenzansicht</translation>
+    </message>
+    <message>
+        <source>Starts a four-node element: click its four corners</source>
+        <translation>Beginnt ein Vierknotenelement: klicken Sie seine vier Ecken</translation>
+    </message>
+    <message>
+        <source>Starts an eight-node element: click its eight nodes round the boundary</source>
+        <translation>Beginnt ein Achtknotenelement: klicken Sie seine acht Knoten rings um den Rand</translation>
+    </message>
+    <message>
+        <source>Starts a nine-node element: click its eight nodes round the boundary, then the centre node</source>
+        <translation>Beginnt ein Neunknotenelement: klicken Sie seine acht Knoten rings um den Rand, dann den Mittelknoten</translation>
+    </message>
+    <message>
+        <source>Transform Four-Node Element</source>
+        <translation>Vierknotenelement abbilden</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the four-node element</source>
+        <translation>Bildet das Referenzquadrat auf das Vierknotenelement ab</translation>
+    </message>
+    <message>
+        <source>Transform Eight-Node Element</source>
+        <translation>Achtknotenelement abbilden</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the eight-node element</source>
+        <translation>Bildet das Referenzquadrat auf das Achtknotenelement ab</translation>
+    </message>
+    <message>
+        <source>Transform Nine-Node Element</source>
+        <translation>Neunknotenelement abbilden</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the nine-node element</source>
+        <translation>Bildet das Referenzquadrat auf das Neunknotenelement ab</translation>
+    </message>
+    <message>
+        <source>Node &amp;Coordinates…</source>
+        <translation>&amp;Knotenkoordinaten…</translation>
+    </message>
+    <message>
+        <source>A table of the element&apos;s nodes in centred coordinates, to type them exactly</source>
+        <translation>Eine Tabelle der Knoten des Elements in zentrierten Koordinaten, um sie genau einzutippen</translation>
+    </message>
+    <message>
+        <source>&amp;Transform</source>
+        <translation>&amp;Abbilden</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the element the element view shows, or its mesh&apos;s layout onto the mesh</source>
+        <translation>Bildet das Referenzquadrat auf das Element der Elementansicht ab, oder das Layout eines Netzes auf das Netz</translation>
+    </message>
+    <message>
+        <source>New &amp;Mesh…</source>
+        <translation>Neues &amp;Netz…</translation>
+    </message>
+    <message>
+        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square&apos;s cells</source>
+        <translation>Leert die Elementansicht und zeigt ein Netz aus Spalten × Zeilen Elementen einer Art über den Zellen des Referenzquadrats</translation>
+    </message>
+    <message>
+        <source>S&amp;plit Node</source>
+        <translation>Knoten &amp;teilen</translation>
+    </message>
+    <message>
+        <source>The selected node, or the one under the pointer, becomes one node per element that held it: drag one to open a crack</source>
+        <translation>Der gewählte Knoten oder der unter dem Zeiger wird zu einem Knoten je Element, das ihn hatte: ziehen Sie einen, um einen Riss zu öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Join Nodes</source>
+        <translation>Knoten &amp;vereinen</translation>
+    </message>
+    <message>
+        <source>Nodes at the selected node&apos;s place, or the pointer&apos;s node&apos;s, become one node again</source>
+        <translation>Knoten an der Stelle des gewählten Knotens oder des Knotens unter dem Zeiger werden wieder ein Knoten</translation>
+    </message>
+    <message>
+        <source>S&amp;olve Study</source>
+        <translation>Studie &amp;rechnen</translation>
+    </message>
+    <message>
+        <source>Solves plane elasticity on the mesh by its study and carries the picture onto the deformed mesh, exaggerated; the status line gives the figures</source>
+        <translation>Löst die ebene Elastizität auf dem Netz nach seiner Studie und trägt das Bild auf das verformte Netz, überhöht; die Statuszeile nennt die Kennzahlen</translation>
+    </message>
+    <message>
+        <source>Stud&amp;y…</source>
+        <translation>&amp;Studie…</translation>
+    </message>
+    <message>
+        <source>The mesh&apos;s study: the material, each kind&apos;s formulation, the load case, how the solution is drawn, and every formulation&apos;s figure in a table to copy</source>
+        <translation>Die Studie des Netzes: der Werkstoff, die Formulierung jeder Art, der Lastfall, wie die Lösung gezeichnet wird, und die Kennzahl jeder Formulierung in einer Tabelle zum Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Jacobian</source>
+        <translation>&amp;Jacobi-Determinante</translation>
+    </message>
+    <message>
+        <source>Shades det J over the element</source>
+        <translation>Schattiert det J über dem Element</translation>
+    </message>
+    <message>
+        <source>ξ, η &amp;Lines</source>
+        <translation>ξ-, η-&amp;Linien</translation>
+    </message>
+    <message>
+        <source>Draws the images of the natural coordinate lines on the element</source>
+        <translation>Zeichnet die Bilder der natürlichen Koordinatenlinien auf das Element</translation>
+    </message>
+    <message>
+        <source>Node &amp;Numbers</source>
+        <translation>&amp;Knotennummern</translation>
+    </message>
+    <message>
+        <source>Numbers the nodes on both views</source>
+        <translation>Nummeriert die Knoten auf beiden Ansichten</translation>
+    </message>
+    <message>
+        <source>Live &amp;Transform</source>
+        <translation>Live-A&amp;bbildung</translation>
+    </message>
+    <message>
+        <source>While a node is dragged, the picture follows it</source>
+        <translation>Während ein Knoten gezogen wird, folgt ihm das Bild</translation>
+    </message>
+    <message>
+        <source>J&amp;acobian at Pointer</source>
+        <translation>J am &amp;Zeiger</translation>
+    </message>
+    <message>
+        <source>Draws J at the point under the pointer: its rows as arrows, and the ellipse a small circle of (ξ, η) maps to</source>
+        <translation>Zeichnet J im Punkt unter dem Zeiger: seine Zeilen als Pfeile und die Ellipse, auf die ein kleiner Kreis um (ξ, η) abgebildet wird</translation>
+    </message>
+    <message>
+        <source>&amp;Gauss Points</source>
+        <translation>&amp;Gauß-Punkte</translation>
+    </message>
+    <message>
+        <source>Draws the Gauss rule&apos;s points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
+        <translation>Zeichnet die Punkte der Gauß-Regel: Punkte auf dem Referenzquadrat und auf dem Element Scheiben der Fläche Gewicht × |det J|, rot wo det J &lt; 0</translation>
+    </message>
+    <message>
+        <source>&amp;Continuous Picture</source>
+        <translation>S&amp;tetiges Bild</translation>
+    </message>
+    <message>
+        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots&apos; holes</source>
+        <translation>Bedeckt das Element mit dem Referenzbild, wie die Abbildung es trägt, jedes Pixel aus seinem Urbild, ohne die Löcher der Punkte</translation>
+    </message>
+    <message>
+        <source>&amp;Element Numbers</source>
+        <translation>&amp;Elementnummern</translation>
+    </message>
+    <message>
+        <source>Numbers each element of a mesh at its middle, beside the nodes&apos; numbers</source>
+        <translation>Nummeriert jedes Element eines Netzes in seiner Mitte, neben den Nummern der Knoten</translation>
+    </message>
+    <message>
+        <source>Mesh &amp;Quality</source>
+        <translation>Netz&amp;qualität</translation>
+    </message>
+    <message>
+        <source>Fills each element of a mesh in the colour of the chosen quality measure, in place of the Jacobian shading, and outlines the worst</source>
+        <translation>Füllt jedes Element eines Netzes in der Farbe des gewählten Qualitätsmaßes, anstelle der Jacobi-Schattierung, und umrandet das schlechteste</translation>
+    </message>
+    <message>
+        <source>&amp;Inspector</source>
+        <translation>&amp;Inspektor</translation>
+    </message>
+    <message>
+        <source>N, their derivatives, J, det J, J&apos;s inverse and B at the point under the pointer or pinned</source>
+        <translation>N, ihre Ableitungen, J, det J, die Inverse von J und B im Punkt unter dem Zeiger oder im festgehaltenen Punkt</translation>
+    </message>
+    <message>
+        <source>&amp;Pin Point Under Pointer</source>
+        <translation>&amp;Punkt unter dem Zeiger festhalten</translation>
+    </message>
+    <message>
+        <source>Pins the point under the pointer for the inspector, or unpins it (Escape unpins it too)</source>
+        <translation>Hält den Punkt unter dem Zeiger für den Inspektor fest oder lässt ihn los (Escape lässt ihn auch los)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Handbook</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+        <source>How to use the program, the formulas, the shortcuts and the file formats</source>
+        <translation>Wie man das Programm benutzt, die Formeln, die Tastenkürzel und die Dateiformate</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation>&amp;Lektionen</translation>
+    </message>
+    <message>
+        <source>Lessons of a few short steps each: set one up, do its task, and the program says when it is done and what it shows</source>
+        <translation>Lektionen aus wenigen kurzen Schritten: richten Sie eine ein, lösen Sie ihre Aufgabe, und das Programm sagt, wann sie erledigt ist und was sie zeigt</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>The program&apos;s version and licence</source>
+        <translation>Version und Lizenz des Programms</translation>
+    </message>
+    <message>
+        <source>&amp;Ready-made</source>
+        <translation>&amp;Fertige Elemente</translation>
+    </message>
+    <message>
+        <source>Elements a lecture shows, placed exactly rather than clicked</source>
+        <translation>Elemente, die eine Vorlesung zeigt, genau gesetzt statt geklickt</translation>
+    </message>
+    <message>
+        <source>&amp;Four-node</source>
+        <translation>&amp;Vierknoten</translation>
+    </message>
+    <message>
+        <source>Ready-made four-node elements</source>
+        <translation>Fertige Vierknotenelemente</translation>
+    </message>
+    <message>
+        <source>&amp;Eight-node</source>
+        <translation>&amp;Achtknoten</translation>
+    </message>
+    <message>
+        <source>Ready-made eight-node elements</source>
+        <translation>Fertige Achtknotenelemente</translation>
+    </message>
+    <message>
+        <source>&amp;Nine-node</source>
+        <translation>&amp;Neunknoten</translation>
+    </message>
+    <message>
+        <source>Ready-made nine-node elements</source>
+        <translation>Fertige Neunknotenelemente</translation>
+    </message>
+    <message>
+        <source>Places the element exactly: %1</source>
+        <translation>Setzt das Element genau: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Meshes</source>
+        <translation>&amp;Netze</translation>
+    </message>
+    <message>
+        <source>Meshes lectures and benchmarks use, scaled into the element view</source>
+        <translation>Netze, die Vorlesungen und Vergleichsrechnungen verwenden, in die Elementansicht skaliert</translation>
+    </message>
+    <message>
+        <source>Shows the mesh %1, its reference layout its own shape on the reference square</source>
+        <translation>Zeigt das Netz %1, sein Referenzlayout seine eigene Form auf dem Referenzquadrat</translation>
+    </message>
+    <message>
+        <source>Shape &amp;Function</source>
+        <translation>&amp;Formfunktion</translation>
+    </message>
+    <message>
+        <source>Plots one node&apos;s shape function over both views, with contour lines at every 0.25</source>
+        <translation>Zeichnet die Formfunktion eines Knotens über beiden Ansichten, mit Höhenlinien bei jedem 0.25</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>Node &amp;%1</source>
+        <translation>Knoten &amp;%1</translation>
+    </message>
+    <message>
+        <source>No shape-function plot</source>
+        <translation>Keine Formfunktion gezeichnet</translation>
+    </message>
+    <message>
+        <source>N%1 as colours, orange below 0 and purple above, with contours at every 0.25 and node %1 ringed</source>
+        <translation>N%1 als Farben, orange unter 0 und violett darüber, mit Höhenlinien bei jedem 0.25 und Knoten %1 umkreist</translation>
+    </message>
+    <message>
+        <source>&amp;Other Node…</source>
+        <translation>&amp;Anderer Knoten…</translation>
+    </message>
+    <message>
+        <source>The global shape function of any node of the mesh, by its number</source>
+        <translation>Die globale Formfunktion eines beliebigen Knotens des Netzes, nach seiner Nummer</translation>
+    </message>
+    <message>
+        <source>Shape Function</source>
+        <translation>Formfunktion</translation>
+    </message>
+    <message>
+        <source>Node of the mesh:</source>
+        <translation>Knoten des Netzes:</translation>
+    </message>
+    <message>
+        <source>Quality &amp;Measure</source>
+        <translation>Qualitäts&amp;maß</translation>
+    </message>
+    <message>
+        <source>Which of Verdict&apos;s measures Mesh Quality colours the elements by</source>
+        <translation>Nach welchem der Maße von Verdict die Netzqualität die Elemente färbt</translation>
+    </message>
+    <message>
+        <source>Colours each element by its %1, as VTK&apos;s vtkMeshQuality computes it</source>
+        <translation>Färbt jedes Element nach seinem Maß %1, wie VTKs vtkMeshQuality es berechnet</translation>
+    </message>
+    <message>
+        <source>About Isoparametric</source>
+        <translation>Über Isoparametric</translation>
+    </message>
+</context>
+</TS>

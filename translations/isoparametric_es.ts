@@ -1,0 +1,594 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Form</name>
+    <message>
+        <source>Transform the four-node element</source>
+        <translation>Transformar el elemento de cuatro nodos</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the four-node element</source>
+        <translation>Lleva el cuadrado de referencia al elemento de cuatro nodos</translation>
+    </message>
+    <message>
+        <source>Puts a BMP, ICO, WMF, EMF or TIFF picture into the reference view, at its own size</source>
+        <translation>Pone una imagen BMP, ICO, WMF, EMF o TIFF en la vista de referencia, a su propio tamaño</translation>
+    </message>
+    <message>
+        <source>Transform the eight-node element</source>
+        <translation>Transformar el elemento de ocho nodos</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the eight-node element and outlines it in red</source>
+        <translation>Lleva el cuadrado de referencia al elemento de ocho nodos y lo bordea en rojo</translation>
+    </message>
+    <message>
+        <source>Starts an eight-node element: click its eight nodes round the boundary, corner, midside, corner, ...</source>
+        <translation>Empieza un elemento de ocho nodos: pulse sus ocho nodos alrededor del borde, esquina, punto medio, esquina, ...</translation>
+    </message>
+    <message>
+        <source>Starts a four-node element: click its four corners</source>
+        <translation>Empieza un elemento de cuatro nodos: pulse sus cuatro esquinas</translation>
+    </message>
+    <message>
+        <source>Paints the red and blue checkerboard into the reference view</source>
+        <translation>Pinta el tablero rojo y azul en la vista de referencia</translation>
+    </message>
+    <message>
+        <source>Jacobian</source>
+        <translation>Jacobiano</translation>
+    </message>
+    <message>
+        <source>Shades det J over the element: pale where it is small, green where it is largest, striped where it is 0 or less</source>
+        <translation>Sombrea det J sobre el elemento: pálido donde es pequeño, verde donde es mayor, rayado donde es 0 o menos</translation>
+    </message>
+    <message>
+        <source>ξ, η lines</source>
+        <translation>Líneas ξ, η</translation>
+    </message>
+    <message>
+        <source>Draws the images of the lines ξ = -1, -0.8, ..., 1 and η = -1, -0.8, ..., 1 on the element</source>
+        <translation>Dibuja las imágenes de las líneas ξ = -1, -0.8, ..., 1 y η = -1, -0.8, ..., 1 sobre el elemento</translation>
+    </message>
+    <message>
+        <source>Node numbers</source>
+        <translation>Nº de nodos</translation>
+    </message>
+    <message>
+        <source>Numbers the nodes on the element, and on the reference square where each click goes</source>
+        <translation>Numera los nodos en el elemento, y en el cuadrado de referencia donde va cada pulsación</translation>
+    </message>
+    <message>
+        <source>Live transform</source>
+        <translation>En vivo</translation>
+    </message>
+    <message>
+        <source>While a node is dragged, the picture follows it</source>
+        <translation>Mientras se arrastra un nodo, la imagen lo sigue</translation>
+    </message>
+    <message>
+        <source>Reference view</source>
+        <translation>Vista de referencia</translation>
+    </message>
+    <message>
+        <source>The reference square: its middle 200 device pixels are ξ, η from -1 to 1</source>
+        <translation>El cuadrado de referencia: sus 200 píxeles centrales son ξ, η de -1 a 1</translation>
+    </message>
+    <message>
+        <source>Element view</source>
+        <translation>Vista del elemento</translation>
+    </message>
+    <message>
+        <source>The element: click its nodes here, and drag them once all are placed</source>
+        <translation>El elemento: pulse aquí sus nodos y arrástrelos cuando estén todos colocados</translation>
+    </message>
+    <message>
+        <source>Shape function colour scale, reference view</source>
+        <translation>Escala de colores de la función de forma, vista de referencia</translation>
+    </message>
+    <message>
+        <source>What the colours of the shape-function plot on the reference view stand for</source>
+        <translation>Lo que representan los colores de la función de forma en la vista de referencia</translation>
+    </message>
+    <message>
+        <source>Jacobian colour scale</source>
+        <translation>Escala de colores del jacobiano</translation>
+    </message>
+    <message>
+        <source>What the colours of the Jacobian shading stand for, in px²</source>
+        <translation>Lo que representan los colores del sombreado del jacobiano, en px²</translation>
+    </message>
+    <message>
+        <source>Mesh quality colour scale</source>
+        <translation>Escala de colores de la calidad de la malla</translation>
+    </message>
+    <message>
+        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element&apos;s to the best&apos;s</source>
+        <translation>Lo que representan los colores de la calidad de la malla: la medida elegida, del valor del peor elemento al del mejor</translation>
+    </message>
+    <message>
+        <source>Stress colour scale</source>
+        <translation>Escala de colores de la tensión</translation>
+    </message>
+    <message>
+        <source>What the colours of the solution&apos;s stress field stand for, in the model&apos;s units of stress</source>
+        <translation>Lo que representan los colores del campo de tensiones de la solución, en las unidades de tensión del modelo</translation>
+    </message>
+    <message>
+        <source>Shape function colour scale, element view</source>
+        <translation>Escala de colores de la función de forma, vista del elemento</translation>
+    </message>
+    <message>
+        <source>What the colours of the shape-function plot on the element view stand for</source>
+        <translation>Lo que representan los colores de la función de forma en la vista del elemento</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Línea de estado</translation>
+    </message>
+    <message>
+        <source>What the pointer is over, what the next click places, and whether the element is valid</source>
+        <translation>Qué hay bajo el puntero, qué coloca la próxima pulsación y si el elemento es válido</translation>
+    </message>
+    <message>
+        <source>Legends</source>
+        <translation>Leyendas</translation>
+    </message>
+    <message>
+        <source>What Jacobian at Pointer, Gauss Points and a mode shown draw over the views, while they are on</source>
+        <translation>Lo que J bajo el puntero, los puntos de Gauss y un modo mostrado dibujan sobre las vistas, mientras están activos</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open Picture…</source>
+        <translation>&amp;Abrir imagen…</translation>
+    </message>
+    <message>
+        <source>Puts a PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF or EMF picture into the reference view, fitted to the reference square</source>
+        <translation>Pone una imagen PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF o EMF en la vista de referencia, ajustada al cuadrado de referencia</translation>
+    </message>
+    <message>
+        <source>Open &amp;Element…</source>
+        <translation>Abrir &amp;elemento…</translation>
+    </message>
+    <message>
+        <source>Opens an element file: the element, the reference pattern and the aids as they were saved</source>
+        <translation>Abre un archivo de elemento: el elemento, el patrón de referencia y las ayudas tal como se guardaron</translation>
+    </message>
+    <message>
+        <source>&amp;Save Element</source>
+        <translation>&amp;Guardar elemento</translation>
+    </message>
+    <message>
+        <source>Saves the element, the reference pattern and the aids to the element file (asks for a name the first time)</source>
+        <translation>Guarda el elemento, el patrón de referencia y las ayudas en el archivo de elemento (pide un nombre la primera vez)</translation>
+    </message>
+    <message>
+        <source>Save Element &amp;As…</source>
+        <translation>Guardar elemento &amp;como…</translation>
+    </message>
+    <message>
+        <source>Saves the element to an element file of a new name</source>
+        <translation>Guarda el elemento en un archivo de elemento de nombre nuevo</translation>
+    </message>
+    <message>
+        <source>Open &amp;Lesson…</source>
+        <translation>Abrir &amp;lección…</translation>
+    </message>
+    <message>
+        <source>Opens a lesson file, a teacher&apos;s own or one installed, in the lessons&apos; window</source>
+        <translation>Abre un archivo de lección, uno propio del profesor o uno instalado, en la ventana de lecciones</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Element View…</source>
+        <translation>E&amp;xportar vista del elemento…</translation>
+    </message>
+    <message>
+        <source>Writes the element view as the screen shows it, aids included: PNG pixels, or SVG or PDF with the aids as vectors</source>
+        <translation>Escribe la vista del elemento como la muestra la pantalla, con las ayudas: píxeles PNG, o SVG o PDF con las ayudas como vectores</translation>
+    </message>
+    <message>
+        <source>Export &amp;Reference View…</source>
+        <translation>Exportar vista de &amp;referencia…</translation>
+    </message>
+    <message>
+        <source>Writes the reference view as the screen shows it, aids included: PNG pixels, or SVG or PDF with the aids as vectors</source>
+        <translation>Escribe la vista de referencia como la muestra la pantalla, con las ayudas: píxeles PNG, o SVG o PDF con las ayudas como vectores</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Closes the program</source>
+        <translation>Cierra el programa</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Takes back the last step: a command, a press, a whole drag, a nudge, typed coordinates, a ready-made element or a picture</source>
+        <translation>Deshace el último paso: una orden, una pulsación, un arrastre entero, un desplazamiento, coordenadas tecleadas, un elemento prefabricado o una imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Does again the step that Undo took back</source>
+        <translation>Vuelve a hacer el paso que Deshacer quitó</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Element View</source>
+        <translation>&amp;Copiar vista del elemento</translation>
+    </message>
+    <message>
+        <source>Copies the element view&apos;s picture to the clipboard</source>
+        <translation>Copia la imagen de la vista del elemento al portapapeles</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Reference View</source>
+        <translation>Copiar vista de re&amp;ferencia</translation>
+    </message>
+    <message>
+        <source>Copies the reference view&apos;s picture to the clipboard</source>
+        <translation>Copia la imagen de la vista de referencia al portapapeles</translation>
+    </message>
+    <message>
+        <source>Copy Element View as &amp;Shown</source>
+        <translation>Copiar vista del elemento como se &amp;muestra</translation>
+    </message>
+    <message>
+        <source>Copies the element view as the screen shows it, aids included, as an export to PNG writes it</source>
+        <translation>Copia la vista del elemento como la muestra la pantalla, con las ayudas, como la escribe una exportación a PNG</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Puts the clipboard&apos;s picture into the reference view, fitted to the reference square</source>
+        <translation>Pone la imagen del portapapeles en la vista de referencia, ajustada al cuadrado de referencia</translation>
+    </message>
+    <message>
+        <source>E&amp;lement</source>
+        <translation>E&amp;lemento</translation>
+    </message>
+    <message>
+        <source>Paints the red and blue checkerboard into the reference view</source>
+        <translation>Pinta el tablero rojo y azul en la vista de referencia</translation>
+    </message>
+    <message>
+        <source>Puts a BMP, ICO, WMF, EMF or TIFF picture into the reference view, at its own size</source>
+        <translation>Pone una imagen BMP, ICO, WMF, EMF o TIFF en la vista de referencia, a su propio tamaño</translation>
+    </message>
+    <message>
+        <source>Starts a four-node element: click its four corners</source>
+        <translation>Empieza un elemento de cuatro nodos: pulse sus cuatro esquinas</translation>
+    </message>
+    <message>
+        <source>Starts an eight-node element: click its eight nodes round the boundary</source>
+        <translation>Empieza un elemento de ocho nodos: pulse sus ocho nodos alrededor del borde</translation>
+    </message>
+    <message>
+        <source>Starts a nine-node element: click its eight nodes round the boundary, then the centre node</source>
+        <translation>Empieza un elemento de nueve nodos: pulse sus ocho nodos alrededor del borde y luego el nodo central</translation>
+    </message>
+    <message>
+        <source>Transform Four-Node Element</source>
+        <translation>Transformar el elemento de cuatro nodos</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the four-node element</source>
+        <translation>Lleva el cuadrado de referencia al elemento de cuatro nodos</translation>
+    </message>
+    <message>
+        <source>Transform Eight-Node Element</source>
+        <translation>Transformar el elemento de ocho nodos</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the eight-node element</source>
+        <translation>Lleva el cuadrado de referencia al elemento de ocho nodos</translation>
+    </message>
+    <message>
+        <source>Transform Nine-Node Element</source>
+        <translation>Transformar el elemento de nueve nodos</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the nine-node element</source>
+        <translation>Lleva el cuadrado de referencia al elemento de nueve nodos</translation>
+    </message>
+    <message>
+        <source>Node &amp;Coordinates…</source>
+        <translation>&amp;Coordenadas de los nodos…</translation>
+    </message>
+    <message>
+        <source>A table of the element&apos;s nodes in centred coordinates, to type them exactly</source>
+        <translation>Una tabla de los nodos del elemento en coordenadas centradas, para teclearlos con exactitud</translation>
+    </message>
+    <message>
+        <source>&amp;Transform</source>
+        <translation>&amp;Transformar</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the element the element view shows, or its mesh&apos;s layout onto the mesh</source>
+        <translation>Lleva el cuadrado de referencia al elemento de la vista del elemento, o la disposición de una malla a la malla</translation>
+    </message>
+    <message>
+        <source>New &amp;Mesh…</source>
+        <translation>Nueva &amp;malla…</translation>
+    </message>
+    <message>
+        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square&apos;s cells</source>
+        <translation>Vacía la vista del elemento y muestra una malla de columnas × filas elementos de un tipo sobre las celdas del cuadrado de referencia</translation>
+    </message>
+    <message>
+        <source>S&amp;plit Node</source>
+        <translation>&amp;Dividir nodo</translation>
+    </message>
+    <message>
+        <source>The selected node, or the one under the pointer, becomes one node per element that held it: drag one to open a crack</source>
+        <translation>El nodo elegido, o el que está bajo el puntero, pasa a ser un nodo por cada elemento que lo tenía: arrastre uno para abrir una grieta</translation>
+    </message>
+    <message>
+        <source>&amp;Join Nodes</source>
+        <translation>&amp;Unir nodos</translation>
+    </message>
+    <message>
+        <source>Nodes at the selected node&apos;s place, or the pointer&apos;s node&apos;s, become one node again</source>
+        <translation>Los nodos en el lugar del nodo elegido, o del nodo bajo el puntero, vuelven a ser un solo nodo</translation>
+    </message>
+    <message>
+        <source>S&amp;olve Study</source>
+        <translation>&amp;Resolver estudio</translation>
+    </message>
+    <message>
+        <source>Solves plane elasticity on the mesh by its study and carries the picture onto the deformed mesh, exaggerated; the status line gives the figures</source>
+        <translation>Resuelve la elasticidad plana en la malla según su estudio y lleva la imagen a la malla deformada, exagerada; la línea de estado da las cifras</translation>
+    </message>
+    <message>
+        <source>Stud&amp;y…</source>
+        <translation>&amp;Estudio…</translation>
+    </message>
+    <message>
+        <source>The mesh&apos;s study: the material, each kind&apos;s formulation, the load case, how the solution is drawn, and every formulation&apos;s figure in a table to copy</source>
+        <translation>El estudio de la malla: el material, la formulación de cada tipo, el caso de carga, cómo se dibuja la solución y la cifra de cada formulación en una tabla para copiar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Jacobian</source>
+        <translation>&amp;Jacobiano</translation>
+    </message>
+    <message>
+        <source>Shades det J over the element</source>
+        <translation>Sombrea det J sobre el elemento</translation>
+    </message>
+    <message>
+        <source>ξ, η &amp;Lines</source>
+        <translation>&amp;Líneas ξ, η</translation>
+    </message>
+    <message>
+        <source>Draws the images of the natural coordinate lines on the element</source>
+        <translation>Dibuja las imágenes de las líneas de coordenadas naturales sobre el elemento</translation>
+    </message>
+    <message>
+        <source>Node &amp;Numbers</source>
+        <translation>&amp;Números de nodo</translation>
+    </message>
+    <message>
+        <source>Numbers the nodes on both views</source>
+        <translation>Numera los nodos en ambas vistas</translation>
+    </message>
+    <message>
+        <source>Live &amp;Transform</source>
+        <translation>&amp;Transformación en vivo</translation>
+    </message>
+    <message>
+        <source>While a node is dragged, the picture follows it</source>
+        <translation>Mientras se arrastra un nodo, la imagen lo sigue</translation>
+    </message>
+    <message>
+        <source>J&amp;acobian at Pointer</source>
+        <translation>J bajo el &amp;puntero</translation>
+    </message>
+    <message>
+        <source>Draws J at the point under the pointer: its rows as arrows, and the ellipse a small circle of (ξ, η) maps to</source>
+        <translation>Dibuja J en el punto bajo el puntero: sus filas como flechas, y la elipse imagen de un círculo pequeño alrededor de (ξ, η)</translation>
+    </message>
+    <message>
+        <source>&amp;Gauss Points</source>
+        <translation>Puntos de &amp;Gauss</translation>
+    </message>
+    <message>
+        <source>Draws the Gauss rule&apos;s points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
+        <translation>Dibuja los puntos de la regla de Gauss: puntos en el cuadrado de referencia, y en el elemento discos de área peso × |det J|, rojos donde det J &lt; 0</translation>
+    </message>
+    <message>
+        <source>&amp;Continuous Picture</source>
+        <translation>Imagen &amp;continua</translation>
+    </message>
+    <message>
+        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots&apos; holes</source>
+        <translation>Cubre el elemento con la imagen de referencia tal como la lleva la aplicación, cada píxel desde su preimagen, sin los huecos de los puntos</translation>
+    </message>
+    <message>
+        <source>&amp;Element Numbers</source>
+        <translation>Números de &amp;elemento</translation>
+    </message>
+    <message>
+        <source>Numbers each element of a mesh at its middle, beside the nodes&apos; numbers</source>
+        <translation>Numera cada elemento de una malla en su centro, junto a los números de los nodos</translation>
+    </message>
+    <message>
+        <source>Mesh &amp;Quality</source>
+        <translation>Calidad de la &amp;malla</translation>
+    </message>
+    <message>
+        <source>Fills each element of a mesh in the colour of the chosen quality measure, in place of the Jacobian shading, and outlines the worst</source>
+        <translation>Rellena cada elemento de una malla con el color de la medida de calidad elegida, en lugar del sombreado del jacobiano, y bordea el peor</translation>
+    </message>
+    <message>
+        <source>&amp;Inspector</source>
+        <translation>&amp;Inspector</translation>
+    </message>
+    <message>
+        <source>N, their derivatives, J, det J, J&apos;s inverse and B at the point under the pointer or pinned</source>
+        <translation>N, sus derivadas, J, det J, la inversa de J y B en el punto bajo el puntero o fijado</translation>
+    </message>
+    <message>
+        <source>&amp;Pin Point Under Pointer</source>
+        <translation>&amp;Fijar el punto bajo el puntero</translation>
+    </message>
+    <message>
+        <source>Pins the point under the pointer for the inspector, or unpins it (Escape unpins it too)</source>
+        <translation>Fija el punto bajo el puntero para el inspector, o lo suelta (Escape también lo suelta)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Handbook</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>How to use the program, the formulas, the shortcuts and the file formats</source>
+        <translation>Cómo usar el programa, las fórmulas, los atajos y los formatos de archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation>&amp;Lecciones</translation>
+    </message>
+    <message>
+        <source>Lessons of a few short steps each: set one up, do its task, and the program says when it is done and what it shows</source>
+        <translation>Lecciones de unos pocos pasos cortos: prepare una, haga su tarea, y el programa dice cuándo está hecha y qué muestra</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>The program&apos;s version and licence</source>
+        <translation>La versión y la licencia del programa</translation>
+    </message>
+    <message>
+        <source>&amp;Ready-made</source>
+        <translation>&amp;Prefabricados</translation>
+    </message>
+    <message>
+        <source>Elements a lecture shows, placed exactly rather than clicked</source>
+        <translation>Elementos que muestra una clase, colocados con exactitud en lugar de pulsados</translation>
+    </message>
+    <message>
+        <source>&amp;Four-node</source>
+        <translation>&amp;Cuatro nodos</translation>
+    </message>
+    <message>
+        <source>Ready-made four-node elements</source>
+        <translation>Elementos de cuatro nodos prefabricados</translation>
+    </message>
+    <message>
+        <source>&amp;Eight-node</source>
+        <translation>&amp;Ocho nodos</translation>
+    </message>
+    <message>
+        <source>Ready-made eight-node elements</source>
+        <translation>Elementos de ocho nodos prefabricados</translation>
+    </message>
+    <message>
+        <source>&amp;Nine-node</source>
+        <translation>&amp;Nueve nodos</translation>
+    </message>
+    <message>
+        <source>Ready-made nine-node elements</source>
+        <translation>Elementos de nueve nodos prefabricados</translation>
+    </message>
+    <message>
+        <source>Places the element exactly: %1</source>
+        <translation>Coloca el elemento con exactitud: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Meshes</source>
+        <translation>&amp;Mallas</translation>
+    </message>
+    <message>
+        <source>Meshes lectures and benchmarks use, scaled into the element view</source>
+        <translation>Mallas que usan las clases y los casos de prueba, escaladas a la vista del elemento</translation>
+    </message>
+    <message>
+        <source>Shows the mesh %1, its reference layout its own shape on the reference square</source>
+        <translation>Muestra la malla %1, con su disposición de referencia en su propia forma sobre el cuadrado de referencia</translation>
+    </message>
+    <message>
+        <source>Shape &amp;Function</source>
+        <translation>Función de f&amp;orma</translation>
+    </message>
+    <message>
+        <source>Plots one node&apos;s shape function over both views, with contour lines at every 0.25</source>
+        <translation>Dibuja la función de forma de un nodo sobre ambas vistas, con curvas de nivel cada 0.25</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ninguna</translation>
+    </message>
+    <message>
+        <source>Node &amp;%1</source>
+        <translation>Nodo &amp;%1</translation>
+    </message>
+    <message>
+        <source>No shape-function plot</source>
+        <translation>Sin función de forma dibujada</translation>
+    </message>
+    <message>
+        <source>N%1 as colours, orange below 0 and purple above, with contours at every 0.25 and node %1 ringed</source>
+        <translation>N%1 como colores, naranja bajo 0 y morado por encima, con curvas de nivel cada 0.25 y el nodo %1 rodeado</translation>
+    </message>
+    <message>
+        <source>&amp;Other Node…</source>
+        <translation>&amp;Otro nodo…</translation>
+    </message>
+    <message>
+        <source>The global shape function of any node of the mesh, by its number</source>
+        <translation>La función de forma global de cualquier nodo de la malla, por su número</translation>
+    </message>
+    <message>
+        <source>Shape Function</source>
+        <translation>Función de forma</translation>
+    </message>
+    <message>
+        <source>Node of the mesh:</source>
+        <translation>Nodo de la malla:</translation>
+    </message>
+    <message>
+        <source>Quality &amp;Measure</source>
+        <translation>Medida de calida&amp;d</translation>
+    </message>
+    <message>
+        <source>Which of Verdict&apos;s measures Mesh Quality colours the elements by</source>
+        <translation>Según cuál de las medidas de Verdict colorea la calidad de la malla los elementos</translation>
+    </message>
+    <message>
+        <source>Colours each element by its %1, as VTK&apos;s vtkMeshQuality computes it</source>
+        <translation>Colorea cada elemento según su %1, como lo calcula vtkMeshQuality de VTK</translation>
+    </message>
+    <message>
+        <source>About Isoparametric</source>
+        <translation>Acerca de Isoparametric</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,594 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Form</name>
+    <message>
+        <source>Transform the four-node element</source>
+        <translation>Transformer l&apos;élément à quatre nœuds</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the four-node element</source>
+        <translation>Porte le carré de référence sur l&apos;élément à quatre nœuds</translation>
+    </message>
+    <message>
+        <source>Puts a BMP, ICO, WMF, EMF or TIFF picture into the reference view, at its own size</source>
+        <translation>Place une image BMP, ICO, WMF, EMF ou TIFF dans la vue de référence, à sa propre taille</translation>
+    </message>
+    <message>
+        <source>Transform the eight-node element</source>
+        <translation>Transformer l&apos;élément à huit nœuds</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the eight-node element and outlines it in red</source>
+        <translation>Porte le carré de référence sur l&apos;élément à huit nœuds et le borde de rouge</translation>
+    </message>
+    <message>
+        <source>Starts an eight-node element: click its eight nodes round the boundary, corner, midside, corner, ...</source>
+        <translation>Commence un élément à huit nœuds : cliquez ses huit nœuds le long du bord, coin, milieu, coin, ...</translation>
+    </message>
+    <message>
+        <source>Starts a four-node element: click its four corners</source>
+        <translation>Commence un élément à quatre nœuds : cliquez ses quatre coins</translation>
+    </message>
+    <message>
+        <source>Paints the red and blue checkerboard into the reference view</source>
+        <translation>Peint le damier rouge et bleu dans la vue de référence</translation>
+    </message>
+    <message>
+        <source>Jacobian</source>
+        <translation>Jacobien</translation>
+    </message>
+    <message>
+        <source>Shades det J over the element: pale where it is small, green where it is largest, striped where it is 0 or less</source>
+        <translation>Ombre det J sur l&apos;élément : pâle où il est petit, vert où il est le plus grand, hachuré où il est nul ou négatif</translation>
+    </message>
+    <message>
+        <source>ξ, η lines</source>
+        <translation>Lignes ξ, η</translation>
+    </message>
+    <message>
+        <source>Draws the images of the lines ξ = -1, -0.8, ..., 1 and η = -1, -0.8, ..., 1 on the element</source>
+        <translation>Dessine les images des lignes ξ = -1, -0.8, ..., 1 et η = -1, -0.8, ..., 1 sur l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Node numbers</source>
+        <translation>N° des nœuds</translation>
+    </message>
+    <message>
+        <source>Numbers the nodes on the element, and on the reference square where each click goes</source>
+        <translation>Numérote les nœuds sur l&apos;élément, et sur le carré de référence là où va chaque clic</translation>
+    </message>
+    <message>
+        <source>Live transform</source>
+        <translation>En direct</translation>
+    </message>
+    <message>
+        <source>While a node is dragged, the picture follows it</source>
+        <translation>Pendant qu&apos;un nœud est déplacé, l&apos;image le suit</translation>
+    </message>
+    <message>
+        <source>Reference view</source>
+        <translation>Vue de référence</translation>
+    </message>
+    <message>
+        <source>The reference square: its middle 200 device pixels are ξ, η from -1 to 1</source>
+        <translation>Le carré de référence : ses 200 pixels centraux sont ξ, η de -1 à 1</translation>
+    </message>
+    <message>
+        <source>Element view</source>
+        <translation>Vue de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>The element: click its nodes here, and drag them once all are placed</source>
+        <translation>L&apos;élément : cliquez ici ses nœuds, et déplacez-les une fois tous placés</translation>
+    </message>
+    <message>
+        <source>Shape function colour scale, reference view</source>
+        <translation>Échelle de couleurs de la fonction de forme, vue de référence</translation>
+    </message>
+    <message>
+        <source>What the colours of the shape-function plot on the reference view stand for</source>
+        <translation>Ce que représentent les couleurs de la fonction de forme sur la vue de référence</translation>
+    </message>
+    <message>
+        <source>Jacobian colour scale</source>
+        <translation>Échelle de couleurs du jacobien</translation>
+    </message>
+    <message>
+        <source>What the colours of the Jacobian shading stand for, in px²</source>
+        <translation>Ce que représentent les couleurs de l&apos;ombrage du jacobien, en px²</translation>
+    </message>
+    <message>
+        <source>Mesh quality colour scale</source>
+        <translation>Échelle de couleurs de la qualité du maillage</translation>
+    </message>
+    <message>
+        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element&apos;s to the best&apos;s</source>
+        <translation>Ce que représentent les couleurs de la qualité du maillage : la mesure choisie, de la valeur du pire élément à celle du meilleur</translation>
+    </message>
+    <message>
+        <source>Stress colour scale</source>
+        <translation>Échelle de couleurs de la contrainte</translation>
+    </message>
+    <message>
+        <source>What the colours of the solution&apos;s stress field stand for, in the model&apos;s units of stress</source>
+        <translation>Ce que représentent les couleurs du champ de contrainte de la solution, dans les unités de contrainte du modèle</translation>
+    </message>
+    <message>
+        <source>Shape function colour scale, element view</source>
+        <translation>Échelle de couleurs de la fonction de forme, vue de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>What the colours of the shape-function plot on the element view stand for</source>
+        <translation>Ce que représentent les couleurs de la fonction de forme sur la vue de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d&apos;état</translation>
+    </message>
+    <message>
+        <source>What the pointer is over, what the next click places, and whether the element is valid</source>
+        <translation>Ce que survole le pointeur, ce que place le prochain clic, et si l&apos;élément est valide</translation>
+    </message>
+    <message>
+        <source>Legends</source>
+        <translation>Légendes</translation>
+    </message>
+    <message>
+        <source>What Jacobian at Pointer, Gauss Points and a mode shown draw over the views, while they are on</source>
+        <translation>Ce que J sous le pointeur, les points de Gauss et un mode affiché dessinent sur les vues, tant qu&apos;ils sont actifs</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open Picture…</source>
+        <translation>&amp;Ouvrir une image…</translation>
+    </message>
+    <message>
+        <source>Puts a PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF or EMF picture into the reference view, fitted to the reference square</source>
+        <translation>Place une image PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF ou EMF dans la vue de référence, ajustée au carré de référence</translation>
+    </message>
+    <message>
+        <source>Open &amp;Element…</source>
+        <translation>Ouvrir un &amp;élément…</translation>
+    </message>
+    <message>
+        <source>Opens an element file: the element, the reference pattern and the aids as they were saved</source>
+        <translation>Ouvre un fichier d&apos;élément : l&apos;élément, le motif de référence et les aides tels qu&apos;enregistrés</translation>
+    </message>
+    <message>
+        <source>&amp;Save Element</source>
+        <translation>Enregi&amp;strer l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Saves the element, the reference pattern and the aids to the element file (asks for a name the first time)</source>
+        <translation>Enregistre l&apos;élément, le motif de référence et les aides dans le fichier d&apos;élément (demande un nom la première fois)</translation>
+    </message>
+    <message>
+        <source>Save Element &amp;As…</source>
+        <translation>Enregistrer l&apos;élément so&amp;us…</translation>
+    </message>
+    <message>
+        <source>Saves the element to an element file of a new name</source>
+        <translation>Enregistre l&apos;élément dans un fichier d&apos;élément d&apos;un nouveau nom</translation>
+    </message>
+    <message>
+        <source>Open &amp;Lesson…</source>
+        <translation>Ouvrir une &amp;leçon…</translation>
+    </message>
+    <message>
+        <source>Opens a lesson file, a teacher&apos;s own or one installed, in the lessons&apos; window</source>
+        <translation>Ouvre un fichier de leçon, celui d&apos;un enseignant ou un installé, dans la fenêtre des leçons</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Element View…</source>
+        <translation>E&amp;xporter la vue de l&apos;élément…</translation>
+    </message>
+    <message>
+        <source>Writes the element view as the screen shows it, aids included: PNG pixels, or SVG or PDF with the aids as vectors</source>
+        <translation>Écrit la vue de l&apos;élément telle que l&apos;écran la montre, aides comprises : pixels PNG, ou SVG ou PDF avec les aides en vecteurs</translation>
+    </message>
+    <message>
+        <source>Export &amp;Reference View…</source>
+        <translation>Exporter la vue de &amp;référence…</translation>
+    </message>
+    <message>
+        <source>Writes the reference view as the screen shows it, aids included: PNG pixels, or SVG or PDF with the aids as vectors</source>
+        <translation>Écrit la vue de référence telle que l&apos;écran la montre, aides comprises : pixels PNG, ou SVG ou PDF avec les aides en vecteurs</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Closes the program</source>
+        <translation>Ferme le programme</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Takes back the last step: a command, a press, a whole drag, a nudge, typed coordinates, a ready-made element or a picture</source>
+        <translation>Reprend la dernière étape : une commande, un clic, un déplacement entier, un décalage, des coordonnées saisies, un élément prêt ou une image</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Does again the step that Undo took back</source>
+        <translation>Refait l&apos;étape qu&apos;Annuler a reprise</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Element View</source>
+        <translation>&amp;Copier la vue de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Copies the element view&apos;s picture to the clipboard</source>
+        <translation>Copie l&apos;image de la vue de l&apos;élément dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Reference View</source>
+        <translation>Copier la vue de ré&amp;férence</translation>
+    </message>
+    <message>
+        <source>Copies the reference view&apos;s picture to the clipboard</source>
+        <translation>Copie l&apos;image de la vue de référence dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Copy Element View as &amp;Shown</source>
+        <translation>Copier la vue de l&apos;élément telle que &amp;montrée</translation>
+    </message>
+    <message>
+        <source>Copies the element view as the screen shows it, aids included, as an export to PNG writes it</source>
+        <translation>Copie la vue de l&apos;élément telle que l&apos;écran la montre, aides comprises, comme l&apos;écrit un export en PNG</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>Puts the clipboard&apos;s picture into the reference view, fitted to the reference square</source>
+        <translation>Place l&apos;image du presse-papiers dans la vue de référence, ajustée au carré de référence</translation>
+    </message>
+    <message>
+        <source>E&amp;lement</source>
+        <translation>É&amp;lément</translation>
+    </message>
+    <message>
+        <source>Paints the red and blue checkerboard into the reference view</source>
+        <translation>Peint le damier rouge et bleu dans la vue de référence</translation>
+    </message>
+    <message>
+        <source>Puts a BMP, ICO, WMF, EMF or TIFF picture into the reference view, at its own size</source>
+        <translation>Place une image BMP, ICO, WMF, EMF ou TIFF dans la vue de référence, à sa propre taille</translation>
+    </message>
+    <message>
+        <source>Starts a four-node element: click its four corners</source>
+        <translation>Commence un élément à quatre nœuds : cliquez ses quatre coins</translation>
+    </message>
+    <message>
+        <source>Starts an eight-node element: click its eight nodes round the boundary</source>
+        <translation>Commence un élément à huit nœuds : cliquez ses huit nœuds le long du bord</translation>
+    </message>
+    <message>
+        <source>Starts a nine-node element: click its eight nodes round the boundary, then the centre node</source>
+        <translation>Commence un élément à neuf nœuds : cliquez ses huit nœuds le long du bord, puis le nœud central</translation>
+    </message>
+    <message>
+        <source>Transform Four-Node Element</source>
+        <translation>Transformer l&apos;élément à quatre nœuds</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the four-node element</source>
+        <translation>Porte le carré de référence sur l&apos;élément à quatre nœuds</translation>
+    </message>
+    <message>
+        <source>Transform Eight-Node Element</source>
+        <translation>Transformer l&apos;élément à huit nœuds</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the eight-node element</source>
+        <translation>Porte le carré de référence sur l&apos;élément à huit nœuds</translation>
+    </message>
+    <message>
+        <source>Transform Nine-Node Element</source>
+        <translation>Transformer l&apos;élément à neuf nœuds</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the nine-node element</source>
+        <translation>Porte le carré de référence sur l&apos;élément à neuf nœuds</translation>
+    </message>
+    <message>
+        <source>Node &amp;Coordinates…</source>
+        <translation>C&amp;oordonnées des nœuds…</translation>
+    </message>
+    <message>
+        <source>A table of the element&apos;s nodes in centred coordinates, to type them exactly</source>
+        <translation>Un tableau des nœuds de l&apos;élément en coordonnées centrées, pour les saisir exactement</translation>
+    </message>
+    <message>
+        <source>&amp;Transform</source>
+        <translation>&amp;Transformer</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the element the element view shows, or its mesh&apos;s layout onto the mesh</source>
+        <translation>Porte le carré de référence sur l&apos;élément de la vue de l&apos;élément, ou la disposition d&apos;un maillage sur le maillage</translation>
+    </message>
+    <message>
+        <source>New &amp;Mesh…</source>
+        <translation>Nouveau &amp;maillage…</translation>
+    </message>
+    <message>
+        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square&apos;s cells</source>
+        <translation>Vide la vue de l&apos;élément et montre un maillage de colonnes × lignes éléments d&apos;un type sur les cellules du carré de référence</translation>
+    </message>
+    <message>
+        <source>S&amp;plit Node</source>
+        <translation>&amp;Scinder le nœud</translation>
+    </message>
+    <message>
+        <source>The selected node, or the one under the pointer, becomes one node per element that held it: drag one to open a crack</source>
+        <translation>Le nœud choisi, ou celui sous le pointeur, devient un nœud par élément qui le portait : déplacez-en un pour ouvrir une fissure</translation>
+    </message>
+    <message>
+        <source>&amp;Join Nodes</source>
+        <translation>&amp;Joindre les nœuds</translation>
+    </message>
+    <message>
+        <source>Nodes at the selected node&apos;s place, or the pointer&apos;s node&apos;s, become one node again</source>
+        <translation>Les nœuds à la place du nœud choisi, ou du nœud sous le pointeur, redeviennent un seul nœud</translation>
+    </message>
+    <message>
+        <source>S&amp;olve Study</source>
+        <translation>&amp;Résoudre l&apos;étude</translation>
+    </message>
+    <message>
+        <source>Solves plane elasticity on the mesh by its study and carries the picture onto the deformed mesh, exaggerated; the status line gives the figures</source>
+        <translation>Résout l&apos;élasticité plane sur le maillage selon son étude et porte l&apos;image sur le maillage déformé, amplifié ; la ligne d&apos;état donne les valeurs</translation>
+    </message>
+    <message>
+        <source>Stud&amp;y…</source>
+        <translation>Ét&amp;ude…</translation>
+    </message>
+    <message>
+        <source>The mesh&apos;s study: the material, each kind&apos;s formulation, the load case, how the solution is drawn, and every formulation&apos;s figure in a table to copy</source>
+        <translation>L&apos;étude du maillage : le matériau, la formulation de chaque type, le cas de charge, le dessin de la solution, et la valeur de chaque formulation dans un tableau à copier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Jacobian</source>
+        <translation>&amp;Jacobien</translation>
+    </message>
+    <message>
+        <source>Shades det J over the element</source>
+        <translation>Ombre det J sur l&apos;élément</translation>
+    </message>
+    <message>
+        <source>ξ, η &amp;Lines</source>
+        <translation>&amp;Lignes ξ, η</translation>
+    </message>
+    <message>
+        <source>Draws the images of the natural coordinate lines on the element</source>
+        <translation>Dessine les images des lignes de coordonnées naturelles sur l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Node &amp;Numbers</source>
+        <translation>&amp;Numéros des nœuds</translation>
+    </message>
+    <message>
+        <source>Numbers the nodes on both views</source>
+        <translation>Numérote les nœuds sur les deux vues</translation>
+    </message>
+    <message>
+        <source>Live &amp;Transform</source>
+        <translation>&amp;Transformation en direct</translation>
+    </message>
+    <message>
+        <source>While a node is dragged, the picture follows it</source>
+        <translation>Pendant qu&apos;un nœud est déplacé, l&apos;image le suit</translation>
+    </message>
+    <message>
+        <source>J&amp;acobian at Pointer</source>
+        <translation>J sous le &amp;pointeur</translation>
+    </message>
+    <message>
+        <source>Draws J at the point under the pointer: its rows as arrows, and the ellipse a small circle of (ξ, η) maps to</source>
+        <translation>Dessine J au point sous le pointeur : ses lignes en flèches, et l&apos;ellipse image d&apos;un petit cercle autour de (ξ, η)</translation>
+    </message>
+    <message>
+        <source>&amp;Gauss Points</source>
+        <translation>Points de &amp;Gauss</translation>
+    </message>
+    <message>
+        <source>Draws the Gauss rule&apos;s points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
+        <translation>Dessine les points de la règle de Gauss : des points sur le carré de référence, et sur l&apos;élément des disques d&apos;aire poids × |det J|, rouges où det J &lt; 0</translation>
+    </message>
+    <message>
+        <source>&amp;Continuous Picture</source>
+        <translation>Image &amp;continue</translation>
+    </message>
+    <message>
+        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots&apos; holes</source>
+        <translation>Couvre l&apos;élément de l&apos;image de référence telle que l&apos;application la porte, chaque pixel depuis son antécédent, sans les trous des points</translation>
+    </message>
+    <message>
+        <source>&amp;Element Numbers</source>
+        <translation>Numéros des &amp;éléments</translation>
+    </message>
+    <message>
+        <source>Numbers each element of a mesh at its middle, beside the nodes&apos; numbers</source>
+        <translation>Numérote chaque élément d&apos;un maillage en son milieu, à côté des numéros des nœuds</translation>
+    </message>
+    <message>
+        <source>Mesh &amp;Quality</source>
+        <translation>&amp;Qualité du maillage</translation>
+    </message>
+    <message>
+        <source>Fills each element of a mesh in the colour of the chosen quality measure, in place of the Jacobian shading, and outlines the worst</source>
+        <translation>Remplit chaque élément d&apos;un maillage de la couleur de la mesure de qualité choisie, à la place de l&apos;ombrage du jacobien, et borde le pire</translation>
+    </message>
+    <message>
+        <source>&amp;Inspector</source>
+        <translation>&amp;Inspecteur</translation>
+    </message>
+    <message>
+        <source>N, their derivatives, J, det J, J&apos;s inverse and B at the point under the pointer or pinned</source>
+        <translation>N, leurs dérivées, J, det J, l&apos;inverse de J et B au point sous le pointeur ou épinglé</translation>
+    </message>
+    <message>
+        <source>&amp;Pin Point Under Pointer</source>
+        <translation>&amp;Fixer le point sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Pins the point under the pointer for the inspector, or unpins it (Escape unpins it too)</source>
+        <translation>Fixe le point sous le pointeur pour l&apos;inspecteur, ou le libère (Échap le libère aussi)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Handbook</source>
+        <translation>&amp;Manuel</translation>
+    </message>
+    <message>
+        <source>How to use the program, the formulas, the shortcuts and the file formats</source>
+        <translation>Comment utiliser le programme, les formules, les raccourcis et les formats de fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation>&amp;Leçons</translation>
+    </message>
+    <message>
+        <source>Lessons of a few short steps each: set one up, do its task, and the program says when it is done and what it shows</source>
+        <translation>Des leçons de quelques étapes courtes : préparez-en une, faites sa tâche, et le programme dit quand elle est faite et ce qu&apos;elle montre</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>The program&apos;s version and licence</source>
+        <translation>La version et la licence du programme</translation>
+    </message>
+    <message>
+        <source>&amp;Ready-made</source>
+        <translation>&amp;Prêts à l&apos;emploi</translation>
+    </message>
+    <message>
+        <source>Elements a lecture shows, placed exactly rather than clicked</source>
+        <translation>Des éléments qu&apos;un cours montre, placés exactement plutôt que cliqués</translation>
+    </message>
+    <message>
+        <source>&amp;Four-node</source>
+        <translation>&amp;Quatre nœuds</translation>
+    </message>
+    <message>
+        <source>Ready-made four-node elements</source>
+        <translation>Éléments à quatre nœuds prêts à l&apos;emploi</translation>
+    </message>
+    <message>
+        <source>&amp;Eight-node</source>
+        <translation>&amp;Huit nœuds</translation>
+    </message>
+    <message>
+        <source>Ready-made eight-node elements</source>
+        <translation>Éléments à huit nœuds prêts à l&apos;emploi</translation>
+    </message>
+    <message>
+        <source>&amp;Nine-node</source>
+        <translation>&amp;Neuf nœuds</translation>
+    </message>
+    <message>
+        <source>Ready-made nine-node elements</source>
+        <translation>Éléments à neuf nœuds prêts à l&apos;emploi</translation>
+    </message>
+    <message>
+        <source>Places the element exactly: %1</source>
+        <translation>Place l&apos;élément exactement : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Meshes</source>
+        <translation>&amp;Maillages</translation>
+    </message>
+    <message>
+        <source>Meshes lectures and benchmarks use, scaled into the element view</source>
+        <translation>Des maillages qu&apos;utilisent les cours et les cas tests, mis à l&apos;échelle de la vue de l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Shows the mesh %1, its reference layout its own shape on the reference square</source>
+        <translation>Montre le maillage %1, sa disposition de référence étant sa propre forme sur le carré de référence</translation>
+    </message>
+    <message>
+        <source>Shape &amp;Function</source>
+        <translation>Fonction de f&amp;orme</translation>
+    </message>
+    <message>
+        <source>Plots one node&apos;s shape function over both views, with contour lines at every 0.25</source>
+        <translation>Trace la fonction de forme d&apos;un nœud sur les deux vues, avec des lignes de niveau tous les 0.25</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Aucune</translation>
+    </message>
+    <message>
+        <source>Node &amp;%1</source>
+        <translation>Nœud &amp;%1</translation>
+    </message>
+    <message>
+        <source>No shape-function plot</source>
+        <translation>Aucune fonction de forme tracée</translation>
+    </message>
+    <message>
+        <source>N%1 as colours, orange below 0 and purple above, with contours at every 0.25 and node %1 ringed</source>
+        <translation>N%1 en couleurs, orange sous 0 et violet au-dessus, avec des lignes de niveau tous les 0.25 et le nœud %1 cerclé</translation>
+    </message>
+    <message>
+        <source>&amp;Other Node…</source>
+        <translation>A&amp;utre nœud…</translation>
+    </message>
+    <message>
+        <source>The global shape function of any node of the mesh, by its number</source>
+        <translation>La fonction de forme globale de n&apos;importe quel nœud du maillage, par son numéro</translation>
+    </message>
+    <message>
+        <source>Shape Function</source>
+        <translation>Fonction de forme</translation>
+    </message>
+    <message>
+        <source>Node of the mesh:</source>
+        <translation>Nœud du maillage :</translation>
+    </message>
+    <message>
+        <source>Quality &amp;Measure</source>
+        <translation>&amp;Mesure de qualité</translation>
+    </message>
+    <message>
+        <source>Which of Verdict&apos;s measures Mesh Quality colours the elements by</source>
+        <translation>Selon laquelle des mesures de Verdict la qualité du maillage colore les éléments</translation>
+    </message>
+    <message>
+        <source>Colours each element by its %1, as VTK&apos;s vtkMeshQuality computes it</source>
+        <translation>Colore chaque élément selon sa mesure %1, telle que la calcule vtkMeshQuality de VTK</translation>
+    </message>
+    <message>
+        <source>About Isoparametric</source>
+        <translation>À propos d&apos;Isoparametric</translation>
+    </message>
+</context>
+</TS>

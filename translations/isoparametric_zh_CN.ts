@@ -1,0 +1,594 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Form</name>
+    <message>
+        <source>Transform the four-node element</source>
+        <translation>映射四节点单元</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the four-node element</source>
+        <translation>把参考正方形映射到四节点单元上</translation>
+    </message>
+    <message>
+        <source>Puts a BMP, ICO, WMF, EMF or TIFF picture into the reference view, at its own size</source>
+        <translation>把一幅 BMP、ICO、WMF、EMF 或 TIFF 图片按原尺寸放入参考视图</translation>
+    </message>
+    <message>
+        <source>Transform the eight-node element</source>
+        <translation>映射八节点单元</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the eight-node element and outlines it in red</source>
+        <translation>把参考正方形映射到八节点单元上，并用红线勾出其轮廓</translation>
+    </message>
+    <message>
+        <source>Starts an eight-node element: click its eight nodes round the boundary, corner, midside, corner, ...</source>
+        <translation>开始一个八节点单元：沿边界依次点击它的八个节点，角点、边中点、角点……</translation>
+    </message>
+    <message>
+        <source>Starts a four-node element: click its four corners</source>
+        <translation>开始一个四节点单元：点击它的四个角点</translation>
+    </message>
+    <message>
+        <source>Paints the red and blue checkerboard into the reference view</source>
+        <translation>在参考视图中画出红蓝棋盘格</translation>
+    </message>
+    <message>
+        <source>Jacobian</source>
+        <translation>雅可比</translation>
+    </message>
+    <message>
+        <source>Shades det J over the element: pale where it is small, green where it is largest, striped where it is 0 or less</source>
+        <translation>在单元上用明暗表示 det J：小处浅，最大处绿，为 0 或负处画条纹</translation>
+    </message>
+    <message>
+        <source>ξ, η lines</source>
+        <translation>ξ、η 线</translation>
+    </message>
+    <message>
+        <source>Draws the images of the lines ξ = -1, -0.8, ..., 1 and η = -1, -0.8, ..., 1 on the element</source>
+        <translation>在单元上画出直线 ξ = -1, -0.8, ..., 1 和 η = -1, -0.8, ..., 1 的像</translation>
+    </message>
+    <message>
+        <source>Node numbers</source>
+        <translation>节点编号</translation>
+    </message>
+    <message>
+        <source>Numbers the nodes on the element, and on the reference square where each click goes</source>
+        <translation>在单元上为节点编号，并在参考正方形上标出每次点击放置的位置</translation>
+    </message>
+    <message>
+        <source>Live transform</source>
+        <translation>实时变换</translation>
+    </message>
+    <message>
+        <source>While a node is dragged, the picture follows it</source>
+        <translation>拖动节点时，图像随之变化</translation>
+    </message>
+    <message>
+        <source>Reference view</source>
+        <translation>参考视图</translation>
+    </message>
+    <message>
+        <source>The reference square: its middle 200 device pixels are ξ, η from -1 to 1</source>
+        <translation>参考正方形：中间 200 个设备像素对应 ξ、η 从 -1 到 1</translation>
+    </message>
+    <message>
+        <source>Element view</source>
+        <translation>单元视图</translation>
+    </message>
+    <message>
+        <source>The element: click its nodes here, and drag them once all are placed</source>
+        <translation>单元：在这里点击放置节点，全部放好后可以拖动</translation>
+    </message>
+    <message>
+        <source>Shape function colour scale, reference view</source>
+        <translation>形函数色标，参考视图</translation>
+    </message>
+    <message>
+        <source>What the colours of the shape-function plot on the reference view stand for</source>
+        <translation>参考视图上形函数图的各颜色代表什么</translation>
+    </message>
+    <message>
+        <source>Jacobian colour scale</source>
+        <translation>雅可比色标</translation>
+    </message>
+    <message>
+        <source>What the colours of the Jacobian shading stand for, in px²</source>
+        <translation>雅可比明暗图的各颜色代表什么，单位 px²</translation>
+    </message>
+    <message>
+        <source>Mesh quality colour scale</source>
+        <translation>网格质量色标</translation>
+    </message>
+    <message>
+        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element&apos;s to the best&apos;s</source>
+        <translation>网格质量的各颜色代表什么：所选指标，从最差单元的值到最好单元的值</translation>
+    </message>
+    <message>
+        <source>Stress colour scale</source>
+        <translation>应力色标</translation>
+    </message>
+    <message>
+        <source>What the colours of the solution&apos;s stress field stand for, in the model&apos;s units of stress</source>
+        <translation>解的应力场的各颜色代表什么，单位为模型的应力单位</translation>
+    </message>
+    <message>
+        <source>Shape function colour scale, element view</source>
+        <translation>形函数色标，单元视图</translation>
+    </message>
+    <message>
+        <source>What the colours of the shape-function plot on the element view stand for</source>
+        <translation>单元视图上形函数图的各颜色代表什么</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>What the pointer is over, what the next click places, and whether the element is valid</source>
+        <translation>指针所在之处、下一次点击放置什么，以及单元是否有效</translation>
+    </message>
+    <message>
+        <source>Legends</source>
+        <translation>图例</translation>
+    </message>
+    <message>
+        <source>What Jacobian at Pointer, Gauss Points and a mode shown draw over the views, while they are on</source>
+        <translation>指针处的 J、高斯点和所示模态开启时在视图上画出的内容</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open Picture…</source>
+        <translation>打开图片(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Puts a PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF or EMF picture into the reference view, fitted to the reference square</source>
+        <translation>把一幅 PNG、JPEG、GIF、WebP、SVG、BMP、TIFF、ICO、WMF 或 EMF 图片放入参考视图，缩放到参考正方形</translation>
+    </message>
+    <message>
+        <source>Open &amp;Element…</source>
+        <translation>打开单元(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Opens an element file: the element, the reference pattern and the aids as they were saved</source>
+        <translation>打开单元文件：按保存时的样子恢复单元、参考图案和辅助显示</translation>
+    </message>
+    <message>
+        <source>&amp;Save Element</source>
+        <translation>保存单元(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Saves the element, the reference pattern and the aids to the element file (asks for a name the first time)</source>
+        <translation>把单元、参考图案和辅助显示保存到单元文件（第一次会询问文件名）</translation>
+    </message>
+    <message>
+        <source>Save Element &amp;As…</source>
+        <translation>单元另存为(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Saves the element to an element file of a new name</source>
+        <translation>把单元保存到一个新名字的单元文件</translation>
+    </message>
+    <message>
+        <source>Open &amp;Lesson…</source>
+        <translation>打开课程(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Opens a lesson file, a teacher&apos;s own or one installed, in the lessons&apos; window</source>
+        <translation>在课程窗口中打开一个课程文件，可以是教师自己写的或已安装的</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Element View…</source>
+        <translation>导出单元视图(&amp;X)…</translation>
+    </message>
+    <message>
+        <source>Writes the element view as the screen shows it, aids included: PNG pixels, or SVG or PDF with the aids as vectors</source>
+        <translation>按屏幕所示写出单元视图，包括辅助显示：PNG 像素，或辅助显示为矢量的 SVG 或 PDF</translation>
+    </message>
+    <message>
+        <source>Export &amp;Reference View…</source>
+        <translation>导出参考视图(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>Writes the reference view as the screen shows it, aids included: PNG pixels, or SVG or PDF with the aids as vectors</source>
+        <translation>按屏幕所示写出参考视图，包括辅助显示：PNG 像素，或辅助显示为矢量的 SVG 或 PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Closes the program</source>
+        <translation>关闭程序</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Takes back the last step: a command, a press, a whole drag, a nudge, typed coordinates, a ready-made element or a picture</source>
+        <translation>撤销上一步：一个命令、一次点击、一次完整的拖动、一次微移、输入的坐标、一个现成单元或一幅图片</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Does again the step that Undo took back</source>
+        <translation>重做被撤销的那一步</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Element View</source>
+        <translation>复制单元视图(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copies the element view&apos;s picture to the clipboard</source>
+        <translation>把单元视图的图片复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Reference View</source>
+        <translation>复制参考视图(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Copies the reference view&apos;s picture to the clipboard</source>
+        <translation>把参考视图的图片复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Copy Element View as &amp;Shown</source>
+        <translation>按所示复制单元视图(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Copies the element view as the screen shows it, aids included, as an export to PNG writes it</source>
+        <translation>按屏幕所示复制单元视图，包括辅助显示，与导出为 PNG 相同</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Puts the clipboard&apos;s picture into the reference view, fitted to the reference square</source>
+        <translation>把剪贴板中的图片放入参考视图，缩放到参考正方形</translation>
+    </message>
+    <message>
+        <source>E&amp;lement</source>
+        <translation>单元(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Paints the red and blue checkerboard into the reference view</source>
+        <translation>在参考视图中画出红蓝棋盘格</translation>
+    </message>
+    <message>
+        <source>Puts a BMP, ICO, WMF, EMF or TIFF picture into the reference view, at its own size</source>
+        <translation>把一幅 BMP、ICO、WMF、EMF 或 TIFF 图片按原尺寸放入参考视图</translation>
+    </message>
+    <message>
+        <source>Starts a four-node element: click its four corners</source>
+        <translation>开始一个四节点单元：点击它的四个角点</translation>
+    </message>
+    <message>
+        <source>Starts an eight-node element: click its eight nodes round the boundary</source>
+        <translation>开始一个八节点单元：沿边界点击它的八个节点</translation>
+    </message>
+    <message>
+        <source>Starts a nine-node element: click its eight nodes round the boundary, then the centre node</source>
+        <translation>开始一个九节点单元：沿边界点击它的八个节点，再点击中心节点</translation>
+    </message>
+    <message>
+        <source>Transform Four-Node Element</source>
+        <translation>映射四节点单元</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the four-node element</source>
+        <translation>把参考正方形映射到四节点单元上</translation>
+    </message>
+    <message>
+        <source>Transform Eight-Node Element</source>
+        <translation>映射八节点单元</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the eight-node element</source>
+        <translation>把参考正方形映射到八节点单元上</translation>
+    </message>
+    <message>
+        <source>Transform Nine-Node Element</source>
+        <translation>映射九节点单元</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the nine-node element</source>
+        <translation>把参考正方形映射到九节点单元上</translation>
+    </message>
+    <message>
+        <source>Node &amp;Coordinates…</source>
+        <translation>节点坐标(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>A table of the element&apos;s nodes in centred coordinates, to type them exactly</source>
+        <translation>以中心坐标列出单元的节点，便于精确输入</translation>
+    </message>
+    <message>
+        <source>&amp;Transform</source>
+        <translation>映射(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Carries the reference square onto the element the element view shows, or its mesh&apos;s layout onto the mesh</source>
+        <translation>把参考正方形映射到单元视图所示的单元上，或把网格的布局映射到网格上</translation>
+    </message>
+    <message>
+        <source>New &amp;Mesh…</source>
+        <translation>新建网格(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square&apos;s cells</source>
+        <translation>清空单元视图，在参考正方形的格子上显示一个由列 × 行个同类单元组成的网格</translation>
+    </message>
+    <message>
+        <source>S&amp;plit Node</source>
+        <translation>拆分节点(&amp;P)</translation>
+    </message>
+    <message>
+        <source>The selected node, or the one under the pointer, becomes one node per element that held it: drag one to open a crack</source>
+        <translation>所选节点或指针下的节点变成每个包含它的单元各有一个节点：拖动其中一个即可裂开</translation>
+    </message>
+    <message>
+        <source>&amp;Join Nodes</source>
+        <translation>合并节点(&amp;J)</translation>
+    </message>
+    <message>
+        <source>Nodes at the selected node&apos;s place, or the pointer&apos;s node&apos;s, become one node again</source>
+        <translation>所选节点或指针下节点位置上的节点重新合并为一个节点</translation>
+    </message>
+    <message>
+        <source>S&amp;olve Study</source>
+        <translation>求解算例(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Solves plane elasticity on the mesh by its study and carries the picture onto the deformed mesh, exaggerated; the status line gives the figures</source>
+        <translation>按网格的算例求解平面弹性问题，并把图像放大变形后画到变形网格上；状态栏给出结果数值</translation>
+    </message>
+    <message>
+        <source>Stud&amp;y…</source>
+        <translation>算例(&amp;Y)…</translation>
+    </message>
+    <message>
+        <source>The mesh&apos;s study: the material, each kind&apos;s formulation, the load case, how the solution is drawn, and every formulation&apos;s figure in a table to copy</source>
+        <translation>网格的算例：材料、各类单元的列式、载荷工况、解的画法，以及各列式的结果表格，可供复制</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Jacobian</source>
+        <translation>雅可比(&amp;J)</translation>
+    </message>
+    <message>
+        <source>Shades det J over the element</source>
+        <translation>在单元上用明暗表示 det J</translation>
+    </message>
+    <message>
+        <source>ξ, η &amp;Lines</source>
+        <translation>ξ、η 线(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Draws the images of the natural coordinate lines on the element</source>
+        <translation>在单元上画出自然坐标线的像</translation>
+    </message>
+    <message>
+        <source>Node &amp;Numbers</source>
+        <translation>节点编号(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Numbers the nodes on both views</source>
+        <translation>在两个视图上为节点编号</translation>
+    </message>
+    <message>
+        <source>Live &amp;Transform</source>
+        <translation>实时变换(&amp;T)</translation>
+    </message>
+    <message>
+        <source>While a node is dragged, the picture follows it</source>
+        <translation>拖动节点时，图像随之变化</translation>
+    </message>
+    <message>
+        <source>J&amp;acobian at Pointer</source>
+        <translation>指针处的 J(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Draws J at the point under the pointer: its rows as arrows, and the ellipse a small circle of (ξ, η) maps to</source>
+        <translation>在指针下的点画出 J：它的各行画成箭头，以及 (ξ, η) 周围小圆映射成的椭圆</translation>
+    </message>
+    <message>
+        <source>&amp;Gauss Points</source>
+        <translation>高斯点(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Draws the Gauss rule&apos;s points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
+        <translation>画出高斯积分点：参考正方形上的点，以及单元上面积为权重 × |det J| 的圆盘，det J &lt; 0 处为红色</translation>
+    </message>
+    <message>
+        <source>&amp;Continuous Picture</source>
+        <translation>连续图像(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots&apos; holes</source>
+        <translation>用映射后的参考图像覆盖单元，每个像素取自其原像，没有点阵的空隙</translation>
+    </message>
+    <message>
+        <source>&amp;Element Numbers</source>
+        <translation>单元编号(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Numbers each element of a mesh at its middle, beside the nodes&apos; numbers</source>
+        <translation>在网格每个单元的中心标出单元编号，与节点编号并列</translation>
+    </message>
+    <message>
+        <source>Mesh &amp;Quality</source>
+        <translation>网格质量(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Fills each element of a mesh in the colour of the chosen quality measure, in place of the Jacobian shading, and outlines the worst</source>
+        <translation>按所选质量指标给网格的每个单元填色，代替雅可比明暗图，并勾出最差的单元</translation>
+    </message>
+    <message>
+        <source>&amp;Inspector</source>
+        <translation>检查器(&amp;I)</translation>
+    </message>
+    <message>
+        <source>N, their derivatives, J, det J, J&apos;s inverse and B at the point under the pointer or pinned</source>
+        <translation>指针下或固定的点处的 N 及其导数、J、det J、J 的逆和 B</translation>
+    </message>
+    <message>
+        <source>&amp;Pin Point Under Pointer</source>
+        <translation>固定指针下的点(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pins the point under the pointer for the inspector, or unpins it (Escape unpins it too)</source>
+        <translation>为检查器固定指针下的点，或取消固定（按 Escape 也可取消）</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Handbook</source>
+        <translation>手册(&amp;H)</translation>
+    </message>
+    <message>
+        <source>How to use the program, the formulas, the shortcuts and the file formats</source>
+        <translation>程序的用法、公式、快捷键和文件格式</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation>课程(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Lessons of a few short steps each: set one up, do its task, and the program says when it is done and what it shows</source>
+        <translation>由几个简短步骤组成的课程：准备一课，完成其中的任务，程序会告诉你何时完成以及说明了什么</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The program&apos;s version and licence</source>
+        <translation>程序的版本和许可证</translation>
+    </message>
+    <message>
+        <source>&amp;Ready-made</source>
+        <translation>现成单元(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Elements a lecture shows, placed exactly rather than clicked</source>
+        <translation>课堂上展示的单元，精确放置而非点击</translation>
+    </message>
+    <message>
+        <source>&amp;Four-node</source>
+        <translation>四节点(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Ready-made four-node elements</source>
+        <translation>现成的四节点单元</translation>
+    </message>
+    <message>
+        <source>&amp;Eight-node</source>
+        <translation>八节点(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Ready-made eight-node elements</source>
+        <translation>现成的八节点单元</translation>
+    </message>
+    <message>
+        <source>&amp;Nine-node</source>
+        <translation>九节点(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Ready-made nine-node elements</source>
+        <translation>现成的九节点单元</translation>
+    </message>
+    <message>
+        <source>Places the element exactly: %1</source>
+        <translation>精确放置单元：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Meshes</source>
+        <translation>网格(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Meshes lectures and benchmarks use, scaled into the element view</source>
+        <translation>课堂和基准算例所用的网格，缩放到单元视图</translation>
+    </message>
+    <message>
+        <source>Shows the mesh %1, its reference layout its own shape on the reference square</source>
+        <translation>显示网格 %1，其参考布局为它自身在参考正方形上的形状</translation>
+    </message>
+    <message>
+        <source>Shape &amp;Function</source>
+        <translation>形函数(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Plots one node&apos;s shape function over both views, with contour lines at every 0.25</source>
+        <translation>在两个视图上画出一个节点的形函数，每隔 0.25 画一条等值线</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>无(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Node &amp;%1</source>
+        <translation>节点 &amp;%1</translation>
+    </message>
+    <message>
+        <source>No shape-function plot</source>
+        <translation>不画形函数</translation>
+    </message>
+    <message>
+        <source>N%1 as colours, orange below 0 and purple above, with contours at every 0.25 and node %1 ringed</source>
+        <translation>以颜色表示 N%1，小于 0 为橙色，大于 0 为紫色，每隔 0.25 一条等值线，并圈出节点 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Other Node…</source>
+        <translation>其他节点(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>The global shape function of any node of the mesh, by its number</source>
+        <translation>按编号画出网格中任意节点的全局形函数</translation>
+    </message>
+    <message>
+        <source>Shape Function</source>
+        <translation>形函数</translation>
+    </message>
+    <message>
+        <source>Node of the mesh:</source>
+        <translation>网格节点：</translation>
+    </message>
+    <message>
+        <source>Quality &amp;Measure</source>
+        <translation>质量指标(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Which of Verdict&apos;s measures Mesh Quality colours the elements by</source>
+        <translation>网格质量按 Verdict 的哪一个指标给单元着色</translation>
+    </message>
+    <message>
+        <source>Colours each element by its %1, as VTK&apos;s vtkMeshQuality computes it</source>
+        <translation>按单元的 %1 着色，与 VTK 的 vtkMeshQuality 的计算相同</translation>
+    </message>
+    <message>
+        <source>About Isoparametric</source>
+        <translation>关于 Isoparametric</translation>
+    </message>
+</context>
+</TS>

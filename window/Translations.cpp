@@ -1,0 +1,13 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+bool loadTranslation(QTranslator& translator, const QLocale& locale) { return translator.load(locale, "isoparametric", "_", ":/i18n"); }
+
+void installTranslation(QCoreApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (loadTranslation(*translator, QLocale::system())) application.installTranslator(translator);
+    // Spin boxes and fields write numbers by the default locale: as the formulas do.
+    QLocale::setDefault(QLocale::c());
+}
