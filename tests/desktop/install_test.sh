@@ -37,6 +37,12 @@ desktop-file-validate "$desktop"
 grep -qx "Name=$caption" "$desktop" || { echo "the launcher's name is not the window's caption"; exit 1; }
 grep -qx "Categories=Education;Science;Math;" "$desktop" || { echo "the launcher's categories changed"; exit 1; }
 appstreamcli validate --no-net "$work/prefix/share/metainfo/$id.metainfo.xml"
+for language in de fr es pt_BR zh_CN; do
+  for field in name summary; do
+    grep -q "<$field xml:lang=\"$language\">" "$work/prefix/share/metainfo/$id.metainfo.xml" ||
+      { echo "the metadata has no $field in $language"; exit 1; }
+  done
+done
 grep -q '^Exec=isoparametric %f$' "$desktop" || { echo "the launcher does not pass files"; exit 1; }
 grep -q '^MimeType=.*application/x-isoparametric-element;.*image/png;' "$desktop" || { echo "the launcher lists no MIME types"; exit 1; }
 
