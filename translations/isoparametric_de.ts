@@ -591,4 +591,519 @@
         <translation>Über Isoparametric</translation>
     </message>
 </context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Node Coordinates</source>
+        <translation>Knotenkoordinaten</translation>
+    </message>
+    <message>
+        <source>Node coordinates</source>
+        <translation>Knotenkoordinaten</translation>
+    </message>
+    <message>
+        <source>Node coordinates table</source>
+        <translation>Tabelle der Knotenkoordinaten</translation>
+    </message>
+    <message>
+        <source>Each node&apos;s centred coordinates in device pixels, y up; type whole numbers inside the view</source>
+        <translation>Die zentrierten Koordinaten jedes Knotens in Gerätepixeln, y nach oben; tippen Sie ganze Zahlen innerhalb der Ansicht</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>Node coordinates message</source>
+        <translation>Meldung der Knotenkoordinaten</translation>
+    </message>
+    <message>
+        <source>Why a value is refused</source>
+        <translation>Warum ein Wert abgelehnt wird</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>Apply the coordinates</source>
+        <translation>Koordinaten übernehmen</translation>
+    </message>
+    <message>
+        <source>Moves the nodes to these coordinates</source>
+        <translation>Setzt die Knoten auf diese Koordinaten</translation>
+    </message>
+    <message>
+        <source>Closes the table</source>
+        <translation>Schließt die Tabelle</translation>
+    </message>
+    <message>
+        <source>node %1: %2 is not a whole number</source>
+        <translation>Knoten %1: %2 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>node %1: (%2, %3) lies outside the view</source>
+        <translation>Knoten %1: (%2, %3) liegt außerhalb der Ansicht</translation>
+    </message>
+    <message>
+        <source>New Mesh</source>
+        <translation>Neues Netz</translation>
+    </message>
+    <message>
+        <source>Kind of element</source>
+        <translation>Elementart</translation>
+    </message>
+    <message>
+        <source>The kind of every element of the mesh</source>
+        <translation>Die Art jedes Elements des Netzes</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>How many elements across the reference square, 1 to 8</source>
+        <translation>Wie viele Elemente quer über das Referenzquadrat, 1 bis 8</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>How many elements up the reference square, 1 to 8</source>
+        <translation>Wie viele Elemente das Referenzquadrat hinauf, 1 bis 8</translation>
+    </message>
+    <message>
+        <source>Clears the element view and shows the mesh</source>
+        <translation>Leert die Elementansicht und zeigt das Netz</translation>
+    </message>
+    <message>
+        <source>Leaves the element view as it is</source>
+        <translation>Lässt die Elementansicht, wie sie ist</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Art:</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>&amp;Spalten:</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Zeilen:</translation>
+    </message>
+    <message>
+        <source>plane stress</source>
+        <translation>ebener Spannungszustand</translation>
+    </message>
+    <message>
+        <source>plane strain</source>
+        <translation>ebener Verzerrungszustand</translation>
+    </message>
+    <message>
+        <source>full 2 × 2</source>
+        <translation>voll 2 × 2</translation>
+    </message>
+    <message>
+        <source>reduced 1 × 1</source>
+        <translation>reduziert 1 × 1</translation>
+    </message>
+    <message>
+        <source>QM6 (incompatible modes, Taylor&apos;s correction)</source>
+        <translation>QM6 (inkompatible Moden, Taylors Korrektur)</translation>
+    </message>
+    <message>
+        <source>Q6 (incompatible modes, fails the patch test)</source>
+        <translation>Q6 (inkompatible Moden, besteht den Patch-Test nicht)</translation>
+    </message>
+    <message>
+        <source>2 × 2</source>
+        <translation>2 × 2</translation>
+    </message>
+    <message>
+        <source>3 × 3</source>
+        <translation>3 × 3</translation>
+    </message>
+    <message>
+        <source>Patch test</source>
+        <translation>Patch-Test</translation>
+    </message>
+    <message>
+        <source>End shear</source>
+        <translation>Querkraft am Ende</translation>
+    </message>
+    <message>
+        <source>End moment</source>
+        <translation>Moment am Ende</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s shear load</source>
+        <translation>Cooks Schublast</translation>
+    </message>
+    <message>
+        <source>Tension</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>σx</source>
+        <translation>σx</translation>
+    </message>
+    <message>
+        <source>σy</source>
+        <translation>σy</translation>
+    </message>
+    <message>
+        <source>τxy</source>
+        <translation>τxy</translation>
+    </message>
+    <message>
+        <source>von Mises</source>
+        <translation>von Mises</translation>
+    </message>
+    <message>
+        <source>at the Gauss points</source>
+        <translation>an den Gauß-Punkten</translation>
+    </message>
+    <message>
+        <source>averaged at the nodes</source>
+        <translation>an den Knoten gemittelt</translation>
+    </message>
+    <message>
+        <source>patch recovery (SPR)</source>
+        <translation>Patch-Recovery (SPR)</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Studie</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Plane stress (a thin plate) or plane strain (a long body, εz = 0)</source>
+        <translation>Ebener Spannungszustand (eine dünne Scheibe) oder ebener Verzerrungszustand (ein langer Körper, εz = 0)</translation>
+    </message>
+    <message>
+        <source>Young&apos;s modulus</source>
+        <translation>Elastizitätsmodul</translation>
+    </message>
+    <message>
+        <source>E, in the model&apos;s units of force over length squared</source>
+        <translation>E, in den Einheiten des Modells: Kraft durch Länge zum Quadrat</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s ratio</source>
+        <translation>Querkontraktionszahl</translation>
+    </message>
+    <message>
+        <source>ν, below 0.5 (and 1 in plane stress)</source>
+        <translation>ν, unter 0.5 (und 1 im ebenen Spannungszustand)</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>t, in the model&apos;s units of length</source>
+        <translation>t, in der Längeneinheit des Modells</translation>
+    </message>
+    <message>
+        <source>Four-node formulation</source>
+        <translation>Formulierung der Vierknotenelemente</translation>
+    </message>
+    <message>
+        <source>How the four-node elements&apos; stiffness is formed</source>
+        <translation>Wie die Steifigkeit der Vierknotenelemente gebildet wird</translation>
+    </message>
+    <message>
+        <source>Eight-node rule</source>
+        <translation>Regel der Achtknotenelemente</translation>
+    </message>
+    <message>
+        <source>The Gauss rule of the eight-node elements&apos; stiffness</source>
+        <translation>Die Gauß-Regel der Steifigkeit der Achtknotenelemente</translation>
+    </message>
+    <message>
+        <source>Nine-node rule</source>
+        <translation>Regel der Neunknotenelemente</translation>
+    </message>
+    <message>
+        <source>The Gauss rule of the nine-node elements&apos; stiffness</source>
+        <translation>Die Gauß-Regel der Steifigkeit der Neunknotenelemente</translation>
+    </message>
+    <message>
+        <source>Load case</source>
+        <translation>Lastfall</translation>
+    </message>
+    <message>
+        <source>The patch test&apos;s displacements on the boundary, or the &quot;clamped&quot; set held and the &quot;loaded&quot; set&apos;s edges loaded</source>
+        <translation>Die Verschiebungen des Patch-Tests auf dem Rand, oder die Menge &quot;clamped&quot; gehalten und die Kanten der Menge &quot;loaded&quot; belastet</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Resultierende</translation>
+    </message>
+    <message>
+        <source>The load&apos;s total force, or for the end moment its moment</source>
+        <translation>Die Gesamtkraft der Last, beim Moment am Ende sein Moment</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <translation>automatisch</translation>
+    </message>
+    <message>
+        <source>Exaggeration</source>
+        <translation>Überhöhung</translation>
+    </message>
+    <message>
+        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh&apos;s size</source>
+        <translation>Wie viele Male größer die Verschiebungen gezeichnet werden; automatisch zeichnet die größte als ein Zehntel der Netzgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Stress field</source>
+        <translation>&amp;Spannungsfeld</translation>
+    </message>
+    <message>
+        <source>Stress field</source>
+        <translation>Spannungsfeld</translation>
+    </message>
+    <message>
+        <source>Colours the deformed mesh by the stress, in place of the Jacobian shading and Mesh Quality</source>
+        <translation>Färbt das verformte Netz nach der Spannung, anstelle der Jacobi-Schattierung und der Netzqualität</translation>
+    </message>
+    <message>
+        <source>Stress component</source>
+        <translation>Spannungskomponente</translation>
+    </message>
+    <message>
+        <source>The stress drawn: a component or von Mises</source>
+        <translation>Die gezeichnete Spannung: eine Komponente oder von Mises</translation>
+    </message>
+    <message>
+        <source>Stress recovery</source>
+        <translation>Spannungsrückgewinnung</translation>
+    </message>
+    <message>
+        <source>Each Gauss point&apos;s stress over the part of its element nearest it, the elements&apos; stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
+        <translation>Die Spannung jedes Gauß-Punkts über dem ihm nächsten Teil seines Elements, die Spannungen der Elemente an jedem Knoten gemittelt, oder an jedem Knoten aus den Gauß-Punkten ringsum zurückgewonnen</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>L&amp;ösen</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>Solves the study and shows the deformed mesh; it is solved again at every change</source>
+        <translation>Löst die Studie und zeigt das verformte Netz; sie wird bei jeder Änderung neu gelöst</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Formulations</source>
+        <translation>Formulierungen verglei&amp;chen</translation>
+    </message>
+    <message>
+        <source>Compare formulations</source>
+        <translation>Formulierungen vergleichen</translation>
+    </message>
+    <message>
+        <source>Solves the load case once for each formulation of the mesh&apos;s kinds and tables the figures</source>
+        <translation>Löst den Lastfall einmal für jede Formulierung der Elementarten des Netzes und stellt die Kennzahlen in eine Tabelle</translation>
+    </message>
+    <message>
+        <source>Figures of every formulation</source>
+        <translation>Kennzahlen jeder Formulierung</translation>
+    </message>
+    <message>
+        <source>The load case&apos;s figure for each formulation of the mesh&apos;s kinds</source>
+        <translation>Die Kennzahl des Lastfalls für jede Formulierung der Elementarten des Netzes</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Kop&amp;ieren</translation>
+    </message>
+    <message>
+        <source>Copy the figures</source>
+        <translation>Die Kennzahlen kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the table as text, a tab between columns</source>
+        <translation>Kopiert die Tabelle als Text, ein Tabulator zwischen den Spalten</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;LaTeX</source>
+        <translation>Als &amp;LaTeX kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the figures as LaTeX</source>
+        <translation>Die Kennzahlen als LaTeX kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the table as a LaTeX tabular</source>
+        <translation>Kopiert die Tabelle als LaTeX-Tabelle (tabular)</translation>
+    </message>
+    <message>
+        <source>Study notes</source>
+        <translation>Hinweise zur Studie</translation>
+    </message>
+    <message>
+        <source>What the study&apos;s window cannot show, and why</source>
+        <translation>Was das Studienfenster nicht zeigen kann, und warum</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Werkstoff</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis:</source>
+        <translation>&amp;Zustand:</translation>
+    </message>
+    <message>
+        <source>&amp;E:</source>
+        <translation>&amp;E:</translation>
+    </message>
+    <message>
+        <source>&amp;Poisson&apos;s ratio ν:</source>
+        <translation>&amp;Querkontraktionszahl ν:</translation>
+    </message>
+    <message>
+        <source>&amp;Thickness:</source>
+        <translation>&amp;Dicke:</translation>
+    </message>
+    <message>
+        <source>Formulation</source>
+        <translation>Formulierung</translation>
+    </message>
+    <message>
+        <source>&amp;Four-node:</source>
+        <translation>&amp;Vierknoten:</translation>
+    </message>
+    <message>
+        <source>E&amp;ight-node:</source>
+        <translation>&amp;Achtknoten:</translation>
+    </message>
+    <message>
+        <source>&amp;Nine-node:</source>
+        <translation>&amp;Neunknoten:</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Loa&amp;d case:</source>
+        <translation>Last&amp;fall:</translation>
+    </message>
+    <message>
+        <source>&amp;Resultant:</source>
+        <translation>&amp;Resultierende:</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <source>E&amp;xaggeration:</source>
+        <translation>Über&amp;höhung:</translation>
+    </message>
+    <message>
+        <source>Co&amp;mponent:</source>
+        <translation>&amp;Komponente:</translation>
+    </message>
+    <message>
+        <source>Reco&amp;very:</source>
+        <translation>Rück&amp;gewinnung:</translation>
+    </message>
+    <message>
+        <source>No mesh to study: make one with Element &gt; New Mesh or Element &gt; Ready-made &gt; Meshes</source>
+        <translation>Kein Netz für eine Studie: erzeugen Sie eines mit Element &gt; Neues Netz oder Element &gt; Fertige Elemente &gt; Netze</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lektionen</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>The lessons installed with the program, and any opened with File &gt; Open Lesson</source>
+        <translation>Die mit dem Programm installierten Lektionen und alle mit Datei &gt; Lektion öffnen geöffneten</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Which step of the lesson this is</source>
+        <translation>Welcher Schritt der Lektion dies ist</translation>
+    </message>
+    <message>
+        <source>Step text</source>
+        <translation>Schritttext</translation>
+    </message>
+    <message>
+        <source>What the step explains</source>
+        <translation>Was der Schritt erklärt</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>What to do in the program</source>
+        <translation>Was im Programm zu tun ist</translation>
+    </message>
+    <message>
+        <source>Lesson progress</source>
+        <translation>Stand der Lektion</translation>
+    </message>
+    <message>
+        <source>Whether the task is done, checked at every change, and what it shows</source>
+        <translation>Ob die Aufgabe erledigt ist, bei jeder Änderung geprüft, und was sie zeigt</translation>
+    </message>
+    <message>
+        <source>Set &amp;Up</source>
+        <translation>&amp;Einrichten</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Einrichten</translation>
+    </message>
+    <message>
+        <source>Puts the program in the step&apos;s starting state, as one step Undo takes back</source>
+        <translation>Bringt das Programm in den Ausgangszustand des Schritts, als ein Schritt, den Rückgängig zurücknimmt</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Step</source>
+        <translation>&amp;Vorheriger Schritt</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Vorheriger Schritt</translation>
+    </message>
+    <message>
+        <source>The step before this one</source>
+        <translation>Der Schritt vor diesem</translation>
+    </message>
+    <message>
+        <source>&amp;Next Step</source>
+        <translation>&amp;Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>The step after this one</source>
+        <translation>Der Schritt nach diesem</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+</context>
 </TS>

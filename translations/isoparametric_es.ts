@@ -591,4 +591,519 @@
         <translation>Acerca de Isoparametric</translation>
     </message>
 </context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Node Coordinates</source>
+        <translation>Coordenadas de los nodos</translation>
+    </message>
+    <message>
+        <source>Node coordinates</source>
+        <translation>Coordenadas de los nodos</translation>
+    </message>
+    <message>
+        <source>Node coordinates table</source>
+        <translation>Tabla de coordenadas de los nodos</translation>
+    </message>
+    <message>
+        <source>Each node&apos;s centred coordinates in device pixels, y up; type whole numbers inside the view</source>
+        <translation>Las coordenadas centradas de cada nodo en píxeles del dispositivo, y hacia arriba; teclee números enteros dentro de la vista</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>Nodo</translation>
+    </message>
+    <message>
+        <source>Node coordinates message</source>
+        <translation>Mensaje de las coordenadas de los nodos</translation>
+    </message>
+    <message>
+        <source>Why a value is refused</source>
+        <translation>Por qué se rechaza un valor</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Apply the coordinates</source>
+        <translation>Aplicar las coordenadas</translation>
+    </message>
+    <message>
+        <source>Moves the nodes to these coordinates</source>
+        <translation>Mueve los nodos a estas coordenadas</translation>
+    </message>
+    <message>
+        <source>Closes the table</source>
+        <translation>Cierra la tabla</translation>
+    </message>
+    <message>
+        <source>node %1: %2 is not a whole number</source>
+        <translation>nodo %1: %2 no es un número entero</translation>
+    </message>
+    <message>
+        <source>node %1: (%2, %3) lies outside the view</source>
+        <translation>nodo %1: (%2, %3) queda fuera de la vista</translation>
+    </message>
+    <message>
+        <source>New Mesh</source>
+        <translation>Nueva malla</translation>
+    </message>
+    <message>
+        <source>Kind of element</source>
+        <translation>Tipo de elemento</translation>
+    </message>
+    <message>
+        <source>The kind of every element of the mesh</source>
+        <translation>El tipo de cada elemento de la malla</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>How many elements across the reference square, 1 to 8</source>
+        <translation>Cuántos elementos a lo ancho del cuadrado de referencia, de 1 a 8</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>How many elements up the reference square, 1 to 8</source>
+        <translation>Cuántos elementos a lo alto del cuadrado de referencia, de 1 a 8</translation>
+    </message>
+    <message>
+        <source>Clears the element view and shows the mesh</source>
+        <translation>Vacía la vista del elemento y muestra la malla</translation>
+    </message>
+    <message>
+        <source>Leaves the element view as it is</source>
+        <translation>Deja la vista del elemento como está</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>&amp;Columnas:</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Filas:</translation>
+    </message>
+    <message>
+        <source>plane stress</source>
+        <translation>tensión plana</translation>
+    </message>
+    <message>
+        <source>plane strain</source>
+        <translation>deformación plana</translation>
+    </message>
+    <message>
+        <source>full 2 × 2</source>
+        <translation>completa 2 × 2</translation>
+    </message>
+    <message>
+        <source>reduced 1 × 1</source>
+        <translation>reducida 1 × 1</translation>
+    </message>
+    <message>
+        <source>QM6 (incompatible modes, Taylor&apos;s correction)</source>
+        <translation>QM6 (modos incompatibles, corrección de Taylor)</translation>
+    </message>
+    <message>
+        <source>Q6 (incompatible modes, fails the patch test)</source>
+        <translation>Q6 (modos incompatibles, no pasa la prueba de la parcela)</translation>
+    </message>
+    <message>
+        <source>2 × 2</source>
+        <translation>2 × 2</translation>
+    </message>
+    <message>
+        <source>3 × 3</source>
+        <translation>3 × 3</translation>
+    </message>
+    <message>
+        <source>Patch test</source>
+        <translation>Prueba de la parcela</translation>
+    </message>
+    <message>
+        <source>End shear</source>
+        <translation>Cortante en el extremo</translation>
+    </message>
+    <message>
+        <source>End moment</source>
+        <translation>Momento en el extremo</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s shear load</source>
+        <translation>Carga de corte de Cook</translation>
+    </message>
+    <message>
+        <source>Tension</source>
+        <translation>Tracción</translation>
+    </message>
+    <message>
+        <source>σx</source>
+        <translation>σx</translation>
+    </message>
+    <message>
+        <source>σy</source>
+        <translation>σy</translation>
+    </message>
+    <message>
+        <source>τxy</source>
+        <translation>τxy</translation>
+    </message>
+    <message>
+        <source>von Mises</source>
+        <translation>von Mises</translation>
+    </message>
+    <message>
+        <source>at the Gauss points</source>
+        <translation>en los puntos de Gauss</translation>
+    </message>
+    <message>
+        <source>averaged at the nodes</source>
+        <translation>promediada en los nodos</translation>
+    </message>
+    <message>
+        <source>patch recovery (SPR)</source>
+        <translation>recuperación por parcelas (SPR)</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Estudio</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Hipótesis</translation>
+    </message>
+    <message>
+        <source>Plane stress (a thin plate) or plane strain (a long body, εz = 0)</source>
+        <translation>Tensión plana (una placa delgada) o deformación plana (un cuerpo largo, εz = 0)</translation>
+    </message>
+    <message>
+        <source>Young&apos;s modulus</source>
+        <translation>Módulo de Young</translation>
+    </message>
+    <message>
+        <source>E, in the model&apos;s units of force over length squared</source>
+        <translation>E, en las unidades del modelo: fuerza por longitud al cuadrado</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s ratio</source>
+        <translation>Coeficiente de Poisson</translation>
+    </message>
+    <message>
+        <source>ν, below 0.5 (and 1 in plane stress)</source>
+        <translation>ν, por debajo de 0.5 (y de 1 en tensión plana)</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espesor</translation>
+    </message>
+    <message>
+        <source>t, in the model&apos;s units of length</source>
+        <translation>t, en la unidad de longitud del modelo</translation>
+    </message>
+    <message>
+        <source>Four-node formulation</source>
+        <translation>Formulación de cuatro nodos</translation>
+    </message>
+    <message>
+        <source>How the four-node elements&apos; stiffness is formed</source>
+        <translation>Cómo se forma la rigidez de los elementos de cuatro nodos</translation>
+    </message>
+    <message>
+        <source>Eight-node rule</source>
+        <translation>Regla de ocho nodos</translation>
+    </message>
+    <message>
+        <source>The Gauss rule of the eight-node elements&apos; stiffness</source>
+        <translation>La regla de Gauss de la rigidez de los elementos de ocho nodos</translation>
+    </message>
+    <message>
+        <source>Nine-node rule</source>
+        <translation>Regla de nueve nodos</translation>
+    </message>
+    <message>
+        <source>The Gauss rule of the nine-node elements&apos; stiffness</source>
+        <translation>La regla de Gauss de la rigidez de los elementos de nueve nodos</translation>
+    </message>
+    <message>
+        <source>Load case</source>
+        <translation>Caso de carga</translation>
+    </message>
+    <message>
+        <source>The patch test&apos;s displacements on the boundary, or the &quot;clamped&quot; set held and the &quot;loaded&quot; set&apos;s edges loaded</source>
+        <translation>Los desplazamientos de la prueba de la parcela en el borde, o el conjunto &quot;clamped&quot; sujeto y las aristas del conjunto &quot;loaded&quot; cargadas</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Resultante</translation>
+    </message>
+    <message>
+        <source>The load&apos;s total force, or for the end moment its moment</source>
+        <translation>La fuerza total de la carga, o para el momento en el extremo su momento</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <translation>automática</translation>
+    </message>
+    <message>
+        <source>Exaggeration</source>
+        <translation>Exageración</translation>
+    </message>
+    <message>
+        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh&apos;s size</source>
+        <translation>Cuántas veces más grandes se dibujan los desplazamientos; automática dibuja el mayor a la décima parte del tamaño de la malla</translation>
+    </message>
+    <message>
+        <source>&amp;Stress field</source>
+        <translation>Campo de &amp;tensiones</translation>
+    </message>
+    <message>
+        <source>Stress field</source>
+        <translation>Campo de tensiones</translation>
+    </message>
+    <message>
+        <source>Colours the deformed mesh by the stress, in place of the Jacobian shading and Mesh Quality</source>
+        <translation>Colorea la malla deformada según la tensión, en lugar del sombreado del jacobiano y de la calidad de la malla</translation>
+    </message>
+    <message>
+        <source>Stress component</source>
+        <translation>Componente de la tensión</translation>
+    </message>
+    <message>
+        <source>The stress drawn: a component or von Mises</source>
+        <translation>La tensión dibujada: una componente o von Mises</translation>
+    </message>
+    <message>
+        <source>Stress recovery</source>
+        <translation>Recuperación de la tensión</translation>
+    </message>
+    <message>
+        <source>Each Gauss point&apos;s stress over the part of its element nearest it, the elements&apos; stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
+        <translation>La tensión de cada punto de Gauss sobre la parte de su elemento más cercana, las tensiones de los elementos promediadas en cada nodo, o recuperadas en cada nodo a partir de los puntos de Gauss de alrededor</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>Resol&amp;ver</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>Solves the study and shows the deformed mesh; it is solved again at every change</source>
+        <translation>Resuelve el estudio y muestra la malla deformada; se vuelve a resolver con cada cambio</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Formulations</source>
+        <translation>Comparar &amp;formulaciones</translation>
+    </message>
+    <message>
+        <source>Compare formulations</source>
+        <translation>Comparar formulaciones</translation>
+    </message>
+    <message>
+        <source>Solves the load case once for each formulation of the mesh&apos;s kinds and tables the figures</source>
+        <translation>Resuelve el caso de carga una vez por cada formulación de los tipos de elemento de la malla y tabula las cifras</translation>
+    </message>
+    <message>
+        <source>Figures of every formulation</source>
+        <translation>Cifras de cada formulación</translation>
+    </message>
+    <message>
+        <source>The load case&apos;s figure for each formulation of the mesh&apos;s kinds</source>
+        <translation>La cifra del caso de carga para cada formulación de los tipos de elemento de la malla</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Cop&amp;iar</translation>
+    </message>
+    <message>
+        <source>Copy the figures</source>
+        <translation>Copiar las cifras</translation>
+    </message>
+    <message>
+        <source>Copies the table as text, a tab between columns</source>
+        <translation>Copia la tabla como texto, con un tabulador entre columnas</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;LaTeX</source>
+        <translation>Copiar como &amp;LaTeX</translation>
+    </message>
+    <message>
+        <source>Copy the figures as LaTeX</source>
+        <translation>Copiar las cifras como LaTeX</translation>
+    </message>
+    <message>
+        <source>Copies the table as a LaTeX tabular</source>
+        <translation>Copia la tabla como un tabular de LaTeX</translation>
+    </message>
+    <message>
+        <source>Study notes</source>
+        <translation>Notas del estudio</translation>
+    </message>
+    <message>
+        <source>What the study&apos;s window cannot show, and why</source>
+        <translation>Lo que la ventana del estudio no puede mostrar, y por qué</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis:</source>
+        <translation>&amp;Hipótesis:</translation>
+    </message>
+    <message>
+        <source>&amp;E:</source>
+        <translation>&amp;E:</translation>
+    </message>
+    <message>
+        <source>&amp;Poisson&apos;s ratio ν:</source>
+        <translation>Coeficiente de &amp;Poisson ν:</translation>
+    </message>
+    <message>
+        <source>&amp;Thickness:</source>
+        <translation>Espes&amp;or:</translation>
+    </message>
+    <message>
+        <source>Formulation</source>
+        <translation>Formulación</translation>
+    </message>
+    <message>
+        <source>&amp;Four-node:</source>
+        <translation>&amp;Cuatro nodos:</translation>
+    </message>
+    <message>
+        <source>E&amp;ight-node:</source>
+        <translation>Ocho no&amp;dos:</translation>
+    </message>
+    <message>
+        <source>&amp;Nine-node:</source>
+        <translation>&amp;Nueve nodos:</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Loa&amp;d case:</source>
+        <translation>Caso de c&amp;arga:</translation>
+    </message>
+    <message>
+        <source>&amp;Resultant:</source>
+        <translation>&amp;Resultante:</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Dibujo</translation>
+    </message>
+    <message>
+        <source>E&amp;xaggeration:</source>
+        <translation>E&amp;xageración:</translation>
+    </message>
+    <message>
+        <source>Co&amp;mponent:</source>
+        <translation>Co&amp;mponente:</translation>
+    </message>
+    <message>
+        <source>Reco&amp;very:</source>
+        <translation>Rec&amp;uperación:</translation>
+    </message>
+    <message>
+        <source>No mesh to study: make one with Element &gt; New Mesh or Element &gt; Ready-made &gt; Meshes</source>
+        <translation>No hay malla que estudiar: cree una con Elemento &gt; Nueva malla o Elemento &gt; Prefabricados &gt; Mallas</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lecciones</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>The lessons installed with the program, and any opened with File &gt; Open Lesson</source>
+        <translation>Las lecciones instaladas con el programa, y las abiertas con Archivo &gt; Abrir lección</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Which step of the lesson this is</source>
+        <translation>Qué paso de la lección es este</translation>
+    </message>
+    <message>
+        <source>Step text</source>
+        <translation>Texto del paso</translation>
+    </message>
+    <message>
+        <source>What the step explains</source>
+        <translation>Lo que explica el paso</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>What to do in the program</source>
+        <translation>Lo que hay que hacer en el programa</translation>
+    </message>
+    <message>
+        <source>Lesson progress</source>
+        <translation>Progreso de la lección</translation>
+    </message>
+    <message>
+        <source>Whether the task is done, checked at every change, and what it shows</source>
+        <translation>Si la tarea está hecha, comprobado con cada cambio, y qué muestra</translation>
+    </message>
+    <message>
+        <source>Set &amp;Up</source>
+        <translation>&amp;Preparar</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Preparar</translation>
+    </message>
+    <message>
+        <source>Puts the program in the step&apos;s starting state, as one step Undo takes back</source>
+        <translation>Pone el programa en el estado inicial del paso, como un paso que Deshacer quita</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Step</source>
+        <translation>Paso &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Paso anterior</translation>
+    </message>
+    <message>
+        <source>The step before this one</source>
+        <translation>El paso antes de este</translation>
+    </message>
+    <message>
+        <source>&amp;Next Step</source>
+        <translation>Paso &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Paso siguiente</translation>
+    </message>
+    <message>
+        <source>The step after this one</source>
+        <translation>El paso después de este</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+</context>
 </TS>

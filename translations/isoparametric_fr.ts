@@ -591,4 +591,519 @@
         <translation>À propos d&apos;Isoparametric</translation>
     </message>
 </context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Node Coordinates</source>
+        <translation>Coordonnées des nœuds</translation>
+    </message>
+    <message>
+        <source>Node coordinates</source>
+        <translation>Coordonnées des nœuds</translation>
+    </message>
+    <message>
+        <source>Node coordinates table</source>
+        <translation>Tableau des coordonnées des nœuds</translation>
+    </message>
+    <message>
+        <source>Each node&apos;s centred coordinates in device pixels, y up; type whole numbers inside the view</source>
+        <translation>Les coordonnées centrées de chaque nœud en pixels de l&apos;appareil, y vers le haut ; saisissez des entiers à l&apos;intérieur de la vue</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>Nœud</translation>
+    </message>
+    <message>
+        <source>Node coordinates message</source>
+        <translation>Message des coordonnées des nœuds</translation>
+    </message>
+    <message>
+        <source>Why a value is refused</source>
+        <translation>Pourquoi une valeur est refusée</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message>
+        <source>Apply the coordinates</source>
+        <translation>Appliquer les coordonnées</translation>
+    </message>
+    <message>
+        <source>Moves the nodes to these coordinates</source>
+        <translation>Place les nœuds à ces coordonnées</translation>
+    </message>
+    <message>
+        <source>Closes the table</source>
+        <translation>Ferme le tableau</translation>
+    </message>
+    <message>
+        <source>node %1: %2 is not a whole number</source>
+        <translation>nœud %1 : %2 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>node %1: (%2, %3) lies outside the view</source>
+        <translation>nœud %1 : (%2, %3) est hors de la vue</translation>
+    </message>
+    <message>
+        <source>New Mesh</source>
+        <translation>Nouveau maillage</translation>
+    </message>
+    <message>
+        <source>Kind of element</source>
+        <translation>Type d&apos;élément</translation>
+    </message>
+    <message>
+        <source>The kind of every element of the mesh</source>
+        <translation>Le type de chaque élément du maillage</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>How many elements across the reference square, 1 to 8</source>
+        <translation>Combien d&apos;éléments en travers du carré de référence, de 1 à 8</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>How many elements up the reference square, 1 to 8</source>
+        <translation>Combien d&apos;éléments en hauteur du carré de référence, de 1 à 8</translation>
+    </message>
+    <message>
+        <source>Clears the element view and shows the mesh</source>
+        <translation>Vide la vue de l&apos;élément et montre le maillage</translation>
+    </message>
+    <message>
+        <source>Leaves the element view as it is</source>
+        <translation>Laisse la vue de l&apos;élément telle qu&apos;elle est</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Type :</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>&amp;Colonnes :</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Lignes :</translation>
+    </message>
+    <message>
+        <source>plane stress</source>
+        <translation>contraintes planes</translation>
+    </message>
+    <message>
+        <source>plane strain</source>
+        <translation>déformations planes</translation>
+    </message>
+    <message>
+        <source>full 2 × 2</source>
+        <translation>complète 2 × 2</translation>
+    </message>
+    <message>
+        <source>reduced 1 × 1</source>
+        <translation>réduite 1 × 1</translation>
+    </message>
+    <message>
+        <source>QM6 (incompatible modes, Taylor&apos;s correction)</source>
+        <translation>QM6 (modes incompatibles, correction de Taylor)</translation>
+    </message>
+    <message>
+        <source>Q6 (incompatible modes, fails the patch test)</source>
+        <translation>Q6 (modes incompatibles, échoue au patch test)</translation>
+    </message>
+    <message>
+        <source>2 × 2</source>
+        <translation>2 × 2</translation>
+    </message>
+    <message>
+        <source>3 × 3</source>
+        <translation>3 × 3</translation>
+    </message>
+    <message>
+        <source>Patch test</source>
+        <translation>Patch test</translation>
+    </message>
+    <message>
+        <source>End shear</source>
+        <translation>Effort tranchant en bout</translation>
+    </message>
+    <message>
+        <source>End moment</source>
+        <translation>Moment en bout</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s shear load</source>
+        <translation>Cisaillement de Cook</translation>
+    </message>
+    <message>
+        <source>Tension</source>
+        <translation>Traction</translation>
+    </message>
+    <message>
+        <source>σx</source>
+        <translation>σx</translation>
+    </message>
+    <message>
+        <source>σy</source>
+        <translation>σy</translation>
+    </message>
+    <message>
+        <source>τxy</source>
+        <translation>τxy</translation>
+    </message>
+    <message>
+        <source>von Mises</source>
+        <translation>von Mises</translation>
+    </message>
+    <message>
+        <source>at the Gauss points</source>
+        <translation>aux points de Gauss</translation>
+    </message>
+    <message>
+        <source>averaged at the nodes</source>
+        <translation>moyennée aux nœuds</translation>
+    </message>
+    <message>
+        <source>patch recovery (SPR)</source>
+        <translation>reconstruction par patchs (SPR)</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Étude</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Hypothèse</translation>
+    </message>
+    <message>
+        <source>Plane stress (a thin plate) or plane strain (a long body, εz = 0)</source>
+        <translation>Contraintes planes (une plaque mince) ou déformations planes (un corps long, εz = 0)</translation>
+    </message>
+    <message>
+        <source>Young&apos;s modulus</source>
+        <translation>Module d&apos;Young</translation>
+    </message>
+    <message>
+        <source>E, in the model&apos;s units of force over length squared</source>
+        <translation>E, dans les unités du modèle : une force par longueur au carré</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s ratio</source>
+        <translation>Coefficient de Poisson</translation>
+    </message>
+    <message>
+        <source>ν, below 0.5 (and 1 in plane stress)</source>
+        <translation>ν, sous 0.5 (et 1 en contraintes planes)</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>t, in the model&apos;s units of length</source>
+        <translation>t, dans l&apos;unité de longueur du modèle</translation>
+    </message>
+    <message>
+        <source>Four-node formulation</source>
+        <translation>Formulation à quatre nœuds</translation>
+    </message>
+    <message>
+        <source>How the four-node elements&apos; stiffness is formed</source>
+        <translation>Comment la rigidité des éléments à quatre nœuds est formée</translation>
+    </message>
+    <message>
+        <source>Eight-node rule</source>
+        <translation>Règle à huit nœuds</translation>
+    </message>
+    <message>
+        <source>The Gauss rule of the eight-node elements&apos; stiffness</source>
+        <translation>La règle de Gauss de la rigidité des éléments à huit nœuds</translation>
+    </message>
+    <message>
+        <source>Nine-node rule</source>
+        <translation>Règle à neuf nœuds</translation>
+    </message>
+    <message>
+        <source>The Gauss rule of the nine-node elements&apos; stiffness</source>
+        <translation>La règle de Gauss de la rigidité des éléments à neuf nœuds</translation>
+    </message>
+    <message>
+        <source>Load case</source>
+        <translation>Cas de charge</translation>
+    </message>
+    <message>
+        <source>The patch test&apos;s displacements on the boundary, or the &quot;clamped&quot; set held and the &quot;loaded&quot; set&apos;s edges loaded</source>
+        <translation>Les déplacements du patch test sur le bord, ou l&apos;ensemble &quot;clamped&quot; tenu et les arêtes de l&apos;ensemble &quot;loaded&quot; chargées</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Résultante</translation>
+    </message>
+    <message>
+        <source>The load&apos;s total force, or for the end moment its moment</source>
+        <translation>La force totale de la charge, ou pour le moment en bout son moment</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <translation>automatique</translation>
+    </message>
+    <message>
+        <source>Exaggeration</source>
+        <translation>Exagération</translation>
+    </message>
+    <message>
+        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh&apos;s size</source>
+        <translation>Combien de fois plus grands les déplacements sont dessinés ; automatique dessine le plus grand au dixième de la taille du maillage</translation>
+    </message>
+    <message>
+        <source>&amp;Stress field</source>
+        <translation>Champ de con&amp;trainte</translation>
+    </message>
+    <message>
+        <source>Stress field</source>
+        <translation>Champ de contrainte</translation>
+    </message>
+    <message>
+        <source>Colours the deformed mesh by the stress, in place of the Jacobian shading and Mesh Quality</source>
+        <translation>Colore le maillage déformé selon la contrainte, à la place de l&apos;ombrage du jacobien et de la qualité du maillage</translation>
+    </message>
+    <message>
+        <source>Stress component</source>
+        <translation>Composante de contrainte</translation>
+    </message>
+    <message>
+        <source>The stress drawn: a component or von Mises</source>
+        <translation>La contrainte dessinée : une composante ou von Mises</translation>
+    </message>
+    <message>
+        <source>Stress recovery</source>
+        <translation>Reconstruction de la contrainte</translation>
+    </message>
+    <message>
+        <source>Each Gauss point&apos;s stress over the part of its element nearest it, the elements&apos; stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
+        <translation>La contrainte de chaque point de Gauss sur la partie de son élément la plus proche, les contraintes des éléments moyennées à chaque nœud, ou reconstruites à chaque nœud depuis les points de Gauss alentour</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>Résou&amp;dre</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Résoudre</translation>
+    </message>
+    <message>
+        <source>Solves the study and shows the deformed mesh; it is solved again at every change</source>
+        <translation>Résout l&apos;étude et montre le maillage déformé ; elle est résolue à nouveau à chaque changement</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Formulations</source>
+        <translation>Comparer les &amp;formulations</translation>
+    </message>
+    <message>
+        <source>Compare formulations</source>
+        <translation>Comparer les formulations</translation>
+    </message>
+    <message>
+        <source>Solves the load case once for each formulation of the mesh&apos;s kinds and tables the figures</source>
+        <translation>Résout le cas de charge une fois pour chaque formulation des types d&apos;éléments du maillage et en dresse le tableau</translation>
+    </message>
+    <message>
+        <source>Figures of every formulation</source>
+        <translation>Valeurs de chaque formulation</translation>
+    </message>
+    <message>
+        <source>The load case&apos;s figure for each formulation of the mesh&apos;s kinds</source>
+        <translation>La valeur du cas de charge pour chaque formulation des types d&apos;éléments du maillage</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>C&amp;opier</translation>
+    </message>
+    <message>
+        <source>Copy the figures</source>
+        <translation>Copier les valeurs</translation>
+    </message>
+    <message>
+        <source>Copies the table as text, a tab between columns</source>
+        <translation>Copie le tableau en texte, une tabulation entre les colonnes</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;LaTeX</source>
+        <translation>Copier en &amp;LaTeX</translation>
+    </message>
+    <message>
+        <source>Copy the figures as LaTeX</source>
+        <translation>Copier les valeurs en LaTeX</translation>
+    </message>
+    <message>
+        <source>Copies the table as a LaTeX tabular</source>
+        <translation>Copie le tableau en tabular LaTeX</translation>
+    </message>
+    <message>
+        <source>Study notes</source>
+        <translation>Notes de l&apos;étude</translation>
+    </message>
+    <message>
+        <source>What the study&apos;s window cannot show, and why</source>
+        <translation>Ce que la fenêtre de l&apos;étude ne peut pas montrer, et pourquoi</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis:</source>
+        <translation>&amp;Hypothèse :</translation>
+    </message>
+    <message>
+        <source>&amp;E:</source>
+        <translation>&amp;E :</translation>
+    </message>
+    <message>
+        <source>&amp;Poisson&apos;s ratio ν:</source>
+        <translation>Coefficient de &amp;Poisson ν :</translation>
+    </message>
+    <message>
+        <source>&amp;Thickness:</source>
+        <translation>Épaisseu&amp;r :</translation>
+    </message>
+    <message>
+        <source>Formulation</source>
+        <translation>Formulation</translation>
+    </message>
+    <message>
+        <source>&amp;Four-node:</source>
+        <translation>&amp;Quatre nœuds :</translation>
+    </message>
+    <message>
+        <source>E&amp;ight-node:</source>
+        <translation>Hu&amp;it nœuds :</translation>
+    </message>
+    <message>
+        <source>&amp;Nine-node:</source>
+        <translation>&amp;Neuf nœuds :</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Loa&amp;d case:</source>
+        <translation>Cas de &amp;charge :</translation>
+    </message>
+    <message>
+        <source>&amp;Resultant:</source>
+        <translation>Ré&amp;sultante :</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Dessin</translation>
+    </message>
+    <message>
+        <source>E&amp;xaggeration:</source>
+        <translation>E&amp;xagération :</translation>
+    </message>
+    <message>
+        <source>Co&amp;mponent:</source>
+        <translation>Co&amp;mposante :</translation>
+    </message>
+    <message>
+        <source>Reco&amp;very:</source>
+        <translation>Reconstr&amp;uction :</translation>
+    </message>
+    <message>
+        <source>No mesh to study: make one with Element &gt; New Mesh or Element &gt; Ready-made &gt; Meshes</source>
+        <translation>Pas de maillage à étudier : créez-en un avec Élément &gt; Nouveau maillage ou Élément &gt; Prêts à l&apos;emploi &gt; Maillages</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Leçons</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>The lessons installed with the program, and any opened with File &gt; Open Lesson</source>
+        <translation>Les leçons installées avec le programme, et celles ouvertes avec Fichier &gt; Ouvrir une leçon</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Which step of the lesson this is</source>
+        <translation>Quelle étape de la leçon c&apos;est</translation>
+    </message>
+    <message>
+        <source>Step text</source>
+        <translation>Texte de l&apos;étape</translation>
+    </message>
+    <message>
+        <source>What the step explains</source>
+        <translation>Ce que l&apos;étape explique</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tâche</translation>
+    </message>
+    <message>
+        <source>What to do in the program</source>
+        <translation>Ce qu&apos;il faut faire dans le programme</translation>
+    </message>
+    <message>
+        <source>Lesson progress</source>
+        <translation>Avancement de la leçon</translation>
+    </message>
+    <message>
+        <source>Whether the task is done, checked at every change, and what it shows</source>
+        <translation>Si la tâche est faite, vérifié à chaque changement, et ce qu&apos;elle montre</translation>
+    </message>
+    <message>
+        <source>Set &amp;Up</source>
+        <translation>P&amp;réparer</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Préparer</translation>
+    </message>
+    <message>
+        <source>Puts the program in the step&apos;s starting state, as one step Undo takes back</source>
+        <translation>Met le programme dans l&apos;état de départ de l&apos;étape, en une étape qu&apos;Annuler reprend</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Step</source>
+        <translation>Étape &amp;précédente</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Étape précédente</translation>
+    </message>
+    <message>
+        <source>The step before this one</source>
+        <translation>L&apos;étape avant celle-ci</translation>
+    </message>
+    <message>
+        <source>&amp;Next Step</source>
+        <translation>Étape &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Étape suivante</translation>
+    </message>
+    <message>
+        <source>The step after this one</source>
+        <translation>L&apos;étape après celle-ci</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+</context>
 </TS>

@@ -591,4 +591,519 @@
         <translation>Sobre o Isoparametric</translation>
     </message>
 </context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Node Coordinates</source>
+        <translation>Coordenadas dos nós</translation>
+    </message>
+    <message>
+        <source>Node coordinates</source>
+        <translation>Coordenadas dos nós</translation>
+    </message>
+    <message>
+        <source>Node coordinates table</source>
+        <translation>Tabela de coordenadas dos nós</translation>
+    </message>
+    <message>
+        <source>Each node&apos;s centred coordinates in device pixels, y up; type whole numbers inside the view</source>
+        <translation>As coordenadas centradas de cada nó em pixels do dispositivo, y para cima; digite números inteiros dentro da vista</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>Nó</translation>
+    </message>
+    <message>
+        <source>Node coordinates message</source>
+        <translation>Mensagem das coordenadas dos nós</translation>
+    </message>
+    <message>
+        <source>Why a value is refused</source>
+        <translation>Por que um valor é recusado</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Apply the coordinates</source>
+        <translation>Aplicar as coordenadas</translation>
+    </message>
+    <message>
+        <source>Moves the nodes to these coordinates</source>
+        <translation>Move os nós para estas coordenadas</translation>
+    </message>
+    <message>
+        <source>Closes the table</source>
+        <translation>Fecha a tabela</translation>
+    </message>
+    <message>
+        <source>node %1: %2 is not a whole number</source>
+        <translation>nó %1: %2 não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>node %1: (%2, %3) lies outside the view</source>
+        <translation>nó %1: (%2, %3) fica fora da vista</translation>
+    </message>
+    <message>
+        <source>New Mesh</source>
+        <translation>Nova malha</translation>
+    </message>
+    <message>
+        <source>Kind of element</source>
+        <translation>Tipo de elemento</translation>
+    </message>
+    <message>
+        <source>The kind of every element of the mesh</source>
+        <translation>O tipo de cada elemento da malha</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colunas</translation>
+    </message>
+    <message>
+        <source>How many elements across the reference square, 1 to 8</source>
+        <translation>Quantos elementos na largura do quadrado de referência, de 1 a 8</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Linhas</translation>
+    </message>
+    <message>
+        <source>How many elements up the reference square, 1 to 8</source>
+        <translation>Quantos elementos na altura do quadrado de referência, de 1 a 8</translation>
+    </message>
+    <message>
+        <source>Clears the element view and shows the mesh</source>
+        <translation>Limpa a vista do elemento e mostra a malha</translation>
+    </message>
+    <message>
+        <source>Leaves the element view as it is</source>
+        <translation>Deixa a vista do elemento como está</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>&amp;Colunas:</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Linhas:</translation>
+    </message>
+    <message>
+        <source>plane stress</source>
+        <translation>estado plano de tensão</translation>
+    </message>
+    <message>
+        <source>plane strain</source>
+        <translation>estado plano de deformação</translation>
+    </message>
+    <message>
+        <source>full 2 × 2</source>
+        <translation>completa 2 × 2</translation>
+    </message>
+    <message>
+        <source>reduced 1 × 1</source>
+        <translation>reduzida 1 × 1</translation>
+    </message>
+    <message>
+        <source>QM6 (incompatible modes, Taylor&apos;s correction)</source>
+        <translation>QM6 (modos incompatíveis, correção de Taylor)</translation>
+    </message>
+    <message>
+        <source>Q6 (incompatible modes, fails the patch test)</source>
+        <translation>Q6 (modos incompatíveis, falha no patch test)</translation>
+    </message>
+    <message>
+        <source>2 × 2</source>
+        <translation>2 × 2</translation>
+    </message>
+    <message>
+        <source>3 × 3</source>
+        <translation>3 × 3</translation>
+    </message>
+    <message>
+        <source>Patch test</source>
+        <translation>Patch test</translation>
+    </message>
+    <message>
+        <source>End shear</source>
+        <translation>Cortante na extremidade</translation>
+    </message>
+    <message>
+        <source>End moment</source>
+        <translation>Momento na extremidade</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s shear load</source>
+        <translation>Carga de cisalhamento de Cook</translation>
+    </message>
+    <message>
+        <source>Tension</source>
+        <translation>Tração</translation>
+    </message>
+    <message>
+        <source>σx</source>
+        <translation>σx</translation>
+    </message>
+    <message>
+        <source>σy</source>
+        <translation>σy</translation>
+    </message>
+    <message>
+        <source>τxy</source>
+        <translation>τxy</translation>
+    </message>
+    <message>
+        <source>von Mises</source>
+        <translation>von Mises</translation>
+    </message>
+    <message>
+        <source>at the Gauss points</source>
+        <translation>nos pontos de Gauss</translation>
+    </message>
+    <message>
+        <source>averaged at the nodes</source>
+        <translation>média nos nós</translation>
+    </message>
+    <message>
+        <source>patch recovery (SPR)</source>
+        <translation>recuperação por patches (SPR)</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Estudo</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Hipótese</translation>
+    </message>
+    <message>
+        <source>Plane stress (a thin plate) or plane strain (a long body, εz = 0)</source>
+        <translation>Estado plano de tensão (uma placa fina) ou estado plano de deformação (um corpo longo, εz = 0)</translation>
+    </message>
+    <message>
+        <source>Young&apos;s modulus</source>
+        <translation>Módulo de Young</translation>
+    </message>
+    <message>
+        <source>E, in the model&apos;s units of force over length squared</source>
+        <translation>E, nas unidades do modelo: força por comprimento ao quadrado</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s ratio</source>
+        <translation>Coeficiente de Poisson</translation>
+    </message>
+    <message>
+        <source>ν, below 0.5 (and 1 in plane stress)</source>
+        <translation>ν, abaixo de 0.5 (e de 1 no estado plano de tensão)</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espessura</translation>
+    </message>
+    <message>
+        <source>t, in the model&apos;s units of length</source>
+        <translation>t, na unidade de comprimento do modelo</translation>
+    </message>
+    <message>
+        <source>Four-node formulation</source>
+        <translation>Formulação de quatro nós</translation>
+    </message>
+    <message>
+        <source>How the four-node elements&apos; stiffness is formed</source>
+        <translation>Como a rigidez dos elementos de quatro nós é formada</translation>
+    </message>
+    <message>
+        <source>Eight-node rule</source>
+        <translation>Regra de oito nós</translation>
+    </message>
+    <message>
+        <source>The Gauss rule of the eight-node elements&apos; stiffness</source>
+        <translation>A regra de Gauss da rigidez dos elementos de oito nós</translation>
+    </message>
+    <message>
+        <source>Nine-node rule</source>
+        <translation>Regra de nove nós</translation>
+    </message>
+    <message>
+        <source>The Gauss rule of the nine-node elements&apos; stiffness</source>
+        <translation>A regra de Gauss da rigidez dos elementos de nove nós</translation>
+    </message>
+    <message>
+        <source>Load case</source>
+        <translation>Caso de carga</translation>
+    </message>
+    <message>
+        <source>The patch test&apos;s displacements on the boundary, or the &quot;clamped&quot; set held and the &quot;loaded&quot; set&apos;s edges loaded</source>
+        <translation>Os deslocamentos do patch test na borda, ou o conjunto &quot;clamped&quot; preso e as arestas do conjunto &quot;loaded&quot; carregadas</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>Resultante</translation>
+    </message>
+    <message>
+        <source>The load&apos;s total force, or for the end moment its moment</source>
+        <translation>A força total da carga, ou para o momento na extremidade o seu momento</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <translation>automático</translation>
+    </message>
+    <message>
+        <source>Exaggeration</source>
+        <translation>Exagero</translation>
+    </message>
+    <message>
+        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh&apos;s size</source>
+        <translation>Quantas vezes maiores os deslocamentos são desenhados; automático desenha o maior como um décimo do tamanho da malha</translation>
+    </message>
+    <message>
+        <source>&amp;Stress field</source>
+        <translation>Campo de &amp;tensões</translation>
+    </message>
+    <message>
+        <source>Stress field</source>
+        <translation>Campo de tensões</translation>
+    </message>
+    <message>
+        <source>Colours the deformed mesh by the stress, in place of the Jacobian shading and Mesh Quality</source>
+        <translation>Colore a malha deformada pela tensão, no lugar do sombreado do jacobiano e da qualidade da malha</translation>
+    </message>
+    <message>
+        <source>Stress component</source>
+        <translation>Componente da tensão</translation>
+    </message>
+    <message>
+        <source>The stress drawn: a component or von Mises</source>
+        <translation>A tensão desenhada: uma componente ou von Mises</translation>
+    </message>
+    <message>
+        <source>Stress recovery</source>
+        <translation>Recuperação da tensão</translation>
+    </message>
+    <message>
+        <source>Each Gauss point&apos;s stress over the part of its element nearest it, the elements&apos; stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
+        <translation>A tensão de cada ponto de Gauss sobre a parte do seu elemento mais próxima, as tensões dos elementos em média em cada nó, ou recuperadas em cada nó a partir dos pontos de Gauss ao redor</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>Resol&amp;ver</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>Solves the study and shows the deformed mesh; it is solved again at every change</source>
+        <translation>Resolve o estudo e mostra a malha deformada; ele é resolvido de novo a cada mudança</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Formulations</source>
+        <translation>Comparar &amp;formulações</translation>
+    </message>
+    <message>
+        <source>Compare formulations</source>
+        <translation>Comparar formulações</translation>
+    </message>
+    <message>
+        <source>Solves the load case once for each formulation of the mesh&apos;s kinds and tables the figures</source>
+        <translation>Resolve o caso de carga uma vez para cada formulação dos tipos de elemento da malha e tabula os valores</translation>
+    </message>
+    <message>
+        <source>Figures of every formulation</source>
+        <translation>Valores de cada formulação</translation>
+    </message>
+    <message>
+        <source>The load case&apos;s figure for each formulation of the mesh&apos;s kinds</source>
+        <translation>O valor do caso de carga para cada formulação dos tipos de elemento da malha</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Cop&amp;iar</translation>
+    </message>
+    <message>
+        <source>Copy the figures</source>
+        <translation>Copiar os valores</translation>
+    </message>
+    <message>
+        <source>Copies the table as text, a tab between columns</source>
+        <translation>Copia a tabela como texto, uma tabulação entre as colunas</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;LaTeX</source>
+        <translation>Copiar como &amp;LaTeX</translation>
+    </message>
+    <message>
+        <source>Copy the figures as LaTeX</source>
+        <translation>Copiar os valores como LaTeX</translation>
+    </message>
+    <message>
+        <source>Copies the table as a LaTeX tabular</source>
+        <translation>Copia a tabela como um tabular do LaTeX</translation>
+    </message>
+    <message>
+        <source>Study notes</source>
+        <translation>Notas do estudo</translation>
+    </message>
+    <message>
+        <source>What the study&apos;s window cannot show, and why</source>
+        <translation>O que a janela do estudo não pode mostrar, e por quê</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis:</source>
+        <translation>&amp;Hipótese:</translation>
+    </message>
+    <message>
+        <source>&amp;E:</source>
+        <translation>&amp;E:</translation>
+    </message>
+    <message>
+        <source>&amp;Poisson&apos;s ratio ν:</source>
+        <translation>Coeficiente de &amp;Poisson ν:</translation>
+    </message>
+    <message>
+        <source>&amp;Thickness:</source>
+        <translation>Espess&amp;ura:</translation>
+    </message>
+    <message>
+        <source>Formulation</source>
+        <translation>Formulação</translation>
+    </message>
+    <message>
+        <source>&amp;Four-node:</source>
+        <translation>&amp;Quatro nós:</translation>
+    </message>
+    <message>
+        <source>E&amp;ight-node:</source>
+        <translation>&amp;Oito nós:</translation>
+    </message>
+    <message>
+        <source>&amp;Nine-node:</source>
+        <translation>&amp;Nove nós:</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Loa&amp;d case:</source>
+        <translation>Caso de c&amp;arga:</translation>
+    </message>
+    <message>
+        <source>&amp;Resultant:</source>
+        <translation>&amp;Resultante:</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Desenho</translation>
+    </message>
+    <message>
+        <source>E&amp;xaggeration:</source>
+        <translation>E&amp;xagero:</translation>
+    </message>
+    <message>
+        <source>Co&amp;mponent:</source>
+        <translation>Co&amp;mponente:</translation>
+    </message>
+    <message>
+        <source>Reco&amp;very:</source>
+        <translation>Re&amp;cuperação:</translation>
+    </message>
+    <message>
+        <source>No mesh to study: make one with Element &gt; New Mesh or Element &gt; Ready-made &gt; Meshes</source>
+        <translation>Não há malha para estudar: crie uma com Elemento &gt; Nova malha ou Elemento &gt; Prontos &gt; Malhas</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>Lições</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lição</translation>
+    </message>
+    <message>
+        <source>The lessons installed with the program, and any opened with File &gt; Open Lesson</source>
+        <translation>As lições instaladas com o programa, e as abertas com Arquivo &gt; Abrir lição</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
+    </message>
+    <message>
+        <source>Which step of the lesson this is</source>
+        <translation>Qual passo da lição é este</translation>
+    </message>
+    <message>
+        <source>Step text</source>
+        <translation>Texto do passo</translation>
+    </message>
+    <message>
+        <source>What the step explains</source>
+        <translation>O que o passo explica</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarefa</translation>
+    </message>
+    <message>
+        <source>What to do in the program</source>
+        <translation>O que fazer no programa</translation>
+    </message>
+    <message>
+        <source>Lesson progress</source>
+        <translation>Progresso da lição</translation>
+    </message>
+    <message>
+        <source>Whether the task is done, checked at every change, and what it shows</source>
+        <translation>Se a tarefa está feita, verificado a cada mudança, e o que ela mostra</translation>
+    </message>
+    <message>
+        <source>Set &amp;Up</source>
+        <translation>&amp;Preparar</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>Preparar</translation>
+    </message>
+    <message>
+        <source>Puts the program in the step&apos;s starting state, as one step Undo takes back</source>
+        <translation>Põe o programa no estado inicial do passo, como um passo que Desfazer desfaz</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Step</source>
+        <translation>Passo &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>Passo anterior</translation>
+    </message>
+    <message>
+        <source>The step before this one</source>
+        <translation>O passo antes deste</translation>
+    </message>
+    <message>
+        <source>&amp;Next Step</source>
+        <translation>P&amp;róximo passo</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Próximo passo</translation>
+    </message>
+    <message>
+        <source>The step after this one</source>
+        <translation>O passo depois deste</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Passo %1 de %2</translation>
+    </message>
+</context>
 </TS>

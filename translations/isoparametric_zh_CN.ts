@@ -591,4 +591,519 @@
         <translation>关于 Isoparametric</translation>
     </message>
 </context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Node Coordinates</source>
+        <translation>节点坐标</translation>
+    </message>
+    <message>
+        <source>Node coordinates</source>
+        <translation>节点坐标</translation>
+    </message>
+    <message>
+        <source>Node coordinates table</source>
+        <translation>节点坐标表</translation>
+    </message>
+    <message>
+        <source>Each node&apos;s centred coordinates in device pixels, y up; type whole numbers inside the view</source>
+        <translation>每个节点以设备像素计的中心坐标，y 向上；请输入视图内的整数</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>节点</translation>
+    </message>
+    <message>
+        <source>Node coordinates message</source>
+        <translation>节点坐标提示</translation>
+    </message>
+    <message>
+        <source>Why a value is refused</source>
+        <translation>数值被拒绝的原因</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Apply the coordinates</source>
+        <translation>应用坐标</translation>
+    </message>
+    <message>
+        <source>Moves the nodes to these coordinates</source>
+        <translation>把节点移到这些坐标</translation>
+    </message>
+    <message>
+        <source>Closes the table</source>
+        <translation>关闭表格</translation>
+    </message>
+    <message>
+        <source>node %1: %2 is not a whole number</source>
+        <translation>节点 %1：%2 不是整数</translation>
+    </message>
+    <message>
+        <source>node %1: (%2, %3) lies outside the view</source>
+        <translation>节点 %1：(%2, %3) 在视图之外</translation>
+    </message>
+    <message>
+        <source>New Mesh</source>
+        <translation>新建网格</translation>
+    </message>
+    <message>
+        <source>Kind of element</source>
+        <translation>单元种类</translation>
+    </message>
+    <message>
+        <source>The kind of every element of the mesh</source>
+        <translation>网格中每个单元的种类</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列数</translation>
+    </message>
+    <message>
+        <source>How many elements across the reference square, 1 to 8</source>
+        <translation>横跨参考正方形的单元数，1 到 8</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>How many elements up the reference square, 1 to 8</source>
+        <translation>沿参考正方形向上的单元数，1 到 8</translation>
+    </message>
+    <message>
+        <source>Clears the element view and shows the mesh</source>
+        <translation>清空单元视图并显示网格</translation>
+    </message>
+    <message>
+        <source>Leaves the element view as it is</source>
+        <translation>保持单元视图不变</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>种类(&amp;K)：</translation>
+    </message>
+    <message>
+        <source>&amp;Columns:</source>
+        <translation>列数(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>行数(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>plane stress</source>
+        <translation>平面应力</translation>
+    </message>
+    <message>
+        <source>plane strain</source>
+        <translation>平面应变</translation>
+    </message>
+    <message>
+        <source>full 2 × 2</source>
+        <translation>完全积分 2 × 2</translation>
+    </message>
+    <message>
+        <source>reduced 1 × 1</source>
+        <translation>减缩积分 1 × 1</translation>
+    </message>
+    <message>
+        <source>QM6 (incompatible modes, Taylor&apos;s correction)</source>
+        <translation>QM6（非协调模式，Taylor 修正）</translation>
+    </message>
+    <message>
+        <source>Q6 (incompatible modes, fails the patch test)</source>
+        <translation>Q6（非协调模式，通不过分片试验）</translation>
+    </message>
+    <message>
+        <source>2 × 2</source>
+        <translation>2 × 2</translation>
+    </message>
+    <message>
+        <source>3 × 3</source>
+        <translation>3 × 3</translation>
+    </message>
+    <message>
+        <source>Patch test</source>
+        <translation>分片试验</translation>
+    </message>
+    <message>
+        <source>End shear</source>
+        <translation>端部剪力</translation>
+    </message>
+    <message>
+        <source>End moment</source>
+        <translation>端部弯矩</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s shear load</source>
+        <translation>Cook 剪切载荷</translation>
+    </message>
+    <message>
+        <source>Tension</source>
+        <translation>拉伸</translation>
+    </message>
+    <message>
+        <source>σx</source>
+        <translation>σx</translation>
+    </message>
+    <message>
+        <source>σy</source>
+        <translation>σy</translation>
+    </message>
+    <message>
+        <source>τxy</source>
+        <translation>τxy</translation>
+    </message>
+    <message>
+        <source>von Mises</source>
+        <translation>von Mises</translation>
+    </message>
+    <message>
+        <source>at the Gauss points</source>
+        <translation>在高斯点</translation>
+    </message>
+    <message>
+        <source>averaged at the nodes</source>
+        <translation>节点平均</translation>
+    </message>
+    <message>
+        <source>patch recovery (SPR)</source>
+        <translation>超收敛分片恢复（SPR）</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>算例</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>分析类型</translation>
+    </message>
+    <message>
+        <source>Plane stress (a thin plate) or plane strain (a long body, εz = 0)</source>
+        <translation>平面应力（薄板）或平面应变（长柱体，εz = 0）</translation>
+    </message>
+    <message>
+        <source>Young&apos;s modulus</source>
+        <translation>杨氏模量</translation>
+    </message>
+    <message>
+        <source>E, in the model&apos;s units of force over length squared</source>
+        <translation>E，模型的单位：力除以长度的平方</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s ratio</source>
+        <translation>泊松比</translation>
+    </message>
+    <message>
+        <source>ν, below 0.5 (and 1 in plane stress)</source>
+        <translation>ν，小于 0.5（平面应力时小于 1）</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>厚度</translation>
+    </message>
+    <message>
+        <source>t, in the model&apos;s units of length</source>
+        <translation>t，模型的长度单位</translation>
+    </message>
+    <message>
+        <source>Four-node formulation</source>
+        <translation>四节点单元列式</translation>
+    </message>
+    <message>
+        <source>How the four-node elements&apos; stiffness is formed</source>
+        <translation>四节点单元刚度的构成方式</translation>
+    </message>
+    <message>
+        <source>Eight-node rule</source>
+        <translation>八节点单元积分</translation>
+    </message>
+    <message>
+        <source>The Gauss rule of the eight-node elements&apos; stiffness</source>
+        <translation>八节点单元刚度的高斯积分</translation>
+    </message>
+    <message>
+        <source>Nine-node rule</source>
+        <translation>九节点单元积分</translation>
+    </message>
+    <message>
+        <source>The Gauss rule of the nine-node elements&apos; stiffness</source>
+        <translation>九节点单元刚度的高斯积分</translation>
+    </message>
+    <message>
+        <source>Load case</source>
+        <translation>载荷工况</translation>
+    </message>
+    <message>
+        <source>The patch test&apos;s displacements on the boundary, or the &quot;clamped&quot; set held and the &quot;loaded&quot; set&apos;s edges loaded</source>
+        <translation>分片试验在边界上的位移，或固定 &quot;clamped&quot; 节点集并在 &quot;loaded&quot; 节点集的边上加载</translation>
+    </message>
+    <message>
+        <source>Resultant</source>
+        <translation>合力</translation>
+    </message>
+    <message>
+        <source>The load&apos;s total force, or for the end moment its moment</source>
+        <translation>载荷的总力，端部弯矩时为其力矩</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Exaggeration</source>
+        <translation>放大倍数</translation>
+    </message>
+    <message>
+        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh&apos;s size</source>
+        <translation>位移画成多少倍大；自动时把最大位移画成网格尺寸的十分之一</translation>
+    </message>
+    <message>
+        <source>&amp;Stress field</source>
+        <translation>应力场(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Stress field</source>
+        <translation>应力场</translation>
+    </message>
+    <message>
+        <source>Colours the deformed mesh by the stress, in place of the Jacobian shading and Mesh Quality</source>
+        <translation>按应力给变形网格着色，代替雅可比明暗图和网格质量</translation>
+    </message>
+    <message>
+        <source>Stress component</source>
+        <translation>应力分量</translation>
+    </message>
+    <message>
+        <source>The stress drawn: a component or von Mises</source>
+        <translation>所画的应力：某一分量或 von Mises 应力</translation>
+    </message>
+    <message>
+        <source>Stress recovery</source>
+        <translation>应力恢复</translation>
+    </message>
+    <message>
+        <source>Each Gauss point&apos;s stress over the part of its element nearest it, the elements&apos; stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
+        <translation>每个高斯点的应力画在其单元中离它最近的部分，或各单元应力在每个节点平均，或由每个节点周围的高斯点恢复</translation>
+    </message>
+    <message>
+        <source>S&amp;olve</source>
+        <translation>求解(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>求解</translation>
+    </message>
+    <message>
+        <source>Solves the study and shows the deformed mesh; it is solved again at every change</source>
+        <translation>求解算例并显示变形网格；每次改动都会重新求解</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Formulations</source>
+        <translation>比较各列式(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Compare formulations</source>
+        <translation>比较各列式</translation>
+    </message>
+    <message>
+        <source>Solves the load case once for each formulation of the mesh&apos;s kinds and tables the figures</source>
+        <translation>对网格各类单元的每种列式分别求解载荷工况，并把结果列成表格</translation>
+    </message>
+    <message>
+        <source>Figures of every formulation</source>
+        <translation>各列式的结果</translation>
+    </message>
+    <message>
+        <source>The load case&apos;s figure for each formulation of the mesh&apos;s kinds</source>
+        <translation>网格各类单元每种列式下载荷工况的结果</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>复制(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Copy the figures</source>
+        <translation>复制结果</translation>
+    </message>
+    <message>
+        <source>Copies the table as text, a tab between columns</source>
+        <translation>把表格复制为文本，列之间用制表符分隔</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;LaTeX</source>
+        <translation>复制为 LaTeX(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Copy the figures as LaTeX</source>
+        <translation>把结果复制为 LaTeX</translation>
+    </message>
+    <message>
+        <source>Copies the table as a LaTeX tabular</source>
+        <translation>把表格复制为 LaTeX 的 tabular</translation>
+    </message>
+    <message>
+        <source>Study notes</source>
+        <translation>算例说明</translation>
+    </message>
+    <message>
+        <source>What the study&apos;s window cannot show, and why</source>
+        <translation>算例窗口无法显示的内容及原因</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>材料</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis:</source>
+        <translation>分析类型(&amp;A)：</translation>
+    </message>
+    <message>
+        <source>&amp;E:</source>
+        <translation>E(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>&amp;Poisson&apos;s ratio ν:</source>
+        <translation>泊松比 ν(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Thickness:</source>
+        <translation>厚度(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Formulation</source>
+        <translation>列式</translation>
+    </message>
+    <message>
+        <source>&amp;Four-node:</source>
+        <translation>四节点(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>E&amp;ight-node:</source>
+        <translation>八节点(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>&amp;Nine-node:</source>
+        <translation>九节点(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>载荷</translation>
+    </message>
+    <message>
+        <source>Loa&amp;d case:</source>
+        <translation>载荷工况(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Resultant:</source>
+        <translation>合力(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>绘制</translation>
+    </message>
+    <message>
+        <source>E&amp;xaggeration:</source>
+        <translation>放大倍数(&amp;X)：</translation>
+    </message>
+    <message>
+        <source>Co&amp;mponent:</source>
+        <translation>分量(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>Reco&amp;very:</source>
+        <translation>恢复方法(&amp;V)：</translation>
+    </message>
+    <message>
+        <source>No mesh to study: make one with Element &gt; New Mesh or Element &gt; Ready-made &gt; Meshes</source>
+        <translation>没有可研究的网格：请用 单元 &gt; 新建网格 或 单元 &gt; 现成单元 &gt; 网格 生成一个</translation>
+    </message>
+    <message>
+        <source>Lessons</source>
+        <translation>课程</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>课程</translation>
+    </message>
+    <message>
+        <source>The lessons installed with the program, and any opened with File &gt; Open Lesson</source>
+        <translation>随程序安装的课程，以及用 文件 &gt; 打开课程 打开的课程</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步骤</translation>
+    </message>
+    <message>
+        <source>Which step of the lesson this is</source>
+        <translation>这是课程的第几步</translation>
+    </message>
+    <message>
+        <source>Step text</source>
+        <translation>步骤说明</translation>
+    </message>
+    <message>
+        <source>What the step explains</source>
+        <translation>这一步讲解的内容</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <source>What to do in the program</source>
+        <translation>要在程序中做的事</translation>
+    </message>
+    <message>
+        <source>Lesson progress</source>
+        <translation>课程进度</translation>
+    </message>
+    <message>
+        <source>Whether the task is done, checked at every change, and what it shows</source>
+        <translation>任务是否完成（每次改动都会检查）以及它说明了什么</translation>
+    </message>
+    <message>
+        <source>Set &amp;Up</source>
+        <translation>准备(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Set up</source>
+        <translation>准备</translation>
+    </message>
+    <message>
+        <source>Puts the program in the step&apos;s starting state, as one step Undo takes back</source>
+        <translation>把程序置于这一步的初始状态，作为可以撤销的一步</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Step</source>
+        <translation>上一步(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Previous step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>The step before this one</source>
+        <translation>这一步之前的一步</translation>
+    </message>
+    <message>
+        <source>&amp;Next Step</source>
+        <translation>下一步(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>The step after this one</source>
+        <translation>这一步之后的一步</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>第 %1 步，共 %2 步</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "InspectorCells.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QHeaderView>
@@ -77,8 +78,8 @@ namespace inspector_cells {
 
 QTableWidget* table(QWidget* parent, const char* name, const char* toolTip) {
     auto* t = new QTableWidget(parent);
-    t->setAccessibleName(name);
-    t->setToolTip(toolTip);
+    t->setAccessibleName(QCoreApplication::translate("Window", name));
+    t->setToolTip(QCoreApplication::translate("Window", toolTip));
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     t->setItemDelegate(new NumberCells(t->font(), t));
@@ -138,9 +139,9 @@ void fill(QTableWidget* t, const PageTable& table) {
 }
 
 QPushButton* pushButton(QWidget* parent, const char* text, const char* name, const char* toolTip) {
-    auto* button = new QPushButton(text, parent);
-    button->setAccessibleName(name);
-    button->setToolTip(toolTip);
+    auto* button = new QPushButton(QCoreApplication::translate("Window", text), parent);
+    button->setAccessibleName(QCoreApplication::translate("Window", name));
+    button->setToolTip(QCoreApplication::translate("Window", toolTip));
     return button;
 }
 

@@ -27,6 +27,7 @@ void setText(QTableWidgetItem* (QTableWidget::*get)(int) const, void (QTableWidg
 void setCell(QTableWidget* t, int row, int column, const QString& text);
 // A table's headers and cells from a page's rows, values with 4 significant digits.
 void fill(QTableWidget* t, const PageTable& table);
+// Its texts, like the table's name and tooltip, are translated in the context "Window".
 QPushButton* pushButton(QWidget* parent, const char* text, const char* name, const char* toolTip);
 
 }  // namespace inspector_cells

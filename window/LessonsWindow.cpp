@@ -3,6 +3,7 @@
 #include "InspectorCells.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,8 +16,8 @@ QLabel* wrapped(QWidget* parent, const char* name, const char* toolTip) {
     auto* label = new QLabel(parent);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
-    label->setAccessibleName(name);
-    label->setToolTip(toolTip);
+    label->setAccessibleName(QCoreApplication::translate("Window", name));
+    label->setToolTip(QCoreApplication::translate("Window", toolTip));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -25,18 +26,18 @@ QLabel* wrapped(QWidget* parent, const char* name, const char* toolTip) {
 
 LessonsWindow::LessonsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     using inspector_cells::pushButton;
-    setWindowTitle("Lessons");
-    setAccessibleName("Lessons");
+    setWindowTitle(QCoreApplication::translate("Window", "Lessons"));
+    setAccessibleName(QCoreApplication::translate("Window", "Lessons"));
     lessons = new QComboBox(this);
-    lessons->setAccessibleName("Lesson");
-    lessons->setToolTip("The lessons installed with the program, and any opened with File > Open Lesson");
-    stepNumber = wrapped(this, "Step", "Which step of the lesson this is");
-    text = wrapped(this, "Step text", "What the step explains");
-    task = wrapped(this, "Task", "What to do in the program");
-    progress = wrapped(this, "Lesson progress", "Whether the task is done, checked at every change, and what it shows");
-    setUpButton = pushButton(this, "Set &Up", "Set up", "Puts the program in the step's starting state, as one step Undo takes back");
-    previousButton = pushButton(this, "&Previous Step", "Previous step", "The step before this one");
-    nextButton = pushButton(this, "&Next Step", "Next step", "The step after this one");
+    lessons->setAccessibleName(QCoreApplication::translate("Window", "Lesson"));
+    lessons->setToolTip(QCoreApplication::translate("Window", "The lessons installed with the program, and any opened with File > Open Lesson"));
+    stepNumber = wrapped(this, QT_TRANSLATE_NOOP("Window", "Step"), QT_TRANSLATE_NOOP("Window", "Which step of the lesson this is"));
+    text = wrapped(this, QT_TRANSLATE_NOOP("Window", "Step text"), QT_TRANSLATE_NOOP("Window", "What the step explains"));
+    task = wrapped(this, QT_TRANSLATE_NOOP("Window", "Task"), QT_TRANSLATE_NOOP("Window", "What to do in the program"));
+    progress = wrapped(this, QT_TRANSLATE_NOOP("Window", "Lesson progress"), QT_TRANSLATE_NOOP("Window", "Whether the task is done, checked at every change, and what it shows"));
+    setUpButton = pushButton(this, QT_TRANSLATE_NOOP("Window", "Set &Up"), QT_TRANSLATE_NOOP("Window", "Set up"), QT_TRANSLATE_NOOP("Window", "Puts the program in the step's starting state, as one step Undo takes back"));
+    previousButton = pushButton(this, QT_TRANSLATE_NOOP("Window", "&Previous Step"), QT_TRANSLATE_NOOP("Window", "Previous step"), QT_TRANSLATE_NOOP("Window", "The step before this one"));
+    nextButton = pushButton(this, QT_TRANSLATE_NOOP("Window", "&Next Step"), QT_TRANSLATE_NOOP("Window", "Next step"), QT_TRANSLATE_NOOP("Window", "The step after this one"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(setUpButton);
     buttons->addStretch();
@@ -76,7 +77,7 @@ void LessonsWindow::showLessons(const std::vector<std::string>& titles, int chos
 void LessonsWindow::showStep(const LessonRun& run, const std::string& said) {
     step_ = run.step();
     const int steps = int(run.lesson().steps.size());
-    stepNumber->setText(QString("Step %1 of %2").arg(step_ + 1).arg(steps));
+    stepNumber->setText(QCoreApplication::translate("Window", "Step %1 of %2").arg(step_ + 1).arg(steps));
     const LessonStep& step = run.shownStep();
     text->setText(QString::fromStdString(step.text));
     task->setText(QString::fromStdString(step.task));

@@ -3,6 +3,7 @@
 #include "Element.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
@@ -25,22 +26,22 @@ QSpinBox* cellsBox(QWidget* parent, const QString& name, const QString& toolTip)
 }  // namespace
 
 NewMeshDialog::NewMeshDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("New Mesh");
+    setWindowTitle(QCoreApplication::translate("Window", "New Mesh"));
     kindBox = new QComboBox(this);
     for (const ElementKind* kind : Kinds) kindBox->addItem(kind->name);
-    kindBox->setAccessibleName("Kind of element");
-    kindBox->setToolTip("The kind of every element of the mesh");
-    columnsBox = cellsBox(this, "Columns", "How many elements across the reference square, 1 to 8");
-    rowsBox = cellsBox(this, "Rows", "How many elements up the reference square, 1 to 8");
+    kindBox->setAccessibleName(QCoreApplication::translate("Window", "Kind of element"));
+    kindBox->setToolTip(QCoreApplication::translate("Window", "The kind of every element of the mesh"));
+    columnsBox = cellsBox(this, QCoreApplication::translate("Window", "Columns"), QCoreApplication::translate("Window", "How many elements across the reference square, 1 to 8"));
+    rowsBox = cellsBox(this, QCoreApplication::translate("Window", "Rows"), QCoreApplication::translate("Window", "How many elements up the reference square, 1 to 8"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setToolTip("Clears the element view and shows the mesh");
-    buttons->button(QDialogButtonBox::Cancel)->setToolTip("Leaves the element view as it is");
+    buttons->button(QDialogButtonBox::Ok)->setToolTip(QCoreApplication::translate("Window", "Clears the element view and shows the mesh"));
+    buttons->button(QDialogButtonBox::Cancel)->setToolTip(QCoreApplication::translate("Window", "Leaves the element view as it is"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* form = new QFormLayout(this);
-    form->addRow("&Kind:", kindBox);
-    form->addRow("&Columns:", columnsBox);
-    form->addRow("&Rows:", rowsBox);
+    form->addRow(QCoreApplication::translate("Window", "&Kind:"), kindBox);
+    form->addRow(QCoreApplication::translate("Window", "&Columns:"), columnsBox);
+    form->addRow(QCoreApplication::translate("Window", "&Rows:"), rowsBox);
     form->addRow(buttons);
 }
 

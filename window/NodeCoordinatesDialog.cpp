@@ -1,5 +1,6 @@
 #include "NodeCoordinatesDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,12 +25,12 @@ std::optional<int> integerOf(const QTableWidgetItem* item) {
 NodeCoordinatesDialog::NodeCoordinatesDialog(QWidget* parent, const std::vector<Row>& rows, std::function<bool(TPoint)> inside,
                                              std::function<void(const std::vector<TPoint>&)> apply)
     : QDialog(parent), inside_(std::move(inside)), apply_(std::move(apply)) {
-    setWindowTitle("Node Coordinates");
-    setAccessibleName("Node coordinates");
+    setWindowTitle(QCoreApplication::translate("Window", "Node Coordinates"));
+    setAccessibleName(QCoreApplication::translate("Window", "Node coordinates"));
     table = new QTableWidget(int(rows.size()), 3, this);
-    table->setAccessibleName("Node coordinates table");
-    table->setToolTip("Each node's centred coordinates in device pixels, y up; type whole numbers inside the view");
-    table->setHorizontalHeaderLabels({"Node", "x", "y"});
+    table->setAccessibleName(QCoreApplication::translate("Window", "Node coordinates table"));
+    table->setToolTip(QCoreApplication::translate("Window", "Each node's centred coordinates in device pixels, y up; type whole numbers inside the view"));
+    table->setHorizontalHeaderLabels({QCoreApplication::translate("Window", "Node"), "x", "y"});
     table->verticalHeader()->hide();
     for (int r = 0; r < int(rows.size()); ++r) {
         auto* number = new QTableWidgetItem(QString::number(rows[std::size_t(r)].number));
@@ -39,14 +40,14 @@ NodeCoordinatesDialog::NodeCoordinatesDialog(QWidget* parent, const std::vector<
         table->setItem(r, 2, new QTableWidgetItem(QString::number(rows[std::size_t(r)].at.Y)));
     }
     message = new QLabel(this);
-    message->setAccessibleName("Node coordinates message");
-    message->setToolTip("Why a value is refused");
+    message->setAccessibleName(QCoreApplication::translate("Window", "Node coordinates message"));
+    message->setToolTip(QCoreApplication::translate("Window", "Why a value is refused"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Close, this);
     applyButton = buttons->button(QDialogButtonBox::Apply);
-    applyButton->setText("&Apply");  // Alt+A from the keyboard, where the platform's text has no mnemonic
-    applyButton->setAccessibleName("Apply the coordinates");
-    applyButton->setToolTip("Moves the nodes to these coordinates");
-    buttons->button(QDialogButtonBox::Close)->setToolTip("Closes the table");
+    applyButton->setText(QCoreApplication::translate("Window", "&Apply"));  // Alt+A from the keyboard, where the platform's text has no mnemonic
+    applyButton->setAccessibleName(QCoreApplication::translate("Window", "Apply the coordinates"));
+    applyButton->setToolTip(QCoreApplication::translate("Window", "Moves the nodes to these coordinates"));
+    buttons->button(QDialogButtonBox::Close)->setToolTip(QCoreApplication::translate("Window", "Closes the table"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(applyButton, &QPushButton::clicked, this, [this] {
         if (!check()) return;
@@ -79,8 +80,8 @@ bool NodeCoordinatesDialog::check() {
         for (int c : {1, 2}) {
             QTableWidgetItem* item = table->item(r, c);
             QString why;
-            if (!integerOf(item)) why = QString("node %1: %2 is not a whole number").arg(table->item(r, 0)->text(), item->text());
-            else if (x && y && !inside_({*x, *y})) why = QString("node %1: (%2, %3) lies outside the view").arg(table->item(r, 0)->text()).arg(*x).arg(*y);
+            if (!integerOf(item)) why = QCoreApplication::translate("Window", "node %1: %2 is not a whole number").arg(table->item(r, 0)->text(), item->text());
+            else if (x && y && !inside_({*x, *y})) why = QCoreApplication::translate("Window", "node %1: (%2, %3) lies outside the view").arg(table->item(r, 0)->text()).arg(*x).arg(*y);
             item->setBackground(why.isEmpty() ? QBrush() : QBrush(QColor(255, 200, 200)));
             item->setToolTip(why);
             if (first.isEmpty()) first = why;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
 #include <QFormLayout>
@@ -26,20 +27,20 @@ using namespace inspector_cells;
 namespace {
 
 // Each combo's entries, in the order of their values.
-constexpr std::array Analyses{"plane stress", "plane strain"};
-constexpr std::array FourNodeFormulations{"full 2 \u00D7 2", "reduced 1 \u00D7 1", "QM6 (incompatible modes, Taylor's correction)",
-                                          "Q6 (incompatible modes, fails the patch test)"};
-constexpr std::array Rules{"2 \u00D7 2", "3 \u00D7 3"};
-constexpr std::array LoadCases{"Patch test", "End shear", "End moment", "Cook's shear load", "Tension"};
-constexpr std::array Components{"\u03C3x", "\u03C3y", "\u03C4xy", "von Mises"};
-constexpr std::array Recoveries{"at the Gauss points", "averaged at the nodes", "patch recovery (SPR)"};
+constexpr std::array Analyses{QT_TRANSLATE_NOOP("Window", "plane stress"), QT_TRANSLATE_NOOP("Window", "plane strain")};
+constexpr std::array FourNodeFormulations{QT_TRANSLATE_NOOP("Window", "full 2 \u00D7 2"), QT_TRANSLATE_NOOP("Window", "reduced 1 \u00D7 1"), QT_TRANSLATE_NOOP("Window", "QM6 (incompatible modes, Taylor's correction)"),
+                                          QT_TRANSLATE_NOOP("Window", "Q6 (incompatible modes, fails the patch test)")};
+constexpr std::array Rules{QT_TRANSLATE_NOOP("Window", "2 \u00D7 2"), QT_TRANSLATE_NOOP("Window", "3 \u00D7 3")};
+constexpr std::array LoadCases{QT_TRANSLATE_NOOP("Window", "Patch test"), QT_TRANSLATE_NOOP("Window", "End shear"), QT_TRANSLATE_NOOP("Window", "End moment"), QT_TRANSLATE_NOOP("Window", "Cook's shear load"), QT_TRANSLATE_NOOP("Window", "Tension")};
+constexpr std::array Components{QT_TRANSLATE_NOOP("Window", "\u03C3x"), QT_TRANSLATE_NOOP("Window", "\u03C3y"), QT_TRANSLATE_NOOP("Window", "\u03C4xy"), QT_TRANSLATE_NOOP("Window", "von Mises")};
+constexpr std::array Recoveries{QT_TRANSLATE_NOOP("Window", "at the Gauss points"), QT_TRANSLATE_NOOP("Window", "averaged at the nodes"), QT_TRANSLATE_NOOP("Window", "patch recovery (SPR)")};
 
 template <std::size_t N>
 QComboBox* combo(QWidget* parent, const std::array<const char*, N>& items, const char* name, const char* toolTip) {
     auto* box = new QComboBox(parent);
-    for (const char* item : items) box->addItem(QString::fromUtf8(item));
-    box->setAccessibleName(name);
-    box->setToolTip(QString::fromUtf8(toolTip));
+    for (const char* item : items) box->addItem(QCoreApplication::translate("Window", item));
+    box->setAccessibleName(QCoreApplication::translate("Window", name));
+    box->setToolTip(QCoreApplication::translate("Window", toolTip));
     return box;
 }
 
@@ -49,8 +50,8 @@ QLineEdit* numberField(QWidget* parent, const char* name, const char* toolTip) {
     validator->setLocale(QLocale::c());  // a decimal point, as the formulas are written
     validator->setNotation(QDoubleValidator::ScientificNotation);
     field->setValidator(validator);
-    field->setAccessibleName(name);
-    field->setToolTip(QString::fromUtf8(toolTip));
+    field->setAccessibleName(QCoreApplication::translate("Window", name));
+    field->setToolTip(QCoreApplication::translate("Window", toolTip));
     return field;
 }
 
@@ -69,41 +70,41 @@ double fieldValue(const QLineEdit* field, double stored) { return field->text() 
 }  // namespace
 
 StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle("Study");
-    setAccessibleName("Study");
-    analysis = combo(this, Analyses, "Analysis", "Plane stress (a thin plate) or plane strain (a long body, \u03B5z = 0)");
-    youngsModulus = numberField(this, "Young's modulus", "E, in the model's units of force over length squared");
-    poissonsRatio = numberField(this, "Poisson's ratio", "\u03BD, below 0.5 (and 1 in plane stress)");
-    thickness = numberField(this, "Thickness", "t, in the model's units of length");
-    fourNode = combo(this, FourNodeFormulations, "Four-node formulation", "How the four-node elements' stiffness is formed");
-    eightNode = combo(this, Rules, "Eight-node rule", "The Gauss rule of the eight-node elements' stiffness");
-    nineNode = combo(this, Rules, "Nine-node rule", "The Gauss rule of the nine-node elements' stiffness");
-    loadCase = combo(this, LoadCases, "Load case",
-                     "The patch test's displacements on the boundary, or the \"clamped\" set held and the \"loaded\" set's edges loaded");
-    resultant = numberField(this, "Resultant", "The load's total force, or for the end moment its moment");
+    setWindowTitle(QCoreApplication::translate("Window", "Study"));
+    setAccessibleName(QCoreApplication::translate("Window", "Study"));
+    analysis = combo(this, Analyses, QT_TRANSLATE_NOOP("Window", "Analysis"), QT_TRANSLATE_NOOP("Window", "Plane stress (a thin plate) or plane strain (a long body, \u03B5z = 0)"));
+    youngsModulus = numberField(this, QT_TRANSLATE_NOOP("Window", "Young's modulus"), QT_TRANSLATE_NOOP("Window", "E, in the model's units of force over length squared"));
+    poissonsRatio = numberField(this, QT_TRANSLATE_NOOP("Window", "Poisson's ratio"), QT_TRANSLATE_NOOP("Window", "\u03BD, below 0.5 (and 1 in plane stress)"));
+    thickness = numberField(this, QT_TRANSLATE_NOOP("Window", "Thickness"), QT_TRANSLATE_NOOP("Window", "t, in the model's units of length"));
+    fourNode = combo(this, FourNodeFormulations, QT_TRANSLATE_NOOP("Window", "Four-node formulation"), QT_TRANSLATE_NOOP("Window", "How the four-node elements' stiffness is formed"));
+    eightNode = combo(this, Rules, QT_TRANSLATE_NOOP("Window", "Eight-node rule"), QT_TRANSLATE_NOOP("Window", "The Gauss rule of the eight-node elements' stiffness"));
+    nineNode = combo(this, Rules, QT_TRANSLATE_NOOP("Window", "Nine-node rule"), QT_TRANSLATE_NOOP("Window", "The Gauss rule of the nine-node elements' stiffness"));
+    loadCase = combo(this, LoadCases, QT_TRANSLATE_NOOP("Window", "Load case"),
+                     QT_TRANSLATE_NOOP("Window", "The patch test's displacements on the boundary, or the \"clamped\" set held and the \"loaded\" set's edges loaded"));
+    resultant = numberField(this, QT_TRANSLATE_NOOP("Window", "Resultant"), QT_TRANSLATE_NOOP("Window", "The load's total force, or for the end moment its moment"));
     exaggeration = new QDoubleSpinBox(this);
     exaggeration->setRange(0, 1e9);
     exaggeration->setDecimals(0);
-    exaggeration->setSpecialValueText("automatic");
-    exaggeration->setAccessibleName("Exaggeration");
-    exaggeration->setToolTip("How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh's size");
-    stressField = new QCheckBox("&Stress field", this);
-    stressField->setAccessibleName("Stress field");
-    stressField->setToolTip("Colours the deformed mesh by the stress, in place of the Jacobian shading and Mesh Quality");
-    component = combo(this, Components, "Stress component", "The stress drawn: a component or von Mises");
-    recovery = combo(this, Recoveries, "Stress recovery",
-                     "Each Gauss point's stress over the part of its element nearest it, the elements' stresses averaged at each node, "
-                     "or recovered at each node from the Gauss points round it");
-    solveButton = pushButton(this, "S&olve", "Solve", "Solves the study and shows the deformed mesh; it is solved again at every change");
-    compareButton = pushButton(this, "&Compare Formulations", "Compare formulations",
-                               "Solves the load case once for each formulation of the mesh's kinds and tables the figures");
-    figures = table(this, "Figures of every formulation", "The load case's figure for each formulation of the mesh's kinds");
-    copyButton = pushButton(this, "Cop&y", "Copy the figures", "Copies the table as text, a tab between columns");
-    copyLatexButton = pushButton(this, "Copy as &LaTeX", "Copy the figures as LaTeX", "Copies the table as a LaTeX tabular");
+    exaggeration->setSpecialValueText(QCoreApplication::translate("Window", "automatic"));
+    exaggeration->setAccessibleName(QCoreApplication::translate("Window", "Exaggeration"));
+    exaggeration->setToolTip(QCoreApplication::translate("Window", "How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh's size"));
+    stressField = new QCheckBox(QCoreApplication::translate("Window", "&Stress field"), this);
+    stressField->setAccessibleName(QCoreApplication::translate("Window", "Stress field"));
+    stressField->setToolTip(QCoreApplication::translate("Window", "Colours the deformed mesh by the stress, in place of the Jacobian shading and Mesh Quality"));
+    component = combo(this, Components, QT_TRANSLATE_NOOP("Window", "Stress component"), QT_TRANSLATE_NOOP("Window", "The stress drawn: a component or von Mises"));
+    recovery = combo(this, Recoveries, QT_TRANSLATE_NOOP("Window", "Stress recovery"),
+                     QT_TRANSLATE_NOOP("Window", "Each Gauss point's stress over the part of its element nearest it, the elements' stresses averaged at each node, "
+                     "or recovered at each node from the Gauss points round it"));
+    solveButton = pushButton(this, QT_TRANSLATE_NOOP("Window", "S&olve"), QT_TRANSLATE_NOOP("Window", "Solve"), QT_TRANSLATE_NOOP("Window", "Solves the study and shows the deformed mesh; it is solved again at every change"));
+    compareButton = pushButton(this, QT_TRANSLATE_NOOP("Window", "&Compare Formulations"), QT_TRANSLATE_NOOP("Window", "Compare formulations"),
+                               QT_TRANSLATE_NOOP("Window", "Solves the load case once for each formulation of the mesh's kinds and tables the figures"));
+    figures = table(this, QT_TRANSLATE_NOOP("Window", "Figures of every formulation"), QT_TRANSLATE_NOOP("Window", "The load case's figure for each formulation of the mesh's kinds"));
+    copyButton = pushButton(this, QT_TRANSLATE_NOOP("Window", "Cop&y"), QT_TRANSLATE_NOOP("Window", "Copy the figures"), QT_TRANSLATE_NOOP("Window", "Copies the table as text, a tab between columns"));
+    copyLatexButton = pushButton(this, QT_TRANSLATE_NOOP("Window", "Copy as &LaTeX"), QT_TRANSLATE_NOOP("Window", "Copy the figures as LaTeX"), QT_TRANSLATE_NOOP("Window", "Copies the table as a LaTeX tabular"));
     why = new QLabel(this);
     why->setWordWrap(true);
-    why->setAccessibleName("Study notes");
-    why->setToolTip("What the study's window cannot show, and why");
+    why->setAccessibleName(QCoreApplication::translate("Window", "Study notes"));
+    why->setToolTip(QCoreApplication::translate("Window", "What the study's window cannot show, and why"));
 
     layOut();
     connectFields();
@@ -113,27 +114,27 @@ StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 // The fields in four groups, the buttons under them, then the table.
 void StudyWindow::layOut() {
-    auto* material = new QGroupBox("Material", this);
+    auto* material = new QGroupBox(QCoreApplication::translate("Window", "Material"), this);
     auto* materialForm = new QFormLayout(material);
-    materialForm->addRow("&Analysis:", analysis);
-    materialForm->addRow("&E:", youngsModulus);
-    materialForm->addRow("&Poisson's ratio \u03BD:", poissonsRatio);
-    materialForm->addRow("&Thickness:", thickness);
-    auto* elements = new QGroupBox("Formulation", this);
+    materialForm->addRow(QCoreApplication::translate("Window", "&Analysis:"), analysis);
+    materialForm->addRow(QCoreApplication::translate("Window", "&E:"), youngsModulus);
+    materialForm->addRow(QCoreApplication::translate("Window", "&Poisson's ratio \u03BD:"), poissonsRatio);
+    materialForm->addRow(QCoreApplication::translate("Window", "&Thickness:"), thickness);
+    auto* elements = new QGroupBox(QCoreApplication::translate("Window", "Formulation"), this);
     auto* elementsForm = new QFormLayout(elements);
-    elementsForm->addRow("&Four-node:", fourNode);
-    elementsForm->addRow("E&ight-node:", eightNode);
-    elementsForm->addRow("&Nine-node:", nineNode);
-    auto* load = new QGroupBox("Load", this);
+    elementsForm->addRow(QCoreApplication::translate("Window", "&Four-node:"), fourNode);
+    elementsForm->addRow(QCoreApplication::translate("Window", "E&ight-node:"), eightNode);
+    elementsForm->addRow(QCoreApplication::translate("Window", "&Nine-node:"), nineNode);
+    auto* load = new QGroupBox(QCoreApplication::translate("Window", "Load"), this);
     auto* loadForm = new QFormLayout(load);
-    loadForm->addRow("Loa&d case:", loadCase);
-    loadForm->addRow("&Resultant:", resultant);
-    auto* drawing = new QGroupBox("Drawing", this);
+    loadForm->addRow(QCoreApplication::translate("Window", "Loa&d case:"), loadCase);
+    loadForm->addRow(QCoreApplication::translate("Window", "&Resultant:"), resultant);
+    auto* drawing = new QGroupBox(QCoreApplication::translate("Window", "Drawing"), this);
     auto* drawingForm = new QFormLayout(drawing);
-    drawingForm->addRow("E&xaggeration:", exaggeration);
+    drawingForm->addRow(QCoreApplication::translate("Window", "E&xaggeration:"), exaggeration);
     drawingForm->addRow(stressField);
-    drawingForm->addRow("Co&mponent:", component);
-    drawingForm->addRow("Reco&very:", recovery);
+    drawingForm->addRow(QCoreApplication::translate("Window", "Co&mponent:"), component);
+    drawingForm->addRow(QCoreApplication::translate("Window", "Reco&very:"), recovery);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(solveButton);
     buttons->addWidget(compareButton);
@@ -233,7 +234,7 @@ void StudyWindow::showStudy(const std::optional<Study>& study, const SolutionDra
     stressField->setChecked(drawing.stress);
     component->setCurrentIndex(int(drawing.component));
     recovery->setCurrentIndex(int(drawing.recovery));
-    why->setText(study ? "" : "No mesh to study: make one with Element > New Mesh or Element > Ready-made > Meshes");
+    why->setText(study ? QString() : QCoreApplication::translate("Window", "No mesh to study: make one with Element > New Mesh or Element > Ready-made > Meshes"));
 }
 
 void StudyWindow::showTable(const std::optional<StudyTable>& table, const std::optional<Mesh>& mesh) {

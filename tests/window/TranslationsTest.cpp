@@ -4,11 +4,14 @@
 // menu, every check box's text within its place, and the design's
 // captions as the design gives them.
 
+#include "LessonsWindow.h"
+#include "StudyWindow.h"
 #include "Translations.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QStyle>
 #include <QTranslator>
@@ -99,6 +102,26 @@ TEST_P(TranslatedWindowTest, EveryTextIsWithinItsPlace) {
             << box->text().toStdString() << " is cut off";
     }
     EXPECT_NE(window->jacobianBox->toolTip(), "Shades det J over the element: pale where it is small, green where it is largest, striped where it is 0 or less");
+}
+
+// The study's and the lessons' windows in the language, each Alt key its own.
+TEST_P(TranslatedWindowTest, TheStudyAndLessonsWindowsAreTranslatedEachAltKeyItsOwn) {
+    window->showStudyWindow();
+    window->showLessons();
+    for (QWidget* shown : {static_cast<QWidget*>(window->studyWindow), static_cast<QWidget*>(window->lessonsWindow)}) {
+        ASSERT_TRUE(shown);
+        EXPECT_NE(shown->windowTitle(), "Study");
+        EXPECT_NE(shown->windowTitle(), "Lessons");
+        std::map<QChar, QString> keys;
+        QStringList texts;
+        for (QLabel* label : shown->findChildren<QLabel*>()) texts << label->text();
+        for (QAbstractButton* button : shown->findChildren<QAbstractButton*>()) texts << button->text();
+        for (const QString& text : texts)
+            if (const std::optional<QChar> key = altKey(text)) {
+                const auto [it, fresh] = keys.emplace(*key, text);
+                EXPECT_TRUE(fresh) << text.toStdString() << " and " << it->second.toStdString();
+            }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, TranslatedWindowTest, testing::ValuesIn(Languages),
