@@ -104,7 +104,7 @@
         <translation>Farbskala der Netzqualität</translation>
     </message>
     <message>
-        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element&apos;s to the best&apos;s</source>
+        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element's to the best's</source>
         <translation>Wofür die Farben der Netzqualität stehen: das gewählte Maß, vom Wert des schlechtesten Elements bis zu dem des besten</translation>
     </message>
     <message>
@@ -112,7 +112,7 @@
         <translation>Farbskala der Spannung</translation>
     </message>
     <message>
-        <source>What the colours of the solution&apos;s stress field stand for, in the model&apos;s units of stress</source>
+        <source>What the colours of the solution's stress field stand for, in the model's units of stress</source>
         <translation>Wofür die Farben des Spannungsfelds der Lösung stehen, in den Spannungseinheiten des Modells</translation>
     </message>
     <message>
@@ -183,7 +183,7 @@
         <translation>&amp;Lektion öffnen…</translation>
     </message>
     <message>
-        <source>Opens a lesson file, a teacher&apos;s own or one installed, in the lessons&apos; window</source>
+        <source>Opens a lesson file, a teacher's own or one installed, in the lessons' window</source>
         <translation>Öffnet eine Lektionsdatei, eine eigene der Lehrkraft oder eine installierte, im Lektionsfenster</translation>
     </message>
     <message>
@@ -235,7 +235,7 @@
         <translation>Elementansicht &amp;kopieren</translation>
     </message>
     <message>
-        <source>Copies the element view&apos;s picture to the clipboard</source>
+        <source>Copies the element view's picture to the clipboard</source>
         <translation>Kopiert das Bild der Elementansicht in die Zwischenablage</translation>
     </message>
     <message>
@@ -243,7 +243,7 @@
         <translation>Re&amp;ferenzansicht kopieren</translation>
     </message>
     <message>
-        <source>Copies the reference view&apos;s picture to the clipboard</source>
+        <source>Copies the reference view's picture to the clipboard</source>
         <translation>Kopiert das Bild der Referenzansicht in die Zwischenablage</translation>
     </message>
     <message>
@@ -259,7 +259,7 @@
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <source>Puts the clipboard&apos;s picture into the reference view, fitted to the reference square</source>
+        <source>Puts the clipboard's picture into the reference view, fitted to the reference square</source>
         <translation>Lädt das Bild der Zwischenablage in die Referenzansicht, eingepasst in das Referenzquadrat</translation>
     </message>
     <message>
@@ -315,7 +315,7 @@
         <translation>&amp;Knotenkoordinaten…</translation>
     </message>
     <message>
-        <source>A table of the element&apos;s nodes in centred coordinates, to type them exactly</source>
+        <source>A table of the element's nodes in centred coordinates, to type them exactly</source>
         <translation>Eine Tabelle der Knoten des Elements in zentrierten Koordinaten, um sie genau einzutippen</translation>
     </message>
     <message>
@@ -323,7 +323,7 @@
         <translation>&amp;Abbilden</translation>
     </message>
     <message>
-        <source>Carries the reference square onto the element the element view shows, or its mesh&apos;s layout onto the mesh</source>
+        <source>Carries the reference square onto the element the element view shows, or its mesh's layout onto the mesh</source>
         <translation>Bildet das Referenzquadrat auf das Element der Elementansicht ab, oder das Layout eines Netzes auf das Netz</translation>
     </message>
     <message>
@@ -331,7 +331,7 @@
         <translation>Neues &amp;Netz…</translation>
     </message>
     <message>
-        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square&apos;s cells</source>
+        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square's cells</source>
         <translation>Leert die Elementansicht und zeigt ein Netz aus Spalten × Zeilen Elementen einer Art über den Zellen des Referenzquadrats</translation>
     </message>
     <message>
@@ -347,7 +347,7 @@
         <translation>Knoten &amp;vereinen</translation>
     </message>
     <message>
-        <source>Nodes at the selected node&apos;s place, or the pointer&apos;s node&apos;s, become one node again</source>
+        <source>Nodes at the selected node's place, or the pointer's node's, become one node again</source>
         <translation>Knoten an der Stelle des gewählten Knotens oder des Knotens unter dem Zeiger werden wieder ein Knoten</translation>
     </message>
     <message>
@@ -363,7 +363,7 @@
         <translation>&amp;Studie…</translation>
     </message>
     <message>
-        <source>The mesh&apos;s study: the material, each kind&apos;s formulation, the load case, how the solution is drawn, and every formulation&apos;s figure in a table to copy</source>
+        <source>The mesh's study: the material, each kind's formulation, the load case, how the solution is drawn, and every formulation's figure in a table to copy</source>
         <translation>Die Studie des Netzes: der Werkstoff, die Formulierung jeder Art, der Lastfall, wie die Lösung gezeichnet wird, und die Kennzahl jeder Formulierung in einer Tabelle zum Kopieren</translation>
     </message>
     <message>
@@ -415,7 +415,7 @@
         <translation>&amp;Gauß-Punkte</translation>
     </message>
     <message>
-        <source>Draws the Gauss rule&apos;s points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
+        <source>Draws the Gauss rule's points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
         <translation>Zeichnet die Punkte der Gauß-Regel: Punkte auf dem Referenzquadrat und auf dem Element Scheiben der Fläche Gewicht × |det J|, rot wo det J &lt; 0</translation>
     </message>
     <message>
@@ -423,7 +423,7 @@
         <translation>S&amp;tetiges Bild</translation>
     </message>
     <message>
-        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots&apos; holes</source>
+        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots' holes</source>
         <translation>Bedeckt das Element mit dem Referenzbild, wie die Abbildung es trägt, jedes Pixel aus seinem Urbild, ohne die Löcher der Punkte</translation>
     </message>
     <message>
@@ -431,7 +431,7 @@
         <translation>&amp;Elementnummern</translation>
     </message>
     <message>
-        <source>Numbers each element of a mesh at its middle, beside the nodes&apos; numbers</source>
+        <source>Numbers each element of a mesh at its middle, beside the nodes' numbers</source>
         <translation>Nummeriert jedes Element eines Netzes in seiner Mitte, neben den Nummern der Knoten</translation>
     </message>
     <message>
@@ -447,7 +447,7 @@
         <translation>&amp;Inspektor</translation>
     </message>
     <message>
-        <source>N, their derivatives, J, det J, J&apos;s inverse and B at the point under the pointer or pinned</source>
+        <source>N, their derivatives, J, det J, J's inverse and B at the point under the pointer or pinned</source>
         <translation>N, ihre Ableitungen, J, det J, die Inverse von J und B im Punkt unter dem Zeiger oder im festgehaltenen Punkt</translation>
     </message>
     <message>
@@ -483,7 +483,7 @@
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <source>The program&apos;s version and licence</source>
+        <source>The program's version and licence</source>
         <translation>Version und Lizenz des Programms</translation>
     </message>
     <message>
@@ -539,7 +539,7 @@
         <translation>&amp;Formfunktion</translation>
     </message>
     <message>
-        <source>Plots one node&apos;s shape function over both views, with contour lines at every 0.25</source>
+        <source>Plots one node's shape function over both views, with contour lines at every 0.25</source>
         <translation>Zeichnet die Formfunktion eines Knotens über beiden Ansichten, mit Höhenlinien bei jedem 0.25</translation>
     </message>
     <message>
@@ -579,11 +579,11 @@
         <translation>Qualitäts&amp;maß</translation>
     </message>
     <message>
-        <source>Which of Verdict&apos;s measures Mesh Quality colours the elements by</source>
+        <source>Which of Verdict's measures Mesh Quality colours the elements by</source>
         <translation>Nach welchem der Maße von Verdict die Netzqualität die Elemente färbt</translation>
     </message>
     <message>
-        <source>Colours each element by its %1, as VTK&apos;s vtkMeshQuality computes it</source>
+        <source>Colours each element by its %1, as VTK's vtkMeshQuality computes it</source>
         <translation>Färbt jedes Element nach seinem Maß %1, wie VTKs vtkMeshQuality es berechnet</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@
         <translation>Tabelle der Knotenkoordinaten</translation>
     </message>
     <message>
-        <source>Each node&apos;s centred coordinates in device pixels, y up; type whole numbers inside the view</source>
+        <source>Each node's centred coordinates in device pixels, y up; type whole numbers inside the view</source>
         <translation>Die zentrierten Koordinaten jedes Knotens in Gerätepixeln, y nach oben; tippen Sie ganze Zahlen innerhalb der Ansicht</translation>
     </message>
     <message>
@@ -710,7 +710,7 @@
         <translation>reduziert 1 × 1</translation>
     </message>
     <message>
-        <source>QM6 (incompatible modes, Taylor&apos;s correction)</source>
+        <source>QM6 (incompatible modes, Taylor's correction)</source>
         <translation>QM6 (inkompatible Moden, Taylors Korrektur)</translation>
     </message>
     <message>
@@ -738,7 +738,7 @@
         <translation>Moment am Ende</translation>
     </message>
     <message>
-        <source>Cook&apos;s shear load</source>
+        <source>Cook's shear load</source>
         <translation>Cooks Schublast</translation>
     </message>
     <message>
@@ -786,15 +786,15 @@
         <translation>Ebener Spannungszustand (eine dünne Scheibe) oder ebener Verzerrungszustand (ein langer Körper, εz = 0)</translation>
     </message>
     <message>
-        <source>Young&apos;s modulus</source>
+        <source>Young's modulus</source>
         <translation>Elastizitätsmodul</translation>
     </message>
     <message>
-        <source>E, in the model&apos;s units of force over length squared</source>
+        <source>E, in the model's units of force over length squared</source>
         <translation>E, in den Einheiten des Modells: Kraft durch Länge zum Quadrat</translation>
     </message>
     <message>
-        <source>Poisson&apos;s ratio</source>
+        <source>Poisson's ratio</source>
         <translation>Querkontraktionszahl</translation>
     </message>
     <message>
@@ -806,7 +806,7 @@
         <translation>Dicke</translation>
     </message>
     <message>
-        <source>t, in the model&apos;s units of length</source>
+        <source>t, in the model's units of length</source>
         <translation>t, in der Längeneinheit des Modells</translation>
     </message>
     <message>
@@ -814,7 +814,7 @@
         <translation>Formulierung der Vierknotenelemente</translation>
     </message>
     <message>
-        <source>How the four-node elements&apos; stiffness is formed</source>
+        <source>How the four-node elements' stiffness is formed</source>
         <translation>Wie die Steifigkeit der Vierknotenelemente gebildet wird</translation>
     </message>
     <message>
@@ -822,7 +822,7 @@
         <translation>Regel der Achtknotenelemente</translation>
     </message>
     <message>
-        <source>The Gauss rule of the eight-node elements&apos; stiffness</source>
+        <source>The Gauss rule of the eight-node elements' stiffness</source>
         <translation>Die Gauß-Regel der Steifigkeit der Achtknotenelemente</translation>
     </message>
     <message>
@@ -830,7 +830,7 @@
         <translation>Regel der Neunknotenelemente</translation>
     </message>
     <message>
-        <source>The Gauss rule of the nine-node elements&apos; stiffness</source>
+        <source>The Gauss rule of the nine-node elements' stiffness</source>
         <translation>Die Gauß-Regel der Steifigkeit der Neunknotenelemente</translation>
     </message>
     <message>
@@ -838,15 +838,15 @@
         <translation>Lastfall</translation>
     </message>
     <message>
-        <source>The patch test&apos;s displacements on the boundary, or the &quot;clamped&quot; set held and the &quot;loaded&quot; set&apos;s edges loaded</source>
-        <translation>Die Verschiebungen des Patch-Tests auf dem Rand, oder die Menge &quot;clamped&quot; gehalten und die Kanten der Menge &quot;loaded&quot; belastet</translation>
+        <source>The patch test's displacements on the boundary, or the "clamped" set held and the "loaded" set's edges loaded</source>
+        <translation>Die Verschiebungen des Patch-Tests auf dem Rand, oder die Menge "clamped" gehalten und die Kanten der Menge "loaded" belastet</translation>
     </message>
     <message>
         <source>Resultant</source>
         <translation>Resultierende</translation>
     </message>
     <message>
-        <source>The load&apos;s total force, or for the end moment its moment</source>
+        <source>The load's total force, or for the end moment its moment</source>
         <translation>Die Gesamtkraft der Last, beim Moment am Ende sein Moment</translation>
     </message>
     <message>
@@ -858,7 +858,7 @@
         <translation>Überhöhung</translation>
     </message>
     <message>
-        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh&apos;s size</source>
+        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh's size</source>
         <translation>Wie viele Male größer die Verschiebungen gezeichnet werden; automatisch zeichnet die größte als ein Zehntel der Netzgröße</translation>
     </message>
     <message>
@@ -886,7 +886,7 @@
         <translation>Spannungsrückgewinnung</translation>
     </message>
     <message>
-        <source>Each Gauss point&apos;s stress over the part of its element nearest it, the elements&apos; stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
+        <source>Each Gauss point's stress over the part of its element nearest it, the elements' stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
         <translation>Die Spannung jedes Gauß-Punkts über dem ihm nächsten Teil seines Elements, die Spannungen der Elemente an jedem Knoten gemittelt, oder an jedem Knoten aus den Gauß-Punkten ringsum zurückgewonnen</translation>
     </message>
     <message>
@@ -910,7 +910,7 @@
         <translation>Formulierungen vergleichen</translation>
     </message>
     <message>
-        <source>Solves the load case once for each formulation of the mesh&apos;s kinds and tables the figures</source>
+        <source>Solves the load case once for each formulation of the mesh's kinds and tables the figures</source>
         <translation>Löst den Lastfall einmal für jede Formulierung der Elementarten des Netzes und stellt die Kennzahlen in eine Tabelle</translation>
     </message>
     <message>
@@ -918,7 +918,7 @@
         <translation>Kennzahlen jeder Formulierung</translation>
     </message>
     <message>
-        <source>The load case&apos;s figure for each formulation of the mesh&apos;s kinds</source>
+        <source>The load case's figure for each formulation of the mesh's kinds</source>
         <translation>Die Kennzahl des Lastfalls für jede Formulierung der Elementarten des Netzes</translation>
     </message>
     <message>
@@ -950,7 +950,7 @@
         <translation>Hinweise zur Studie</translation>
     </message>
     <message>
-        <source>What the study&apos;s window cannot show, and why</source>
+        <source>What the study's window cannot show, and why</source>
         <translation>Was das Studienfenster nicht zeigen kann, und warum</translation>
     </message>
     <message>
@@ -966,7 +966,7 @@
         <translation>&amp;E:</translation>
     </message>
     <message>
-        <source>&amp;Poisson&apos;s ratio ν:</source>
+        <source>&amp;Poisson's ratio ν:</source>
         <translation>&amp;Querkontraktionszahl ν:</translation>
     </message>
     <message>
@@ -1074,7 +1074,7 @@
         <translation>Einrichten</translation>
     </message>
     <message>
-        <source>Puts the program in the step&apos;s starting state, as one step Undo takes back</source>
+        <source>Puts the program in the step's starting state, as one step Undo takes back</source>
         <translation>Bringt das Programm in den Ausgangszustand des Schritts, als ein Schritt, den Rückgängig zurücknimmt</translation>
     </message>
     <message>
@@ -1104,6 +1104,122 @@
     <message>
         <source>Step %1 of %2</source>
         <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>The element has changes that are not saved.</source>
+        <translation>Das Element hat Änderungen, die nicht gespeichert sind.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>Vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>How many times the view's device pixels a PNG has, and the pictures inside an SVG or a PDF</source>
+        <translation>Wie viele Male die Gerätepixel der Ansicht ein PNG hat, und die Bilder in einem SVG oder PDF</translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation>Maß&amp;stab:</translation>
+    </message>
+    <message>
+        <source>Scale caption</source>
+        <translation>Beschriftung des Maßstabs</translation>
+    </message>
+    <message>
+        <source>Colour scales and &amp;legends beside the view</source>
+        <translation>Farbskalen und &amp;Legenden neben der Ansicht</translation>
+    </message>
+    <message>
+        <source>Colour scales and legends beside the view</source>
+        <translation>Farbskalen und Legenden neben der Ansicht</translation>
+    </message>
+    <message>
+        <source>What the aids that are on stand for, to the right of the view</source>
+        <translation>Wofür die eingeschalteten Hilfen stehen, rechts neben der Ansicht</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Alle Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Element files (*.%1)</source>
+        <translation>Elementdateien (*.%1)</translation>
+    </message>
+    <message>
+        <source>Open Element</source>
+        <translation>Element öffnen</translation>
+    </message>
+    <message>
+        <source>Save Element</source>
+        <translation>Element speichern</translation>
+    </message>
+    <message>
+        <source>Export Element View</source>
+        <translation>Elementansicht exportieren</translation>
+    </message>
+    <message>
+        <source>Export Reference View</source>
+        <translation>Referenzansicht exportieren</translation>
+    </message>
+    <message>
+        <source>Open Lesson</source>
+        <translation>Lektion öffnen</translation>
+    </message>
+    <message>
+        <source>Lessons (*.isolesson)</source>
+        <translation>Lektionen (*.isolesson)</translation>
+    </message>
+    <message>
+        <source>Isoparametric Handbook</source>
+        <translation>Isoparametric-Handbuch</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Handbook text</source>
+        <translation>Text des Handbuchs</translation>
+    </message>
+    <message>
+        <source>How to use the program, the formulas, the shortcuts and the file formats</source>
+        <translation>Wie man das Programm benutzt, die Formeln, die Tastenkürzel und die Dateiformate</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>%1 wird geöffnet…</translation>
+    </message>
+    <message>
+        <source>Opening a picture</source>
+        <translation>Ein Bild wird geöffnet</translation>
+    </message>
+    <message>
+        <source>The picture is still being read</source>
+        <translation>Das Bild wird noch gelesen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel opening the picture</source>
+        <translation>Öffnen des Bildes abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops reading the picture; the views stay as they are</source>
+        <translation>Hört auf, das Bild zu lesen; die Ansichten bleiben, wie sie sind</translation>
     </message>
 </context>
 </TS>

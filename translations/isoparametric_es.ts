@@ -104,7 +104,7 @@
         <translation>Escala de colores de la calidad de la malla</translation>
     </message>
     <message>
-        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element&apos;s to the best&apos;s</source>
+        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element's to the best's</source>
         <translation>Lo que representan los colores de la calidad de la malla: la medida elegida, del valor del peor elemento al del mejor</translation>
     </message>
     <message>
@@ -112,7 +112,7 @@
         <translation>Escala de colores de la tensión</translation>
     </message>
     <message>
-        <source>What the colours of the solution&apos;s stress field stand for, in the model&apos;s units of stress</source>
+        <source>What the colours of the solution's stress field stand for, in the model's units of stress</source>
         <translation>Lo que representan los colores del campo de tensiones de la solución, en las unidades de tensión del modelo</translation>
     </message>
     <message>
@@ -183,7 +183,7 @@
         <translation>Abrir &amp;lección…</translation>
     </message>
     <message>
-        <source>Opens a lesson file, a teacher&apos;s own or one installed, in the lessons&apos; window</source>
+        <source>Opens a lesson file, a teacher's own or one installed, in the lessons' window</source>
         <translation>Abre un archivo de lección, uno propio del profesor o uno instalado, en la ventana de lecciones</translation>
     </message>
     <message>
@@ -235,7 +235,7 @@
         <translation>&amp;Copiar vista del elemento</translation>
     </message>
     <message>
-        <source>Copies the element view&apos;s picture to the clipboard</source>
+        <source>Copies the element view's picture to the clipboard</source>
         <translation>Copia la imagen de la vista del elemento al portapapeles</translation>
     </message>
     <message>
@@ -243,7 +243,7 @@
         <translation>Copiar vista de re&amp;ferencia</translation>
     </message>
     <message>
-        <source>Copies the reference view&apos;s picture to the clipboard</source>
+        <source>Copies the reference view's picture to the clipboard</source>
         <translation>Copia la imagen de la vista de referencia al portapapeles</translation>
     </message>
     <message>
@@ -259,7 +259,7 @@
         <translation>&amp;Pegar</translation>
     </message>
     <message>
-        <source>Puts the clipboard&apos;s picture into the reference view, fitted to the reference square</source>
+        <source>Puts the clipboard's picture into the reference view, fitted to the reference square</source>
         <translation>Pone la imagen del portapapeles en la vista de referencia, ajustada al cuadrado de referencia</translation>
     </message>
     <message>
@@ -315,7 +315,7 @@
         <translation>&amp;Coordenadas de los nodos…</translation>
     </message>
     <message>
-        <source>A table of the element&apos;s nodes in centred coordinates, to type them exactly</source>
+        <source>A table of the element's nodes in centred coordinates, to type them exactly</source>
         <translation>Una tabla de los nodos del elemento en coordenadas centradas, para teclearlos con exactitud</translation>
     </message>
     <message>
@@ -323,7 +323,7 @@
         <translation>&amp;Transformar</translation>
     </message>
     <message>
-        <source>Carries the reference square onto the element the element view shows, or its mesh&apos;s layout onto the mesh</source>
+        <source>Carries the reference square onto the element the element view shows, or its mesh's layout onto the mesh</source>
         <translation>Lleva el cuadrado de referencia al elemento de la vista del elemento, o la disposición de una malla a la malla</translation>
     </message>
     <message>
@@ -331,7 +331,7 @@
         <translation>Nueva &amp;malla…</translation>
     </message>
     <message>
-        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square&apos;s cells</source>
+        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square's cells</source>
         <translation>Vacía la vista del elemento y muestra una malla de columnas × filas elementos de un tipo sobre las celdas del cuadrado de referencia</translation>
     </message>
     <message>
@@ -347,7 +347,7 @@
         <translation>&amp;Unir nodos</translation>
     </message>
     <message>
-        <source>Nodes at the selected node&apos;s place, or the pointer&apos;s node&apos;s, become one node again</source>
+        <source>Nodes at the selected node's place, or the pointer's node's, become one node again</source>
         <translation>Los nodos en el lugar del nodo elegido, o del nodo bajo el puntero, vuelven a ser un solo nodo</translation>
     </message>
     <message>
@@ -363,7 +363,7 @@
         <translation>&amp;Estudio…</translation>
     </message>
     <message>
-        <source>The mesh&apos;s study: the material, each kind&apos;s formulation, the load case, how the solution is drawn, and every formulation&apos;s figure in a table to copy</source>
+        <source>The mesh's study: the material, each kind's formulation, the load case, how the solution is drawn, and every formulation's figure in a table to copy</source>
         <translation>El estudio de la malla: el material, la formulación de cada tipo, el caso de carga, cómo se dibuja la solución y la cifra de cada formulación en una tabla para copiar</translation>
     </message>
     <message>
@@ -415,7 +415,7 @@
         <translation>Puntos de &amp;Gauss</translation>
     </message>
     <message>
-        <source>Draws the Gauss rule&apos;s points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
+        <source>Draws the Gauss rule's points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
         <translation>Dibuja los puntos de la regla de Gauss: puntos en el cuadrado de referencia, y en el elemento discos de área peso × |det J|, rojos donde det J &lt; 0</translation>
     </message>
     <message>
@@ -423,7 +423,7 @@
         <translation>Imagen &amp;continua</translation>
     </message>
     <message>
-        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots&apos; holes</source>
+        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots' holes</source>
         <translation>Cubre el elemento con la imagen de referencia tal como la lleva la aplicación, cada píxel desde su preimagen, sin los huecos de los puntos</translation>
     </message>
     <message>
@@ -431,7 +431,7 @@
         <translation>Números de &amp;elemento</translation>
     </message>
     <message>
-        <source>Numbers each element of a mesh at its middle, beside the nodes&apos; numbers</source>
+        <source>Numbers each element of a mesh at its middle, beside the nodes' numbers</source>
         <translation>Numera cada elemento de una malla en su centro, junto a los números de los nodos</translation>
     </message>
     <message>
@@ -447,7 +447,7 @@
         <translation>&amp;Inspector</translation>
     </message>
     <message>
-        <source>N, their derivatives, J, det J, J&apos;s inverse and B at the point under the pointer or pinned</source>
+        <source>N, their derivatives, J, det J, J's inverse and B at the point under the pointer or pinned</source>
         <translation>N, sus derivadas, J, det J, la inversa de J y B en el punto bajo el puntero o fijado</translation>
     </message>
     <message>
@@ -483,7 +483,7 @@
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
-        <source>The program&apos;s version and licence</source>
+        <source>The program's version and licence</source>
         <translation>La versión y la licencia del programa</translation>
     </message>
     <message>
@@ -539,7 +539,7 @@
         <translation>Función de f&amp;orma</translation>
     </message>
     <message>
-        <source>Plots one node&apos;s shape function over both views, with contour lines at every 0.25</source>
+        <source>Plots one node's shape function over both views, with contour lines at every 0.25</source>
         <translation>Dibuja la función de forma de un nodo sobre ambas vistas, con curvas de nivel cada 0.25</translation>
     </message>
     <message>
@@ -579,11 +579,11 @@
         <translation>Medida de calida&amp;d</translation>
     </message>
     <message>
-        <source>Which of Verdict&apos;s measures Mesh Quality colours the elements by</source>
+        <source>Which of Verdict's measures Mesh Quality colours the elements by</source>
         <translation>Según cuál de las medidas de Verdict colorea la calidad de la malla los elementos</translation>
     </message>
     <message>
-        <source>Colours each element by its %1, as VTK&apos;s vtkMeshQuality computes it</source>
+        <source>Colours each element by its %1, as VTK's vtkMeshQuality computes it</source>
         <translation>Colorea cada elemento según su %1, como lo calcula vtkMeshQuality de VTK</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@
         <translation>Tabla de coordenadas de los nodos</translation>
     </message>
     <message>
-        <source>Each node&apos;s centred coordinates in device pixels, y up; type whole numbers inside the view</source>
+        <source>Each node's centred coordinates in device pixels, y up; type whole numbers inside the view</source>
         <translation>Las coordenadas centradas de cada nodo en píxeles del dispositivo, y hacia arriba; teclee números enteros dentro de la vista</translation>
     </message>
     <message>
@@ -710,7 +710,7 @@
         <translation>reducida 1 × 1</translation>
     </message>
     <message>
-        <source>QM6 (incompatible modes, Taylor&apos;s correction)</source>
+        <source>QM6 (incompatible modes, Taylor's correction)</source>
         <translation>QM6 (modos incompatibles, corrección de Taylor)</translation>
     </message>
     <message>
@@ -738,7 +738,7 @@
         <translation>Momento en el extremo</translation>
     </message>
     <message>
-        <source>Cook&apos;s shear load</source>
+        <source>Cook's shear load</source>
         <translation>Carga de corte de Cook</translation>
     </message>
     <message>
@@ -786,15 +786,15 @@
         <translation>Tensión plana (una placa delgada) o deformación plana (un cuerpo largo, εz = 0)</translation>
     </message>
     <message>
-        <source>Young&apos;s modulus</source>
+        <source>Young's modulus</source>
         <translation>Módulo de Young</translation>
     </message>
     <message>
-        <source>E, in the model&apos;s units of force over length squared</source>
+        <source>E, in the model's units of force over length squared</source>
         <translation>E, en las unidades del modelo: fuerza por longitud al cuadrado</translation>
     </message>
     <message>
-        <source>Poisson&apos;s ratio</source>
+        <source>Poisson's ratio</source>
         <translation>Coeficiente de Poisson</translation>
     </message>
     <message>
@@ -806,7 +806,7 @@
         <translation>Espesor</translation>
     </message>
     <message>
-        <source>t, in the model&apos;s units of length</source>
+        <source>t, in the model's units of length</source>
         <translation>t, en la unidad de longitud del modelo</translation>
     </message>
     <message>
@@ -814,7 +814,7 @@
         <translation>Formulación de cuatro nodos</translation>
     </message>
     <message>
-        <source>How the four-node elements&apos; stiffness is formed</source>
+        <source>How the four-node elements' stiffness is formed</source>
         <translation>Cómo se forma la rigidez de los elementos de cuatro nodos</translation>
     </message>
     <message>
@@ -822,7 +822,7 @@
         <translation>Regla de ocho nodos</translation>
     </message>
     <message>
-        <source>The Gauss rule of the eight-node elements&apos; stiffness</source>
+        <source>The Gauss rule of the eight-node elements' stiffness</source>
         <translation>La regla de Gauss de la rigidez de los elementos de ocho nodos</translation>
     </message>
     <message>
@@ -830,7 +830,7 @@
         <translation>Regla de nueve nodos</translation>
     </message>
     <message>
-        <source>The Gauss rule of the nine-node elements&apos; stiffness</source>
+        <source>The Gauss rule of the nine-node elements' stiffness</source>
         <translation>La regla de Gauss de la rigidez de los elementos de nueve nodos</translation>
     </message>
     <message>
@@ -838,15 +838,15 @@
         <translation>Caso de carga</translation>
     </message>
     <message>
-        <source>The patch test&apos;s displacements on the boundary, or the &quot;clamped&quot; set held and the &quot;loaded&quot; set&apos;s edges loaded</source>
-        <translation>Los desplazamientos de la prueba de la parcela en el borde, o el conjunto &quot;clamped&quot; sujeto y las aristas del conjunto &quot;loaded&quot; cargadas</translation>
+        <source>The patch test's displacements on the boundary, or the "clamped" set held and the "loaded" set's edges loaded</source>
+        <translation>Los desplazamientos de la prueba de la parcela en el borde, o el conjunto "clamped" sujeto y las aristas del conjunto "loaded" cargadas</translation>
     </message>
     <message>
         <source>Resultant</source>
         <translation>Resultante</translation>
     </message>
     <message>
-        <source>The load&apos;s total force, or for the end moment its moment</source>
+        <source>The load's total force, or for the end moment its moment</source>
         <translation>La fuerza total de la carga, o para el momento en el extremo su momento</translation>
     </message>
     <message>
@@ -858,7 +858,7 @@
         <translation>Exageración</translation>
     </message>
     <message>
-        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh&apos;s size</source>
+        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh's size</source>
         <translation>Cuántas veces más grandes se dibujan los desplazamientos; automática dibuja el mayor a la décima parte del tamaño de la malla</translation>
     </message>
     <message>
@@ -886,7 +886,7 @@
         <translation>Recuperación de la tensión</translation>
     </message>
     <message>
-        <source>Each Gauss point&apos;s stress over the part of its element nearest it, the elements&apos; stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
+        <source>Each Gauss point's stress over the part of its element nearest it, the elements' stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
         <translation>La tensión de cada punto de Gauss sobre la parte de su elemento más cercana, las tensiones de los elementos promediadas en cada nodo, o recuperadas en cada nodo a partir de los puntos de Gauss de alrededor</translation>
     </message>
     <message>
@@ -910,7 +910,7 @@
         <translation>Comparar formulaciones</translation>
     </message>
     <message>
-        <source>Solves the load case once for each formulation of the mesh&apos;s kinds and tables the figures</source>
+        <source>Solves the load case once for each formulation of the mesh's kinds and tables the figures</source>
         <translation>Resuelve el caso de carga una vez por cada formulación de los tipos de elemento de la malla y tabula las cifras</translation>
     </message>
     <message>
@@ -918,7 +918,7 @@
         <translation>Cifras de cada formulación</translation>
     </message>
     <message>
-        <source>The load case&apos;s figure for each formulation of the mesh&apos;s kinds</source>
+        <source>The load case's figure for each formulation of the mesh's kinds</source>
         <translation>La cifra del caso de carga para cada formulación de los tipos de elemento de la malla</translation>
     </message>
     <message>
@@ -950,7 +950,7 @@
         <translation>Notas del estudio</translation>
     </message>
     <message>
-        <source>What the study&apos;s window cannot show, and why</source>
+        <source>What the study's window cannot show, and why</source>
         <translation>Lo que la ventana del estudio no puede mostrar, y por qué</translation>
     </message>
     <message>
@@ -966,7 +966,7 @@
         <translation>&amp;E:</translation>
     </message>
     <message>
-        <source>&amp;Poisson&apos;s ratio ν:</source>
+        <source>&amp;Poisson's ratio ν:</source>
         <translation>Coeficiente de &amp;Poisson ν:</translation>
     </message>
     <message>
@@ -1074,7 +1074,7 @@
         <translation>Preparar</translation>
     </message>
     <message>
-        <source>Puts the program in the step&apos;s starting state, as one step Undo takes back</source>
+        <source>Puts the program in the step's starting state, as one step Undo takes back</source>
         <translation>Pone el programa en el estado inicial del paso, como un paso que Deshacer quita</translation>
     </message>
     <message>
@@ -1104,6 +1104,122 @@
     <message>
         <source>Step %1 of %2</source>
         <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>The element has changes that are not saved.</source>
+        <translation>El elemento tiene cambios que no están guardados.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>¿Guardarlos antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>How many times the view's device pixels a PNG has, and the pictures inside an SVG or a PDF</source>
+        <translation>Cuántas veces los píxeles de la vista tiene un PNG, y las imágenes dentro de un SVG o un PDF</translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation>Es&amp;cala:</translation>
+    </message>
+    <message>
+        <source>Scale caption</source>
+        <translation>Rótulo de la escala</translation>
+    </message>
+    <message>
+        <source>Colour scales and &amp;legends beside the view</source>
+        <translation>Escalas de colores y &amp;leyendas junto a la vista</translation>
+    </message>
+    <message>
+        <source>Colour scales and legends beside the view</source>
+        <translation>Escalas de colores y leyendas junto a la vista</translation>
+    </message>
+    <message>
+        <source>What the aids that are on stand for, to the right of the view</source>
+        <translation>Lo que representan las ayudas activas, a la derecha de la vista</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Todas las imágenes (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Element files (*.%1)</source>
+        <translation>Archivos de elemento (*.%1)</translation>
+    </message>
+    <message>
+        <source>Open Element</source>
+        <translation>Abrir elemento</translation>
+    </message>
+    <message>
+        <source>Save Element</source>
+        <translation>Guardar elemento</translation>
+    </message>
+    <message>
+        <source>Export Element View</source>
+        <translation>Exportar vista del elemento</translation>
+    </message>
+    <message>
+        <source>Export Reference View</source>
+        <translation>Exportar vista de referencia</translation>
+    </message>
+    <message>
+        <source>Open Lesson</source>
+        <translation>Abrir lección</translation>
+    </message>
+    <message>
+        <source>Lessons (*.isolesson)</source>
+        <translation>Lecciones (*.isolesson)</translation>
+    </message>
+    <message>
+        <source>Isoparametric Handbook</source>
+        <translation>Manual de Isoparametric</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Handbook text</source>
+        <translation>Texto del manual</translation>
+    </message>
+    <message>
+        <source>How to use the program, the formulas, the shortcuts and the file formats</source>
+        <translation>Cómo usar el programa, las fórmulas, los atajos y los formatos de archivo</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Abriendo %1…</translation>
+    </message>
+    <message>
+        <source>Opening a picture</source>
+        <translation>Abriendo una imagen</translation>
+    </message>
+    <message>
+        <source>The picture is still being read</source>
+        <translation>La imagen todavía se está leyendo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel opening the picture</source>
+        <translation>Cancelar la apertura de la imagen</translation>
+    </message>
+    <message>
+        <source>Stops reading the picture; the views stay as they are</source>
+        <translation>Deja de leer la imagen; las vistas quedan como están</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>Form</name>
     <message>
         <source>Transform the four-node element</source>
-        <translation>Transformer l&apos;élément à quatre nœuds</translation>
+        <translation>Transformer l'élément à quatre nœuds</translation>
     </message>
     <message>
         <source>Carries the reference square onto the four-node element</source>
-        <translation>Porte le carré de référence sur l&apos;élément à quatre nœuds</translation>
+        <translation>Porte le carré de référence sur l'élément à quatre nœuds</translation>
     </message>
     <message>
         <source>Puts a BMP, ICO, WMF, EMF or TIFF picture into the reference view, at its own size</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Transform the eight-node element</source>
-        <translation>Transformer l&apos;élément à huit nœuds</translation>
+        <translation>Transformer l'élément à huit nœuds</translation>
     </message>
     <message>
         <source>Carries the reference square onto the eight-node element and outlines it in red</source>
-        <translation>Porte le carré de référence sur l&apos;élément à huit nœuds et le borde de rouge</translation>
+        <translation>Porte le carré de référence sur l'élément à huit nœuds et le borde de rouge</translation>
     </message>
     <message>
         <source>Starts an eight-node element: click its eight nodes round the boundary, corner, midside, corner, ...</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Shades det J over the element: pale where it is small, green where it is largest, striped where it is 0 or less</source>
-        <translation>Ombre det J sur l&apos;élément : pâle où il est petit, vert où il est le plus grand, hachuré où il est nul ou négatif</translation>
+        <translation>Ombre det J sur l'élément : pâle où il est petit, vert où il est le plus grand, hachuré où il est nul ou négatif</translation>
     </message>
     <message>
         <source>ξ, η lines</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Draws the images of the lines ξ = -1, -0.8, ..., 1 and η = -1, -0.8, ..., 1 on the element</source>
-        <translation>Dessine les images des lignes ξ = -1, -0.8, ..., 1 et η = -1, -0.8, ..., 1 sur l&apos;élément</translation>
+        <translation>Dessine les images des lignes ξ = -1, -0.8, ..., 1 et η = -1, -0.8, ..., 1 sur l'élément</translation>
     </message>
     <message>
         <source>Node numbers</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Numbers the nodes on the element, and on the reference square where each click goes</source>
-        <translation>Numérote les nœuds sur l&apos;élément, et sur le carré de référence là où va chaque clic</translation>
+        <translation>Numérote les nœuds sur l'élément, et sur le carré de référence là où va chaque clic</translation>
     </message>
     <message>
         <source>Live transform</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>While a node is dragged, the picture follows it</source>
-        <translation>Pendant qu&apos;un nœud est déplacé, l&apos;image le suit</translation>
+        <translation>Pendant qu'un nœud est déplacé, l'image le suit</translation>
     </message>
     <message>
         <source>Reference view</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>Element view</source>
-        <translation>Vue de l&apos;élément</translation>
+        <translation>Vue de l'élément</translation>
     </message>
     <message>
         <source>The element: click its nodes here, and drag them once all are placed</source>
-        <translation>L&apos;élément : cliquez ici ses nœuds, et déplacez-les une fois tous placés</translation>
+        <translation>L'élément : cliquez ici ses nœuds, et déplacez-les une fois tous placés</translation>
     </message>
     <message>
         <source>Shape function colour scale, reference view</source>
@@ -97,14 +97,14 @@
     </message>
     <message>
         <source>What the colours of the Jacobian shading stand for, in px²</source>
-        <translation>Ce que représentent les couleurs de l&apos;ombrage du jacobien, en px²</translation>
+        <translation>Ce que représentent les couleurs de l'ombrage du jacobien, en px²</translation>
     </message>
     <message>
         <source>Mesh quality colour scale</source>
         <translation>Échelle de couleurs de la qualité du maillage</translation>
     </message>
     <message>
-        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element&apos;s to the best&apos;s</source>
+        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element's to the best's</source>
         <translation>Ce que représentent les couleurs de la qualité du maillage : la mesure choisie, de la valeur du pire élément à celle du meilleur</translation>
     </message>
     <message>
@@ -112,24 +112,24 @@
         <translation>Échelle de couleurs de la contrainte</translation>
     </message>
     <message>
-        <source>What the colours of the solution&apos;s stress field stand for, in the model&apos;s units of stress</source>
+        <source>What the colours of the solution's stress field stand for, in the model's units of stress</source>
         <translation>Ce que représentent les couleurs du champ de contrainte de la solution, dans les unités de contrainte du modèle</translation>
     </message>
     <message>
         <source>Shape function colour scale, element view</source>
-        <translation>Échelle de couleurs de la fonction de forme, vue de l&apos;élément</translation>
+        <translation>Échelle de couleurs de la fonction de forme, vue de l'élément</translation>
     </message>
     <message>
         <source>What the colours of the shape-function plot on the element view stand for</source>
-        <translation>Ce que représentent les couleurs de la fonction de forme sur la vue de l&apos;élément</translation>
+        <translation>Ce que représentent les couleurs de la fonction de forme sur la vue de l'élément</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation>Ligne d&apos;état</translation>
+        <translation>Ligne d'état</translation>
     </message>
     <message>
         <source>What the pointer is over, what the next click places, and whether the element is valid</source>
-        <translation>Ce que survole le pointeur, ce que place le prochain clic, et si l&apos;élément est valide</translation>
+        <translation>Ce que survole le pointeur, ce que place le prochain clic, et si l'élément est valide</translation>
     </message>
     <message>
         <source>Legends</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>What Jacobian at Pointer, Gauss Points and a mode shown draw over the views, while they are on</source>
-        <translation>Ce que J sous le pointeur, les points de Gauss et un mode affiché dessinent sur les vues, tant qu&apos;ils sont actifs</translation>
+        <translation>Ce que J sous le pointeur, les points de Gauss et un mode affiché dessinent sur les vues, tant qu'ils sont actifs</translation>
     </message>
 </context>
 <context>
@@ -160,39 +160,39 @@
     </message>
     <message>
         <source>Opens an element file: the element, the reference pattern and the aids as they were saved</source>
-        <translation>Ouvre un fichier d&apos;élément : l&apos;élément, le motif de référence et les aides tels qu&apos;enregistrés</translation>
+        <translation>Ouvre un fichier d'élément : l'élément, le motif de référence et les aides tels qu'enregistrés</translation>
     </message>
     <message>
         <source>&amp;Save Element</source>
-        <translation>Enregi&amp;strer l&apos;élément</translation>
+        <translation>Enregi&amp;strer l'élément</translation>
     </message>
     <message>
         <source>Saves the element, the reference pattern and the aids to the element file (asks for a name the first time)</source>
-        <translation>Enregistre l&apos;élément, le motif de référence et les aides dans le fichier d&apos;élément (demande un nom la première fois)</translation>
+        <translation>Enregistre l'élément, le motif de référence et les aides dans le fichier d'élément (demande un nom la première fois)</translation>
     </message>
     <message>
         <source>Save Element &amp;As…</source>
-        <translation>Enregistrer l&apos;élément so&amp;us…</translation>
+        <translation>Enregistrer l'élément so&amp;us…</translation>
     </message>
     <message>
         <source>Saves the element to an element file of a new name</source>
-        <translation>Enregistre l&apos;élément dans un fichier d&apos;élément d&apos;un nouveau nom</translation>
+        <translation>Enregistre l'élément dans un fichier d'élément d'un nouveau nom</translation>
     </message>
     <message>
         <source>Open &amp;Lesson…</source>
         <translation>Ouvrir une &amp;leçon…</translation>
     </message>
     <message>
-        <source>Opens a lesson file, a teacher&apos;s own or one installed, in the lessons&apos; window</source>
-        <translation>Ouvre un fichier de leçon, celui d&apos;un enseignant ou un installé, dans la fenêtre des leçons</translation>
+        <source>Opens a lesson file, a teacher's own or one installed, in the lessons' window</source>
+        <translation>Ouvre un fichier de leçon, celui d'un enseignant ou un installé, dans la fenêtre des leçons</translation>
     </message>
     <message>
         <source>E&amp;xport Element View…</source>
-        <translation>E&amp;xporter la vue de l&apos;élément…</translation>
+        <translation>E&amp;xporter la vue de l'élément…</translation>
     </message>
     <message>
         <source>Writes the element view as the screen shows it, aids included: PNG pixels, or SVG or PDF with the aids as vectors</source>
-        <translation>Écrit la vue de l&apos;élément telle que l&apos;écran la montre, aides comprises : pixels PNG, ou SVG ou PDF avec les aides en vecteurs</translation>
+        <translation>Écrit la vue de l'élément telle que l'écran la montre, aides comprises : pixels PNG, ou SVG ou PDF avec les aides en vecteurs</translation>
     </message>
     <message>
         <source>Export &amp;Reference View…</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Writes the reference view as the screen shows it, aids included: PNG pixels, or SVG or PDF with the aids as vectors</source>
-        <translation>Écrit la vue de référence telle que l&apos;écran la montre, aides comprises : pixels PNG, ou SVG ou PDF avec les aides en vecteurs</translation>
+        <translation>Écrit la vue de référence telle que l'écran la montre, aides comprises : pixels PNG, ou SVG ou PDF avec les aides en vecteurs</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -228,39 +228,39 @@
     </message>
     <message>
         <source>Does again the step that Undo took back</source>
-        <translation>Refait l&apos;étape qu&apos;Annuler a reprise</translation>
+        <translation>Refait l'étape qu'Annuler a reprise</translation>
     </message>
     <message>
         <source>&amp;Copy Element View</source>
-        <translation>&amp;Copier la vue de l&apos;élément</translation>
+        <translation>&amp;Copier la vue de l'élément</translation>
     </message>
     <message>
-        <source>Copies the element view&apos;s picture to the clipboard</source>
-        <translation>Copie l&apos;image de la vue de l&apos;élément dans le presse-papiers</translation>
+        <source>Copies the element view's picture to the clipboard</source>
+        <translation>Copie l'image de la vue de l'élément dans le presse-papiers</translation>
     </message>
     <message>
         <source>Copy &amp;Reference View</source>
         <translation>Copier la vue de ré&amp;férence</translation>
     </message>
     <message>
-        <source>Copies the reference view&apos;s picture to the clipboard</source>
-        <translation>Copie l&apos;image de la vue de référence dans le presse-papiers</translation>
+        <source>Copies the reference view's picture to the clipboard</source>
+        <translation>Copie l'image de la vue de référence dans le presse-papiers</translation>
     </message>
     <message>
         <source>Copy Element View as &amp;Shown</source>
-        <translation>Copier la vue de l&apos;élément telle que &amp;montrée</translation>
+        <translation>Copier la vue de l'élément telle que &amp;montrée</translation>
     </message>
     <message>
         <source>Copies the element view as the screen shows it, aids included, as an export to PNG writes it</source>
-        <translation>Copie la vue de l&apos;élément telle que l&apos;écran la montre, aides comprises, comme l&apos;écrit un export en PNG</translation>
+        <translation>Copie la vue de l'élément telle que l'écran la montre, aides comprises, comme l'écrit un export en PNG</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <translation>Co&amp;ller</translation>
     </message>
     <message>
-        <source>Puts the clipboard&apos;s picture into the reference view, fitted to the reference square</source>
-        <translation>Place l&apos;image du presse-papiers dans la vue de référence, ajustée au carré de référence</translation>
+        <source>Puts the clipboard's picture into the reference view, fitted to the reference square</source>
+        <translation>Place l'image du presse-papiers dans la vue de référence, ajustée au carré de référence</translation>
     </message>
     <message>
         <source>E&amp;lement</source>
@@ -288,51 +288,51 @@
     </message>
     <message>
         <source>Transform Four-Node Element</source>
-        <translation>Transformer l&apos;élément à quatre nœuds</translation>
+        <translation>Transformer l'élément à quatre nœuds</translation>
     </message>
     <message>
         <source>Carries the reference square onto the four-node element</source>
-        <translation>Porte le carré de référence sur l&apos;élément à quatre nœuds</translation>
+        <translation>Porte le carré de référence sur l'élément à quatre nœuds</translation>
     </message>
     <message>
         <source>Transform Eight-Node Element</source>
-        <translation>Transformer l&apos;élément à huit nœuds</translation>
+        <translation>Transformer l'élément à huit nœuds</translation>
     </message>
     <message>
         <source>Carries the reference square onto the eight-node element</source>
-        <translation>Porte le carré de référence sur l&apos;élément à huit nœuds</translation>
+        <translation>Porte le carré de référence sur l'élément à huit nœuds</translation>
     </message>
     <message>
         <source>Transform Nine-Node Element</source>
-        <translation>Transformer l&apos;élément à neuf nœuds</translation>
+        <translation>Transformer l'élément à neuf nœuds</translation>
     </message>
     <message>
         <source>Carries the reference square onto the nine-node element</source>
-        <translation>Porte le carré de référence sur l&apos;élément à neuf nœuds</translation>
+        <translation>Porte le carré de référence sur l'élément à neuf nœuds</translation>
     </message>
     <message>
         <source>Node &amp;Coordinates…</source>
         <translation>C&amp;oordonnées des nœuds…</translation>
     </message>
     <message>
-        <source>A table of the element&apos;s nodes in centred coordinates, to type them exactly</source>
-        <translation>Un tableau des nœuds de l&apos;élément en coordonnées centrées, pour les saisir exactement</translation>
+        <source>A table of the element's nodes in centred coordinates, to type them exactly</source>
+        <translation>Un tableau des nœuds de l'élément en coordonnées centrées, pour les saisir exactement</translation>
     </message>
     <message>
         <source>&amp;Transform</source>
         <translation>&amp;Transformer</translation>
     </message>
     <message>
-        <source>Carries the reference square onto the element the element view shows, or its mesh&apos;s layout onto the mesh</source>
-        <translation>Porte le carré de référence sur l&apos;élément de la vue de l&apos;élément, ou la disposition d&apos;un maillage sur le maillage</translation>
+        <source>Carries the reference square onto the element the element view shows, or its mesh's layout onto the mesh</source>
+        <translation>Porte le carré de référence sur l'élément de la vue de l'élément, ou la disposition d'un maillage sur le maillage</translation>
     </message>
     <message>
         <source>New &amp;Mesh…</source>
         <translation>Nouveau &amp;maillage…</translation>
     </message>
     <message>
-        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square&apos;s cells</source>
-        <translation>Vide la vue de l&apos;élément et montre un maillage de colonnes × lignes éléments d&apos;un type sur les cellules du carré de référence</translation>
+        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square's cells</source>
+        <translation>Vide la vue de l'élément et montre un maillage de colonnes × lignes éléments d'un type sur les cellules du carré de référence</translation>
     </message>
     <message>
         <source>S&amp;plit Node</source>
@@ -347,24 +347,24 @@
         <translation>&amp;Joindre les nœuds</translation>
     </message>
     <message>
-        <source>Nodes at the selected node&apos;s place, or the pointer&apos;s node&apos;s, become one node again</source>
+        <source>Nodes at the selected node's place, or the pointer's node's, become one node again</source>
         <translation>Les nœuds à la place du nœud choisi, ou du nœud sous le pointeur, redeviennent un seul nœud</translation>
     </message>
     <message>
         <source>S&amp;olve Study</source>
-        <translation>&amp;Résoudre l&apos;étude</translation>
+        <translation>&amp;Résoudre l'étude</translation>
     </message>
     <message>
         <source>Solves plane elasticity on the mesh by its study and carries the picture onto the deformed mesh, exaggerated; the status line gives the figures</source>
-        <translation>Résout l&apos;élasticité plane sur le maillage selon son étude et porte l&apos;image sur le maillage déformé, amplifié ; la ligne d&apos;état donne les valeurs</translation>
+        <translation>Résout l'élasticité plane sur le maillage selon son étude et porte l'image sur le maillage déformé, amplifié ; la ligne d'état donne les valeurs</translation>
     </message>
     <message>
         <source>Stud&amp;y…</source>
         <translation>Ét&amp;ude…</translation>
     </message>
     <message>
-        <source>The mesh&apos;s study: the material, each kind&apos;s formulation, the load case, how the solution is drawn, and every formulation&apos;s figure in a table to copy</source>
-        <translation>L&apos;étude du maillage : le matériau, la formulation de chaque type, le cas de charge, le dessin de la solution, et la valeur de chaque formulation dans un tableau à copier</translation>
+        <source>The mesh's study: the material, each kind's formulation, the load case, how the solution is drawn, and every formulation's figure in a table to copy</source>
+        <translation>L'étude du maillage : le matériau, la formulation de chaque type, le cas de charge, le dessin de la solution, et la valeur de chaque formulation dans un tableau à copier</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Shades det J over the element</source>
-        <translation>Ombre det J sur l&apos;élément</translation>
+        <translation>Ombre det J sur l'élément</translation>
     </message>
     <message>
         <source>ξ, η &amp;Lines</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Draws the images of the natural coordinate lines on the element</source>
-        <translation>Dessine les images des lignes de coordonnées naturelles sur l&apos;élément</translation>
+        <translation>Dessine les images des lignes de coordonnées naturelles sur l'élément</translation>
     </message>
     <message>
         <source>Node &amp;Numbers</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>While a node is dragged, the picture follows it</source>
-        <translation>Pendant qu&apos;un nœud est déplacé, l&apos;image le suit</translation>
+        <translation>Pendant qu'un nœud est déplacé, l'image le suit</translation>
     </message>
     <message>
         <source>J&amp;acobian at Pointer</source>
@@ -408,31 +408,31 @@
     </message>
     <message>
         <source>Draws J at the point under the pointer: its rows as arrows, and the ellipse a small circle of (ξ, η) maps to</source>
-        <translation>Dessine J au point sous le pointeur : ses lignes en flèches, et l&apos;ellipse image d&apos;un petit cercle autour de (ξ, η)</translation>
+        <translation>Dessine J au point sous le pointeur : ses lignes en flèches, et l'ellipse image d'un petit cercle autour de (ξ, η)</translation>
     </message>
     <message>
         <source>&amp;Gauss Points</source>
         <translation>Points de &amp;Gauss</translation>
     </message>
     <message>
-        <source>Draws the Gauss rule&apos;s points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
-        <translation>Dessine les points de la règle de Gauss : des points sur le carré de référence, et sur l&apos;élément des disques d&apos;aire poids × |det J|, rouges où det J &lt; 0</translation>
+        <source>Draws the Gauss rule's points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
+        <translation>Dessine les points de la règle de Gauss : des points sur le carré de référence, et sur l'élément des disques d'aire poids × |det J|, rouges où det J &lt; 0</translation>
     </message>
     <message>
         <source>&amp;Continuous Picture</source>
         <translation>Image &amp;continue</translation>
     </message>
     <message>
-        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots&apos; holes</source>
-        <translation>Couvre l&apos;élément de l&apos;image de référence telle que l&apos;application la porte, chaque pixel depuis son antécédent, sans les trous des points</translation>
+        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots' holes</source>
+        <translation>Couvre l'élément de l'image de référence telle que l'application la porte, chaque pixel depuis son antécédent, sans les trous des points</translation>
     </message>
     <message>
         <source>&amp;Element Numbers</source>
         <translation>Numéros des &amp;éléments</translation>
     </message>
     <message>
-        <source>Numbers each element of a mesh at its middle, beside the nodes&apos; numbers</source>
-        <translation>Numérote chaque élément d&apos;un maillage en son milieu, à côté des numéros des nœuds</translation>
+        <source>Numbers each element of a mesh at its middle, beside the nodes' numbers</source>
+        <translation>Numérote chaque élément d'un maillage en son milieu, à côté des numéros des nœuds</translation>
     </message>
     <message>
         <source>Mesh &amp;Quality</source>
@@ -440,15 +440,15 @@
     </message>
     <message>
         <source>Fills each element of a mesh in the colour of the chosen quality measure, in place of the Jacobian shading, and outlines the worst</source>
-        <translation>Remplit chaque élément d&apos;un maillage de la couleur de la mesure de qualité choisie, à la place de l&apos;ombrage du jacobien, et borde le pire</translation>
+        <translation>Remplit chaque élément d'un maillage de la couleur de la mesure de qualité choisie, à la place de l'ombrage du jacobien, et borde le pire</translation>
     </message>
     <message>
         <source>&amp;Inspector</source>
         <translation>&amp;Inspecteur</translation>
     </message>
     <message>
-        <source>N, their derivatives, J, det J, J&apos;s inverse and B at the point under the pointer or pinned</source>
-        <translation>N, leurs dérivées, J, det J, l&apos;inverse de J et B au point sous le pointeur ou épinglé</translation>
+        <source>N, their derivatives, J, det J, J's inverse and B at the point under the pointer or pinned</source>
+        <translation>N, leurs dérivées, J, det J, l'inverse de J et B au point sous le pointeur ou épinglé</translation>
     </message>
     <message>
         <source>&amp;Pin Point Under Pointer</source>
@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>Pins the point under the pointer for the inspector, or unpins it (Escape unpins it too)</source>
-        <translation>Fixe le point sous le pointeur pour l&apos;inspecteur, ou le libère (Échap le libère aussi)</translation>
+        <translation>Fixe le point sous le pointeur pour l'inspecteur, ou le libère (Échap le libère aussi)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -476,23 +476,23 @@
     </message>
     <message>
         <source>Lessons of a few short steps each: set one up, do its task, and the program says when it is done and what it shows</source>
-        <translation>Des leçons de quelques étapes courtes : préparez-en une, faites sa tâche, et le programme dit quand elle est faite et ce qu&apos;elle montre</translation>
+        <translation>Des leçons de quelques étapes courtes : préparez-en une, faites sa tâche, et le programme dit quand elle est faite et ce qu'elle montre</translation>
     </message>
     <message>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <source>The program&apos;s version and licence</source>
+        <source>The program's version and licence</source>
         <translation>La version et la licence du programme</translation>
     </message>
     <message>
         <source>&amp;Ready-made</source>
-        <translation>&amp;Prêts à l&apos;emploi</translation>
+        <translation>&amp;Prêts à l'emploi</translation>
     </message>
     <message>
         <source>Elements a lecture shows, placed exactly rather than clicked</source>
-        <translation>Des éléments qu&apos;un cours montre, placés exactement plutôt que cliqués</translation>
+        <translation>Des éléments qu'un cours montre, placés exactement plutôt que cliqués</translation>
     </message>
     <message>
         <source>&amp;Four-node</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Ready-made four-node elements</source>
-        <translation>Éléments à quatre nœuds prêts à l&apos;emploi</translation>
+        <translation>Éléments à quatre nœuds prêts à l'emploi</translation>
     </message>
     <message>
         <source>&amp;Eight-node</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>Ready-made eight-node elements</source>
-        <translation>Éléments à huit nœuds prêts à l&apos;emploi</translation>
+        <translation>Éléments à huit nœuds prêts à l'emploi</translation>
     </message>
     <message>
         <source>&amp;Nine-node</source>
@@ -516,11 +516,11 @@
     </message>
     <message>
         <source>Ready-made nine-node elements</source>
-        <translation>Éléments à neuf nœuds prêts à l&apos;emploi</translation>
+        <translation>Éléments à neuf nœuds prêts à l'emploi</translation>
     </message>
     <message>
         <source>Places the element exactly: %1</source>
-        <translation>Place l&apos;élément exactement : %1</translation>
+        <translation>Place l'élément exactement : %1</translation>
     </message>
     <message>
         <source>&amp;Meshes</source>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>Meshes lectures and benchmarks use, scaled into the element view</source>
-        <translation>Des maillages qu&apos;utilisent les cours et les cas tests, mis à l&apos;échelle de la vue de l&apos;élément</translation>
+        <translation>Des maillages qu'utilisent les cours et les cas tests, mis à l'échelle de la vue de l'élément</translation>
     </message>
     <message>
         <source>Shows the mesh %1, its reference layout its own shape on the reference square</source>
@@ -539,8 +539,8 @@
         <translation>Fonction de f&amp;orme</translation>
     </message>
     <message>
-        <source>Plots one node&apos;s shape function over both views, with contour lines at every 0.25</source>
-        <translation>Trace la fonction de forme d&apos;un nœud sur les deux vues, avec des lignes de niveau tous les 0.25</translation>
+        <source>Plots one node's shape function over both views, with contour lines at every 0.25</source>
+        <translation>Trace la fonction de forme d'un nœud sur les deux vues, avec des lignes de niveau tous les 0.25</translation>
     </message>
     <message>
         <source>&amp;None</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>The global shape function of any node of the mesh, by its number</source>
-        <translation>La fonction de forme globale de n&apos;importe quel nœud du maillage, par son numéro</translation>
+        <translation>La fonction de forme globale de n'importe quel nœud du maillage, par son numéro</translation>
     </message>
     <message>
         <source>Shape Function</source>
@@ -579,16 +579,16 @@
         <translation>&amp;Mesure de qualité</translation>
     </message>
     <message>
-        <source>Which of Verdict&apos;s measures Mesh Quality colours the elements by</source>
+        <source>Which of Verdict's measures Mesh Quality colours the elements by</source>
         <translation>Selon laquelle des mesures de Verdict la qualité du maillage colore les éléments</translation>
     </message>
     <message>
-        <source>Colours each element by its %1, as VTK&apos;s vtkMeshQuality computes it</source>
+        <source>Colours each element by its %1, as VTK's vtkMeshQuality computes it</source>
         <translation>Colore chaque élément selon sa mesure %1, telle que la calcule vtkMeshQuality de VTK</translation>
     </message>
     <message>
         <source>About Isoparametric</source>
-        <translation>À propos d&apos;Isoparametric</translation>
+        <translation>À propos d'Isoparametric</translation>
     </message>
 </context>
 <context>
@@ -606,8 +606,8 @@
         <translation>Tableau des coordonnées des nœuds</translation>
     </message>
     <message>
-        <source>Each node&apos;s centred coordinates in device pixels, y up; type whole numbers inside the view</source>
-        <translation>Les coordonnées centrées de chaque nœud en pixels de l&apos;appareil, y vers le haut ; saisissez des entiers à l&apos;intérieur de la vue</translation>
+        <source>Each node's centred coordinates in device pixels, y up; type whole numbers inside the view</source>
+        <translation>Les coordonnées centrées de chaque nœud en pixels de l'appareil, y vers le haut ; saisissez des entiers à l'intérieur de la vue</translation>
     </message>
     <message>
         <source>Node</source>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>node %1: %2 is not a whole number</source>
-        <translation>nœud %1 : %2 n&apos;est pas un nombre entier</translation>
+        <translation>nœud %1 : %2 n'est pas un nombre entier</translation>
     </message>
     <message>
         <source>node %1: (%2, %3) lies outside the view</source>
@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>Kind of element</source>
-        <translation>Type d&apos;élément</translation>
+        <translation>Type d'élément</translation>
     </message>
     <message>
         <source>The kind of every element of the mesh</source>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>How many elements across the reference square, 1 to 8</source>
-        <translation>Combien d&apos;éléments en travers du carré de référence, de 1 à 8</translation>
+        <translation>Combien d'éléments en travers du carré de référence, de 1 à 8</translation>
     </message>
     <message>
         <source>Rows</source>
@@ -671,15 +671,15 @@
     </message>
     <message>
         <source>How many elements up the reference square, 1 to 8</source>
-        <translation>Combien d&apos;éléments en hauteur du carré de référence, de 1 à 8</translation>
+        <translation>Combien d'éléments en hauteur du carré de référence, de 1 à 8</translation>
     </message>
     <message>
         <source>Clears the element view and shows the mesh</source>
-        <translation>Vide la vue de l&apos;élément et montre le maillage</translation>
+        <translation>Vide la vue de l'élément et montre le maillage</translation>
     </message>
     <message>
         <source>Leaves the element view as it is</source>
-        <translation>Laisse la vue de l&apos;élément telle qu&apos;elle est</translation>
+        <translation>Laisse la vue de l'élément telle qu'elle est</translation>
     </message>
     <message>
         <source>&amp;Kind:</source>
@@ -710,7 +710,7 @@
         <translation>réduite 1 × 1</translation>
     </message>
     <message>
-        <source>QM6 (incompatible modes, Taylor&apos;s correction)</source>
+        <source>QM6 (incompatible modes, Taylor's correction)</source>
         <translation>QM6 (modes incompatibles, correction de Taylor)</translation>
     </message>
     <message>
@@ -738,7 +738,7 @@
         <translation>Moment en bout</translation>
     </message>
     <message>
-        <source>Cook&apos;s shear load</source>
+        <source>Cook's shear load</source>
         <translation>Cisaillement de Cook</translation>
     </message>
     <message>
@@ -786,15 +786,15 @@
         <translation>Contraintes planes (une plaque mince) ou déformations planes (un corps long, εz = 0)</translation>
     </message>
     <message>
-        <source>Young&apos;s modulus</source>
-        <translation>Module d&apos;Young</translation>
+        <source>Young's modulus</source>
+        <translation>Module d'Young</translation>
     </message>
     <message>
-        <source>E, in the model&apos;s units of force over length squared</source>
+        <source>E, in the model's units of force over length squared</source>
         <translation>E, dans les unités du modèle : une force par longueur au carré</translation>
     </message>
     <message>
-        <source>Poisson&apos;s ratio</source>
+        <source>Poisson's ratio</source>
         <translation>Coefficient de Poisson</translation>
     </message>
     <message>
@@ -806,15 +806,15 @@
         <translation>Épaisseur</translation>
     </message>
     <message>
-        <source>t, in the model&apos;s units of length</source>
-        <translation>t, dans l&apos;unité de longueur du modèle</translation>
+        <source>t, in the model's units of length</source>
+        <translation>t, dans l'unité de longueur du modèle</translation>
     </message>
     <message>
         <source>Four-node formulation</source>
         <translation>Formulation à quatre nœuds</translation>
     </message>
     <message>
-        <source>How the four-node elements&apos; stiffness is formed</source>
+        <source>How the four-node elements' stiffness is formed</source>
         <translation>Comment la rigidité des éléments à quatre nœuds est formée</translation>
     </message>
     <message>
@@ -822,7 +822,7 @@
         <translation>Règle à huit nœuds</translation>
     </message>
     <message>
-        <source>The Gauss rule of the eight-node elements&apos; stiffness</source>
+        <source>The Gauss rule of the eight-node elements' stiffness</source>
         <translation>La règle de Gauss de la rigidité des éléments à huit nœuds</translation>
     </message>
     <message>
@@ -830,7 +830,7 @@
         <translation>Règle à neuf nœuds</translation>
     </message>
     <message>
-        <source>The Gauss rule of the nine-node elements&apos; stiffness</source>
+        <source>The Gauss rule of the nine-node elements' stiffness</source>
         <translation>La règle de Gauss de la rigidité des éléments à neuf nœuds</translation>
     </message>
     <message>
@@ -838,15 +838,15 @@
         <translation>Cas de charge</translation>
     </message>
     <message>
-        <source>The patch test&apos;s displacements on the boundary, or the &quot;clamped&quot; set held and the &quot;loaded&quot; set&apos;s edges loaded</source>
-        <translation>Les déplacements du patch test sur le bord, ou l&apos;ensemble &quot;clamped&quot; tenu et les arêtes de l&apos;ensemble &quot;loaded&quot; chargées</translation>
+        <source>The patch test's displacements on the boundary, or the "clamped" set held and the "loaded" set's edges loaded</source>
+        <translation>Les déplacements du patch test sur le bord, ou l'ensemble "clamped" tenu et les arêtes de l'ensemble "loaded" chargées</translation>
     </message>
     <message>
         <source>Resultant</source>
         <translation>Résultante</translation>
     </message>
     <message>
-        <source>The load&apos;s total force, or for the end moment its moment</source>
+        <source>The load's total force, or for the end moment its moment</source>
         <translation>La force totale de la charge, ou pour le moment en bout son moment</translation>
     </message>
     <message>
@@ -858,7 +858,7 @@
         <translation>Exagération</translation>
     </message>
     <message>
-        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh&apos;s size</source>
+        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh's size</source>
         <translation>Combien de fois plus grands les déplacements sont dessinés ; automatique dessine le plus grand au dixième de la taille du maillage</translation>
     </message>
     <message>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>Colours the deformed mesh by the stress, in place of the Jacobian shading and Mesh Quality</source>
-        <translation>Colore le maillage déformé selon la contrainte, à la place de l&apos;ombrage du jacobien et de la qualité du maillage</translation>
+        <translation>Colore le maillage déformé selon la contrainte, à la place de l'ombrage du jacobien et de la qualité du maillage</translation>
     </message>
     <message>
         <source>Stress component</source>
@@ -886,7 +886,7 @@
         <translation>Reconstruction de la contrainte</translation>
     </message>
     <message>
-        <source>Each Gauss point&apos;s stress over the part of its element nearest it, the elements&apos; stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
+        <source>Each Gauss point's stress over the part of its element nearest it, the elements' stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
         <translation>La contrainte de chaque point de Gauss sur la partie de son élément la plus proche, les contraintes des éléments moyennées à chaque nœud, ou reconstruites à chaque nœud depuis les points de Gauss alentour</translation>
     </message>
     <message>
@@ -899,7 +899,7 @@
     </message>
     <message>
         <source>Solves the study and shows the deformed mesh; it is solved again at every change</source>
-        <translation>Résout l&apos;étude et montre le maillage déformé ; elle est résolue à nouveau à chaque changement</translation>
+        <translation>Résout l'étude et montre le maillage déformé ; elle est résolue à nouveau à chaque changement</translation>
     </message>
     <message>
         <source>&amp;Compare Formulations</source>
@@ -910,16 +910,16 @@
         <translation>Comparer les formulations</translation>
     </message>
     <message>
-        <source>Solves the load case once for each formulation of the mesh&apos;s kinds and tables the figures</source>
-        <translation>Résout le cas de charge une fois pour chaque formulation des types d&apos;éléments du maillage et en dresse le tableau</translation>
+        <source>Solves the load case once for each formulation of the mesh's kinds and tables the figures</source>
+        <translation>Résout le cas de charge une fois pour chaque formulation des types d'éléments du maillage et en dresse le tableau</translation>
     </message>
     <message>
         <source>Figures of every formulation</source>
         <translation>Valeurs de chaque formulation</translation>
     </message>
     <message>
-        <source>The load case&apos;s figure for each formulation of the mesh&apos;s kinds</source>
-        <translation>La valeur du cas de charge pour chaque formulation des types d&apos;éléments du maillage</translation>
+        <source>The load case's figure for each formulation of the mesh's kinds</source>
+        <translation>La valeur du cas de charge pour chaque formulation des types d'éléments du maillage</translation>
     </message>
     <message>
         <source>Cop&amp;y</source>
@@ -947,11 +947,11 @@
     </message>
     <message>
         <source>Study notes</source>
-        <translation>Notes de l&apos;étude</translation>
+        <translation>Notes de l'étude</translation>
     </message>
     <message>
-        <source>What the study&apos;s window cannot show, and why</source>
-        <translation>Ce que la fenêtre de l&apos;étude ne peut pas montrer, et pourquoi</translation>
+        <source>What the study's window cannot show, and why</source>
+        <translation>Ce que la fenêtre de l'étude ne peut pas montrer, et pourquoi</translation>
     </message>
     <message>
         <source>Material</source>
@@ -966,7 +966,7 @@
         <translation>&amp;E :</translation>
     </message>
     <message>
-        <source>&amp;Poisson&apos;s ratio ν:</source>
+        <source>&amp;Poisson's ratio ν:</source>
         <translation>Coefficient de &amp;Poisson ν :</translation>
     </message>
     <message>
@@ -1019,7 +1019,7 @@
     </message>
     <message>
         <source>No mesh to study: make one with Element &gt; New Mesh or Element &gt; Ready-made &gt; Meshes</source>
-        <translation>Pas de maillage à étudier : créez-en un avec Élément &gt; Nouveau maillage ou Élément &gt; Prêts à l&apos;emploi &gt; Maillages</translation>
+        <translation>Pas de maillage à étudier : créez-en un avec Élément &gt; Nouveau maillage ou Élément &gt; Prêts à l'emploi &gt; Maillages</translation>
     </message>
     <message>
         <source>Lessons</source>
@@ -1039,15 +1039,15 @@
     </message>
     <message>
         <source>Which step of the lesson this is</source>
-        <translation>Quelle étape de la leçon c&apos;est</translation>
+        <translation>Quelle étape de la leçon c'est</translation>
     </message>
     <message>
         <source>Step text</source>
-        <translation>Texte de l&apos;étape</translation>
+        <translation>Texte de l'étape</translation>
     </message>
     <message>
         <source>What the step explains</source>
-        <translation>Ce que l&apos;étape explique</translation>
+        <translation>Ce que l'étape explique</translation>
     </message>
     <message>
         <source>Task</source>
@@ -1055,7 +1055,7 @@
     </message>
     <message>
         <source>What to do in the program</source>
-        <translation>Ce qu&apos;il faut faire dans le programme</translation>
+        <translation>Ce qu'il faut faire dans le programme</translation>
     </message>
     <message>
         <source>Lesson progress</source>
@@ -1063,7 +1063,7 @@
     </message>
     <message>
         <source>Whether the task is done, checked at every change, and what it shows</source>
-        <translation>Si la tâche est faite, vérifié à chaque changement, et ce qu&apos;elle montre</translation>
+        <translation>Si la tâche est faite, vérifié à chaque changement, et ce qu'elle montre</translation>
     </message>
     <message>
         <source>Set &amp;Up</source>
@@ -1074,8 +1074,8 @@
         <translation>Préparer</translation>
     </message>
     <message>
-        <source>Puts the program in the step&apos;s starting state, as one step Undo takes back</source>
-        <translation>Met le programme dans l&apos;état de départ de l&apos;étape, en une étape qu&apos;Annuler reprend</translation>
+        <source>Puts the program in the step's starting state, as one step Undo takes back</source>
+        <translation>Met le programme dans l'état de départ de l'étape, en une étape qu'Annuler reprend</translation>
     </message>
     <message>
         <source>&amp;Previous Step</source>
@@ -1087,7 +1087,7 @@
     </message>
     <message>
         <source>The step before this one</source>
-        <translation>L&apos;étape avant celle-ci</translation>
+        <translation>L'étape avant celle-ci</translation>
     </message>
     <message>
         <source>&amp;Next Step</source>
@@ -1099,11 +1099,127 @@
     </message>
     <message>
         <source>The step after this one</source>
-        <translation>L&apos;étape après celle-ci</translation>
+        <translation>L'étape après celle-ci</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
         <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The element has changes that are not saved.</source>
+        <translation>L'élément a des modifications qui ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>Les enregistrer avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>How many times the view's device pixels a PNG has, and the pictures inside an SVG or a PDF</source>
+        <translation>Combien de fois les pixels de la vue a un PNG, et les images dans un SVG ou un PDF</translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation>É&amp;chelle :</translation>
+    </message>
+    <message>
+        <source>Scale caption</source>
+        <translation>Légende de l'échelle</translation>
+    </message>
+    <message>
+        <source>Colour scales and &amp;legends beside the view</source>
+        <translation>Échelles de couleurs et &amp;légendes à côté de la vue</translation>
+    </message>
+    <message>
+        <source>Colour scales and legends beside the view</source>
+        <translation>Échelles de couleurs et légendes à côté de la vue</translation>
+    </message>
+    <message>
+        <source>What the aids that are on stand for, to the right of the view</source>
+        <translation>Ce que représentent les aides actives, à droite de la vue</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Toutes les images (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Element files (*.%1)</source>
+        <translation>Fichiers d'élément (*.%1)</translation>
+    </message>
+    <message>
+        <source>Open Element</source>
+        <translation>Ouvrir un élément</translation>
+    </message>
+    <message>
+        <source>Save Element</source>
+        <translation>Enregistrer l'élément</translation>
+    </message>
+    <message>
+        <source>Export Element View</source>
+        <translation>Exporter la vue de l'élément</translation>
+    </message>
+    <message>
+        <source>Export Reference View</source>
+        <translation>Exporter la vue de référence</translation>
+    </message>
+    <message>
+        <source>Open Lesson</source>
+        <translation>Ouvrir une leçon</translation>
+    </message>
+    <message>
+        <source>Lessons (*.isolesson)</source>
+        <translation>Leçons (*.isolesson)</translation>
+    </message>
+    <message>
+        <source>Isoparametric Handbook</source>
+        <translation>Manuel d'Isoparametric</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Handbook text</source>
+        <translation>Texte du manuel</translation>
+    </message>
+    <message>
+        <source>How to use the program, the formulas, the shortcuts and the file formats</source>
+        <translation>Comment utiliser le programme, les formules, les raccourcis et les formats de fichier</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Ouverture de %1…</translation>
+    </message>
+    <message>
+        <source>Opening a picture</source>
+        <translation>Ouverture d'une image</translation>
+    </message>
+    <message>
+        <source>The picture is still being read</source>
+        <translation>L'image est encore en cours de lecture</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel opening the picture</source>
+        <translation>Annuler l'ouverture de l'image</translation>
+    </message>
+    <message>
+        <source>Stops reading the picture; the views stay as they are</source>
+        <translation>Arrête de lire l'image ; les vues restent telles qu'elles sont</translation>
     </message>
 </context>
 </TS>

@@ -104,7 +104,7 @@
         <translation>Escala de cores da qualidade da malha</translation>
     </message>
     <message>
-        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element&apos;s to the best&apos;s</source>
+        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element's to the best's</source>
         <translation>O que as cores da qualidade da malha representam: a medida escolhida, do valor do pior elemento ao do melhor</translation>
     </message>
     <message>
@@ -112,7 +112,7 @@
         <translation>Escala de cores da tensão</translation>
     </message>
     <message>
-        <source>What the colours of the solution&apos;s stress field stand for, in the model&apos;s units of stress</source>
+        <source>What the colours of the solution's stress field stand for, in the model's units of stress</source>
         <translation>O que as cores do campo de tensões da solução representam, nas unidades de tensão do modelo</translation>
     </message>
     <message>
@@ -183,7 +183,7 @@
         <translation>Abrir &amp;lição…</translation>
     </message>
     <message>
-        <source>Opens a lesson file, a teacher&apos;s own or one installed, in the lessons&apos; window</source>
+        <source>Opens a lesson file, a teacher's own or one installed, in the lessons' window</source>
         <translation>Abre um arquivo de lição, um próprio do professor ou um instalado, na janela de lições</translation>
     </message>
     <message>
@@ -235,7 +235,7 @@
         <translation>&amp;Copiar vista do elemento</translation>
     </message>
     <message>
-        <source>Copies the element view&apos;s picture to the clipboard</source>
+        <source>Copies the element view's picture to the clipboard</source>
         <translation>Copia a imagem da vista do elemento para a área de transferência</translation>
     </message>
     <message>
@@ -243,7 +243,7 @@
         <translation>Copiar vista de re&amp;ferência</translation>
     </message>
     <message>
-        <source>Copies the reference view&apos;s picture to the clipboard</source>
+        <source>Copies the reference view's picture to the clipboard</source>
         <translation>Copia a imagem da vista de referência para a área de transferência</translation>
     </message>
     <message>
@@ -259,7 +259,7 @@
         <translation>Co&amp;lar</translation>
     </message>
     <message>
-        <source>Puts the clipboard&apos;s picture into the reference view, fitted to the reference square</source>
+        <source>Puts the clipboard's picture into the reference view, fitted to the reference square</source>
         <translation>Coloca a imagem da área de transferência na vista de referência, ajustada ao quadrado de referência</translation>
     </message>
     <message>
@@ -315,7 +315,7 @@
         <translation>C&amp;oordenadas dos nós…</translation>
     </message>
     <message>
-        <source>A table of the element&apos;s nodes in centred coordinates, to type them exactly</source>
+        <source>A table of the element's nodes in centred coordinates, to type them exactly</source>
         <translation>Uma tabela dos nós do elemento em coordenadas centradas, para digitá-los com exatidão</translation>
     </message>
     <message>
@@ -323,7 +323,7 @@
         <translation>&amp;Transformar</translation>
     </message>
     <message>
-        <source>Carries the reference square onto the element the element view shows, or its mesh&apos;s layout onto the mesh</source>
+        <source>Carries the reference square onto the element the element view shows, or its mesh's layout onto the mesh</source>
         <translation>Leva o quadrado de referência ao elemento da vista do elemento, ou o leiaute de uma malha à malha</translation>
     </message>
     <message>
@@ -331,7 +331,7 @@
         <translation>Nova &amp;malha…</translation>
     </message>
     <message>
-        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square&apos;s cells</source>
+        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square's cells</source>
         <translation>Limpa a vista do elemento e mostra uma malha de colunas × linhas elementos de um tipo sobre as células do quadrado de referência</translation>
     </message>
     <message>
@@ -347,7 +347,7 @@
         <translation>&amp;Unir nós</translation>
     </message>
     <message>
-        <source>Nodes at the selected node&apos;s place, or the pointer&apos;s node&apos;s, become one node again</source>
+        <source>Nodes at the selected node's place, or the pointer's node's, become one node again</source>
         <translation>Os nós no lugar do nó escolhido, ou do nó sob o ponteiro, voltam a ser um só nó</translation>
     </message>
     <message>
@@ -363,7 +363,7 @@
         <translation>&amp;Estudo…</translation>
     </message>
     <message>
-        <source>The mesh&apos;s study: the material, each kind&apos;s formulation, the load case, how the solution is drawn, and every formulation&apos;s figure in a table to copy</source>
+        <source>The mesh's study: the material, each kind's formulation, the load case, how the solution is drawn, and every formulation's figure in a table to copy</source>
         <translation>O estudo da malha: o material, a formulação de cada tipo, o caso de carga, como a solução é desenhada e o valor de cada formulação em uma tabela para copiar</translation>
     </message>
     <message>
@@ -415,7 +415,7 @@
         <translation>Pontos de &amp;Gauss</translation>
     </message>
     <message>
-        <source>Draws the Gauss rule&apos;s points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
+        <source>Draws the Gauss rule's points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
         <translation>Desenha os pontos da regra de Gauss: pontos no quadrado de referência, e no elemento discos de área peso × |det J|, vermelhos onde det J &lt; 0</translation>
     </message>
     <message>
@@ -423,7 +423,7 @@
         <translation>Imagem &amp;contínua</translation>
     </message>
     <message>
-        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots&apos; holes</source>
+        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots' holes</source>
         <translation>Cobre o elemento com a imagem de referência como o mapeamento a leva, cada pixel a partir de sua pré-imagem, sem os furos dos pontos</translation>
     </message>
     <message>
@@ -431,7 +431,7 @@
         <translation>Números dos &amp;elementos</translation>
     </message>
     <message>
-        <source>Numbers each element of a mesh at its middle, beside the nodes&apos; numbers</source>
+        <source>Numbers each element of a mesh at its middle, beside the nodes' numbers</source>
         <translation>Numera cada elemento de uma malha em seu centro, ao lado dos números dos nós</translation>
     </message>
     <message>
@@ -447,7 +447,7 @@
         <translation>&amp;Inspetor</translation>
     </message>
     <message>
-        <source>N, their derivatives, J, det J, J&apos;s inverse and B at the point under the pointer or pinned</source>
+        <source>N, their derivatives, J, det J, J's inverse and B at the point under the pointer or pinned</source>
         <translation>N, suas derivadas, J, det J, a inversa de J e B no ponto sob o ponteiro ou fixado</translation>
     </message>
     <message>
@@ -483,7 +483,7 @@
         <translation>&amp;Sobre</translation>
     </message>
     <message>
-        <source>The program&apos;s version and licence</source>
+        <source>The program's version and licence</source>
         <translation>A versão e a licença do programa</translation>
     </message>
     <message>
@@ -539,7 +539,7 @@
         <translation>Função de f&amp;orma</translation>
     </message>
     <message>
-        <source>Plots one node&apos;s shape function over both views, with contour lines at every 0.25</source>
+        <source>Plots one node's shape function over both views, with contour lines at every 0.25</source>
         <translation>Desenha a função de forma de um nó sobre as duas vistas, com curvas de nível a cada 0.25</translation>
     </message>
     <message>
@@ -579,11 +579,11 @@
         <translation>&amp;Medida de qualidade</translation>
     </message>
     <message>
-        <source>Which of Verdict&apos;s measures Mesh Quality colours the elements by</source>
+        <source>Which of Verdict's measures Mesh Quality colours the elements by</source>
         <translation>Por qual das medidas do Verdict a qualidade da malha colore os elementos</translation>
     </message>
     <message>
-        <source>Colours each element by its %1, as VTK&apos;s vtkMeshQuality computes it</source>
+        <source>Colours each element by its %1, as VTK's vtkMeshQuality computes it</source>
         <translation>Colore cada elemento pela sua %1, como o vtkMeshQuality do VTK a calcula</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@
         <translation>Tabela de coordenadas dos nós</translation>
     </message>
     <message>
-        <source>Each node&apos;s centred coordinates in device pixels, y up; type whole numbers inside the view</source>
+        <source>Each node's centred coordinates in device pixels, y up; type whole numbers inside the view</source>
         <translation>As coordenadas centradas de cada nó em pixels do dispositivo, y para cima; digite números inteiros dentro da vista</translation>
     </message>
     <message>
@@ -710,7 +710,7 @@
         <translation>reduzida 1 × 1</translation>
     </message>
     <message>
-        <source>QM6 (incompatible modes, Taylor&apos;s correction)</source>
+        <source>QM6 (incompatible modes, Taylor's correction)</source>
         <translation>QM6 (modos incompatíveis, correção de Taylor)</translation>
     </message>
     <message>
@@ -738,7 +738,7 @@
         <translation>Momento na extremidade</translation>
     </message>
     <message>
-        <source>Cook&apos;s shear load</source>
+        <source>Cook's shear load</source>
         <translation>Carga de cisalhamento de Cook</translation>
     </message>
     <message>
@@ -786,15 +786,15 @@
         <translation>Estado plano de tensão (uma placa fina) ou estado plano de deformação (um corpo longo, εz = 0)</translation>
     </message>
     <message>
-        <source>Young&apos;s modulus</source>
+        <source>Young's modulus</source>
         <translation>Módulo de Young</translation>
     </message>
     <message>
-        <source>E, in the model&apos;s units of force over length squared</source>
+        <source>E, in the model's units of force over length squared</source>
         <translation>E, nas unidades do modelo: força por comprimento ao quadrado</translation>
     </message>
     <message>
-        <source>Poisson&apos;s ratio</source>
+        <source>Poisson's ratio</source>
         <translation>Coeficiente de Poisson</translation>
     </message>
     <message>
@@ -806,7 +806,7 @@
         <translation>Espessura</translation>
     </message>
     <message>
-        <source>t, in the model&apos;s units of length</source>
+        <source>t, in the model's units of length</source>
         <translation>t, na unidade de comprimento do modelo</translation>
     </message>
     <message>
@@ -814,7 +814,7 @@
         <translation>Formulação de quatro nós</translation>
     </message>
     <message>
-        <source>How the four-node elements&apos; stiffness is formed</source>
+        <source>How the four-node elements' stiffness is formed</source>
         <translation>Como a rigidez dos elementos de quatro nós é formada</translation>
     </message>
     <message>
@@ -822,7 +822,7 @@
         <translation>Regra de oito nós</translation>
     </message>
     <message>
-        <source>The Gauss rule of the eight-node elements&apos; stiffness</source>
+        <source>The Gauss rule of the eight-node elements' stiffness</source>
         <translation>A regra de Gauss da rigidez dos elementos de oito nós</translation>
     </message>
     <message>
@@ -830,7 +830,7 @@
         <translation>Regra de nove nós</translation>
     </message>
     <message>
-        <source>The Gauss rule of the nine-node elements&apos; stiffness</source>
+        <source>The Gauss rule of the nine-node elements' stiffness</source>
         <translation>A regra de Gauss da rigidez dos elementos de nove nós</translation>
     </message>
     <message>
@@ -838,15 +838,15 @@
         <translation>Caso de carga</translation>
     </message>
     <message>
-        <source>The patch test&apos;s displacements on the boundary, or the &quot;clamped&quot; set held and the &quot;loaded&quot; set&apos;s edges loaded</source>
-        <translation>Os deslocamentos do patch test na borda, ou o conjunto &quot;clamped&quot; preso e as arestas do conjunto &quot;loaded&quot; carregadas</translation>
+        <source>The patch test's displacements on the boundary, or the "clamped" set held and the "loaded" set's edges loaded</source>
+        <translation>Os deslocamentos do patch test na borda, ou o conjunto "clamped" preso e as arestas do conjunto "loaded" carregadas</translation>
     </message>
     <message>
         <source>Resultant</source>
         <translation>Resultante</translation>
     </message>
     <message>
-        <source>The load&apos;s total force, or for the end moment its moment</source>
+        <source>The load's total force, or for the end moment its moment</source>
         <translation>A força total da carga, ou para o momento na extremidade o seu momento</translation>
     </message>
     <message>
@@ -858,7 +858,7 @@
         <translation>Exagero</translation>
     </message>
     <message>
-        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh&apos;s size</source>
+        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh's size</source>
         <translation>Quantas vezes maiores os deslocamentos são desenhados; automático desenha o maior como um décimo do tamanho da malha</translation>
     </message>
     <message>
@@ -886,7 +886,7 @@
         <translation>Recuperação da tensão</translation>
     </message>
     <message>
-        <source>Each Gauss point&apos;s stress over the part of its element nearest it, the elements&apos; stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
+        <source>Each Gauss point's stress over the part of its element nearest it, the elements' stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
         <translation>A tensão de cada ponto de Gauss sobre a parte do seu elemento mais próxima, as tensões dos elementos em média em cada nó, ou recuperadas em cada nó a partir dos pontos de Gauss ao redor</translation>
     </message>
     <message>
@@ -910,7 +910,7 @@
         <translation>Comparar formulações</translation>
     </message>
     <message>
-        <source>Solves the load case once for each formulation of the mesh&apos;s kinds and tables the figures</source>
+        <source>Solves the load case once for each formulation of the mesh's kinds and tables the figures</source>
         <translation>Resolve o caso de carga uma vez para cada formulação dos tipos de elemento da malha e tabula os valores</translation>
     </message>
     <message>
@@ -918,7 +918,7 @@
         <translation>Valores de cada formulação</translation>
     </message>
     <message>
-        <source>The load case&apos;s figure for each formulation of the mesh&apos;s kinds</source>
+        <source>The load case's figure for each formulation of the mesh's kinds</source>
         <translation>O valor do caso de carga para cada formulação dos tipos de elemento da malha</translation>
     </message>
     <message>
@@ -950,7 +950,7 @@
         <translation>Notas do estudo</translation>
     </message>
     <message>
-        <source>What the study&apos;s window cannot show, and why</source>
+        <source>What the study's window cannot show, and why</source>
         <translation>O que a janela do estudo não pode mostrar, e por quê</translation>
     </message>
     <message>
@@ -966,7 +966,7 @@
         <translation>&amp;E:</translation>
     </message>
     <message>
-        <source>&amp;Poisson&apos;s ratio ν:</source>
+        <source>&amp;Poisson's ratio ν:</source>
         <translation>Coeficiente de &amp;Poisson ν:</translation>
     </message>
     <message>
@@ -1074,7 +1074,7 @@
         <translation>Preparar</translation>
     </message>
     <message>
-        <source>Puts the program in the step&apos;s starting state, as one step Undo takes back</source>
+        <source>Puts the program in the step's starting state, as one step Undo takes back</source>
         <translation>Põe o programa no estado inicial do passo, como um passo que Desfazer desfaz</translation>
     </message>
     <message>
@@ -1104,6 +1104,122 @@
     <message>
         <source>Step %1 of %2</source>
         <translation>Passo %1 de %2</translation>
+    </message>
+    <message>
+        <source>The element has changes that are not saved.</source>
+        <translation>O elemento tem alterações que não foram salvas.</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>Salvá-las antes de fechar?</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>How many times the view's device pixels a PNG has, and the pictures inside an SVG or a PDF</source>
+        <translation>Quantas vezes os pixels da vista um PNG tem, e as imagens dentro de um SVG ou PDF</translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation>Es&amp;cala:</translation>
+    </message>
+    <message>
+        <source>Scale caption</source>
+        <translation>Rótulo da escala</translation>
+    </message>
+    <message>
+        <source>Colour scales and &amp;legends beside the view</source>
+        <translation>Escalas de cores e &amp;legendas ao lado da vista</translation>
+    </message>
+    <message>
+        <source>Colour scales and legends beside the view</source>
+        <translation>Escalas de cores e legendas ao lado da vista</translation>
+    </message>
+    <message>
+        <source>What the aids that are on stand for, to the right of the view</source>
+        <translation>O que os auxílios ligados representam, à direita da vista</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Todas as imagens (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Abrir imagem</translation>
+    </message>
+    <message>
+        <source>Element files (*.%1)</source>
+        <translation>Arquivos de elemento (*.%1)</translation>
+    </message>
+    <message>
+        <source>Open Element</source>
+        <translation>Abrir elemento</translation>
+    </message>
+    <message>
+        <source>Save Element</source>
+        <translation>Salvar elemento</translation>
+    </message>
+    <message>
+        <source>Export Element View</source>
+        <translation>Exportar vista do elemento</translation>
+    </message>
+    <message>
+        <source>Export Reference View</source>
+        <translation>Exportar vista de referência</translation>
+    </message>
+    <message>
+        <source>Open Lesson</source>
+        <translation>Abrir lição</translation>
+    </message>
+    <message>
+        <source>Lessons (*.isolesson)</source>
+        <translation>Lições (*.isolesson)</translation>
+    </message>
+    <message>
+        <source>Isoparametric Handbook</source>
+        <translation>Manual do Isoparametric</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Handbook text</source>
+        <translation>Texto do manual</translation>
+    </message>
+    <message>
+        <source>How to use the program, the formulas, the shortcuts and the file formats</source>
+        <translation>Como usar o programa, as fórmulas, os atalhos e os formatos de arquivo</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>Abrindo %1…</translation>
+    </message>
+    <message>
+        <source>Opening a picture</source>
+        <translation>Abrindo uma imagem</translation>
+    </message>
+    <message>
+        <source>The picture is still being read</source>
+        <translation>A imagem ainda está sendo lida</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel opening the picture</source>
+        <translation>Cancelar a abertura da imagem</translation>
+    </message>
+    <message>
+        <source>Stops reading the picture; the views stay as they are</source>
+        <translation>Para de ler a imagem; as vistas ficam como estão</translation>
     </message>
 </context>
 </TS>

@@ -104,7 +104,7 @@
         <translation>网格质量色标</translation>
     </message>
     <message>
-        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element&apos;s to the best&apos;s</source>
+        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element's to the best's</source>
         <translation>网格质量的各颜色代表什么：所选指标，从最差单元的值到最好单元的值</translation>
     </message>
     <message>
@@ -112,7 +112,7 @@
         <translation>应力色标</translation>
     </message>
     <message>
-        <source>What the colours of the solution&apos;s stress field stand for, in the model&apos;s units of stress</source>
+        <source>What the colours of the solution's stress field stand for, in the model's units of stress</source>
         <translation>解的应力场的各颜色代表什么，单位为模型的应力单位</translation>
     </message>
     <message>
@@ -183,7 +183,7 @@
         <translation>打开课程(&amp;L)…</translation>
     </message>
     <message>
-        <source>Opens a lesson file, a teacher&apos;s own or one installed, in the lessons&apos; window</source>
+        <source>Opens a lesson file, a teacher's own or one installed, in the lessons' window</source>
         <translation>在课程窗口中打开一个课程文件，可以是教师自己写的或已安装的</translation>
     </message>
     <message>
@@ -235,7 +235,7 @@
         <translation>复制单元视图(&amp;C)</translation>
     </message>
     <message>
-        <source>Copies the element view&apos;s picture to the clipboard</source>
+        <source>Copies the element view's picture to the clipboard</source>
         <translation>把单元视图的图片复制到剪贴板</translation>
     </message>
     <message>
@@ -243,7 +243,7 @@
         <translation>复制参考视图(&amp;F)</translation>
     </message>
     <message>
-        <source>Copies the reference view&apos;s picture to the clipboard</source>
+        <source>Copies the reference view's picture to the clipboard</source>
         <translation>把参考视图的图片复制到剪贴板</translation>
     </message>
     <message>
@@ -259,7 +259,7 @@
         <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
-        <source>Puts the clipboard&apos;s picture into the reference view, fitted to the reference square</source>
+        <source>Puts the clipboard's picture into the reference view, fitted to the reference square</source>
         <translation>把剪贴板中的图片放入参考视图，缩放到参考正方形</translation>
     </message>
     <message>
@@ -315,7 +315,7 @@
         <translation>节点坐标(&amp;C)…</translation>
     </message>
     <message>
-        <source>A table of the element&apos;s nodes in centred coordinates, to type them exactly</source>
+        <source>A table of the element's nodes in centred coordinates, to type them exactly</source>
         <translation>以中心坐标列出单元的节点，便于精确输入</translation>
     </message>
     <message>
@@ -323,7 +323,7 @@
         <translation>映射(&amp;T)</translation>
     </message>
     <message>
-        <source>Carries the reference square onto the element the element view shows, or its mesh&apos;s layout onto the mesh</source>
+        <source>Carries the reference square onto the element the element view shows, or its mesh's layout onto the mesh</source>
         <translation>把参考正方形映射到单元视图所示的单元上，或把网格的布局映射到网格上</translation>
     </message>
     <message>
@@ -331,7 +331,7 @@
         <translation>新建网格(&amp;M)…</translation>
     </message>
     <message>
-        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square&apos;s cells</source>
+        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square's cells</source>
         <translation>清空单元视图，在参考正方形的格子上显示一个由列 × 行个同类单元组成的网格</translation>
     </message>
     <message>
@@ -347,7 +347,7 @@
         <translation>合并节点(&amp;J)</translation>
     </message>
     <message>
-        <source>Nodes at the selected node&apos;s place, or the pointer&apos;s node&apos;s, become one node again</source>
+        <source>Nodes at the selected node's place, or the pointer's node's, become one node again</source>
         <translation>所选节点或指针下节点位置上的节点重新合并为一个节点</translation>
     </message>
     <message>
@@ -363,7 +363,7 @@
         <translation>算例(&amp;Y)…</translation>
     </message>
     <message>
-        <source>The mesh&apos;s study: the material, each kind&apos;s formulation, the load case, how the solution is drawn, and every formulation&apos;s figure in a table to copy</source>
+        <source>The mesh's study: the material, each kind's formulation, the load case, how the solution is drawn, and every formulation's figure in a table to copy</source>
         <translation>网格的算例：材料、各类单元的列式、载荷工况、解的画法，以及各列式的结果表格，可供复制</translation>
     </message>
     <message>
@@ -415,7 +415,7 @@
         <translation>高斯点(&amp;G)</translation>
     </message>
     <message>
-        <source>Draws the Gauss rule&apos;s points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
+        <source>Draws the Gauss rule's points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
         <translation>画出高斯积分点：参考正方形上的点，以及单元上面积为权重 × |det J| 的圆盘，det J &lt; 0 处为红色</translation>
     </message>
     <message>
@@ -423,7 +423,7 @@
         <translation>连续图像(&amp;C)</translation>
     </message>
     <message>
-        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots&apos; holes</source>
+        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots' holes</source>
         <translation>用映射后的参考图像覆盖单元，每个像素取自其原像，没有点阵的空隙</translation>
     </message>
     <message>
@@ -431,7 +431,7 @@
         <translation>单元编号(&amp;E)</translation>
     </message>
     <message>
-        <source>Numbers each element of a mesh at its middle, beside the nodes&apos; numbers</source>
+        <source>Numbers each element of a mesh at its middle, beside the nodes' numbers</source>
         <translation>在网格每个单元的中心标出单元编号，与节点编号并列</translation>
     </message>
     <message>
@@ -447,7 +447,7 @@
         <translation>检查器(&amp;I)</translation>
     </message>
     <message>
-        <source>N, their derivatives, J, det J, J&apos;s inverse and B at the point under the pointer or pinned</source>
+        <source>N, their derivatives, J, det J, J's inverse and B at the point under the pointer or pinned</source>
         <translation>指针下或固定的点处的 N 及其导数、J、det J、J 的逆和 B</translation>
     </message>
     <message>
@@ -483,7 +483,7 @@
         <translation>关于(&amp;A)</translation>
     </message>
     <message>
-        <source>The program&apos;s version and licence</source>
+        <source>The program's version and licence</source>
         <translation>程序的版本和许可证</translation>
     </message>
     <message>
@@ -539,7 +539,7 @@
         <translation>形函数(&amp;F)</translation>
     </message>
     <message>
-        <source>Plots one node&apos;s shape function over both views, with contour lines at every 0.25</source>
+        <source>Plots one node's shape function over both views, with contour lines at every 0.25</source>
         <translation>在两个视图上画出一个节点的形函数，每隔 0.25 画一条等值线</translation>
     </message>
     <message>
@@ -579,11 +579,11 @@
         <translation>质量指标(&amp;M)</translation>
     </message>
     <message>
-        <source>Which of Verdict&apos;s measures Mesh Quality colours the elements by</source>
+        <source>Which of Verdict's measures Mesh Quality colours the elements by</source>
         <translation>网格质量按 Verdict 的哪一个指标给单元着色</translation>
     </message>
     <message>
-        <source>Colours each element by its %1, as VTK&apos;s vtkMeshQuality computes it</source>
+        <source>Colours each element by its %1, as VTK's vtkMeshQuality computes it</source>
         <translation>按单元的 %1 着色，与 VTK 的 vtkMeshQuality 的计算相同</translation>
     </message>
     <message>
@@ -606,7 +606,7 @@
         <translation>节点坐标表</translation>
     </message>
     <message>
-        <source>Each node&apos;s centred coordinates in device pixels, y up; type whole numbers inside the view</source>
+        <source>Each node's centred coordinates in device pixels, y up; type whole numbers inside the view</source>
         <translation>每个节点以设备像素计的中心坐标，y 向上；请输入视图内的整数</translation>
     </message>
     <message>
@@ -710,7 +710,7 @@
         <translation>减缩积分 1 × 1</translation>
     </message>
     <message>
-        <source>QM6 (incompatible modes, Taylor&apos;s correction)</source>
+        <source>QM6 (incompatible modes, Taylor's correction)</source>
         <translation>QM6（非协调模式，Taylor 修正）</translation>
     </message>
     <message>
@@ -738,7 +738,7 @@
         <translation>端部弯矩</translation>
     </message>
     <message>
-        <source>Cook&apos;s shear load</source>
+        <source>Cook's shear load</source>
         <translation>Cook 剪切载荷</translation>
     </message>
     <message>
@@ -786,15 +786,15 @@
         <translation>平面应力（薄板）或平面应变（长柱体，εz = 0）</translation>
     </message>
     <message>
-        <source>Young&apos;s modulus</source>
+        <source>Young's modulus</source>
         <translation>杨氏模量</translation>
     </message>
     <message>
-        <source>E, in the model&apos;s units of force over length squared</source>
+        <source>E, in the model's units of force over length squared</source>
         <translation>E，模型的单位：力除以长度的平方</translation>
     </message>
     <message>
-        <source>Poisson&apos;s ratio</source>
+        <source>Poisson's ratio</source>
         <translation>泊松比</translation>
     </message>
     <message>
@@ -806,7 +806,7 @@
         <translation>厚度</translation>
     </message>
     <message>
-        <source>t, in the model&apos;s units of length</source>
+        <source>t, in the model's units of length</source>
         <translation>t，模型的长度单位</translation>
     </message>
     <message>
@@ -814,7 +814,7 @@
         <translation>四节点单元列式</translation>
     </message>
     <message>
-        <source>How the four-node elements&apos; stiffness is formed</source>
+        <source>How the four-node elements' stiffness is formed</source>
         <translation>四节点单元刚度的构成方式</translation>
     </message>
     <message>
@@ -822,7 +822,7 @@
         <translation>八节点单元积分</translation>
     </message>
     <message>
-        <source>The Gauss rule of the eight-node elements&apos; stiffness</source>
+        <source>The Gauss rule of the eight-node elements' stiffness</source>
         <translation>八节点单元刚度的高斯积分</translation>
     </message>
     <message>
@@ -830,7 +830,7 @@
         <translation>九节点单元积分</translation>
     </message>
     <message>
-        <source>The Gauss rule of the nine-node elements&apos; stiffness</source>
+        <source>The Gauss rule of the nine-node elements' stiffness</source>
         <translation>九节点单元刚度的高斯积分</translation>
     </message>
     <message>
@@ -838,15 +838,15 @@
         <translation>载荷工况</translation>
     </message>
     <message>
-        <source>The patch test&apos;s displacements on the boundary, or the &quot;clamped&quot; set held and the &quot;loaded&quot; set&apos;s edges loaded</source>
-        <translation>分片试验在边界上的位移，或固定 &quot;clamped&quot; 节点集并在 &quot;loaded&quot; 节点集的边上加载</translation>
+        <source>The patch test's displacements on the boundary, or the "clamped" set held and the "loaded" set's edges loaded</source>
+        <translation>分片试验在边界上的位移，或固定 "clamped" 节点集并在 "loaded" 节点集的边上加载</translation>
     </message>
     <message>
         <source>Resultant</source>
         <translation>合力</translation>
     </message>
     <message>
-        <source>The load&apos;s total force, or for the end moment its moment</source>
+        <source>The load's total force, or for the end moment its moment</source>
         <translation>载荷的总力，端部弯矩时为其力矩</translation>
     </message>
     <message>
@@ -858,7 +858,7 @@
         <translation>放大倍数</translation>
     </message>
     <message>
-        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh&apos;s size</source>
+        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh's size</source>
         <translation>位移画成多少倍大；自动时把最大位移画成网格尺寸的十分之一</translation>
     </message>
     <message>
@@ -886,7 +886,7 @@
         <translation>应力恢复</translation>
     </message>
     <message>
-        <source>Each Gauss point&apos;s stress over the part of its element nearest it, the elements&apos; stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
+        <source>Each Gauss point's stress over the part of its element nearest it, the elements' stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
         <translation>每个高斯点的应力画在其单元中离它最近的部分，或各单元应力在每个节点平均，或由每个节点周围的高斯点恢复</translation>
     </message>
     <message>
@@ -910,7 +910,7 @@
         <translation>比较各列式</translation>
     </message>
     <message>
-        <source>Solves the load case once for each formulation of the mesh&apos;s kinds and tables the figures</source>
+        <source>Solves the load case once for each formulation of the mesh's kinds and tables the figures</source>
         <translation>对网格各类单元的每种列式分别求解载荷工况，并把结果列成表格</translation>
     </message>
     <message>
@@ -918,7 +918,7 @@
         <translation>各列式的结果</translation>
     </message>
     <message>
-        <source>The load case&apos;s figure for each formulation of the mesh&apos;s kinds</source>
+        <source>The load case's figure for each formulation of the mesh's kinds</source>
         <translation>网格各类单元每种列式下载荷工况的结果</translation>
     </message>
     <message>
@@ -950,7 +950,7 @@
         <translation>算例说明</translation>
     </message>
     <message>
-        <source>What the study&apos;s window cannot show, and why</source>
+        <source>What the study's window cannot show, and why</source>
         <translation>算例窗口无法显示的内容及原因</translation>
     </message>
     <message>
@@ -966,7 +966,7 @@
         <translation>E(&amp;E)：</translation>
     </message>
     <message>
-        <source>&amp;Poisson&apos;s ratio ν:</source>
+        <source>&amp;Poisson's ratio ν:</source>
         <translation>泊松比 ν(&amp;P)：</translation>
     </message>
     <message>
@@ -1074,7 +1074,7 @@
         <translation>准备</translation>
     </message>
     <message>
-        <source>Puts the program in the step&apos;s starting state, as one step Undo takes back</source>
+        <source>Puts the program in the step's starting state, as one step Undo takes back</source>
         <translation>把程序置于这一步的初始状态，作为可以撤销的一步</translation>
     </message>
     <message>
@@ -1104,6 +1104,122 @@
     <message>
         <source>Step %1 of %2</source>
         <translation>第 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>The element has changes that are not saved.</source>
+        <translation>单元有尚未保存的更改。</translation>
+    </message>
+    <message>
+        <source>Save them before closing?</source>
+        <translation>关闭前保存吗？</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>缩放比例</translation>
+    </message>
+    <message>
+        <source>How many times the view's device pixels a PNG has, and the pictures inside an SVG or a PDF</source>
+        <translation>PNG 具有视图设备像素的多少倍，以及 SVG 或 PDF 中图像的倍数</translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation>比例(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Scale caption</source>
+        <translation>比例说明</translation>
+    </message>
+    <message>
+        <source>Colour scales and &amp;legends beside the view</source>
+        <translation>在视图旁显示色标和图例(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Colour scales and legends beside the view</source>
+        <translation>在视图旁显示色标和图例</translation>
+    </message>
+    <message>
+        <source>What the aids that are on stand for, to the right of the view</source>
+        <translation>已开启的辅助显示代表什么，显示在视图右侧</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>所有图片 (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <source>Element files (*.%1)</source>
+        <translation>单元文件 (*.%1)</translation>
+    </message>
+    <message>
+        <source>Open Element</source>
+        <translation>打开单元</translation>
+    </message>
+    <message>
+        <source>Save Element</source>
+        <translation>保存单元</translation>
+    </message>
+    <message>
+        <source>Export Element View</source>
+        <translation>导出单元视图</translation>
+    </message>
+    <message>
+        <source>Export Reference View</source>
+        <translation>导出参考视图</translation>
+    </message>
+    <message>
+        <source>Open Lesson</source>
+        <translation>打开课程</translation>
+    </message>
+    <message>
+        <source>Lessons (*.isolesson)</source>
+        <translation>课程 (*.isolesson)</translation>
+    </message>
+    <message>
+        <source>Isoparametric Handbook</source>
+        <translation>Isoparametric 手册</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <translation>手册</translation>
+    </message>
+    <message>
+        <source>Handbook text</source>
+        <translation>手册正文</translation>
+    </message>
+    <message>
+        <source>How to use the program, the formulas, the shortcuts and the file formats</source>
+        <translation>程序的用法、公式、快捷键和文件格式</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>正在打开 %1…</translation>
+    </message>
+    <message>
+        <source>Opening a picture</source>
+        <translation>正在打开图片</translation>
+    </message>
+    <message>
+        <source>The picture is still being read</source>
+        <translation>仍在读取图片</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancel opening the picture</source>
+        <translation>取消打开图片</translation>
+    </message>
+    <message>
+        <source>Stops reading the picture; the views stay as they are</source>
+        <translation>停止读取图片；视图保持不变</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "ViewExport.h"
 #include "ViewWidget.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -44,16 +45,16 @@ std::optional<FileAnswer> askWithFileDialog(QWidget* parent, const FileQuestion&
     if (auto* grid = question.exportOptions ? qobject_cast<QGridLayout*>(dialog.layout()) : nullptr) {
         scale = new QComboBox(&dialog);
         scale->addItems({"1 \u00D7", "2 \u00D7", "4 \u00D7", "8 \u00D7"});
-        scale->setAccessibleName("Scale");
-        scale->setToolTip("How many times the view's device pixels a PNG has, and the pictures inside an SVG or a PDF");
-        auto* caption = new QLabel("S&cale:", &dialog);
-        caption->setAccessibleName("Scale caption");
+        scale->setAccessibleName(QCoreApplication::translate("Window", "Scale"));
+        scale->setToolTip(QCoreApplication::translate("Window", "How many times the view's device pixels a PNG has, and the pictures inside an SVG or a PDF"));
+        auto* caption = new QLabel(QCoreApplication::translate("Window", "S&cale:"), &dialog);
+        caption->setAccessibleName(QCoreApplication::translate("Window", "Scale caption"));
         caption->setToolTip(scale->toolTip());
         caption->setBuddy(scale);
-        beside = new QCheckBox("Colour scales and &legends beside the view", &dialog);
+        beside = new QCheckBox(QCoreApplication::translate("Window", "Colour scales and &legends beside the view"), &dialog);
         beside->setChecked(true);
-        beside->setAccessibleName("Colour scales and legends beside the view");
-        beside->setToolTip("What the aids that are on stand for, to the right of the view");
+        beside->setAccessibleName(QCoreApplication::translate("Window", "Colour scales and legends beside the view"));
+        beside->setToolTip(QCoreApplication::translate("Window", "What the aids that are on stand for, to the right of the view"));
         const int row = grid->rowCount();
         grid->addWidget(caption, row, 0);
         grid->addWidget(scale, row, 1);
@@ -85,9 +86,9 @@ void TForm1::openPicture() {
         filters << QString("%1 (%2)").arg(format.name, patterns.join(' '));
         all << patterns;
     }
-    filters.prepend(QString("All pictures (%1)").arg(all.join(' ')));
-    filters << "All files (*)";
-    const std::optional<FileAnswer> answer = askForFile(this, {FileQuestion::Mode::Open, "Open Picture", filters, {}});
+    filters.prepend(QCoreApplication::translate("Window", "All pictures (%1)").arg(all.join(' ')));
+    filters << QCoreApplication::translate("Window", "All files (*)");
+    const std::optional<FileAnswer> answer = askForFile(this, {FileQuestion::Mode::Open, QCoreApplication::translate("Window", "Open Picture"), filters, {}});
     if (answer) openPictureFile(answer->path);
 }
 
@@ -110,7 +111,7 @@ void TForm1::showOpenedPicture(PictureOpening& opening) {
 
 namespace {
 
-const QString ElementFilter = QString("Element files (*.%1)").arg(ElementFileExtension);
+QString elementFilter() { return QCoreApplication::translate("Window", "Element files (*.%1)").arg(ElementFileExtension); }
 
 }  // namespace
 
@@ -123,7 +124,7 @@ void TForm1::openFile(const QString& file) {
 
 void TForm1::openElement() {
     const std::optional<FileAnswer> answer =
-        askForFile(this, {FileQuestion::Mode::Open, "Open Element", {ElementFilter, "All files (*)"}, {}});
+        askForFile(this, {FileQuestion::Mode::Open, QCoreApplication::translate("Window", "Open Element"), {elementFilter(), QCoreApplication::translate("Window", "All files (*)")}, {}});
     if (answer) openElementFile(answer->path);
 }
 
@@ -153,7 +154,7 @@ void TForm1::saveElementAs() {
         return;
     }
     const std::optional<FileAnswer> answer =
-        askForFile(this, {FileQuestion::Mode::Save, "Save Element", {ElementFilter}, ElementFileExtension});
+        askForFile(this, {FileQuestion::Mode::Save, QCoreApplication::translate("Window", "Save Element"), {elementFilter()}, ElementFileExtension});
     if (!answer) return;
     saveElementTo(QFile::decodeName(Session::elementFileNamed(QFile::encodeName(answer->path).toStdString()).c_str()));
 }
@@ -162,7 +163,7 @@ void TForm1::saveElementTo(const QString& file) { answer(session.saveElementFile
 
 void TForm1::exportView(bool element) {
     const std::optional<FileAnswer> answer = askForFile(
-        this, {FileQuestion::Mode::Save, element ? "Export Element View" : "Export Reference View", exportFilters(), {}, true});
+        this, {FileQuestion::Mode::Save, element ? QCoreApplication::translate("Window", "Export Element View") : QCoreApplication::translate("Window", "Export Reference View"), exportFilters(), {}, true});
     if (!answer) return;
     const ExportFormat format = exportFormatOf(answer->path, answer->filter);
     const QString file = withExportExtension(answer->path, format);
@@ -223,7 +224,7 @@ void TForm1::pasteIntoReferenceView() {
 }
 
 void TForm1::openLesson() {
-    const std::optional<FileAnswer> answer = askForFile(this, {FileQuestion::Mode::Open, "Open Lesson", {"Lessons (*.isolesson)", "All files (*)"}, {}});
+    const std::optional<FileAnswer> answer = askForFile(this, {FileQuestion::Mode::Open, QCoreApplication::translate("Window", "Open Lesson"), {QCoreApplication::translate("Window", "Lessons (*.isolesson)"), QCoreApplication::translate("Window", "All files (*)")}, {}});
     if (answer) openLessonFile(answer->path);
 }
 

@@ -1,15 +1,16 @@
 #include "HandbookWindow.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 HandbookWindow::HandbookWindow(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Isoparametric Handbook");
-    setAccessibleName("Handbook");
+    setWindowTitle(QCoreApplication::translate("Window", "Isoparametric Handbook"));
+    setAccessibleName(QCoreApplication::translate("Window", "Handbook"));
     auto* browser = new QTextBrowser(this);
-    browser->setAccessibleName("Handbook text");
-    browser->setToolTip("How to use the program, the formulas, the shortcuts and the file formats");
+    browser->setAccessibleName(QCoreApplication::translate("Window", "Handbook text"));
+    browser->setToolTip(QCoreApplication::translate("Window", "How to use the program, the formulas, the shortcuts and the file formats"));
     browser->setOpenExternalLinks(true);
     // The README's pictures, as it names them.
     browser->setSearchPaths({":/handbook"});

@@ -1,5 +1,6 @@
 #include "PictureOpeningWatch.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -74,16 +75,16 @@ void PictureOpeningWatch::end() {
 
 void PictureOpeningWatch::showDialog() {
     if (!opening_) return;
-    const QString opening = QString("Opening %1\u2026").arg(name_);
+    const QString opening = QCoreApplication::translate("Window", "Opening %1\u2026").arg(name_);
     dialog_ = new QProgressDialog(opening, QString(), 0, 0, window_);
     dialog_->setWindowTitle(opening);
     // Not modal: the window goes on answering while the picture is read.
     dialog_->setWindowModality(Qt::NonModal);
-    dialog_->setAccessibleName("Opening a picture");
-    dialog_->setToolTip("The picture is still being read");
-    auto* cancelButton = new QPushButton("Cancel", dialog_);
-    cancelButton->setAccessibleName("Cancel opening the picture");
-    cancelButton->setToolTip("Stops reading the picture; the views stay as they are");
+    dialog_->setAccessibleName(QCoreApplication::translate("Window", "Opening a picture"));
+    dialog_->setToolTip(QCoreApplication::translate("Window", "The picture is still being read"));
+    auto* cancelButton = new QPushButton(QCoreApplication::translate("Window", "Cancel"), dialog_);
+    cancelButton->setAccessibleName(QCoreApplication::translate("Window", "Cancel opening the picture"));
+    cancelButton->setToolTip(QCoreApplication::translate("Window", "Stops reading the picture; the views stay as they are"));
     dialog_->setCancelButton(cancelButton);
     dialog_->setMinimumDuration(0);
     dialog_->setAutoReset(false);

@@ -68,9 +68,9 @@ TForm1::TForm1() : session(DesignViewSize, DesignViewSize), askForFile(askWithFi
         box.exec();
     };
     askAboutUnsavedChanges = [this] {
-        QMessageBox box(QMessageBox::Warning, "Isoparametric", "The element has changes that are not saved.",
+        QMessageBox box(QMessageBox::Warning, "Isoparametric", QCoreApplication::translate("Window", "The element has changes that are not saved."),
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-        box.setInformativeText("Save them before closing?");
+        box.setInformativeText(QCoreApplication::translate("Window", "Save them before closing?"));
         box.setDefaultButton(QMessageBox::Save);
         const int chosen = box.exec();
         return chosen == QMessageBox::Save ? UnsavedChanges::Save : chosen == QMessageBox::Discard ? UnsavedChanges::Discard : UnsavedChanges::Cancel;
