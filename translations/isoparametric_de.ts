@@ -1221,5 +1221,305 @@
         <source>Stops reading the picture; the views stay as they are</source>
         <translation>Hört auf, das Bild zu lesen; die Ansichten bleiben, wie sie sind</translation>
     </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspektor</translation>
+    </message>
+    <message>
+        <source>Inspected point</source>
+        <translation>Untersuchter Punkt</translation>
+    </message>
+    <message>
+        <source>Which point the values are for: under the pointer, or pinned with P</source>
+        <translation>Für welchen Punkt die Werte gelten: unter dem Zeiger oder mit P festgehalten</translation>
+    </message>
+    <message>
+        <source>Preimage</source>
+        <translation>Urbild</translation>
+    </message>
+    <message>
+        <source>Where the element folds, a point of it has several preimages: which one the tables show</source>
+        <translation>Wo sich das Element faltet, hat ein Punkt mehrere Urbilder: welches die Tabellen zeigen</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>The point in natural coordinates (xi, eta) and in centred coordinates (x, y, y up)</source>
+        <translation>Der Punkt in natürlichen Koordinaten (xi, eta) und in zentrierten Koordinaten (x, y, y nach oben)</translation>
+    </message>
+    <message>
+        <source>Shape functions</source>
+        <translation>Formfunktionen</translation>
+    </message>
+    <message>
+        <source>Each node's shape function and its derivatives at the point, and their sums</source>
+        <translation>Die Formfunktion jedes Knotens und ihre Ableitungen im Punkt, und ihre Summen</translation>
+    </message>
+    <message>
+        <source>Jacobian</source>
+        <translation>Jacobi-Matrix</translation>
+    </message>
+    <message>
+        <source>J = [dx/dxi dy/dxi; dx/deta dy/deta], rows by xi and eta as textbooks write it, its inverse and determinant</source>
+        <translation>J = [dx/dxi dy/dxi; dx/deta dy/deta], Zeilen nach xi und eta, wie Lehrbücher es schreiben, ihre Inverse und Determinante</translation>
+    </message>
+    <message>
+        <source>Strain-displacement matrix B</source>
+        <translation>Verzerrungs-Verschiebungs-Matrix B</translation>
+    </message>
+    <message>
+        <source>B for plane problems: rows epsilon x, epsilon y, gamma xy; columns u1, v1, u2, v2, ...</source>
+        <translation>B für ebene Probleme: Zeilen epsilon x, epsilon y, gamma xy; Spalten u1, v1, u2, v2, ...</translation>
+    </message>
+    <message>
+        <source>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: rows by ξ and η, as textbooks write it. det J in device pixels², and as a ratio to the identity map's (stretched by).</source>
+        <translation>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: Zeilen nach ξ und η, wie Lehrbücher es schreiben. det J in Gerätepixeln² und als Verhältnis zu dem der identischen Abbildung (gestreckt um).</translation>
+    </message>
+    <message>
+        <source>Convention</source>
+        <translation>Schreibweise</translation>
+    </message>
+    <message>
+        <source>How J is laid out, and what det J's ratio means</source>
+        <translation>Wie J angeordnet ist und was das Verhältnis von det J bedeutet</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the values</source>
+        <translation>Die Werte kopieren</translation>
+    </message>
+    <message>
+        <source>Every value as plain text, a quantity a line, with 17 significant digits</source>
+        <translation>Jeder Wert als reiner Text, eine Größe pro Zeile, mit 17 signifikanten Stellen</translation>
+    </message>
+    <message>
+        <source>Copy the values as LaTeX</source>
+        <translation>Die Werte als LaTeX kopieren</translation>
+    </message>
+    <message>
+        <source>Every value as LaTeX bmatrix environments, for lecture notes</source>
+        <translation>Jeder Wert als LaTeX-bmatrix-Umgebung, für Vorlesungsunterlagen</translation>
+    </message>
+    <message>
+        <source>LaTeX digits</source>
+        <translation>LaTeX-Stellen</translation>
+    </message>
+    <message>
+        <source>How many significant digits Copy as LaTeX writes, on every page; Copy keeps all 17</source>
+        <translation>Wie viele signifikante Stellen Als LaTeX kopieren schreibt, auf jeder Seite; Kopieren behält alle 17</translation>
+    </message>
+    <message>
+        <source>Point at either view, or pin a point with P</source>
+        <translation>Zeigen Sie auf eine der Ansichten, oder halten Sie mit P einen Punkt fest</translation>
+    </message>
+    <message>
+        <source>LaTeX &amp;digits</source>
+        <translation>LaTeX-&amp;Stellen</translation>
+    </message>
+    <message>
+        <source>LaTeX digits caption</source>
+        <translation>Beschriftung der LaTeX-Stellen</translation>
+    </message>
+    <message>
+        <source>Inspector pages</source>
+        <translation>Seiten des Inspektors</translation>
+    </message>
+    <message>
+        <source>The quantities at a point, or the element's quality</source>
+        <translation>Die Größen in einem Punkt, oder die Qualität des Elements</translation>
+    </message>
+    <message>
+        <source>&amp;Point</source>
+        <translation>&amp;Punkt</translation>
+    </message>
+    <message>
+        <source>&amp;Quality</source>
+        <translation>&amp;Qualität</translation>
+    </message>
+    <message>
+        <source>I&amp;ntegration</source>
+        <translation>I&amp;ntegration</translation>
+    </message>
+    <message>
+        <source>Quality measures</source>
+        <translation>Qualitätsmaße</translation>
+    </message>
+    <message>
+        <source>The Verdict quadrilateral measures (as VTK and ParaView report them), each with its acceptable range, and the Jacobian ratios</source>
+        <translation>Die Verdict-Maße für Vierecke (wie VTK und ParaView sie angeben), jedes mit seinem zulässigen Bereich, und die Jacobi-Verhältnisse</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>acceptable from</source>
+        <translation>zulässig ab</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every node and Gauss point, miss a misplaced midside or centre node. Element &gt; Ready-made &gt; Eight-node &gt; “Midside node past the quarter point” passes every corner measure, yet the element folds near node 1: distortion, the Jacobian ratio at the nodes and det J's smallest show it. The Jacobian ratio is the largest |det J| over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the element's full rule; it is negative where det J changes sign among them. det J's smallest and largest hold over the whole square. Area, jacobian and det J are in px², angles in degrees, the rest without a unit.</source>
+        <translation>Die Verdict-Maße sehen nur die vier Ecken, Knoten 1 bis 4; alle außer distortion, das det J an jedem Knoten und Gauß-Punkt betrachtet, übersehen einen falsch gesetzten Seiten- oder Mittelknoten. Element &gt; Fertige Elemente &gt; Achtknoten &gt; „Midside node past the quarter point“ besteht jedes Eckmaß, und doch faltet sich das Element nahe Knoten 1: distortion, das Jacobi-Verhältnis an den Knoten und das kleinste det J zeigen es. Das Jacobi-Verhältnis ist das größte |det J| durch das kleinste an den Ecken (und in der Mitte bei acht und neun Knoten) oder an den Gauß-Punkten der vollen Regel des Elements; es ist negativ, wo det J unter ihnen das Vorzeichen wechselt. Kleinstes und größtes det J gelten über dem ganzen Quadrat. Fläche, jacobian und det J sind in px², Winkel in Grad, der Rest ohne Einheit.</translation>
+    </message>
+    <message>
+        <source>What the measures see</source>
+        <translation>Was die Maße sehen</translation>
+    </message>
+    <message>
+        <source>Which nodes the measures look at</source>
+        <translation>Welche Knoten die Maße betrachten</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>K&amp;opieren</translation>
+    </message>
+    <message>
+        <source>Copy the quality measures</source>
+        <translation>Die Qualitätsmaße kopieren</translation>
+    </message>
+    <message>
+        <source>A line a measure: its name, value (17 significant digits), the acceptable range's two ends, ok or out</source>
+        <translation>Eine Zeile pro Maß: sein Name, Wert (17 signifikante Stellen), die beiden Enden des zulässigen Bereichs, ok oder außerhalb</translation>
+    </message>
+    <message>
+        <source>Copy the quality measures as LaTeX</source>
+        <translation>Die Qualitätsmaße als LaTeX kopieren</translation>
+    </message>
+    <message>
+        <source>The measures as a LaTeX table, to the digits set on the Point page</source>
+        <translation>Die Maße als LaTeX-Tabelle, mit den auf der Seite Punkt eingestellten Stellen</translation>
+    </message>
+    <message>
+        <source>Quality of every element</source>
+        <translation>Qualität jedes Elements</translation>
+    </message>
+    <message>
+        <source>On a mesh: each element's Verdict measures, a row an element, then the smallest and the largest of each</source>
+        <translation>Auf einem Netz: die Verdict-Maße jedes Elements, eine Zeile pro Element, dann das kleinste und das größte jedes Maßes</translation>
+    </message>
+    <message>
+        <source>Gauss rule</source>
+        <translation>Gauß-Regel</translation>
+    </message>
+    <message>
+        <source>The Gauss-Legendre rule the area and the stiffness matrix are integrated with, and View &gt; Gauss Points draws</source>
+        <translation>Die Gauß-Legendre-Regel, mit der die Fläche und die Steifigkeitsmatrix integriert werden und die Ansicht &gt; Gauß-Punkte zeichnet</translation>
+    </message>
+    <message>
+        <source>Young's modulus E</source>
+        <translation>Elastizitätsmodul E</translation>
+    </message>
+    <message>
+        <source>Young's modulus, in any unit: K scales with it</source>
+        <translation>Elastizitätsmodul, in beliebiger Einheit: K skaliert mit ihm</translation>
+    </message>
+    <message>
+        <source>Poisson's ratio ν</source>
+        <translation>Querkontraktionszahl ν</translation>
+    </message>
+    <message>
+        <source>Poisson's ratio, below 0.5 for plane stress</source>
+        <translation>Querkontraktionszahl, unter 0.5 für den ebenen Spannungszustand</translation>
+    </message>
+    <message>
+        <source>The element's thickness: K scales with it</source>
+        <translation>Die Dicke des Elements: K skaliert mit ihr</translation>
+    </message>
+    <message>
+        <source>%1 caption</source>
+        <translation>Beschriftung: %1</translation>
+    </message>
+    <message>
+        <source>Gauss points</source>
+        <translation>Gauß-Punkte</translation>
+    </message>
+    <message>
+        <source>Each point of the rule: its natural point, weight, det J (px²) and where it lies (x, y: centred pixels, y up)</source>
+        <translation>Jeder Punkt der Regel: sein natürlicher Punkt, Gewicht, det J (px²) und wo er liegt (x, y: zentrierte Pixel, y nach oben)</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Flächen</translation>
+    </message>
+    <message>
+        <source>The element's area by the rule, the sum of weight times det J, and exactly from its boundary</source>
+        <translation>Die Fläche des Elements nach der Regel, die Summe von Gewicht mal det J, und genau aus seinem Rand</translation>
+    </message>
+    <message>
+        <source>Stiffness matrix K</source>
+        <translation>Steifigkeitsmatrix K</translation>
+    </message>
+    <message>
+        <source>Plane stress, by the chosen rule: rows and columns u1, v1, u2, v2, ... by node number</source>
+        <translation>Ebener Spannungszustand, nach der gewählten Regel: Zeilen und Spalten u1, v1, u2, v2, ... nach Knotennummer</translation>
+    </message>
+    <message>
+        <source>Eigenvalues</source>
+        <translation>Eigenwerte</translation>
+    </message>
+    <message>
+        <source>K's eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes</source>
+        <translation>Die Eigenwerte von K, aufsteigend; die unter 1e-10 des größten sind Null-Energie-Moden</translation>
+    </message>
+    <message>
+        <source>Zero-energy modes</source>
+        <translation>Null-Energie-Moden</translation>
+    </message>
+    <message>
+        <source>How many ways the element deforms without strain energy: three are rigid-body motions</source>
+        <translation>Auf wie viele Weisen sich das Element ohne Formänderungsenergie verformt: drei sind Starrkörperbewegungen</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Eigenform zeigen</translation>
+    </message>
+    <message>
+        <source>Draws the element displaced by that eigenvector over the element view, exaggerated; 0 draws none</source>
+        <translation>Zeichnet das Element, um diesen Eigenvektor verschoben, überhöht über die Elementansicht; 0 zeichnet keine</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Copy the integration</source>
+        <translation>Die Integration kopieren</translation>
+    </message>
+    <message>
+        <source>The points, both areas, K row by row, its eigenvalues and the count of zero-energy modes, as plain text</source>
+        <translation>Die Punkte, beide Flächen, K Zeile für Zeile, seine Eigenwerte und die Zahl der Null-Energie-Moden, als reiner Text</translation>
+    </message>
+    <message>
+        <source>Copy the integration as LaTeX</source>
+        <translation>Die Integration als LaTeX kopieren</translation>
+    </message>
+    <message>
+        <source>The points, both areas, K and its eigenvalues in LaTeX, to the digits set on the Point page</source>
+        <translation>Die Punkte, beide Flächen, K und seine Eigenwerte in LaTeX, mit den auf der Seite Punkt eingestellten Stellen</translation>
+    </message>
+    <message>
+        <source>Show &amp;mode</source>
+        <translation>&amp;Eigenform zeigen</translation>
+    </message>
+    <message>
+        <source>Show mode caption</source>
+        <translation>Beschriftung von Eigenform zeigen</translation>
+    </message>
+    <message>
+        <source>No complete element yet</source>
+        <translation>Noch kein vollständiges Element</translation>
+    </message>
 </context>
 </TS>

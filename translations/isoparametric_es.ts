@@ -1221,5 +1221,305 @@
         <source>Stops reading the picture; the views stay as they are</source>
         <translation>Deja de leer la imagen; las vistas quedan como están</translation>
     </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>Inspected point</source>
+        <translation>Punto inspeccionado</translation>
+    </message>
+    <message>
+        <source>Which point the values are for: under the pointer, or pinned with P</source>
+        <translation>A qué punto corresponden los valores: bajo el puntero, o fijado con P</translation>
+    </message>
+    <message>
+        <source>Preimage</source>
+        <translation>Preimagen</translation>
+    </message>
+    <message>
+        <source>Where the element folds, a point of it has several preimages: which one the tables show</source>
+        <translation>Donde el elemento se pliega, un punto tiene varias preimágenes: cuál muestran las tablas</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>The point in natural coordinates (xi, eta) and in centred coordinates (x, y, y up)</source>
+        <translation>El punto en coordenadas naturales (xi, eta) y en coordenadas centradas (x, y, y hacia arriba)</translation>
+    </message>
+    <message>
+        <source>Shape functions</source>
+        <translation>Funciones de forma</translation>
+    </message>
+    <message>
+        <source>Each node's shape function and its derivatives at the point, and their sums</source>
+        <translation>La función de forma de cada nodo y sus derivadas en el punto, y sus sumas</translation>
+    </message>
+    <message>
+        <source>Jacobian</source>
+        <translation>Jacobiana</translation>
+    </message>
+    <message>
+        <source>J = [dx/dxi dy/dxi; dx/deta dy/deta], rows by xi and eta as textbooks write it, its inverse and determinant</source>
+        <translation>J = [dx/dxi dy/dxi; dx/deta dy/deta], filas por xi y eta como la escriben los libros, su inversa y su determinante</translation>
+    </message>
+    <message>
+        <source>Strain-displacement matrix B</source>
+        <translation>Matriz deformación-desplazamiento B</translation>
+    </message>
+    <message>
+        <source>B for plane problems: rows epsilon x, epsilon y, gamma xy; columns u1, v1, u2, v2, ...</source>
+        <translation>B para problemas planos: filas epsilon x, epsilon y, gamma xy; columnas u1, v1, u2, v2, ...</translation>
+    </message>
+    <message>
+        <source>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: rows by ξ and η, as textbooks write it. det J in device pixels², and as a ratio to the identity map's (stretched by).</source>
+        <translation>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: filas por ξ y η, como la escriben los libros. det J en píxeles² del dispositivo, y como cociente respecto al de la aplicación identidad (estirado por).</translation>
+    </message>
+    <message>
+        <source>Convention</source>
+        <translation>Convención</translation>
+    </message>
+    <message>
+        <source>How J is laid out, and what det J's ratio means</source>
+        <translation>Cómo se dispone J, y qué significa el cociente de det J</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>Copy the values</source>
+        <translation>Copiar los valores</translation>
+    </message>
+    <message>
+        <source>Every value as plain text, a quantity a line, with 17 significant digits</source>
+        <translation>Cada valor como texto plano, una magnitud por línea, con 17 cifras significativas</translation>
+    </message>
+    <message>
+        <source>Copy the values as LaTeX</source>
+        <translation>Copiar los valores como LaTeX</translation>
+    </message>
+    <message>
+        <source>Every value as LaTeX bmatrix environments, for lecture notes</source>
+        <translation>Cada valor como entornos bmatrix de LaTeX, para apuntes de clase</translation>
+    </message>
+    <message>
+        <source>LaTeX digits</source>
+        <translation>Dígitos de LaTeX</translation>
+    </message>
+    <message>
+        <source>How many significant digits Copy as LaTeX writes, on every page; Copy keeps all 17</source>
+        <translation>Cuántas cifras significativas escribe Copiar como LaTeX, en cada página; Copiar conserva las 17</translation>
+    </message>
+    <message>
+        <source>Point at either view, or pin a point with P</source>
+        <translation>Señale cualquiera de las vistas, o fije un punto con P</translation>
+    </message>
+    <message>
+        <source>LaTeX &amp;digits</source>
+        <translation>&amp;Dígitos de LaTeX</translation>
+    </message>
+    <message>
+        <source>LaTeX digits caption</source>
+        <translation>Rótulo de los dígitos de LaTeX</translation>
+    </message>
+    <message>
+        <source>Inspector pages</source>
+        <translation>Páginas del inspector</translation>
+    </message>
+    <message>
+        <source>The quantities at a point, or the element's quality</source>
+        <translation>Las magnitudes en un punto, o la calidad del elemento</translation>
+    </message>
+    <message>
+        <source>&amp;Point</source>
+        <translation>&amp;Punto</translation>
+    </message>
+    <message>
+        <source>&amp;Quality</source>
+        <translation>&amp;Calidad</translation>
+    </message>
+    <message>
+        <source>I&amp;ntegration</source>
+        <translation>I&amp;ntegración</translation>
+    </message>
+    <message>
+        <source>Quality measures</source>
+        <translation>Medidas de calidad</translation>
+    </message>
+    <message>
+        <source>The Verdict quadrilateral measures (as VTK and ParaView report them), each with its acceptable range, and the Jacobian ratios</source>
+        <translation>Las medidas de cuadrilátero de Verdict (como las dan VTK y ParaView), cada una con su rango aceptable, y los cocientes del jacobiano</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>acceptable from</source>
+        <translation>aceptable desde</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>veredicto</translation>
+    </message>
+    <message>
+        <source>The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every node and Gauss point, miss a misplaced midside or centre node. Element &gt; Ready-made &gt; Eight-node &gt; “Midside node past the quarter point” passes every corner measure, yet the element folds near node 1: distortion, the Jacobian ratio at the nodes and det J's smallest show it. The Jacobian ratio is the largest |det J| over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the element's full rule; it is negative where det J changes sign among them. det J's smallest and largest hold over the whole square. Area, jacobian and det J are in px², angles in degrees, the rest without a unit.</source>
+        <translation>Las medidas de Verdict solo ven las cuatro esquinas, nodos 1 a 4; todas salvo distortion, que mira det J en cada nodo y punto de Gauss, pasan por alto un nodo intermedio o central mal colocado. Elemento &gt; Prefabricados &gt; Ocho nodos &gt; «Midside node past the quarter point» pasa todas las medidas de esquina, y sin embargo el elemento se pliega cerca del nodo 1: distortion, el cociente del jacobiano en los nodos y el menor det J lo muestran. El cociente del jacobiano es el mayor |det J| entre el menor en las esquinas (y en el centro para ocho y nueve nodos), o en los puntos de Gauss de la regla completa del elemento; es negativo donde det J cambia de signo entre ellos. El menor y el mayor det J valen sobre todo el cuadrado. Área, jacobian y det J están en px², los ángulos en grados, el resto sin unidad.</translation>
+    </message>
+    <message>
+        <source>What the measures see</source>
+        <translation>Lo que ven las medidas</translation>
+    </message>
+    <message>
+        <source>Which nodes the measures look at</source>
+        <translation>Qué nodos miran las medidas</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>Cop&amp;iar</translation>
+    </message>
+    <message>
+        <source>Copy the quality measures</source>
+        <translation>Copiar las medidas de calidad</translation>
+    </message>
+    <message>
+        <source>A line a measure: its name, value (17 significant digits), the acceptable range's two ends, ok or out</source>
+        <translation>Una línea por medida: su nombre, valor (17 cifras significativas), los dos extremos del rango aceptable, ok o fuera</translation>
+    </message>
+    <message>
+        <source>Copy the quality measures as LaTeX</source>
+        <translation>Copiar las medidas de calidad como LaTeX</translation>
+    </message>
+    <message>
+        <source>The measures as a LaTeX table, to the digits set on the Point page</source>
+        <translation>Las medidas como tabla de LaTeX, con los dígitos fijados en la página Punto</translation>
+    </message>
+    <message>
+        <source>Quality of every element</source>
+        <translation>Calidad de cada elemento</translation>
+    </message>
+    <message>
+        <source>On a mesh: each element's Verdict measures, a row an element, then the smallest and the largest of each</source>
+        <translation>En una malla: las medidas de Verdict de cada elemento, una fila por elemento, y luego la menor y la mayor de cada una</translation>
+    </message>
+    <message>
+        <source>Gauss rule</source>
+        <translation>Regla de Gauss</translation>
+    </message>
+    <message>
+        <source>The Gauss-Legendre rule the area and the stiffness matrix are integrated with, and View &gt; Gauss Points draws</source>
+        <translation>La regla de Gauss-Legendre con la que se integran el área y la matriz de rigidez, y que dibuja Ver &gt; Puntos de Gauss</translation>
+    </message>
+    <message>
+        <source>Young's modulus E</source>
+        <translation>Módulo de Young E</translation>
+    </message>
+    <message>
+        <source>Young's modulus, in any unit: K scales with it</source>
+        <translation>Módulo de Young, en cualquier unidad: K escala con él</translation>
+    </message>
+    <message>
+        <source>Poisson's ratio ν</source>
+        <translation>Coeficiente de Poisson ν</translation>
+    </message>
+    <message>
+        <source>Poisson's ratio, below 0.5 for plane stress</source>
+        <translation>Coeficiente de Poisson, por debajo de 0.5 en tensión plana</translation>
+    </message>
+    <message>
+        <source>The element's thickness: K scales with it</source>
+        <translation>El espesor del elemento: K escala con él</translation>
+    </message>
+    <message>
+        <source>%1 caption</source>
+        <translation>Rótulo: %1</translation>
+    </message>
+    <message>
+        <source>Gauss points</source>
+        <translation>Puntos de Gauss</translation>
+    </message>
+    <message>
+        <source>Each point of the rule: its natural point, weight, det J (px²) and where it lies (x, y: centred pixels, y up)</source>
+        <translation>Cada punto de la regla: su punto natural, su peso, det J (px²) y dónde está (x, y: píxeles centrados, y hacia arriba)</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Áreas</translation>
+    </message>
+    <message>
+        <source>The element's area by the rule, the sum of weight times det J, and exactly from its boundary</source>
+        <translation>El área del elemento por la regla, la suma de peso por det J, y exactamente desde su borde</translation>
+    </message>
+    <message>
+        <source>Stiffness matrix K</source>
+        <translation>Matriz de rigidez K</translation>
+    </message>
+    <message>
+        <source>Plane stress, by the chosen rule: rows and columns u1, v1, u2, v2, ... by node number</source>
+        <translation>Tensión plana, por la regla elegida: filas y columnas u1, v1, u2, v2, ... por número de nodo</translation>
+    </message>
+    <message>
+        <source>Eigenvalues</source>
+        <translation>Valores propios</translation>
+    </message>
+    <message>
+        <source>K's eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes</source>
+        <translation>Los valores propios de K, en orden creciente; los menores que 1e-10 del mayor son modos de energía nula</translation>
+    </message>
+    <message>
+        <source>Zero-energy modes</source>
+        <translation>Modos de energía nula</translation>
+    </message>
+    <message>
+        <source>How many ways the element deforms without strain energy: three are rigid-body motions</source>
+        <translation>De cuántas maneras se deforma el elemento sin energía de deformación: tres son movimientos de sólido rígido</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Mostrar modo</translation>
+    </message>
+    <message>
+        <source>Draws the element displaced by that eigenvector over the element view, exaggerated; 0 draws none</source>
+        <translation>Dibuja el elemento desplazado según ese vector propio sobre la vista del elemento, exagerado; 0 no dibuja ninguno</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Copy the integration</source>
+        <translation>Copiar la integración</translation>
+    </message>
+    <message>
+        <source>The points, both areas, K row by row, its eigenvalues and the count of zero-energy modes, as plain text</source>
+        <translation>Los puntos, ambas áreas, K fila a fila, sus valores propios y el número de modos de energía nula, como texto plano</translation>
+    </message>
+    <message>
+        <source>Copy the integration as LaTeX</source>
+        <translation>Copiar la integración como LaTeX</translation>
+    </message>
+    <message>
+        <source>The points, both areas, K and its eigenvalues in LaTeX, to the digits set on the Point page</source>
+        <translation>Los puntos, ambas áreas, K y sus valores propios en LaTeX, con los dígitos fijados en la página Punto</translation>
+    </message>
+    <message>
+        <source>Show &amp;mode</source>
+        <translation>Mostrar &amp;modo</translation>
+    </message>
+    <message>
+        <source>Show mode caption</source>
+        <translation>Rótulo de Mostrar modo</translation>
+    </message>
+    <message>
+        <source>No complete element yet</source>
+        <translation>Todavía no hay un elemento completo</translation>
+    </message>
 </context>
 </TS>

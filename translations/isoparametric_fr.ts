@@ -1221,5 +1221,305 @@
         <source>Stops reading the picture; the views stay as they are</source>
         <translation>Arrête de lire l'image ; les vues restent telles qu'elles sont</translation>
     </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspecteur</translation>
+    </message>
+    <message>
+        <source>Inspected point</source>
+        <translation>Point inspecté</translation>
+    </message>
+    <message>
+        <source>Which point the values are for: under the pointer, or pinned with P</source>
+        <translation>Pour quel point sont les valeurs : sous le pointeur, ou épinglé avec P</translation>
+    </message>
+    <message>
+        <source>Preimage</source>
+        <translation>Antécédent</translation>
+    </message>
+    <message>
+        <source>Where the element folds, a point of it has several preimages: which one the tables show</source>
+        <translation>Là où l'élément se replie, un point a plusieurs antécédents : celui que montrent les tableaux</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>The point in natural coordinates (xi, eta) and in centred coordinates (x, y, y up)</source>
+        <translation>Le point en coordonnées naturelles (xi, eta) et en coordonnées centrées (x, y, y vers le haut)</translation>
+    </message>
+    <message>
+        <source>Shape functions</source>
+        <translation>Fonctions de forme</translation>
+    </message>
+    <message>
+        <source>Each node's shape function and its derivatives at the point, and their sums</source>
+        <translation>La fonction de forme de chaque nœud et ses dérivées au point, et leurs sommes</translation>
+    </message>
+    <message>
+        <source>Jacobian</source>
+        <translation>Jacobienne</translation>
+    </message>
+    <message>
+        <source>J = [dx/dxi dy/dxi; dx/deta dy/deta], rows by xi and eta as textbooks write it, its inverse and determinant</source>
+        <translation>J = [dx/dxi dy/dxi; dx/deta dy/deta], lignes par xi et eta comme l'écrivent les manuels, son inverse et son déterminant</translation>
+    </message>
+    <message>
+        <source>Strain-displacement matrix B</source>
+        <translation>Matrice déformations-déplacements B</translation>
+    </message>
+    <message>
+        <source>B for plane problems: rows epsilon x, epsilon y, gamma xy; columns u1, v1, u2, v2, ...</source>
+        <translation>B pour les problèmes plans : lignes epsilon x, epsilon y, gamma xy ; colonnes u1, v1, u2, v2, ...</translation>
+    </message>
+    <message>
+        <source>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: rows by ξ and η, as textbooks write it. det J in device pixels², and as a ratio to the identity map's (stretched by).</source>
+        <translation>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η] : lignes par ξ et η, comme l'écrivent les manuels. det J en pixels² de l'appareil, et en rapport à celui de l'application identité (étiré de).</translation>
+    </message>
+    <message>
+        <source>Convention</source>
+        <translation>Convention</translation>
+    </message>
+    <message>
+        <source>How J is laid out, and what det J's ratio means</source>
+        <translation>Comment J est disposée, et ce que signifie le rapport de det J</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the values</source>
+        <translation>Copier les valeurs</translation>
+    </message>
+    <message>
+        <source>Every value as plain text, a quantity a line, with 17 significant digits</source>
+        <translation>Chaque valeur en texte brut, une grandeur par ligne, avec 17 chiffres significatifs</translation>
+    </message>
+    <message>
+        <source>Copy the values as LaTeX</source>
+        <translation>Copier les valeurs en LaTeX</translation>
+    </message>
+    <message>
+        <source>Every value as LaTeX bmatrix environments, for lecture notes</source>
+        <translation>Chaque valeur en environnements bmatrix de LaTeX, pour les notes de cours</translation>
+    </message>
+    <message>
+        <source>LaTeX digits</source>
+        <translation>Chiffres LaTeX</translation>
+    </message>
+    <message>
+        <source>How many significant digits Copy as LaTeX writes, on every page; Copy keeps all 17</source>
+        <translation>Combien de chiffres significatifs Copier en LaTeX écrit, sur chaque page ; Copier les garde tous les 17</translation>
+    </message>
+    <message>
+        <source>Point at either view, or pin a point with P</source>
+        <translation>Pointez l'une des vues, ou épinglez un point avec P</translation>
+    </message>
+    <message>
+        <source>LaTeX &amp;digits</source>
+        <translation>Chi&amp;ffres LaTeX</translation>
+    </message>
+    <message>
+        <source>LaTeX digits caption</source>
+        <translation>Légende des chiffres LaTeX</translation>
+    </message>
+    <message>
+        <source>Inspector pages</source>
+        <translation>Pages de l'inspecteur</translation>
+    </message>
+    <message>
+        <source>The quantities at a point, or the element's quality</source>
+        <translation>Les grandeurs en un point, ou la qualité de l'élément</translation>
+    </message>
+    <message>
+        <source>&amp;Point</source>
+        <translation>&amp;Point</translation>
+    </message>
+    <message>
+        <source>&amp;Quality</source>
+        <translation>&amp;Qualité</translation>
+    </message>
+    <message>
+        <source>I&amp;ntegration</source>
+        <translation>I&amp;ntégration</translation>
+    </message>
+    <message>
+        <source>Quality measures</source>
+        <translation>Mesures de qualité</translation>
+    </message>
+    <message>
+        <source>The Verdict quadrilateral measures (as VTK and ParaView report them), each with its acceptable range, and the Jacobian ratios</source>
+        <translation>Les mesures de quadrilatère de Verdict (telles que VTK et ParaView les donnent), chacune avec son domaine acceptable, et les rapports du jacobien</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>acceptable from</source>
+        <translation>acceptable de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>verdict</translation>
+    </message>
+    <message>
+        <source>The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every node and Gauss point, miss a misplaced midside or centre node. Element &gt; Ready-made &gt; Eight-node &gt; “Midside node past the quarter point” passes every corner measure, yet the element folds near node 1: distortion, the Jacobian ratio at the nodes and det J's smallest show it. The Jacobian ratio is the largest |det J| over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the element's full rule; it is negative where det J changes sign among them. det J's smallest and largest hold over the whole square. Area, jacobian and det J are in px², angles in degrees, the rest without a unit.</source>
+        <translation>Les mesures de Verdict ne voient que les quatre coins, nœuds 1 à 4 ; toutes sauf distortion, qui regarde det J à chaque nœud et point de Gauss, manquent un nœud milieu ou central mal placé. Élément &gt; Prêts à l'emploi &gt; Huit nœuds &gt; « Midside node past the quarter point » passe chaque mesure de coin, et pourtant l'élément se replie près du nœud 1 : distortion, le rapport du jacobien aux nœuds et le plus petit det J le montrent. Le rapport du jacobien est le plus grand |det J| sur le plus petit aux coins (et au milieu pour huit et neuf nœuds), ou aux points de Gauss de la règle complète de l'élément ; il est négatif où det J change de signe parmi eux. Le plus petit et le plus grand det J valent sur tout le carré. Aire, jacobian et det J sont en px², les angles en degrés, le reste sans unité.</translation>
+    </message>
+    <message>
+        <source>What the measures see</source>
+        <translation>Ce que voient les mesures</translation>
+    </message>
+    <message>
+        <source>Which nodes the measures look at</source>
+        <translation>Quels nœuds les mesures regardent</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opier</translation>
+    </message>
+    <message>
+        <source>Copy the quality measures</source>
+        <translation>Copier les mesures de qualité</translation>
+    </message>
+    <message>
+        <source>A line a measure: its name, value (17 significant digits), the acceptable range's two ends, ok or out</source>
+        <translation>Une ligne par mesure : son nom, sa valeur (17 chiffres significatifs), les deux bornes du domaine acceptable, ok ou hors</translation>
+    </message>
+    <message>
+        <source>Copy the quality measures as LaTeX</source>
+        <translation>Copier les mesures de qualité en LaTeX</translation>
+    </message>
+    <message>
+        <source>The measures as a LaTeX table, to the digits set on the Point page</source>
+        <translation>Les mesures en tableau LaTeX, aux chiffres réglés sur la page Point</translation>
+    </message>
+    <message>
+        <source>Quality of every element</source>
+        <translation>Qualité de chaque élément</translation>
+    </message>
+    <message>
+        <source>On a mesh: each element's Verdict measures, a row an element, then the smallest and the largest of each</source>
+        <translation>Sur un maillage : les mesures de Verdict de chaque élément, une ligne par élément, puis la plus petite et la plus grande de chacune</translation>
+    </message>
+    <message>
+        <source>Gauss rule</source>
+        <translation>Règle de Gauss</translation>
+    </message>
+    <message>
+        <source>The Gauss-Legendre rule the area and the stiffness matrix are integrated with, and View &gt; Gauss Points draws</source>
+        <translation>La règle de Gauss-Legendre avec laquelle l'aire et la matrice de rigidité sont intégrées, et que dessine Affichage &gt; Points de Gauss</translation>
+    </message>
+    <message>
+        <source>Young's modulus E</source>
+        <translation>Module d'Young E</translation>
+    </message>
+    <message>
+        <source>Young's modulus, in any unit: K scales with it</source>
+        <translation>Module d'Young, dans n'importe quelle unité : K est proportionnelle</translation>
+    </message>
+    <message>
+        <source>Poisson's ratio ν</source>
+        <translation>Coefficient de Poisson ν</translation>
+    </message>
+    <message>
+        <source>Poisson's ratio, below 0.5 for plane stress</source>
+        <translation>Coefficient de Poisson, sous 0.5 en contraintes planes</translation>
+    </message>
+    <message>
+        <source>The element's thickness: K scales with it</source>
+        <translation>L'épaisseur de l'élément : K est proportionnelle</translation>
+    </message>
+    <message>
+        <source>%1 caption</source>
+        <translation>Légende : %1</translation>
+    </message>
+    <message>
+        <source>Gauss points</source>
+        <translation>Points de Gauss</translation>
+    </message>
+    <message>
+        <source>Each point of the rule: its natural point, weight, det J (px²) and where it lies (x, y: centred pixels, y up)</source>
+        <translation>Chaque point de la règle : son point naturel, son poids, det J (px²) et où il se trouve (x, y : pixels centrés, y vers le haut)</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Aires</translation>
+    </message>
+    <message>
+        <source>The element's area by the rule, the sum of weight times det J, and exactly from its boundary</source>
+        <translation>L'aire de l'élément par la règle, la somme du poids fois det J, et exactement depuis son bord</translation>
+    </message>
+    <message>
+        <source>Stiffness matrix K</source>
+        <translation>Matrice de rigidité K</translation>
+    </message>
+    <message>
+        <source>Plane stress, by the chosen rule: rows and columns u1, v1, u2, v2, ... by node number</source>
+        <translation>Contraintes planes, par la règle choisie : lignes et colonnes u1, v1, u2, v2, ... par numéro de nœud</translation>
+    </message>
+    <message>
+        <source>Eigenvalues</source>
+        <translation>Valeurs propres</translation>
+    </message>
+    <message>
+        <source>K's eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes</source>
+        <translation>Les valeurs propres de K, croissantes ; celles sous 1e-10 de la plus grande sont des modes à énergie nulle</translation>
+    </message>
+    <message>
+        <source>Zero-energy modes</source>
+        <translation>Modes à énergie nulle</translation>
+    </message>
+    <message>
+        <source>How many ways the element deforms without strain energy: three are rigid-body motions</source>
+        <translation>De combien de façons l'élément se déforme sans énergie de déformation : trois sont des mouvements de corps rigide</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Afficher le mode</translation>
+    </message>
+    <message>
+        <source>Draws the element displaced by that eigenvector over the element view, exaggerated; 0 draws none</source>
+        <translation>Dessine l'élément déplacé selon ce vecteur propre sur la vue de l'élément, amplifié ; 0 n'en dessine aucun</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Copy the integration</source>
+        <translation>Copier l'intégration</translation>
+    </message>
+    <message>
+        <source>The points, both areas, K row by row, its eigenvalues and the count of zero-energy modes, as plain text</source>
+        <translation>Les points, les deux aires, K ligne par ligne, ses valeurs propres et le nombre de modes à énergie nulle, en texte brut</translation>
+    </message>
+    <message>
+        <source>Copy the integration as LaTeX</source>
+        <translation>Copier l'intégration en LaTeX</translation>
+    </message>
+    <message>
+        <source>The points, both areas, K and its eigenvalues in LaTeX, to the digits set on the Point page</source>
+        <translation>Les points, les deux aires, K et ses valeurs propres en LaTeX, aux chiffres réglés sur la page Point</translation>
+    </message>
+    <message>
+        <source>Show &amp;mode</source>
+        <translation>Afficher le &amp;mode</translation>
+    </message>
+    <message>
+        <source>Show mode caption</source>
+        <translation>Légende de Afficher le mode</translation>
+    </message>
+    <message>
+        <source>No complete element yet</source>
+        <translation>Pas encore d'élément complet</translation>
+    </message>
 </context>
 </TS>

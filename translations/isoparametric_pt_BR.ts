@@ -1221,5 +1221,305 @@
         <source>Stops reading the picture; the views stay as they are</source>
         <translation>Para de ler a imagem; as vistas ficam como estão</translation>
     </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspetor</translation>
+    </message>
+    <message>
+        <source>Inspected point</source>
+        <translation>Ponto inspecionado</translation>
+    </message>
+    <message>
+        <source>Which point the values are for: under the pointer, or pinned with P</source>
+        <translation>A que ponto os valores se referem: sob o ponteiro, ou fixado com P</translation>
+    </message>
+    <message>
+        <source>Preimage</source>
+        <translation>Pré-imagem</translation>
+    </message>
+    <message>
+        <source>Where the element folds, a point of it has several preimages: which one the tables show</source>
+        <translation>Onde o elemento se dobra, um ponto tem várias pré-imagens: qual as tabelas mostram</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Ponto</translation>
+    </message>
+    <message>
+        <source>The point in natural coordinates (xi, eta) and in centred coordinates (x, y, y up)</source>
+        <translation>O ponto em coordenadas naturais (xi, eta) e em coordenadas centradas (x, y, y para cima)</translation>
+    </message>
+    <message>
+        <source>Shape functions</source>
+        <translation>Funções de forma</translation>
+    </message>
+    <message>
+        <source>Each node's shape function and its derivatives at the point, and their sums</source>
+        <translation>A função de forma de cada nó e suas derivadas no ponto, e suas somas</translation>
+    </message>
+    <message>
+        <source>Jacobian</source>
+        <translation>Jacobiana</translation>
+    </message>
+    <message>
+        <source>J = [dx/dxi dy/dxi; dx/deta dy/deta], rows by xi and eta as textbooks write it, its inverse and determinant</source>
+        <translation>J = [dx/dxi dy/dxi; dx/deta dy/deta], linhas por xi e eta como os livros a escrevem, sua inversa e seu determinante</translation>
+    </message>
+    <message>
+        <source>Strain-displacement matrix B</source>
+        <translation>Matriz deformação-deslocamento B</translation>
+    </message>
+    <message>
+        <source>B for plane problems: rows epsilon x, epsilon y, gamma xy; columns u1, v1, u2, v2, ...</source>
+        <translation>B para problemas planos: linhas epsilon x, epsilon y, gamma xy; colunas u1, v1, u2, v2, ...</translation>
+    </message>
+    <message>
+        <source>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: rows by ξ and η, as textbooks write it. det J in device pixels², and as a ratio to the identity map's (stretched by).</source>
+        <translation>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: linhas por ξ e η, como os livros a escrevem. det J em pixels² do dispositivo, e como razão para o do mapeamento identidade (esticado por).</translation>
+    </message>
+    <message>
+        <source>Convention</source>
+        <translation>Convenção</translation>
+    </message>
+    <message>
+        <source>How J is laid out, and what det J's ratio means</source>
+        <translation>Como J é disposta, e o que a razão de det J significa</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the values</source>
+        <translation>Copiar os valores</translation>
+    </message>
+    <message>
+        <source>Every value as plain text, a quantity a line, with 17 significant digits</source>
+        <translation>Cada valor como texto simples, uma grandeza por linha, com 17 algarismos significativos</translation>
+    </message>
+    <message>
+        <source>Copy the values as LaTeX</source>
+        <translation>Copiar os valores como LaTeX</translation>
+    </message>
+    <message>
+        <source>Every value as LaTeX bmatrix environments, for lecture notes</source>
+        <translation>Cada valor como ambientes bmatrix do LaTeX, para notas de aula</translation>
+    </message>
+    <message>
+        <source>LaTeX digits</source>
+        <translation>Dígitos do LaTeX</translation>
+    </message>
+    <message>
+        <source>How many significant digits Copy as LaTeX writes, on every page; Copy keeps all 17</source>
+        <translation>Quantos algarismos significativos Copiar como LaTeX escreve, em cada página; Copiar mantém todos os 17</translation>
+    </message>
+    <message>
+        <source>Point at either view, or pin a point with P</source>
+        <translation>Aponte para uma das vistas, ou fixe um ponto com P</translation>
+    </message>
+    <message>
+        <source>LaTeX &amp;digits</source>
+        <translation>&amp;Dígitos do LaTeX</translation>
+    </message>
+    <message>
+        <source>LaTeX digits caption</source>
+        <translation>Rótulo dos dígitos do LaTeX</translation>
+    </message>
+    <message>
+        <source>Inspector pages</source>
+        <translation>Páginas do inspetor</translation>
+    </message>
+    <message>
+        <source>The quantities at a point, or the element's quality</source>
+        <translation>As grandezas em um ponto, ou a qualidade do elemento</translation>
+    </message>
+    <message>
+        <source>&amp;Point</source>
+        <translation>&amp;Ponto</translation>
+    </message>
+    <message>
+        <source>&amp;Quality</source>
+        <translation>&amp;Qualidade</translation>
+    </message>
+    <message>
+        <source>I&amp;ntegration</source>
+        <translation>I&amp;ntegração</translation>
+    </message>
+    <message>
+        <source>Quality measures</source>
+        <translation>Medidas de qualidade</translation>
+    </message>
+    <message>
+        <source>The Verdict quadrilateral measures (as VTK and ParaView report them), each with its acceptable range, and the Jacobian ratios</source>
+        <translation>As medidas de quadrilátero do Verdict (como o VTK e o ParaView as informam), cada uma com sua faixa aceitável, e as razões do jacobiano</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>acceptable from</source>
+        <translation>aceitável de</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>até</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>veredito</translation>
+    </message>
+    <message>
+        <source>The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every node and Gauss point, miss a misplaced midside or centre node. Element &gt; Ready-made &gt; Eight-node &gt; “Midside node past the quarter point” passes every corner measure, yet the element folds near node 1: distortion, the Jacobian ratio at the nodes and det J's smallest show it. The Jacobian ratio is the largest |det J| over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the element's full rule; it is negative where det J changes sign among them. det J's smallest and largest hold over the whole square. Area, jacobian and det J are in px², angles in degrees, the rest without a unit.</source>
+        <translation>As medidas do Verdict só veem os quatro cantos, nós 1 a 4; todas exceto distortion, que olha det J em cada nó e ponto de Gauss, deixam passar um nó de meio de lado ou central mal colocado. Elemento &gt; Prontos &gt; Oito nós &gt; “Midside node past the quarter point” passa em todas as medidas de canto, e no entanto o elemento se dobra perto do nó 1: distortion, a razão do jacobiano nos nós e o menor det J mostram isso. A razão do jacobiano é o maior |det J| sobre o menor nos cantos (e no centro para oito e nove nós), ou nos pontos de Gauss da regra completa do elemento; é negativa onde det J muda de sinal entre eles. O menor e o maior det J valem sobre todo o quadrado. Área, jacobian e det J estão em px², os ângulos em graus, o resto sem unidade.</translation>
+    </message>
+    <message>
+        <source>What the measures see</source>
+        <translation>O que as medidas veem</translation>
+    </message>
+    <message>
+        <source>Which nodes the measures look at</source>
+        <translation>Quais nós as medidas olham</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>Copy the quality measures</source>
+        <translation>Copiar as medidas de qualidade</translation>
+    </message>
+    <message>
+        <source>A line a measure: its name, value (17 significant digits), the acceptable range's two ends, ok or out</source>
+        <translation>Uma linha por medida: seu nome, valor (17 algarismos significativos), as duas pontas da faixa aceitável, ok ou fora</translation>
+    </message>
+    <message>
+        <source>Copy the quality measures as LaTeX</source>
+        <translation>Copiar as medidas de qualidade como LaTeX</translation>
+    </message>
+    <message>
+        <source>The measures as a LaTeX table, to the digits set on the Point page</source>
+        <translation>As medidas como tabela do LaTeX, com os dígitos ajustados na página Ponto</translation>
+    </message>
+    <message>
+        <source>Quality of every element</source>
+        <translation>Qualidade de cada elemento</translation>
+    </message>
+    <message>
+        <source>On a mesh: each element's Verdict measures, a row an element, then the smallest and the largest of each</source>
+        <translation>Em uma malha: as medidas do Verdict de cada elemento, uma linha por elemento, depois a menor e a maior de cada uma</translation>
+    </message>
+    <message>
+        <source>Gauss rule</source>
+        <translation>Regra de Gauss</translation>
+    </message>
+    <message>
+        <source>The Gauss-Legendre rule the area and the stiffness matrix are integrated with, and View &gt; Gauss Points draws</source>
+        <translation>A regra de Gauss-Legendre com que a área e a matriz de rigidez são integradas, e que Exibir &gt; Pontos de Gauss desenha</translation>
+    </message>
+    <message>
+        <source>Young's modulus E</source>
+        <translation>Módulo de Young E</translation>
+    </message>
+    <message>
+        <source>Young's modulus, in any unit: K scales with it</source>
+        <translation>Módulo de Young, em qualquer unidade: K escala com ele</translation>
+    </message>
+    <message>
+        <source>Poisson's ratio ν</source>
+        <translation>Coeficiente de Poisson ν</translation>
+    </message>
+    <message>
+        <source>Poisson's ratio, below 0.5 for plane stress</source>
+        <translation>Coeficiente de Poisson, abaixo de 0.5 no estado plano de tensão</translation>
+    </message>
+    <message>
+        <source>The element's thickness: K scales with it</source>
+        <translation>A espessura do elemento: K escala com ela</translation>
+    </message>
+    <message>
+        <source>%1 caption</source>
+        <translation>Rótulo: %1</translation>
+    </message>
+    <message>
+        <source>Gauss points</source>
+        <translation>Pontos de Gauss</translation>
+    </message>
+    <message>
+        <source>Each point of the rule: its natural point, weight, det J (px²) and where it lies (x, y: centred pixels, y up)</source>
+        <translation>Cada ponto da regra: seu ponto natural, peso, det J (px²) e onde fica (x, y: pixels centrados, y para cima)</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>Áreas</translation>
+    </message>
+    <message>
+        <source>The element's area by the rule, the sum of weight times det J, and exactly from its boundary</source>
+        <translation>A área do elemento pela regra, a soma de peso vezes det J, e exatamente a partir da sua borda</translation>
+    </message>
+    <message>
+        <source>Stiffness matrix K</source>
+        <translation>Matriz de rigidez K</translation>
+    </message>
+    <message>
+        <source>Plane stress, by the chosen rule: rows and columns u1, v1, u2, v2, ... by node number</source>
+        <translation>Estado plano de tensão, pela regra escolhida: linhas e colunas u1, v1, u2, v2, ... por número de nó</translation>
+    </message>
+    <message>
+        <source>Eigenvalues</source>
+        <translation>Autovalores</translation>
+    </message>
+    <message>
+        <source>K's eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes</source>
+        <translation>Os autovalores de K, em ordem crescente; os abaixo de 1e-10 do maior são modos de energia nula</translation>
+    </message>
+    <message>
+        <source>Zero-energy modes</source>
+        <translation>Modos de energia nula</translation>
+    </message>
+    <message>
+        <source>How many ways the element deforms without strain energy: three are rigid-body motions</source>
+        <translation>De quantas maneiras o elemento se deforma sem energia de deformação: três são movimentos de corpo rígido</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>Mostrar modo</translation>
+    </message>
+    <message>
+        <source>Draws the element displaced by that eigenvector over the element view, exaggerated; 0 draws none</source>
+        <translation>Desenha o elemento deslocado por esse autovetor sobre a vista do elemento, exagerado; 0 não desenha nenhum</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Copy the integration</source>
+        <translation>Copiar a integração</translation>
+    </message>
+    <message>
+        <source>The points, both areas, K row by row, its eigenvalues and the count of zero-energy modes, as plain text</source>
+        <translation>Os pontos, as duas áreas, K linha a linha, seus autovalores e o número de modos de energia nula, como texto simples</translation>
+    </message>
+    <message>
+        <source>Copy the integration as LaTeX</source>
+        <translation>Copiar a integração como LaTeX</translation>
+    </message>
+    <message>
+        <source>The points, both areas, K and its eigenvalues in LaTeX, to the digits set on the Point page</source>
+        <translation>Os pontos, as duas áreas, K e seus autovalores em LaTeX, com os dígitos ajustados na página Ponto</translation>
+    </message>
+    <message>
+        <source>Show &amp;mode</source>
+        <translation>Mostrar &amp;modo</translation>
+    </message>
+    <message>
+        <source>Show mode caption</source>
+        <translation>Rótulo de Mostrar modo</translation>
+    </message>
+    <message>
+        <source>No complete element yet</source>
+        <translation>Ainda não há um elemento completo</translation>
+    </message>
 </context>
 </TS>

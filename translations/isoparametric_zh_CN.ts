@@ -1221,5 +1221,305 @@
         <source>Stops reading the picture; the views stay as they are</source>
         <translation>停止读取图片；视图保持不变</translation>
     </message>
+    <message>
+        <source>Inspector</source>
+        <translation>检查器</translation>
+    </message>
+    <message>
+        <source>Inspected point</source>
+        <translation>所检查的点</translation>
+    </message>
+    <message>
+        <source>Which point the values are for: under the pointer, or pinned with P</source>
+        <translation>数值对应哪个点：指针下的点，或用 P 固定的点</translation>
+    </message>
+    <message>
+        <source>Preimage</source>
+        <translation>原像</translation>
+    </message>
+    <message>
+        <source>Where the element folds, a point of it has several preimages: which one the tables show</source>
+        <translation>单元折叠处，一个点有多个原像：表格显示其中哪一个</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>The point in natural coordinates (xi, eta) and in centred coordinates (x, y, y up)</source>
+        <translation>该点的自然坐标 (xi, eta) 和中心坐标 (x, y, y 向上)</translation>
+    </message>
+    <message>
+        <source>Shape functions</source>
+        <translation>形函数</translation>
+    </message>
+    <message>
+        <source>Each node's shape function and its derivatives at the point, and their sums</source>
+        <translation>每个节点在该点的形函数及其导数，以及它们的和</translation>
+    </message>
+    <message>
+        <source>Jacobian</source>
+        <translation>雅可比矩阵</translation>
+    </message>
+    <message>
+        <source>J = [dx/dxi dy/dxi; dx/deta dy/deta], rows by xi and eta as textbooks write it, its inverse and determinant</source>
+        <translation>J = [dx/dxi dy/dxi; dx/deta dy/deta]，按教科书的写法以 xi 和 eta 为行，及其逆矩阵和行列式</translation>
+    </message>
+    <message>
+        <source>Strain-displacement matrix B</source>
+        <translation>应变-位移矩阵 B</translation>
+    </message>
+    <message>
+        <source>B for plane problems: rows epsilon x, epsilon y, gamma xy; columns u1, v1, u2, v2, ...</source>
+        <translation>平面问题的 B：行为 epsilon x、epsilon y、gamma xy；列为 u1, v1, u2, v2, ...</translation>
+    </message>
+    <message>
+        <source>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: rows by ξ and η, as textbooks write it. det J in device pixels², and as a ratio to the identity map's (stretched by).</source>
+        <translation>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]：按教科书的写法以 ξ 和 η 为行。det J 以设备像素² 计，也给出与恒等映射之比（拉伸倍数）。</translation>
+    </message>
+    <message>
+        <source>Convention</source>
+        <translation>约定</translation>
+    </message>
+    <message>
+        <source>How J is laid out, and what det J's ratio means</source>
+        <translation>J 的排列方式，以及 det J 之比的含义</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy the values</source>
+        <translation>复制数值</translation>
+    </message>
+    <message>
+        <source>Every value as plain text, a quantity a line, with 17 significant digits</source>
+        <translation>每个值为纯文本，每行一个量，17 位有效数字</translation>
+    </message>
+    <message>
+        <source>Copy the values as LaTeX</source>
+        <translation>把数值复制为 LaTeX</translation>
+    </message>
+    <message>
+        <source>Every value as LaTeX bmatrix environments, for lecture notes</source>
+        <translation>每个值为 LaTeX 的 bmatrix 环境，用于讲义</translation>
+    </message>
+    <message>
+        <source>LaTeX digits</source>
+        <translation>LaTeX 位数</translation>
+    </message>
+    <message>
+        <source>How many significant digits Copy as LaTeX writes, on every page; Copy keeps all 17</source>
+        <translation>复制为 LaTeX 在每一页写出的有效数字位数；复制保留全部 17 位</translation>
+    </message>
+    <message>
+        <source>Point at either view, or pin a point with P</source>
+        <translation>指向任一视图，或用 P 固定一个点</translation>
+    </message>
+    <message>
+        <source>LaTeX &amp;digits</source>
+        <translation>LaTeX 位数(&amp;D)</translation>
+    </message>
+    <message>
+        <source>LaTeX digits caption</source>
+        <translation>LaTeX 位数说明</translation>
+    </message>
+    <message>
+        <source>Inspector pages</source>
+        <translation>检查器页面</translation>
+    </message>
+    <message>
+        <source>The quantities at a point, or the element's quality</source>
+        <translation>某点处的各个量，或单元的质量</translation>
+    </message>
+    <message>
+        <source>&amp;Point</source>
+        <translation>点(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Quality</source>
+        <translation>质量(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>I&amp;ntegration</source>
+        <translation>积分(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Quality measures</source>
+        <translation>质量指标</translation>
+    </message>
+    <message>
+        <source>The Verdict quadrilateral measures (as VTK and ParaView report them), each with its acceptable range, and the Jacobian ratios</source>
+        <translation>Verdict 的四边形质量指标（与 VTK 和 ParaView 给出的相同），各带其可接受范围，以及雅可比比值</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>acceptable from</source>
+        <translation>可接受下限</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <source>verdict</source>
+        <translation>结论</translation>
+    </message>
+    <message>
+        <source>The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every node and Gauss point, miss a misplaced midside or centre node. Element &gt; Ready-made &gt; Eight-node &gt; “Midside node past the quarter point” passes every corner measure, yet the element folds near node 1: distortion, the Jacobian ratio at the nodes and det J's smallest show it. The Jacobian ratio is the largest |det J| over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the element's full rule; it is negative where det J changes sign among them. det J's smallest and largest hold over the whole square. Area, jacobian and det J are in px², angles in degrees, the rest without a unit.</source>
+        <translation>Verdict 的指标只看四个角点，即节点 1 到 4；除 distortion 会检查每个节点和高斯点处的 det J 外，其余指标都发现不了放错位置的边中节点或中心节点。单元 &gt; 现成单元 &gt; 八节点 &gt; “Midside node past the quarter point” 通过了所有角点指标，但单元却在节点 1 附近折叠：distortion、节点处的雅可比比值和 det J 的最小值能看出这一点。雅可比比值是角点处（八节点和九节点还包括中心）或单元完全积分高斯点处 |det J| 的最大值与最小值之比；若 det J 在这些点之间变号，则为负。det J 的最小值和最大值是在整个正方形上取的。面积、jacobian 和 det J 以 px² 计，角度以度计，其余无单位。</translation>
+    </message>
+    <message>
+        <source>What the measures see</source>
+        <translation>这些指标看到什么</translation>
+    </message>
+    <message>
+        <source>Which nodes the measures look at</source>
+        <translation>这些指标检查哪些节点</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>复制(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Copy the quality measures</source>
+        <translation>复制质量指标</translation>
+    </message>
+    <message>
+        <source>A line a measure: its name, value (17 significant digits), the acceptable range's two ends, ok or out</source>
+        <translation>每行一个指标：名称、值（17 位有效数字）、可接受范围的两端、合格或超出</translation>
+    </message>
+    <message>
+        <source>Copy the quality measures as LaTeX</source>
+        <translation>把质量指标复制为 LaTeX</translation>
+    </message>
+    <message>
+        <source>The measures as a LaTeX table, to the digits set on the Point page</source>
+        <translation>把指标复制为 LaTeX 表格，位数按“点”页上的设置</translation>
+    </message>
+    <message>
+        <source>Quality of every element</source>
+        <translation>每个单元的质量</translation>
+    </message>
+    <message>
+        <source>On a mesh: each element's Verdict measures, a row an element, then the smallest and the largest of each</source>
+        <translation>对于网格：每个单元的 Verdict 指标，每行一个单元，最后是每个指标的最小值和最大值</translation>
+    </message>
+    <message>
+        <source>Gauss rule</source>
+        <translation>高斯积分</translation>
+    </message>
+    <message>
+        <source>The Gauss-Legendre rule the area and the stiffness matrix are integrated with, and View &gt; Gauss Points draws</source>
+        <translation>用于积分面积和刚度矩阵的高斯-勒让德积分，也是 视图 &gt; 高斯点 所画的积分点</translation>
+    </message>
+    <message>
+        <source>Young's modulus E</source>
+        <translation>杨氏模量 E</translation>
+    </message>
+    <message>
+        <source>Young's modulus, in any unit: K scales with it</source>
+        <translation>杨氏模量，任意单位：K 与之成正比</translation>
+    </message>
+    <message>
+        <source>Poisson's ratio ν</source>
+        <translation>泊松比 ν</translation>
+    </message>
+    <message>
+        <source>Poisson's ratio, below 0.5 for plane stress</source>
+        <translation>泊松比，平面应力时小于 0.5</translation>
+    </message>
+    <message>
+        <source>The element's thickness: K scales with it</source>
+        <translation>单元的厚度：K 与之成正比</translation>
+    </message>
+    <message>
+        <source>%1 caption</source>
+        <translation>%1 说明</translation>
+    </message>
+    <message>
+        <source>Gauss points</source>
+        <translation>高斯点</translation>
+    </message>
+    <message>
+        <source>Each point of the rule: its natural point, weight, det J (px²) and where it lies (x, y: centred pixels, y up)</source>
+        <translation>积分的每个点：自然坐标、权重、det J (px²) 及其位置（x, y：中心像素，y 向上）</translation>
+    </message>
+    <message>
+        <source>Areas</source>
+        <translation>面积</translation>
+    </message>
+    <message>
+        <source>The element's area by the rule, the sum of weight times det J, and exactly from its boundary</source>
+        <translation>按积分得到的单元面积（权重乘 det J 之和），以及由边界精确算出的面积</translation>
+    </message>
+    <message>
+        <source>Stiffness matrix K</source>
+        <translation>刚度矩阵 K</translation>
+    </message>
+    <message>
+        <source>Plane stress, by the chosen rule: rows and columns u1, v1, u2, v2, ... by node number</source>
+        <translation>平面应力，按所选积分：行和列按节点编号为 u1, v1, u2, v2, ...</translation>
+    </message>
+    <message>
+        <source>Eigenvalues</source>
+        <translation>特征值</translation>
+    </message>
+    <message>
+        <source>K's eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes</source>
+        <translation>K 的特征值，升序；小于最大值 1e-10 倍的为零能模态</translation>
+    </message>
+    <message>
+        <source>Zero-energy modes</source>
+        <translation>零能模态</translation>
+    </message>
+    <message>
+        <source>How many ways the element deforms without strain energy: three are rigid-body motions</source>
+        <translation>单元不产生应变能的变形方式有几种：其中三种是刚体运动</translation>
+    </message>
+    <message>
+        <source>Show mode</source>
+        <translation>显示模态</translation>
+    </message>
+    <message>
+        <source>Draws the element displaced by that eigenvector over the element view, exaggerated; 0 draws none</source>
+        <translation>在单元视图上画出按该特征向量放大位移后的单元；0 表示不画</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Copy the integration</source>
+        <translation>复制积分</translation>
+    </message>
+    <message>
+        <source>The points, both areas, K row by row, its eigenvalues and the count of zero-energy modes, as plain text</source>
+        <translation>积分点、两个面积、逐行的 K、其特征值和零能模态的个数，纯文本</translation>
+    </message>
+    <message>
+        <source>Copy the integration as LaTeX</source>
+        <translation>把积分复制为 LaTeX</translation>
+    </message>
+    <message>
+        <source>The points, both areas, K and its eigenvalues in LaTeX, to the digits set on the Point page</source>
+        <translation>积分点、两个面积、K 及其特征值的 LaTeX，位数按“点”页上的设置</translation>
+    </message>
+    <message>
+        <source>Show &amp;mode</source>
+        <translation>显示模态(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Show mode caption</source>
+        <translation>显示模态说明</translation>
+    </message>
+    <message>
+        <source>No complete element yet</source>
+        <translation>尚无完整的单元</translation>
+    </message>
 </context>
 </TS>

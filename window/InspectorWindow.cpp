@@ -2,6 +2,7 @@
 
 #include "InspectorCells.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -19,39 +20,39 @@
 using namespace inspector_cells;
 
 InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle("Inspector");
-    setAccessibleName("Inspector");
+    setWindowTitle(QCoreApplication::translate("Window", "Inspector"));
+    setAccessibleName(QCoreApplication::translate("Window", "Inspector"));
     // The main window keeps the keyboard, for P and Escape over the views.
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* placeHolder = new LineHolder(this);
     place = placeHolder->line;
-    place->setAccessibleName("Inspected point");
-    place->setToolTip("Which point the values are for: under the pointer, or pinned with P");
+    place->setAccessibleName(QCoreApplication::translate("Window", "Inspected point"));
+    place->setToolTip(QCoreApplication::translate("Window", "Which point the values are for: under the pointer, or pinned with P"));
     preimage = new QComboBox(this);
-    preimage->setAccessibleName("Preimage");
-    preimage->setToolTip("Where the element folds, a point of it has several preimages: which one the tables show");
-    point = table(this, "Point", "The point in natural coordinates (xi, eta) and in centred coordinates (x, y, y up)");
-    shape = table(this, "Shape functions", "Each node's shape function and its derivatives at the point, and their sums");
-    jacobian = table(this, "Jacobian",
-                     "J = [dx/dxi dy/dxi; dx/deta dy/deta], rows by xi and eta as textbooks write it, its inverse and determinant");
-    strain = table(this, "Strain-displacement matrix B", "B for plane problems: rows epsilon x, epsilon y, gamma xy; columns u1, v1, u2, v2, ...");
+    preimage->setAccessibleName(QCoreApplication::translate("Window", "Preimage"));
+    preimage->setToolTip(QCoreApplication::translate("Window", "Where the element folds, a point of it has several preimages: which one the tables show"));
+    point = table(this, QT_TRANSLATE_NOOP("Window", "Point"), QT_TRANSLATE_NOOP("Window", "The point in natural coordinates (xi, eta) and in centred coordinates (x, y, y up)"));
+    shape = table(this, QT_TRANSLATE_NOOP("Window", "Shape functions"), QT_TRANSLATE_NOOP("Window", "Each node's shape function and its derivatives at the point, and their sums"));
+    jacobian = table(this, QT_TRANSLATE_NOOP("Window", "Jacobian"),
+                     QT_TRANSLATE_NOOP("Window", "J = [dx/dxi dy/dxi; dx/deta dy/deta], rows by xi and eta as textbooks write it, its inverse and determinant"));
+    strain = table(this, QT_TRANSLATE_NOOP("Window", "Strain-displacement matrix B"), QT_TRANSLATE_NOOP("Window", "B for plane problems: rows epsilon x, epsilon y, gamma xy; columns u1, v1, u2, v2, ..."));
     auto* convention = new QLabel(
-        "J = [\u2202x/\u2202\u03BE  \u2202y/\u2202\u03BE; \u2202x/\u2202\u03B7  \u2202y/\u2202\u03B7]: rows by \u03BE and \u03B7, as "
-        "textbooks write it. det J in device pixels\u00B2, and as a ratio to the identity map's (stretched by).",
+        QCoreApplication::translate("Window", "J = [\u2202x/\u2202\u03BE  \u2202y/\u2202\u03BE; \u2202x/\u2202\u03B7  \u2202y/\u2202\u03B7]: rows by \u03BE and \u03B7, as "
+        "textbooks write it. det J in device pixels\u00B2, and as a ratio to the identity map's (stretched by)."),
         this);
-    convention->setAccessibleName("Convention");
-    convention->setToolTip("How J is laid out, and what det J's ratio means");
+    convention->setAccessibleName(QCoreApplication::translate("Window", "Convention"));
+    convention->setToolTip(QCoreApplication::translate("Window", "How J is laid out, and what det J's ratio means"));
     convention->setWordWrap(true);
-    copyButton = pushButton(this, "&Copy", "Copy the values", "Every value as plain text, a quantity a line, with 17 significant digits");
-    copyLatexButton = pushButton(this, "Copy as &LaTeX", "Copy the values as LaTeX", "Every value as LaTeX bmatrix environments, for lecture notes");
+    copyButton = pushButton(this, QT_TRANSLATE_NOOP("Window", "&Copy"), QT_TRANSLATE_NOOP("Window", "Copy the values"), QT_TRANSLATE_NOOP("Window", "Every value as plain text, a quantity a line, with 17 significant digits"));
+    copyLatexButton = pushButton(this, QT_TRANSLATE_NOOP("Window", "Copy as &LaTeX"), QT_TRANSLATE_NOOP("Window", "Copy the values as LaTeX"), QT_TRANSLATE_NOOP("Window", "Every value as LaTeX bmatrix environments, for lecture notes"));
     connect(copyButton, &QPushButton::clicked, this, [this] {
         if (const PointInspection* p = shownPoint()) QApplication::clipboard()->setText(QString::fromStdString(inspectionText(*p)));
     });
     latexDigits = new QSpinBox(this);
     latexDigits->setRange(1, 17);
     latexDigits->setValue(6);
-    latexDigits->setAccessibleName("LaTeX digits");
-    latexDigits->setToolTip("How many significant digits Copy as LaTeX writes, on every page; Copy keeps all 17");
+    latexDigits->setAccessibleName(QCoreApplication::translate("Window", "LaTeX digits"));
+    latexDigits->setToolTip(QCoreApplication::translate("Window", "How many significant digits Copy as LaTeX writes, on every page; Copy keeps all 17"));
     connect(copyLatexButton, &QPushButton::clicked, this, [this] {
         if (const PointInspection* p = shownPoint())
             QApplication::clipboard()->setText(QString::fromStdString(inspectionLatex(*p, latexDigits->value())));
@@ -62,7 +63,7 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     });
 
     layOutPages(placeHolder, convention);
-    place->setText("Point at either view, or pin a point with P");
+    place->setText(QCoreApplication::translate("Window", "Point at either view, or pin a point with P"));
     fillTables();
     resize(720, 620);
 }
@@ -88,8 +89,8 @@ bool InspectorWindow::integrationShown() const {
 // The point's quantities on one page, the element's quality and its integration on others.
 void InspectorWindow::layOutPages(QWidget* placeHolder, QWidget* convention) {
     auto* buttons = new QHBoxLayout;
-    auto* digitsCaption = new QLabel("LaTeX &digits", this);
-    digitsCaption->setAccessibleName("LaTeX digits caption");
+    auto* digitsCaption = new QLabel(QCoreApplication::translate("Window", "LaTeX &digits"), this);
+    digitsCaption->setAccessibleName(QCoreApplication::translate("Window", "LaTeX digits caption"));
     digitsCaption->setToolTip(latexDigits->toolTip());
     digitsCaption->setBuddy(latexDigits);
     buttons->addWidget(digitsCaption);
@@ -99,8 +100,8 @@ void InspectorWindow::layOutPages(QWidget* placeHolder, QWidget* convention) {
     buttons->addWidget(copyLatexButton);
     // The point's quantities on one page, the element's quality on another.
     pages = new QTabWidget(this);
-    pages->setAccessibleName("Inspector pages");
-    pages->setToolTip("The quantities at a point, or the element's quality");
+    pages->setAccessibleName(QCoreApplication::translate("Window", "Inspector pages"));
+    pages->setToolTip(QCoreApplication::translate("Window", "The quantities at a point, or the element's quality"));
     auto* pointPage = new QWidget(pages);
     auto* layout = new QVBoxLayout(pointPage);
     layout->addWidget(placeHolder);
@@ -112,9 +113,9 @@ void InspectorWindow::layOutPages(QWidget* placeHolder, QWidget* convention) {
     layout->addWidget(strain);
     layout->addStretch();
     layout->addLayout(buttons);
-    pages->addTab(scrolling(pointPage), "&Point");
-    pages->addTab(scrolling(makeQualityPage()), "&Quality");
-    pages->addTab(scrolling(makeIntegrationPage()), "I&ntegration");
+    pages->addTab(scrolling(pointPage), QCoreApplication::translate("Window", "&Point"));
+    pages->addTab(scrolling(makeQualityPage()), QCoreApplication::translate("Window", "&Quality"));
+    pages->addTab(scrolling(makeIntegrationPage()), QCoreApplication::translate("Window", "I&ntegration"));
     connect(pages, &QTabWidget::currentChanged, this, [this] {
         if (integrationShown() && filledKey_ != integrationKey_) fillIntegration();
     });
@@ -125,34 +126,35 @@ void InspectorWindow::layOutPages(QWidget* placeHolder, QWidget* convention) {
 
 QWidget* InspectorWindow::makeQualityPage() {
     auto* page = new QWidget(pages);
-    quality = table(page, "Quality measures",
-                    "The Verdict quadrilateral measures (as VTK and ParaView report them), each with its acceptable range, and the Jacobian ratios");
+    quality = table(page, QT_TRANSLATE_NOOP("Window", "Quality measures"),
+                    QT_TRANSLATE_NOOP("Window", "The Verdict quadrilateral measures (as VTK and ParaView report them), each with its acceptable range, and the Jacobian ratios"));
     quality->setColumnCount(4);
-    quality->setHorizontalHeaderLabels({"value", "acceptable from", "to", "verdict"});
+    quality->setHorizontalHeaderLabels({QCoreApplication::translate("Window", "value"), QCoreApplication::translate("Window", "acceptable from"),
+                                        QCoreApplication::translate("Window", "to"), QCoreApplication::translate("Window", "verdict")});
     // No header is cut: "acceptable from" is wider than a number.
     for (int c = 0; c < quality->columnCount(); ++c)
         quality->horizontalHeader()->resizeSection(c, std::max(quality->horizontalHeader()->defaultSectionSize(),
                                                                 quality->horizontalHeader()->sectionSizeHint(c)));
     quality->verticalHeader()->setMinimumWidth(quality->fontMetrics().horizontalAdvance("jacobian_ratio_gauss") + 12);
     auto* note = new QLabel(
-        "The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every "
+        QCoreApplication::translate("Window", "The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every "
         "node and Gauss point, miss a misplaced midside or centre node. Element > Ready-made > Eight-node > "
         "\u201CMidside node past the quarter point\u201D passes every corner measure, yet the element folds near node 1: "
         "distortion, the Jacobian ratio at the nodes and det J's smallest show it. The Jacobian ratio is the largest |det J| "
         "over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the "
         "element's full rule; it is negative where det J changes sign among them. det J's smallest and largest hold over "
-        "the whole square. Area, jacobian and det J are in px\u00B2, angles in degrees, the rest without a unit.",
+        "the whole square. Area, jacobian and det J are in px\u00B2, angles in degrees, the rest without a unit."),
         page);
     note->setWordWrap(true);
-    note->setAccessibleName("What the measures see");
-    note->setToolTip("Which nodes the measures look at");
-    copyQualityButton = pushButton(page, "C&opy", "Copy the quality measures",
-                                   "A line a measure: its name, value (17 significant digits), the acceptable range's two ends, ok or out");
+    note->setAccessibleName(QCoreApplication::translate("Window", "What the measures see"));
+    note->setToolTip(QCoreApplication::translate("Window", "Which nodes the measures look at"));
+    copyQualityButton = pushButton(page, QT_TRANSLATE_NOOP("Window", "C&opy"), QT_TRANSLATE_NOOP("Window", "Copy the quality measures"),
+                                   QT_TRANSLATE_NOOP("Window", "A line a measure: its name, value (17 significant digits), the acceptable range's two ends, ok or out"));
     connect(copyQualityButton, &QPushButton::clicked, this, [this] {
         if (shownQuality_) QApplication::clipboard()->setText(QString::fromStdString(qualityText(*shownQuality_)));
     });
-    copyQualityLatexButton = pushButton(page, "Copy as &LaTeX", "Copy the quality measures as LaTeX",
-                                        "The measures as a LaTeX table, to the digits set on the Point page");
+    copyQualityLatexButton = pushButton(page, QT_TRANSLATE_NOOP("Window", "Copy as &LaTeX"), QT_TRANSLATE_NOOP("Window", "Copy the quality measures as LaTeX"),
+                                        QT_TRANSLATE_NOOP("Window", "The measures as a LaTeX table, to the digits set on the Point page"));
     connect(copyQualityLatexButton, &QPushButton::clicked, this, [this] {
         if (shownQuality_) QApplication::clipboard()->setText(QString::fromStdString(qualityLatex(*shownQuality_, latexDigits->value())));
     });
@@ -160,8 +162,8 @@ QWidget* InspectorWindow::makeQualityPage() {
     buttons->addStretch();
     buttons->addWidget(copyQualityButton);
     buttons->addWidget(copyQualityLatexButton);
-    meshQuality = table(page, "Quality of every element",
-                        "On a mesh: each element's Verdict measures, a row an element, then the smallest and the largest of each");
+    meshQuality = table(page, QT_TRANSLATE_NOOP("Window", "Quality of every element"),
+                        QT_TRANSLATE_NOOP("Window", "On a mesh: each element's Verdict measures, a row an element, then the smallest and the largest of each"));
     meshQuality->hide();
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(quality);
@@ -203,8 +205,8 @@ namespace {
 
 QDoubleSpinBox* materialField(QWidget* parent, const char* name, const char* toolTip, double value, double low, double high, double step) {
     auto* field = new QDoubleSpinBox(parent);
-    field->setAccessibleName(name);
-    field->setToolTip(toolTip);
+    field->setAccessibleName(QCoreApplication::translate("Window", name));
+    field->setToolTip(QCoreApplication::translate("Window", toolTip));
     field->setDecimals(6);
     field->setRange(low, high);
     field->setSingleStep(step);
@@ -214,8 +216,8 @@ QDoubleSpinBox* materialField(QWidget* parent, const char* name, const char* too
 
 QLabel* pageLabel(QWidget* parent, const char* name, const char* toolTip) {
     auto* label = new QLabel(parent);
-    label->setAccessibleName(name);
-    label->setToolTip(toolTip);
+    label->setAccessibleName(QCoreApplication::translate("Window", name));
+    label->setToolTip(QCoreApplication::translate("Window", toolTip));
     label->setWordWrap(true);
     return label;
 }
@@ -227,15 +229,15 @@ QHBoxLayout* InspectorWindow::makeSettings(QWidget* page) {
     ruleChooser = new QComboBox(page);
     ruleChooser->addItems({QString::fromUtf8("1 \u00D7 1"), QString::fromUtf8("2 \u00D7 2"), QString::fromUtf8("3 \u00D7 3")});
     ruleChooser->setCurrentIndex(1);
-    ruleChooser->setAccessibleName("Gauss rule");
-    ruleChooser->setToolTip("The Gauss-Legendre rule the area and the stiffness matrix are integrated with, and View > Gauss Points draws");
-    youngsModulus = materialField(page, "Young's modulus E", "Young's modulus, in any unit: K scales with it", 1, 1e-9, 1e12, 0.1);
-    poissonsRatio = materialField(page, "Poisson's ratio \u03BD", "Poisson's ratio, below 0.5 for plane stress", 0.3, -0.99, 0.499, 0.01);
-    thickness = materialField(page, "Thickness", "The element's thickness: K scales with it", 1, 1e-9, 1e12, 0.1);
+    ruleChooser->setAccessibleName(QCoreApplication::translate("Window", "Gauss rule"));
+    ruleChooser->setToolTip(QCoreApplication::translate("Window", "The Gauss-Legendre rule the area and the stiffness matrix are integrated with, and View > Gauss Points draws"));
+    youngsModulus = materialField(page, QT_TRANSLATE_NOOP("Window", "Young's modulus E"), QT_TRANSLATE_NOOP("Window", "Young's modulus, in any unit: K scales with it"), 1, 1e-9, 1e12, 0.1);
+    poissonsRatio = materialField(page, QT_TRANSLATE_NOOP("Window", "Poisson's ratio \u03BD"), QT_TRANSLATE_NOOP("Window", "Poisson's ratio, below 0.5 for plane stress"), 0.3, -0.99, 0.499, 0.01);
+    thickness = materialField(page, QT_TRANSLATE_NOOP("Window", "Thickness"), QT_TRANSLATE_NOOP("Window", "The element's thickness: K scales with it"), 1, 1e-9, 1e12, 0.1);
     auto* settings = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{ruleChooser, youngsModulus, poissonsRatio, thickness}) {
         auto* caption = new QLabel(w->accessibleName(), page);
-        caption->setAccessibleName(w->accessibleName() + " caption");
+        caption->setAccessibleName(QCoreApplication::translate("Window", "%1 caption").arg(w->accessibleName()));
         caption->setToolTip(w->toolTip());
         caption->setBuddy(w);
         settings->addWidget(caption);
@@ -247,25 +249,25 @@ QHBoxLayout* InspectorWindow::makeSettings(QWidget* page) {
 QWidget* InspectorWindow::makeIntegrationPage() {
     auto* page = integrationPage_ = new QWidget(pages);
     QHBoxLayout* settings = makeSettings(page);
-    gaussPoints = table(page, "Gauss points",
-                        "Each point of the rule: its natural point, weight, det J (px\u00B2) and where it lies (x, y: centred pixels, y up)");
-    areas = pageLabel(page, "Areas", "The element's area by the rule, the sum of weight times det J, and exactly from its boundary");
-    stiffnessTable = table(page, "Stiffness matrix K", "Plane stress, by the chosen rule: rows and columns u1, v1, u2, v2, ... by node number");
-    eigenvalues = table(page, "Eigenvalues", "K's eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes");
-    zeroModes = pageLabel(page, "Zero-energy modes", "How many ways the element deforms without strain energy: three are rigid-body motions");
+    gaussPoints = table(page, QT_TRANSLATE_NOOP("Window", "Gauss points"),
+                        QT_TRANSLATE_NOOP("Window", "Each point of the rule: its natural point, weight, det J (px\u00B2) and where it lies (x, y: centred pixels, y up)"));
+    areas = pageLabel(page, QT_TRANSLATE_NOOP("Window", "Areas"), QT_TRANSLATE_NOOP("Window", "The element's area by the rule, the sum of weight times det J, and exactly from its boundary"));
+    stiffnessTable = table(page, QT_TRANSLATE_NOOP("Window", "Stiffness matrix K"), QT_TRANSLATE_NOOP("Window", "Plane stress, by the chosen rule: rows and columns u1, v1, u2, v2, ... by node number"));
+    eigenvalues = table(page, QT_TRANSLATE_NOOP("Window", "Eigenvalues"), QT_TRANSLATE_NOOP("Window", "K's eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes"));
+    zeroModes = pageLabel(page, QT_TRANSLATE_NOOP("Window", "Zero-energy modes"), QT_TRANSLATE_NOOP("Window", "How many ways the element deforms without strain energy: three are rigid-body motions"));
     shownModeChooser = new QSpinBox(page);
-    shownModeChooser->setAccessibleName("Show mode");
-    shownModeChooser->setToolTip("Draws the element displaced by that eigenvector over the element view, exaggerated; 0 draws none");
-    shownModeChooser->setSpecialValueText("none");
+    shownModeChooser->setAccessibleName(QCoreApplication::translate("Window", "Show mode"));
+    shownModeChooser->setToolTip(QCoreApplication::translate("Window", "Draws the element displaced by that eigenvector over the element view, exaggerated; 0 draws none"));
+    shownModeChooser->setSpecialValueText(QCoreApplication::translate("Window", "none"));
     shownModeChooser->setRange(0, 0);
-    copyIntegrationButton = pushButton(page, "Cop&y", "Copy the integration",
-                                       "The points, both areas, K row by row, its eigenvalues and the count of zero-energy modes, as plain text");
+    copyIntegrationButton = pushButton(page, QT_TRANSLATE_NOOP("Window", "Cop&y"), QT_TRANSLATE_NOOP("Window", "Copy the integration"),
+                                       QT_TRANSLATE_NOOP("Window", "The points, both areas, K row by row, its eigenvalues and the count of zero-energy modes, as plain text"));
     copyIntegrationButton->setEnabled(false);
     connect(copyIntegrationButton, &QPushButton::clicked, this, [this] {
         if (integrationText) QApplication::clipboard()->setText(QString::fromStdString(integrationText()));
     });
-    copyIntegrationLatexButton = pushButton(page, "Copy as &LaTeX", "Copy the integration as LaTeX",
-                                            "The points, both areas, K and its eigenvalues in LaTeX, to the digits set on the Point page");
+    copyIntegrationLatexButton = pushButton(page, QT_TRANSLATE_NOOP("Window", "Copy as &LaTeX"), QT_TRANSLATE_NOOP("Window", "Copy the integration as LaTeX"),
+                                            QT_TRANSLATE_NOOP("Window", "The points, both areas, K and its eigenvalues in LaTeX, to the digits set on the Point page"));
     copyIntegrationLatexButton->setEnabled(false);
     connect(copyIntegrationLatexButton, &QPushButton::clicked, this, [this] {
         if (integrationLatex) QApplication::clipboard()->setText(QString::fromStdString(integrationLatex(latexDigits->value())));
@@ -281,8 +283,8 @@ QWidget* InspectorWindow::makeIntegrationPage() {
         if (onAidsChanged) onAidsChanged();
     });
     auto* modeRow = new QHBoxLayout;
-    auto* modeCaption = new QLabel("Show &mode", page);
-    modeCaption->setAccessibleName("Show mode caption");
+    auto* modeCaption = new QLabel(QCoreApplication::translate("Window", "Show &mode"), page);
+    modeCaption->setAccessibleName(QCoreApplication::translate("Window", "Show mode caption"));
     modeCaption->setToolTip(shownModeChooser->toolTip());
     modeCaption->setBuddy(shownModeChooser);
     modeRow->addWidget(zeroModes, 1);
@@ -325,7 +327,7 @@ void InspectorWindow::fillIntegration() {
     copyIntegrationLatexButton->setEnabled(page.has_value());
     if (!page) {
         for (QTableWidget* t : {gaussPoints, stiffnessTable, eigenvalues}) t->setRowCount(0);
-        areas->setText("No complete element yet");
+        areas->setText(QCoreApplication::translate("Window", "No complete element yet"));
         zeroModes->clear();
         shownModeChooser->setRange(0, 0);
         return;

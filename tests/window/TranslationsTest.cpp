@@ -4,6 +4,7 @@
 // menu, every check box's text within its place, and the design's
 // captions as the design gives them.
 
+#include "InspectorWindow.h"
 #include "LessonsWindow.h"
 #include "StudyWindow.h"
 #include "Translations.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTranslator>
 
 #include <map>
@@ -104,18 +106,35 @@ TEST_P(TranslatedWindowTest, EveryTextIsWithinItsPlace) {
     EXPECT_NE(window->jacobianBox->toolTip(), "Shades det J over the element: pale where it is small, green where it is largest, striped where it is 0 or less");
 }
 
-// The study's and the lessons' windows in the language, each Alt key its own.
-TEST_P(TranslatedWindowTest, TheStudyAndLessonsWindowsAreTranslatedEachAltKeyItsOwn) {
+// The study's, the lessons' and the inspector's windows in the language,
+// each Alt key its own (the inspector's pages show one at a time: each
+// with the tabs).
+TEST_P(TranslatedWindowTest, TheWindowsBesideTheMainOneAreTranslatedEachAltKeyItsOwn) {
     window->showStudyWindow();
     window->showLessons();
+    window->showInspector();
     for (QWidget* shown : {static_cast<QWidget*>(window->studyWindow), static_cast<QWidget*>(window->lessonsWindow)}) {
         ASSERT_TRUE(shown);
-        EXPECT_NE(shown->windowTitle(), "Study");
-        EXPECT_NE(shown->windowTitle(), "Lessons");
+        for (const char* english : {"Study", "Lessons"}) EXPECT_NE(shown->windowTitle(), english);
         std::map<QChar, QString> keys;
         QStringList texts;
         for (QLabel* label : shown->findChildren<QLabel*>()) texts << label->text();
         for (QAbstractButton* button : shown->findChildren<QAbstractButton*>()) texts << button->text();
+        for (const QString& text : texts)
+            if (const std::optional<QChar> key = altKey(text)) {
+                const auto [it, fresh] = keys.emplace(*key, text);
+                EXPECT_TRUE(fresh) << text.toStdString() << " and " << it->second.toStdString();
+            }
+    }
+    ASSERT_TRUE(window->inspector);
+    QTabWidget* pages = window->inspector->pages;
+    EXPECT_NE(pages->tabText(1), "&Quality");
+    for (int page = 0; page < pages->count(); ++page) {
+        std::map<QChar, QString> keys;
+        QStringList texts;
+        for (int tab = 0; tab < pages->count(); ++tab) texts << pages->tabText(tab);
+        for (QLabel* label : pages->widget(page)->findChildren<QLabel*>()) texts << label->text();
+        for (QAbstractButton* button : pages->widget(page)->findChildren<QAbstractButton*>()) texts << button->text();
         for (const QString& text : texts)
             if (const std::optional<QChar> key = altKey(text)) {
                 const auto [it, fresh] = keys.emplace(*key, text);
