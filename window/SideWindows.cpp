@@ -1,0 +1,60 @@
+// The windows beside the main one that the session's lessons and study
+// fill: made once, placed beside it, shown and kept up to date.
+
+#include "LessonsWindow.h"
+#include "StudyWindow.h"
+#include "main_window.h"
+
+#include <QCoreApplication>
+
+void TForm1::showLessons() {
+    if (!lessonsWindow) {
+        lessonsWindow = new LessonsWindow(this);
+        if (session.lessons.empty()) session.findLessons(installedLessonsFolder(QCoreApplication::applicationFilePath().toStdString()));
+        lessonsWindow->onChoose = [this](int k) {
+            if (const std::optional<std::string> failure = session.chooseLesson(k))
+                showError(QCoreApplication::applicationName(), QString::fromStdString(*failure));
+            updateLesson();
+        };
+        lessonsWindow->onSetUp = [this] {
+            if (!session.lesson) return;
+            const std::optional<std::string> failure = session.lesson->setUp(session);
+            takeFileAids();
+            answer(failure);
+        };
+        lessonsWindow->onStep = [this](int step) {
+            if (session.lesson) session.lesson->goTo(step);
+            updateLesson();
+        };
+        placeBeside(lessonsWindow);
+    }
+    if (!session.lesson && !session.lessons.empty()) session.chooseLesson(0);
+    std::vector<std::string> titles;
+    for (const Session::LessonChoice& choice : session.lessons) titles.push_back(choice.title);
+    lessonsWindow->showLessons(titles, session.lessonChosen);
+    lessonsWindow->show();
+    lessonsWindow->raise();
+    updateLesson();
+}
+
+void TForm1::updateLesson() {
+    if (lessonsWindow && lessonsWindow->isVisible() && session.lesson)
+        lessonsWindow->showStep(*session.lesson, session.lesson->progressText(session));
+}
+
+void TForm1::showStudyWindow() {
+    if (!studyWindow) {
+        studyWindow = new StudyWindow(this);
+        studyWindow->onStudyChanged = [this](const Study& study) { answer(session.setStudy(study)); };
+        studyWindow->onDrawingChanged = [this](const SolutionDrawing& drawing) { answer(session.setSolutionDrawing(drawing)); };
+        studyWindow->onSolve = [this] { answer(session.solveStudy()); };
+        studyWindow->onCompare = [this] {
+            studyWindow->showTable(session.formulationTable(), session.editor.shownMesh());
+            updateStatusLine();
+        };
+        placeBeside(studyWindow);
+    }
+    studyWindow->showStudy(session.study, session.solutionDrawing, session.editor.shownMesh());
+    studyWindow->show();
+    studyWindow->raise();
+}
