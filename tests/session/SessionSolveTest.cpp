@@ -124,6 +124,12 @@ TEST_F(SessionSolveTest, TheChosenExaggerationMovesEachNodeByItsDisplacementTime
             EXPECT_EQ(drawn - at, std::lround(2000 * solved().displacements(2 * n + d) / pixel)) << "node " << n + 1;
         }
     EXPECT_NE(session.notice.find("drawn 2000 times as large"), std::string::npos) << session.notice;
+    // The largest factor the window offers draws the nodes far outside the view, within bounds, and nothing breaks.
+    drawing.exaggeration = 1e9;
+    ASSERT_FALSE(session.setSolutionDrawing(drawing));
+    for (const TPoint& p : session.solution()->deformed) EXPECT_LE(std::max(std::abs(p.X), std::abs(p.Y)), 1000000);
+    drawing.exaggeration = 2000;
+    ASSERT_FALSE(session.setSolutionDrawing(drawing));
     // The outline as it stands, dashed, and deformed: the 4 x 1 mesh's ten
     // outer sides, as it stands each on the rectangle round its nodes.
     AidPixels pixels;
