@@ -24,10 +24,24 @@ QJsonValue field(const QJsonObject& object, const QString& name, const QString& 
     return *found;
 }
 
-std::string textField(const QJsonObject& object, const QString& name, const QString& path) {
+// The languages texts are read in, best first.
+using Languages = std::vector<std::string>;
+
+// A text: a string (English), or an object of a string a language ("en",
+// "de", "pt_BR", ...), English among them, read in the first of
+// `languages` it has.
+std::string textField(const QJsonObject& object, const QString& name, const QString& path, const Languages& languages) {
     const QJsonValue value = field(object, name, path);
-    if (!value.isString() || value.toString().trimmed().isEmpty()) bad(path + name + " is not a text");
-    return value.toString().toStdString();
+    auto isText = [](const QJsonValue& v) { return v.isString() && !v.toString().trimmed().isEmpty(); };
+    if (isText(value)) return value.toString().toStdString();
+    if (!value.isObject()) bad(path + name + " is not a text");
+    const QJsonObject texts = value.toObject();
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        if (!isText(*it)) bad(path + name + "." + it.key() + " is not a text");
+    if (!texts.contains("en")) bad(path + name + " has no English text (\"en\")");
+    for (const std::string& language : languages)
+        if (texts.contains(QString::fromStdString(language))) return texts.value(QString::fromStdString(language)).toString().toStdString();
+    return texts.value("en").toString().toStdString();
 }
 
 std::string oneOf(const QJsonValue& value, const std::vector<std::string>& names, const QString& where) {
@@ -87,20 +101,20 @@ LessonCheck checkField(const QJsonObject& step, const QString& path) {
     return q;
 }
 
-LessonStep stepField(const QJsonValue& value, const QString& path, const QDir& folder) {
+LessonStep stepField(const QJsonValue& value, const QString& path, const QDir& folder, const Languages& languages) {
     if (!value.isObject()) bad(path.chopped(1) + " is not an object");
     const QJsonObject step = value.toObject();
     LessonStep s;
-    s.text = textField(step, "text", path);
+    s.text = textField(step, "text", path, languages);
     if (step.contains("state")) {
-        const std::string state = textField(step, "state", path);
+        const std::string state = textField(step, "state", path, {});
         const QString file = folder.absoluteFilePath(QString::fromStdString(state));
         if (!QFileInfo(file).isFile()) bad(path + "state names no file beside the lesson: " + QString::fromStdString(state));
         s.state = QDir::cleanPath(file).toStdString();
     }
-    s.task = textField(step, "task", path);
+    s.task = textField(step, "task", path, languages);
     s.check = checkField(step, path);
-    s.done = textField(step, "done", path);
+    s.done = textField(step, "done", path, languages);
     return s;
 }
 
@@ -142,7 +156,18 @@ std::vector<std::string> lessonFilesIn(const std::string& folder) {
     return files;
 }
 
-Lesson readLessonFile(const std::string& path) {
+std::vector<std::string> lessonLanguages(const std::vector<std::string>& uiLanguages) {
+    std::vector<std::string> languages;
+    for (std::string language : uiLanguages) {
+        std::replace(language.begin(), language.end(), '-', '_');
+        // "pt_BR" as it is, and "de_DE" as "de_DE" and then "de".
+        for (const std::string& name : {language, language.substr(0, language.find('_'))})
+            if (std::find(languages.begin(), languages.end(), name) == languages.end()) languages.push_back(name);
+    }
+    return languages;
+}
+
+Lesson readLessonFile(const std::string& path, const std::vector<std::string>& languages) {
     QFile file(QFile::decodeName(path.c_str()));
     if (!QFileInfo(file).isFile()) throw EInvalidLessonFile("Lesson file: " + path + " is not a file");
     if (file.size() > LargestFile) bad("the file is larger than a lesson can be");
@@ -154,12 +179,12 @@ Lesson readLessonFile(const std::string& path) {
     if (field(root, "format", "").toString() != LessonFileFormat) bad("format is not \"" + QString(LessonFileFormat) + "\"");
     if (field(root, "version", "").toDouble() != LessonFileVersion) bad("version is not 1");
     Lesson lesson;
-    lesson.title = textField(root, "title", "");
+    lesson.title = textField(root, "title", "", languages);
     const QJsonValue steps = field(root, "steps", "");
     if (!steps.isArray() || steps.toArray().isEmpty() || steps.toArray().size() > MostSteps) bad("steps is not a list of 1 to 64 steps");
     const QDir folder = QFileInfo(file).absoluteDir();
     for (qsizetype k = 0; k < steps.toArray().size(); ++k)
-        lesson.steps.push_back(stepField(steps.toArray().at(k), "steps[" + QString::number(k + 1) + "].", folder));
+        lesson.steps.push_back(stepField(steps.toArray().at(k), "steps[" + QString::number(k + 1) + "].", folder, languages));
     if (lesson.steps.front().state.empty()) bad("steps[1].state is missing: a lesson starts from a state");
     return lesson;
 }

@@ -70,7 +70,13 @@ std::string installedLessonsFolder(const std::string& programPath);
 // The lesson files in a folder, in the order of their names.
 std::vector<std::string> lessonFilesIn(const std::string& folder);
 
+// The languages a lesson is read in, best first, from the desktop's
+// ("de-DE", "pt-BR"): "de_DE" then "de", "pt_BR" then "pt".
+std::vector<std::string> lessonLanguages(const std::vector<std::string>& uiLanguages);
+
 // Reads and checks a lesson file; a step's state is found beside the file.
-// The first step must have a state. Throws EInvalidLessonFile naming the
-// first bad field, or for a file that cannot be read.
-Lesson readLessonFile(const std::string& path);
+// The first step must have a state. A text is a string, or an object of a
+// string a language with English ("en") among them; it is read in the first
+// of `languages` it has, else in English. Throws EInvalidLessonFile naming
+// the first bad field, or for a file that cannot be read.
+Lesson readLessonFile(const std::string& path, const std::vector<std::string>& languages = {});

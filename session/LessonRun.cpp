@@ -82,7 +82,3 @@ std::optional<std::string> LessonRun::setUp(Session& session) const {
             return session.setUpFrom(state, lesson_.title);
     return std::nullopt;  // the first step always has a state
 }
-
-std::string LessonRun::progressText(const Session& session) const {
-    return done(session) ? "Done: " + shownStep().done : "To do: " + shownStep().task;
-}

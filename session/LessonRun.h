@@ -28,9 +28,8 @@ public:
     // Set Up: the state of the shown step, or of the last step before it
     // that has one, opened as the session opens a set-up.
     std::optional<std::string> setUp(Session& session) const;
-    // What the lesson's line says now: the task, or that it is done and what that shows.
+    // Whether the shown step's task is done on the session as it stands.
     bool done(const Session& session) const { return checkHolds(shownStep().check, session); }
-    std::string progressText(const Session& session) const;
 
 private:
     Lesson lesson_;

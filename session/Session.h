@@ -104,6 +104,8 @@ public:
     std::vector<LessonChoice> lessons;
     std::optional<LessonRun> lesson;
     int lessonChosen = -1;
+    // The languages lessons are read in, best first (lessonLanguages); English without.
+    std::vector<std::string> lessonLanguages;
     // The lesson files in `folder`, each read for its title; one that
     // cannot be read is left out.
     void findLessons(const std::string& folder);

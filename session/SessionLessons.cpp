@@ -7,7 +7,7 @@
 void Session::findLessons(const std::string& folder) {
     for (const std::string& file : lessonFilesIn(folder)) {
         try {
-            lessons.push_back({file, readLessonFile(file).title});
+            lessons.push_back({file, readLessonFile(file, lessonLanguages).title});
         } catch (const EInvalidLessonFile&) {
             // An installed lesson that does not read is not offered; the
             // tests hold every installed one to the format.
@@ -18,7 +18,7 @@ void Session::findLessons(const std::string& folder) {
 std::optional<std::string> Session::chooseLesson(int k) {
     if (k < 0 || k >= int(lessons.size())) return std::nullopt;
     try {
-        lesson.emplace(readLessonFile(lessons[std::size_t(k)].path));
+        lesson.emplace(readLessonFile(lessons[std::size_t(k)].path, lessonLanguages));
     } catch (const EInvalidLessonFile& e) {
         return std::string(e.what());
     }
@@ -29,7 +29,7 @@ std::optional<std::string> Session::chooseLesson(int k) {
 std::optional<std::string> Session::openLessonFile(const std::string& path) {
     Lesson read;
     try {
-        read = readLessonFile(path);
+        read = readLessonFile(path, lessonLanguages);
     } catch (const EInvalidLessonFile& e) {
         return std::string(e.what());
     }

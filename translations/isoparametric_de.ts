@@ -1521,5 +1521,13 @@
         <source>No complete element yet</source>
         <translation>Noch kein vollständiges Element</translation>
     </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Erledigt: %1</translation>
+    </message>
+    <message>
+        <source>To do: %1</source>
+        <translation>Zu tun: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1521,5 +1521,13 @@
         <source>No complete element yet</source>
         <translation>Todavía no hay un elemento completo</translation>
     </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Hecho: %1</translation>
+    </message>
+    <message>
+        <source>To do: %1</source>
+        <translation>Por hacer: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1521,5 +1521,13 @@
         <source>No complete element yet</source>
         <translation>Pas encore d'élément complet</translation>
     </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Fait : %1</translation>
+    </message>
+    <message>
+        <source>To do: %1</source>
+        <translation>À faire : %1</translation>
+    </message>
 </context>
 </TS>

@@ -1521,5 +1521,13 @@
         <source>No complete element yet</source>
         <translation>Ainda não há um elemento completo</translation>
     </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>Feito: %1</translation>
+    </message>
+    <message>
+        <source>To do: %1</source>
+        <translation>A fazer: %1</translation>
+    </message>
 </context>
 </TS>

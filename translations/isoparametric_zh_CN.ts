@@ -1521,5 +1521,13 @@
         <source>No complete element yet</source>
         <translation>尚无完整的单元</translation>
     </message>
+    <message>
+        <source>Done: %1</source>
+        <translation>已完成：%1</translation>
+    </message>
+    <message>
+        <source>To do: %1</source>
+        <translation>待完成：%1</translation>
+    </message>
 </context>
 </TS>

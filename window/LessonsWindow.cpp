@@ -74,17 +74,19 @@ void LessonsWindow::showLessons(const std::vector<std::string>& titles, int chos
     lessons->setCurrentIndex(chosen);
 }
 
-void LessonsWindow::showStep(const LessonRun& run, const std::string& said) {
+void LessonsWindow::showStep(const LessonRun& run, bool done) {
     step_ = run.step();
     const int steps = int(run.lesson().steps.size());
     stepNumber->setText(QCoreApplication::translate("Window", "Step %1 of %2").arg(step_ + 1).arg(steps));
     const LessonStep& step = run.shownStep();
     text->setText(QString::fromStdString(step.text));
     task->setText(QString::fromStdString(step.task));
+    const QString said = done ? QCoreApplication::translate("Window", "Done: %1").arg(QString::fromStdString(step.done))
+                              : QCoreApplication::translate("Window", "To do: %1").arg(QString::fromStdString(step.task));
     // Its name is what it says, as a screen reader reads a line that changes.
-    if (progress->text() != QString::fromStdString(said)) {
-        progress->setText(QString::fromStdString(said));
-        progress->setAccessibleName(progress->text());
+    if (progress->text() != said) {
+        progress->setText(said);
+        progress->setAccessibleName(said);
     }
     previousButton->setEnabled(step_ > 0);
     nextButton->setEnabled(step_ + 1 < steps);

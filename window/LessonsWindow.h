@@ -23,8 +23,8 @@ public:
 
     // The lessons to choose from, by title, and which one is shown.
     void showLessons(const std::vector<std::string>& titles, int chosen);
-    // The step shown, and the check's word on it.
-    void showStep(const LessonRun& run, const std::string& progress);
+    // The step shown, and whether its task is done: the line then says what it shows.
+    void showStep(const LessonRun& run, bool done);
 
     std::function<void(int lesson)> onChoose;
     std::function<void()> onSetUp;

@@ -6,11 +6,18 @@
 #include "main_window.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 void TForm1::showLessons() {
     if (!lessonsWindow) {
         lessonsWindow = new LessonsWindow(this);
-        if (session.lessons.empty()) session.findLessons(installedLessonsFolder(QCoreApplication::applicationFilePath().toStdString()));
+        if (session.lessons.empty()) {
+            // The lessons in the language the window speaks, where they have it.
+            std::vector<std::string> languages;
+            for (const QString& language : QLocale::system().uiLanguages()) languages.push_back(language.toStdString());
+            session.lessonLanguages = lessonLanguages(languages);
+            session.findLessons(installedLessonsFolder(QCoreApplication::applicationFilePath().toStdString()));
+        }
         lessonsWindow->onChoose = [this](int k) {
             if (const std::optional<std::string> failure = session.chooseLesson(k))
                 showError(QCoreApplication::applicationName(), QString::fromStdString(*failure));
@@ -39,7 +46,7 @@ void TForm1::showLessons() {
 
 void TForm1::updateLesson() {
     if (lessonsWindow && lessonsWindow->isVisible() && session.lesson)
-        lessonsWindow->showStep(*session.lesson, session.lesson->progressText(session));
+        lessonsWindow->showStep(*session.lesson, session.lesson->done(session));
 }
 
 void TForm1::showStudyWindow() {

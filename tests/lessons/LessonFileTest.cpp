@@ -32,6 +32,32 @@ TEST(LessonFile, EveryInstalledLessonReadsWithItsStates) {
     }
 }
 
+// Every installed lesson reads in each of the program's languages, each of
+// its texts that language's own; a language it lacks reads in English.
+TEST(LessonFile, EveryInstalledLessonReadsInEachLanguage) {
+    EXPECT_EQ(lessonLanguages({"de-DE", "en-US"}), (std::vector<std::string>{"de_DE", "de", "en_US", "en"}));
+    EXPECT_EQ(lessonLanguages({"pt-BR"}), (std::vector<std::string>{"pt_BR", "pt"}));
+    for (const std::string& file : lessonFilesIn(installed())) {
+        SCOPED_TRACE(file);
+        const Lesson english = readLessonFile(file);
+        const Lesson unknown = readLessonFile(file, {"ja_JP", "ja"});
+        EXPECT_EQ(unknown.title, english.title);
+        for (const char* locale : {"de-DE", "fr-FR", "es-ES", "pt-BR", "zh-CN"}) {
+            SCOPED_TRACE(locale);
+            const Lesson read = readLessonFile(file, lessonLanguages({locale}));
+            EXPECT_NE(read.title, english.title);
+            ASSERT_EQ(read.steps.size(), english.steps.size());
+            for (std::size_t k = 0; k < read.steps.size(); ++k) {
+                EXPECT_NE(read.steps[k].text, english.steps[k].text);
+                EXPECT_NE(read.steps[k].task, english.steps[k].task);
+                EXPECT_NE(read.steps[k].done, english.steps[k].done);
+                EXPECT_EQ(read.steps[k].check, english.steps[k].check);
+                EXPECT_EQ(read.steps[k].state, english.steps[k].state);
+            }
+        }
+    }
+}
+
 // Installed, the program finds its lessons beside it; run where it was
 // built, in the source tree.
 TEST(LessonFile, TheProgramFindsTheLessonsInstalledBesideIt) {
@@ -81,6 +107,8 @@ TEST(LessonFile, ABadFieldIsRefusedWithItsName) {
          "Lesson file: steps[1].check does not name one of status, quantity or setting"},
         {lessonWith(Title, R"({"text": "t", "state": "state.isoel", "task": "do", "check": {"status": "folds"}})"),
          "Lesson file: steps[1].done is missing"},
+        {lessonWith(R"("title": {"de": "A"}, )", GoodStep), "Lesson file: title has no English text (\"en\")"},
+        {lessonWith(R"("title": {"en": "A", "de": 3}, )", GoodStep), "Lesson file: title.de is not a text"},
     };
     for (const Case& c : cases) {
         const std::string path = folder + "/bad.isolesson";

@@ -78,10 +78,8 @@ TEST_F(LessonRunTest, EveryLessonSetUpAndDoneReportsItsTaskDone) {
                 EXPECT_EQ(session.documentPath(), "") << "a set-up is not the document";
             }
             EXPECT_FALSE(run.done(session)) << "done before the task";
-            EXPECT_EQ(run.progressText(session), "To do: " + run.shownStep().task);
             tasks.at(name)[std::size_t(k)]();
             EXPECT_TRUE(run.done(session)) << session.statusLine();
-            EXPECT_EQ(run.progressText(session), "Done: " + run.shownStep().done);
         }
     }
 }
