@@ -78,8 +78,7 @@ SettingCheck settingCheck(const QJsonObject& check, const QString& path) {
             s.is = int(is.toDouble());
             break;
         case SettingName::Value::Word:
-            if (!is.isString()) bad(path + "is is not a text");
-            s.is = is.toString().toStdString();
+            s.is = oneOf(is, {"full", "reduced", "QM6", "Q6"}, path + "is");
             break;
     }
     return s;
@@ -107,7 +106,9 @@ LessonStep stepField(const QJsonValue& value, const QString& path, const QDir& f
     LessonStep s;
     s.text = textField(step, "text", path, languages);
     if (step.contains("state")) {
-        const std::string state = textField(step, "state", path, {});
+        const QJsonValue named = step.value("state");
+        if (!named.isString() || named.toString().trimmed().isEmpty()) bad(path + "state is not a file name");
+        const std::string state = named.toString().toStdString();
         const QString file = folder.absoluteFilePath(QString::fromStdString(state));
         if (!QFileInfo(file).isFile()) bad(path + "state names no file beside the lesson: " + QString::fromStdString(state));
         s.state = QDir::cleanPath(file).toStdString();

@@ -42,6 +42,7 @@ const std::vector<std::string>& quantityNames();
 // A setting's name and the kind of value it takes.
 struct SettingName {
     const char* name;
+    // true or false; a whole number; one of the four-node formulations' names.
     enum class Value { Switch, Number, Word } value;
 };
 const std::vector<SettingName>& settingNames();

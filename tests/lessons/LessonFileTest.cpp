@@ -108,6 +108,10 @@ TEST(LessonFile, ABadFieldIsRefusedWithItsName) {
         {lessonWith(Title, R"({"text": "t", "state": "state.isoel", "task": "do", "check": {"status": "folds"}})"),
          "Lesson file: steps[1].done is missing"},
         {lessonWith(R"("title": {"de": "A"}, )", GoodStep), "Lesson file: title has no English text (\"en\")"},
+        {lessonWith(Title, R"({"text": "t", "state": "state.isoel", "task": "do", "check": {"setting": "fourNode", "is": "QM7"}, "done": "d"})"),
+         "Lesson file: steps[1].check.is is not one of \"full\", \"reduced\", \"QM6\", \"Q6\""},
+        {lessonWith(Title, R"({"text": "t", "state": {"en": "state.isoel"}, "task": "do", "check": {"status": "folds"}, "done": "d"})"),
+         "Lesson file: steps[1].state is not a file name"},
         {lessonWith(R"("title": {"en": "A", "de": 3}, )", GoodStep), "Lesson file: title.de is not a text"},
     };
     for (const Case& c : cases) {
