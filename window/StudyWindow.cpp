@@ -153,7 +153,6 @@ void StudyWindow::layOut() {
     layout->addLayout(buttons);
     layout->addWidget(figures);
     layout->addWidget(why);
-
 }
 
 void StudyWindow::connectFields() {
@@ -209,7 +208,7 @@ SolutionDrawing StudyWindow::drawingInFields() const {
 }
 
 void StudyWindow::showStudy(const std::optional<Study>& study, const SolutionDrawing& drawing, const std::optional<Mesh>& mesh) {
-    if (table_ && (mesh != tableMesh_ || study != shownStudy_)) showTable(std::nullopt, std::nullopt);
+    if (table_ && (mesh != tableMesh_ || study != tableStudy_)) showTable(std::nullopt, std::nullopt);
     if (study == shownStudy_ && drawing == shownDrawing_ && study) return;
     shownStudy_ = study;
     shownDrawing_ = drawing;
@@ -240,6 +239,7 @@ void StudyWindow::showStudy(const std::optional<Study>& study, const SolutionDra
 void StudyWindow::showTable(const std::optional<StudyTable>& table, const std::optional<Mesh>& mesh) {
     table_ = table;
     tableMesh_ = mesh;
+    tableStudy_ = shownStudy_;
     copyButton->setEnabled(table.has_value());
     copyLatexButton->setEnabled(table.has_value());
     if (table) fill(figures, studyPageTable(*table));

@@ -27,8 +27,8 @@ public:
     explicit StudyWindow(QWidget* parent);
 
     // The fields show the study (none without a mesh) and the drawing,
-    // unless they show them already; the table goes once the mesh is not
-    // the one it was made for.
+    // unless they show them already; the table goes once the mesh or the
+    // study is not the one it was made for.
     void showStudy(const std::optional<Study>& study, const SolutionDrawing& drawing, const std::optional<Mesh>& mesh);
     // The table of every formulation on `mesh`, or none.
     void showTable(const std::optional<StudyTable>& table, const std::optional<Mesh>& mesh);
@@ -67,5 +67,6 @@ private:
     std::optional<Study> shownStudy_;
     SolutionDrawing shownDrawing_;
     std::optional<StudyTable> table_;
-    std::optional<Mesh> tableMesh_;
+    std::optional<Mesh> tableMesh_;  // and the study it was made for
+    std::optional<Study> tableStudy_;
 };

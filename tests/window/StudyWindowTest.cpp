@@ -150,7 +150,11 @@ TEST_F(StudyWindowTest, ABadStudySaysWhyAndTheTableCopies) {
     EXPECT_EQ(text.count('\n'), 5);
     click(study.copyLatexButton);
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("\\begin{tabular}{lrrr}"));
-    // A mesh that is not the one compared takes the table away.
+    // A study changed in the fields takes the table away; compared again, a mesh that is not the one compared does.
+    study.fourNode->setCurrentIndex(2);
+    EXPECT_FALSE(study.figures->isVisible());
+    click(study.compareButton);
+    ASSERT_TRUE(study.figures->isVisible());
     placeReadyMadeMesh("Pian\u2013Sumihara beam");
     EXPECT_FALSE(study.figures->isVisible());
 }
