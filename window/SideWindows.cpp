@@ -8,16 +8,20 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+void TForm1::findInstalledLessons() {
+    if (installedLessonsFound_) return;
+    installedLessonsFound_ = true;
+    // The lessons in the language the window speaks, where they have it.
+    std::vector<std::string> languages;
+    for (const QString& language : QLocale::system().uiLanguages()) languages.push_back(language.toStdString());
+    session.lessonLanguages = lessonLanguages(languages);
+    session.findLessons(installedLessonsFolder(QCoreApplication::applicationFilePath().toStdString()));
+}
+
 void TForm1::showLessons() {
+    findInstalledLessons();
     if (!lessonsWindow) {
         lessonsWindow = new LessonsWindow(this);
-        if (session.lessons.empty()) {
-            // The lessons in the language the window speaks, where they have it.
-            std::vector<std::string> languages;
-            for (const QString& language : QLocale::system().uiLanguages()) languages.push_back(language.toStdString());
-            session.lessonLanguages = lessonLanguages(languages);
-            session.findLessons(installedLessonsFolder(QCoreApplication::applicationFilePath().toStdString()));
-        }
         lessonsWindow->onChoose = [this](int k) {
             if (const std::optional<std::string> failure = session.chooseLesson(k))
                 showError(QCoreApplication::applicationName(), QString::fromStdString(*failure));

@@ -123,7 +123,8 @@ TEST_F(LessonsWindowTest, OpenLessonRefusesABadFileAndTakesATeachersOwn) {
         << R"({"format": "isoparametric lesson", "version": 1, "title": "Bad", "steps": [{"text": "t", "state": "start.isoel", "task": "x", "check": {"quantity": "speed", "from": 1}, "done": "d"}]})";
     std::ofstream(folder + "/own.isolesson")
         << R"({"format": "isoparametric lesson", "version": 1, "title": "Mirror it", "steps": [{"text": "Nodes clockwise mirror the picture.", "state": "start.isoel", "task": "Drag node 1 past node 2.", "check": {"status": "mirrored"}, "done": "The nodes go round clockwise: det J is negative everywhere."}]})";
-    const std::size_t offered = (lessons(), window.session.lessons.size());
+    // Opened before the lessons' window ever was: listed after the installed ones.
+    const std::size_t offered = lessonFilesIn(installedLessonsFolder("/nowhere/x")).size();
     window.askForFile = [&](QWidget*, const FileQuestion&) { return std::optional(FileAnswer{QString::fromStdString(folder + "/bad.isolesson")}); };
     window.openLesson();
     ASSERT_EQ(errors.size(), 1u);
