@@ -54,7 +54,13 @@ int reportElementFile(const CommandLine& line) {
 int main(int argc, char* argv[]) {
     const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
-        case CommandLine::Action::Help: std::cout << helpText(); return 0;
+        case CommandLine::Action::Help: {
+            // In the desktop's language, as the window speaks it.
+            QCoreApplication application(argc, argv);
+            installTranslation(application);
+            std::cout << helpText([](const char* text) { return QCoreApplication::translate("CommandLine", text).toStdString(); });
+            return 0;
+        }
         case CommandLine::Action::Version: std::cout << versionText(); return 0;
         case CommandLine::Action::Refuse: std::cerr << line.refusal << '\n'; return 2;
         case CommandLine::Action::Report: return reportElementFile(line);

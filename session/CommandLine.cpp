@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace {
@@ -99,26 +101,27 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string programVersion() { return PROGRAM_VERSION; }
 
-std::string helpText() {
-    return Usage +
-           "\n"
-           "Shows how the shape functions of an isoparametric quadrilateral element (four, eight or nine nodes)\n"
-           "map the reference square, on a checkerboard or a picture.\n"
-           "\n"
-           "  FILE                  a picture (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) or an element file\n"
-           "  --export OUT          write a view of the element file as the program shows it after opening it,\n"
-           "                        without a display: PNG, SVG or PDF by OUT's extension; exits 1 if it cannot\n"
-           "  --scale N             with --export: 1, 2, 4 or 8 times the view's device pixels (1 at start)\n"
-           "  --view element|reference\n"
-           "                        with --export: which view (element at start)\n"
-           "  --no-scales           with --export: without the colour scales and legends of the aids that are on,\n"
-           "                        which stand beside the view otherwise\n"
-           "  --report OUT.json     solve the element file's study of its mesh, without a display, and write every\n"
-           "                        node's displacement, the stress at every Gauss point and the load case's figures;\n"
-           "                        exits 1, saying why, if it cannot\n"
-           "  -h, --help            this text\n"
-           "  --version             the version and licence\n";
-}
+// Everything after the usage lines, as one text a translation takes whole.
+const char* const HelpBody = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "Shows how the shape functions of an isoparametric quadrilateral element (four, eight or nine nodes)\n"
+    "map the reference square, on a checkerboard or a picture.\n"
+    "\n"
+    "  FILE                  a picture (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) or an element file\n"
+    "  --export OUT          write a view of the element file as the program shows it after opening it,\n"
+    "                        without a display: PNG, SVG or PDF by OUT's extension; exits 1 if it cannot\n"
+    "  --scale N             with --export: 1, 2, 4 or 8 times the view's device pixels (1 at start)\n"
+    "  --view element|reference\n"
+    "                        with --export: which view (element at start)\n"
+    "  --no-scales           with --export: without the colour scales and legends of the aids that are on,\n"
+    "                        which stand beside the view otherwise\n"
+    "  --report OUT.json     solve the element file's study of its mesh, without a display, and write every\n"
+    "                        node's displacement, the stress at every Gauss point and the load case's figures;\n"
+    "                        exits 1, saying why, if it cannot\n"
+    "  -h, --help            this text\n"
+    "  --version             the version and licence\n");
+
+std::string helpText(const std::function<std::string(const char*)>& translated) { return Usage + "\n" + translated(HelpBody); }
 
 std::string versionText() {
     return "isoparametric " + programVersion() +

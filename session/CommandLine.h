@@ -3,6 +3,7 @@
 // What `isoparametric` is asked to do by its arguments, and the texts it
 // answers with, decided before any window or display exists.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The program's version, as the build gives it.
 std::string programVersion();
-std::string helpText();
+// --help's text, its part after the usage lines as `translated` gives it
+// (English unless a translation is given).
+std::string helpText(const std::function<std::string(const char*)>& translated = [](const char* text) { return std::string(text); });
 // The version and the licence, as --version prints them.
 std::string versionText();
 // Help > About's text: what the program shows, its version and licence,

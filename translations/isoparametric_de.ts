@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows how the shape functions of an isoparametric quadrilateral element (four, eight or nine nodes)
+map the reference square, on a checkerboard or a picture.
+
+  FILE                  a picture (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) or an element file
+  --export OUT          write a view of the element file as the program shows it after opening it,
+                        without a display: PNG, SVG or PDF by OUT's extension; exits 1 if it cannot
+  --scale N             with --export: 1, 2, 4 or 8 times the view's device pixels (1 at start)
+  --view element|reference
+                        with --export: which view (element at start)
+  --no-scales           with --export: without the colour scales and legends of the aids that are on,
+                        which stand beside the view otherwise
+  --report OUT.json     solve the element file's study of its mesh, without a display, and write every
+                        node's displacement, the stress at every Gauss point and the load case's figures;
+                        exits 1, saying why, if it cannot
+  -h, --help            this text
+  --version             the version and licence
+</source>
+        <translation>Zeigt, wie die Formfunktionen eines isoparametrischen Viereckelements (vier, acht oder neun Knoten)
+das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
+
+  FILE                  ein Bild (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) oder eine Elementdatei
+  --export OUT          eine Ansicht der Elementdatei schreiben, wie das Programm sie nach dem Öffnen zeigt,
+                        ohne Bildschirm: PNG, SVG oder PDF nach der Endung von OUT; endet mit 1, wenn es nicht geht
+  --scale N             mit --export: das 1-, 2-, 4- oder 8-fache der Gerätepixel der Ansicht (zu Beginn 1)
+  --view element|reference
+                        mit --export: welche Ansicht (zu Beginn element)
+  --no-scales           mit --export: ohne die Farbskalen und Legenden der eingeschalteten Hilfen,
+                        die sonst neben der Ansicht stehen
+  --report OUT.json     die Studie des Netzes der Elementdatei lösen, ohne Bildschirm, und die Verschiebung jedes
+                        Knotens, die Spannung an jedem Gauß-Punkt und die Kennzahlen des Lastfalls schreiben;
+                        endet mit 1 und sagt warum, wenn es nicht geht
+  -h, --help            dieser Text
+  --version             die Version und die Lizenz
+</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>Transform the four-node element</source>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows how the shape functions of an isoparametric quadrilateral element (four, eight or nine nodes)
+map the reference square, on a checkerboard or a picture.
+
+  FILE                  a picture (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) or an element file
+  --export OUT          write a view of the element file as the program shows it after opening it,
+                        without a display: PNG, SVG or PDF by OUT's extension; exits 1 if it cannot
+  --scale N             with --export: 1, 2, 4 or 8 times the view's device pixels (1 at start)
+  --view element|reference
+                        with --export: which view (element at start)
+  --no-scales           with --export: without the colour scales and legends of the aids that are on,
+                        which stand beside the view otherwise
+  --report OUT.json     solve the element file's study of its mesh, without a display, and write every
+                        node's displacement, the stress at every Gauss point and the load case's figures;
+                        exits 1, saying why, if it cannot
+  -h, --help            this text
+  --version             the version and licence
+</source>
+        <translation>Muestra cómo las funciones de forma de un elemento cuadrilátero isoparamétrico (cuatro, ocho o nueve nodos)
+transforman el cuadrado de referencia, sobre un tablero o una imagen.
+
+  FILE                  una imagen (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) o un archivo de elemento
+  --export OUT          escribir una vista del archivo de elemento tal como el programa la muestra al abrirlo,
+                        sin pantalla: PNG, SVG o PDF según la extensión de OUT; sale con 1 si no puede
+  --scale N             con --export: 1, 2, 4 u 8 veces los píxeles de la vista (1 al empezar)
+  --view element|reference
+                        con --export: qué vista (element al empezar)
+  --no-scales           con --export: sin las escalas de colores ni las leyendas de las ayudas activas,
+                        que si no están junto a la vista
+  --report OUT.json     resolver el estudio de la malla del archivo de elemento, sin pantalla, y escribir el
+                        desplazamiento de cada nodo, la tensión en cada punto de Gauss y las cifras del caso de carga;
+                        sale con 1, diciendo por qué, si no puede
+  -h, --help            este texto
+  --version             la versión y la licencia
+</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>Transform the four-node element</source>

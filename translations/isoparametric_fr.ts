@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows how the shape functions of an isoparametric quadrilateral element (four, eight or nine nodes)
+map the reference square, on a checkerboard or a picture.
+
+  FILE                  a picture (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) or an element file
+  --export OUT          write a view of the element file as the program shows it after opening it,
+                        without a display: PNG, SVG or PDF by OUT's extension; exits 1 if it cannot
+  --scale N             with --export: 1, 2, 4 or 8 times the view's device pixels (1 at start)
+  --view element|reference
+                        with --export: which view (element at start)
+  --no-scales           with --export: without the colour scales and legends of the aids that are on,
+                        which stand beside the view otherwise
+  --report OUT.json     solve the element file's study of its mesh, without a display, and write every
+                        node's displacement, the stress at every Gauss point and the load case's figures;
+                        exits 1, saying why, if it cannot
+  -h, --help            this text
+  --version             the version and licence
+</source>
+        <translation>Montre comment les fonctions de forme d'un élément quadrilatère isoparamétrique (quatre, huit ou neuf nœuds)
+transforment le carré de référence, sur un damier ou une image.
+
+  FILE                  une image (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) ou un fichier d'élément
+  --export OUT          écrire une vue du fichier d'élément telle que le programme la montre après l'avoir ouvert,
+                        sans écran : PNG, SVG ou PDF selon l'extension de OUT ; sort avec 1 s'il ne le peut pas
+  --scale N             avec --export : 1, 2, 4 ou 8 fois les pixels de la vue (1 au départ)
+  --view element|reference
+                        avec --export : quelle vue (element au départ)
+  --no-scales           avec --export : sans les échelles de couleurs et les légendes des aides actives,
+                        qui se trouvent sinon à côté de la vue
+  --report OUT.json     résoudre l'étude du maillage du fichier d'élément, sans écran, et écrire le déplacement
+                        de chaque nœud, la contrainte à chaque point de Gauss et les valeurs du cas de charge ;
+                        sort avec 1, en disant pourquoi, s'il ne le peut pas
+  -h, --help            ce texte
+  --version             la version et la licence
+</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>Transform the four-node element</source>

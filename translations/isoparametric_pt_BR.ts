@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows how the shape functions of an isoparametric quadrilateral element (four, eight or nine nodes)
+map the reference square, on a checkerboard or a picture.
+
+  FILE                  a picture (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) or an element file
+  --export OUT          write a view of the element file as the program shows it after opening it,
+                        without a display: PNG, SVG or PDF by OUT's extension; exits 1 if it cannot
+  --scale N             with --export: 1, 2, 4 or 8 times the view's device pixels (1 at start)
+  --view element|reference
+                        with --export: which view (element at start)
+  --no-scales           with --export: without the colour scales and legends of the aids that are on,
+                        which stand beside the view otherwise
+  --report OUT.json     solve the element file's study of its mesh, without a display, and write every
+                        node's displacement, the stress at every Gauss point and the load case's figures;
+                        exits 1, saying why, if it cannot
+  -h, --help            this text
+  --version             the version and licence
+</source>
+        <translation>Mostra como as funções de forma de um elemento quadrilátero isoparamétrico (quatro, oito ou nove nós)
+transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
+
+  FILE                  uma imagem (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) ou um arquivo de elemento
+  --export OUT          gravar uma vista do arquivo de elemento como o programa a mostra depois de abri-lo,
+                        sem tela: PNG, SVG ou PDF pela extensão de OUT; sai com 1 se não conseguir
+  --scale N             com --export: 1, 2, 4 ou 8 vezes os pixels da vista (1 no início)
+  --view element|reference
+                        com --export: qual vista (element no início)
+  --no-scales           com --export: sem as escalas de cores e as legendas dos auxílios ligados,
+                        que senão ficam ao lado da vista
+  --report OUT.json     resolver o estudo da malha do arquivo de elemento, sem tela, e gravar o deslocamento
+                        de cada nó, a tensão em cada ponto de Gauss e os valores do caso de carga;
+                        sai com 1, dizendo por quê, se não conseguir
+  -h, --help            este texto
+  --version             a versão e a licença
+</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>Transform the four-node element</source>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows how the shape functions of an isoparametric quadrilateral element (four, eight or nine nodes)
+map the reference square, on a checkerboard or a picture.
+
+  FILE                  a picture (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) or an element file
+  --export OUT          write a view of the element file as the program shows it after opening it,
+                        without a display: PNG, SVG or PDF by OUT's extension; exits 1 if it cannot
+  --scale N             with --export: 1, 2, 4 or 8 times the view's device pixels (1 at start)
+  --view element|reference
+                        with --export: which view (element at start)
+  --no-scales           with --export: without the colour scales and legends of the aids that are on,
+                        which stand beside the view otherwise
+  --report OUT.json     solve the element file's study of its mesh, without a display, and write every
+                        node's displacement, the stress at every Gauss point and the load case's figures;
+                        exits 1, saying why, if it cannot
+  -h, --help            this text
+  --version             the version and licence
+</source>
+        <translation>显示等参四边形单元（四节点、八节点或九节点）的形函数如何映射参考正方形，
+用棋盘格或一幅图片。
+
+  FILE                  一幅图片（PNG、JPEG、GIF、WebP、SVG、BMP、TIFF、ICO、WMF、EMF）或一个单元文件
+  --export OUT          按程序打开单元文件后的样子写出一个视图，不需要显示器：
+                        按 OUT 的扩展名写成 PNG、SVG 或 PDF；做不到时以 1 退出
+  --scale N             与 --export 同用：视图设备像素的 1、2、4 或 8 倍（默认 1）
+  --view element|reference
+                        与 --export 同用：哪个视图（默认 element）
+  --no-scales           与 --export 同用：不带已开启辅助显示的色标和图例，
+                        否则它们显示在视图旁
+  --report OUT.json     不需要显示器，求解单元文件中网格的算例，写出每个节点的位移、
+                        每个高斯点的应力和载荷工况的结果；
+                        做不到时以 1 退出并说明原因
+  -h, --help            本说明
+  --version             版本和许可证
+</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>Transform the four-node element</source>
