@@ -1,4 +1,5 @@
-"""What the AT-SPI scripts share: the program's top-level window of a name, and the nodes below one."""
+"""What the AT-SPI scripts share: the program's top-level window of a name, the nodes below one, and
+where a node lies on the desktop, with whether two boxes overlap or one holds another."""
 import time
 
 import pyatspi
@@ -27,3 +28,17 @@ def descendants(node):
             continue
         yield child
         yield from descendants(child)
+
+
+def extents(node):
+    """The node's box on the desktop: x, y, width, height."""
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (e.x, e.y, e.width, e.height)
+
+
+def overlap(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def inside(box, outer):
+    return box[0] >= outer[0] and box[1] >= outer[1] and box[0] + box[2] <= outer[0] + outer[2] and box[1] + box[3] <= outer[1] + outer[3]

@@ -10,7 +10,7 @@ import sys
 
 import pyatspi
 
-from atspi_windows import descendants, program_window
+from atspi_windows import descendants, extents, overlap, program_window
 
 DESIGN = ['Reference view', 'Element view', 'Transform the four-node element', 'Load Image',
           'Transform the eight-node element', 'Draw 8 NodePoly', 'Draw 4 NodePoly', 'Draw Grid',
@@ -22,19 +22,6 @@ TEXTS = ['Status line', 'Legends']
 
 def main_window():
     return program_window(lambda name: name.startswith('Isoparametric element'), 'the main window')
-
-
-def extents(node):
-    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return (e.x, e.y, e.width, e.height)
-
-
-def overlap(a, b):
-    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
-
-
-def inside(box, outer):
-    return box[0] >= outer[0] and box[1] >= outer[1] and box[0] + box[2] <= outer[0] + outer[2] and box[1] + box[3] <= outer[1] + outer[3]
 
 
 def main():
