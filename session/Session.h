@@ -223,9 +223,12 @@ public:
     const StressField* stressField() const;
     std::optional<std::string> setStudy(const Study& posed);
     std::optional<std::string> setSolutionDrawing(const SolutionDrawing& drawing);
-    // The study's figure for every formulation of the mesh's kinds; none
-    // without a mesh, or with a study that cannot be posed (the notice says why).
-    std::optional<StudyTable> formulationTable();
+    // Compare Formulations: the study's figure for every formulation of the
+    // mesh's kinds, kept; without a mesh, or with a study that cannot be
+    // posed, none, and the notice says why. The table is given while the
+    // mesh and the study are the ones it was made for.
+    void compareFormulations();
+    const StudyTable* formulationTable() const;
     // A press on the element view, and a drag of the node it grabbed to
     // pixel (x, y), as the editor takes them; with a solution shown, a
     // press that grabs a node leaves it shown.
@@ -289,6 +292,12 @@ private:
         std::optional<StressField> field;
     };
     mutable KeptStress stress_;
+    struct Compared {
+        Mesh mesh;
+        Study study;
+        StudyTable table;
+    };
+    std::optional<Compared> compared_;
     std::optional<std::string> runKeepingSolution(const std::function<void()>& command);
     void solveAndDraw();
     // The mesh node a command on one node works on: the selected one, else the one under the pointer.

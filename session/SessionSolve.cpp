@@ -133,15 +133,25 @@ const StressField* Session::stressField() const {
     return &*stress_.field;
 }
 
-std::optional<StudyTable> Session::formulationTable() {
+void Session::compareFormulations() {
+    compared_.reset();
     const std::optional<Mesh>& mesh = editor.shownMesh();
-    if (!mesh) return std::nullopt;
+    if (!mesh) {
+        notice = "No mesh to solve: make one with Element > New Mesh or Element > Ready-made > Meshes";
+        return;
+    }
+    const Study posed = study.value_or(Study{});
     try {
-        return studyTable(*mesh, study.value_or(Study{}), editor.Image2.Width());
+        compared_ = Compared{*mesh, posed, studyTable(*mesh, posed, editor.Image2.Width())};
     } catch (const std::invalid_argument& e) {
         notice = "The study cannot be posed: " + std::string(e.what());
-        return std::nullopt;
     }
+}
+
+const StudyTable* Session::formulationTable() const {
+    const std::optional<Mesh>& mesh = editor.shownMesh();
+    if (!compared_ || !mesh || *mesh != compared_->mesh || study.value_or(Study{}) != compared_->study) return nullptr;
+    return &compared_->table;
 }
 
 std::optional<std::string> Session::pressElementView(int x, int y) {

@@ -60,12 +60,13 @@ void TForm1::showStudyWindow() {
         studyWindow->onDrawingChanged = [this](const SolutionDrawing& drawing) { answer(session.setSolutionDrawing(drawing)); };
         studyWindow->onSolve = [this] { answer(session.solveStudy()); };
         studyWindow->onCompare = [this] {
-            studyWindow->showTable(session.formulationTable(), session.editor.shownMesh());
-            updateStatusLine();
+            session.compareFormulations();
+            showChanges();
         };
         placeBeside(studyWindow);
     }
-    studyWindow->showStudy(session.study, session.solutionDrawing, session.editor.shownMesh());
+    studyWindow->showStudy(session.study, session.solutionDrawing);
+    studyWindow->showTable(session.formulationTable());
     studyWindow->show();
     studyWindow->raise();
 }

@@ -108,8 +108,8 @@ StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     layOut();
     connectFields();
-    showStudy(std::nullopt, {}, std::nullopt);
-    showTable(std::nullopt, std::nullopt);
+    showStudy(std::nullopt, {});
+    showTable(nullptr);
 }
 
 // The fields in four groups, the buttons under them, then the table.
@@ -207,8 +207,7 @@ SolutionDrawing StudyWindow::drawingInFields() const {
     return {exaggeration->value(), stressField->isChecked(), StressComponent(component->currentIndex()), StressRecovery(recovery->currentIndex())};
 }
 
-void StudyWindow::showStudy(const std::optional<Study>& study, const SolutionDrawing& drawing, const std::optional<Mesh>& mesh) {
-    if (table_ && (mesh != tableMesh_ || study != tableStudy_)) showTable(std::nullopt, std::nullopt);
+void StudyWindow::showStudy(const std::optional<Study>& study, const SolutionDrawing& drawing) {
     if (study == shownStudy_ && drawing == shownDrawing_ && study) return;
     shownStudy_ = study;
     shownDrawing_ = drawing;
@@ -236,12 +235,14 @@ void StudyWindow::showStudy(const std::optional<Study>& study, const SolutionDra
     why->setText(study ? QString() : QCoreApplication::translate("Window", "No mesh to study: make one with Element > New Mesh or Element > Ready-made > Meshes"));
 }
 
-void StudyWindow::showTable(const std::optional<StudyTable>& table, const std::optional<Mesh>& mesh) {
-    table_ = table;
-    tableMesh_ = mesh;
-    tableStudy_ = shownStudy_;
-    copyButton->setEnabled(table.has_value());
-    copyLatexButton->setEnabled(table.has_value());
-    if (table) fill(figures, studyPageTable(*table));
-    figures->setVisible(table.has_value());
+void StudyWindow::showTable(const StudyTable* table) {
+    copyButton->setEnabled(table);
+    copyLatexButton->setEnabled(table);
+    figures->setVisible(table);
+    if (!table) {
+        table_.reset();
+        return;
+    }
+    table_ = *table;
+    fill(figures, studyPageTable(*table));
 }

@@ -27,11 +27,10 @@ public:
     explicit StudyWindow(QWidget* parent);
 
     // The fields show the study (none without a mesh) and the drawing,
-    // unless they show them already; the table goes once the mesh or the
-    // study is not the one it was made for.
-    void showStudy(const std::optional<Study>& study, const SolutionDrawing& drawing, const std::optional<Mesh>& mesh);
-    // The table of every formulation on `mesh`, or none.
-    void showTable(const std::optional<StudyTable>& table, const std::optional<Mesh>& mesh);
+    // unless they show them already.
+    void showStudy(const std::optional<Study>& study, const SolutionDrawing& drawing);
+    // The table of every formulation, or none: what Copy copies.
+    void showTable(const StudyTable* table);
 
     // A field changed: the study or the drawing as the fields now hold them.
     std::function<void(const Study&)> onStudyChanged;
@@ -67,6 +66,4 @@ private:
     std::optional<Study> shownStudy_;
     SolutionDrawing shownDrawing_;
     std::optional<StudyTable> table_;
-    std::optional<Mesh> tableMesh_;  // and the study it was made for
-    std::optional<Study> tableStudy_;
 };

@@ -357,7 +357,10 @@ void TForm1::showChanges() {
     Image2Widget->showChanges();
     updateStatusLine();
     updateColourScales();
-    if (studyWindow) studyWindow->showStudy(session.study, session.solutionDrawing, session.editor.shownMesh());
+    if (studyWindow) {
+        studyWindow->showStudy(session.study, session.solutionDrawing);
+        studyWindow->showTable(session.formulationTable());
+    }
 }
 
 void TForm1::Button1Click() { runCommand([this] { Editor.Button1Click(); }); }

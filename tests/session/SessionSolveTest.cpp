@@ -223,7 +223,8 @@ TEST_F(SessionSolveTest, AStudyChangedIsAChangeOfTheDocument) {
 TEST_F(SessionSolveTest, TheFormulationsTableComparesEveryFormulationOfTheMesh) {
     session.run([this] { session.editor.Button6Click(); });
     ASSERT_FALSE(session.placeReadyMadeMesh(readyMadeMeshNamed("MacNeal\u2013Harder beam, regular")));
-    const std::optional<StudyTable> table = session.formulationTable();
+    session.compareFormulations();
+    const StudyTable* table = session.formulationTable();
     ASSERT_TRUE(table);
     ASSERT_EQ(table->rows.size(), 4u);
     EXPECT_TRUE(table->published);
@@ -242,6 +243,16 @@ TEST_F(SessionSolveTest, TheFormulationsTableComparesEveryFormulationOfTheMesh) 
     EXPECT_EQ(latex.rfind("\\begin{tabular}{lrrr}\n", 0), 0u) << latex;
     EXPECT_NE(latex.find("four-node, full 2 $\\times$ 2 & $"), std::string::npos) << latex;
     EXPECT_NE(latex.find("\\multicolumn{3}{l}{cannot be solved: "), std::string::npos) << latex;
+    // Made for this mesh and study: another study, or a moved node, and there is none.
+    Study other = *session.study;
+    other.material.E *= 2;
+    session.setStudy(other);
+    EXPECT_FALSE(session.formulationTable());
+    session.compareFormulations();
+    ASSERT_TRUE(session.formulationTable());
+    session.editor.selectNode(1);
+    session.nodeKey(Session::NodeKey::Up, false);
+    EXPECT_FALSE(session.formulationTable());
 }
 
 }  // namespace
