@@ -106,9 +106,9 @@ public:
     int lessonChosen = -1;
     // The languages lessons are read in, best first (lessonLanguages); English without.
     std::vector<std::string> lessonLanguages;
-    // The lesson files in `folder`, each read for its title; one that
-    // cannot be read is left out.
-    void findLessons(const std::string& folder);
+    // The lesson files in `folder`, read in `languages` for their titles,
+    // listed once however often asked; one that cannot be read is left out.
+    void findLessons(const std::string& folder, const std::vector<std::string>& languages);
     // Lesson k of the list read again and taken from its first step; File >
     // Open Lesson adds the file to the list first. The error box's text for
     // a file that is not a lesson, which changes nothing.
@@ -298,6 +298,7 @@ private:
         StudyTable table;
     };
     std::optional<Compared> compared_;
+    bool lessonsFound_ = false;
     std::optional<std::string> runKeepingSolution(const std::function<void()>& command);
     void solveAndDraw();
     // The mesh node a command on one node works on: the selected one, else the one under the pointer.

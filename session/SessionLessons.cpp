@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
-void Session::findLessons(const std::string& folder) {
+void Session::findLessons(const std::string& folder, const std::vector<std::string>& languages) {
+    if (lessonsFound_) return;
+    lessonsFound_ = true;
+    lessonLanguages = languages;
     for (const std::string& file : lessonFilesIn(folder)) {
         try {
             lessons.push_back({file, readLessonFile(file, lessonLanguages).title});

@@ -9,13 +9,10 @@
 #include <QLocale>
 
 void TForm1::findInstalledLessons() {
-    if (installedLessonsFound_) return;
-    installedLessonsFound_ = true;
     // The lessons in the language the window speaks, where they have it.
     std::vector<std::string> languages;
     for (const QString& language : QLocale::system().uiLanguages()) languages.push_back(language.toStdString());
-    session.lessonLanguages = lessonLanguages(languages);
-    session.findLessons(installedLessonsFolder(QCoreApplication::applicationFilePath().toStdString()));
+    session.findLessons(installedLessonsFolder(QCoreApplication::applicationFilePath().toStdString()), lessonLanguages(languages));
 }
 
 void TForm1::showLessons() {

@@ -220,9 +220,8 @@ public:
     void openLesson();
     void openLessonFile(const QString& file);
     LessonsWindow* lessonsWindow = nullptr;
-    // The installed lessons listed, once, in the desktop's language.
+    // The installed lessons listed in the desktop's language (once: the session keeps them).
     void findInstalledLessons();
-    bool installedLessonsFound_ = false;
     // The lesson's step and what its check says now, while the window shows.
     void updateLesson();
     // Element > Study (Ctrl+Shift+R): the study's window, made once, beside the main window.

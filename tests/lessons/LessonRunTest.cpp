@@ -84,4 +84,19 @@ TEST_F(LessonRunTest, EveryLessonSetUpAndDoneReportsItsTaskDone) {
     }
 }
 
+// The installed lessons are listed once however often asked, in the
+// languages given; a file opened comes after them and is chosen.
+TEST_F(LessonRunTest, TheInstalledLessonsAreListedOnceAndAnOpenedOneAfterThem) {
+    const std::string folder = installedLessonsFolder("/nowhere/isoparametric");
+    const std::vector<std::string> files = lessonFilesIn(folder);
+    session.findLessons(folder, {"de"});
+    session.findLessons(folder, {"de"});
+    ASSERT_EQ(session.lessons.size(), files.size());
+    EXPECT_EQ(session.lessons.front().title, readLessonFile(files.front(), {"de"}).title);
+    EXPECT_NE(session.lessons.front().title, readLessonFile(files.front()).title) << "read in German";
+    ASSERT_FALSE(session.openLessonFile(files.back()));
+    EXPECT_EQ(session.lessons.size(), files.size()) << "an installed lesson opened again is the one listed";
+    EXPECT_EQ(session.lessonChosen, int(files.size()) - 1);
+}
+
 }  // namespace
