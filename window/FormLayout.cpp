@@ -176,6 +176,7 @@ void TForm1::layOutControls() {
         previous = box;
         connect(box, &QCheckBox::toggled, this, [this, aid = b.aid, isAid = b.isAid](bool on) {
             session.aids.*aid = on;
+            updateLesson();
             if (!isAid) return;
             Image1Widget->update();
             Image2Widget->update();

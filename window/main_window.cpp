@@ -216,7 +216,6 @@ void TForm1::updateStatusLine() {
     session.pointerAt(pointerPlace());
     statusLine->setText(QString::fromStdString(session.statusLine()));
     updateInspector();
-    updateLesson();
 }
 
 void TForm1::updateInspector() {
@@ -357,6 +356,8 @@ void TForm1::showChanges() {
     Image2Widget->showChanges();
     updateStatusLine();
     updateColourScales();
+    // A lesson's check looks at the element, the aids and the study, never at the pointer.
+    updateLesson();
     if (studyWindow) {
         studyWindow->showStudy(session.study, session.solutionDrawing);
         studyWindow->showTable(session.formulationTable());
