@@ -51,7 +51,7 @@ void addSolution(const Session& session, MeshViewAids& aids, MeshAidPixels& pixe
 }  // namespace
 
 bool solutionShown(const Session& session) {
-    return session.solution() && session.editor.shownMesh() && session.solution()->width == session.editor.Image2.Width();
+    return session.solution() && session.editor.shownMesh();
 }
 
 bool stressFieldShown(const Session& session) { return solutionShown(session) && session.solutionDrawing.stress && session.stressField(); }

@@ -72,15 +72,14 @@ struct SolutionDrawing {
 
 // The solve the element view shows: the problem posed on the mesh, and
 // its solution or why there is none, with the free motion drawn then; the
-// factor drawn, and the nodes as drawn (centred pixels of a view `width`
-// wide).
+// factor drawn, and the nodes as drawn (centred pixels of the element view;
+// a resize to another width leaves the solution).
 struct ShownSolution {
     Problem problem;
     std::variant<Solution, Unsolvable> solved;
     std::optional<Figures> figures;
     double magnified = 0;
     std::vector<TPoint> deformed;
-    int width = 0;
 };
 
 class Session {

@@ -83,7 +83,6 @@ void Session::solveAndDraw() {
     shown.magnified = chosen ? solutionDrawing.exaggeration : largest > 0 ? 0.1 * sizeOf(shown.problem.nodes) / largest : 0;
     const double unit = posed.pixel * 400 / width;
     shown.deformed = mesh->nodes;
-    shown.width = width;
     for (std::size_t n = 0; drawn.size() && n < shown.deformed.size(); ++n) {
         // Kept within the centred coordinates' range, however large the factor.
         auto moved = [&](int at, Eigen::Index k) { return int(std::clamp(std::round(at + shown.magnified * drawn(k) / unit), -1e6, 1e6)); };

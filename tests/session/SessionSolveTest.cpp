@@ -142,6 +142,10 @@ TEST_F(SessionSolveTest, TheChosenExaggerationMovesEachNodeByItsDisplacementTime
         for (const ViewPoint& p : side)
             EXPECT_TRUE(p.x == lowerLeft.X || p.x == upperRight.X || p.y == lowerLeft.Y || p.y == upperRight.Y) << p.x << ", " << p.y;
     EXPECT_EQ(aids.mesh->stress, nullptr) << "the stress field is off at start";
+    // Views of another width leave the solution: its nodes were the old view's pixels.
+    session.resizeViews(800, 800, 2);
+    EXPECT_FALSE(session.solution());
+    EXPECT_TRUE(elementViewAids(session, pixels).mesh->undeformed.empty());
 }
 
 // The stress field takes Mesh Quality's place over the deformed mesh, with
