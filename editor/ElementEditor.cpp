@@ -3,6 +3,7 @@
 #include "element_geometry.h"
 #include "NodePlacement.h"
 #include "Transforms.h"
+#include "UserText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -361,10 +362,12 @@ std::string ElementEditor::restore(const ElementRecord& record) {
     else if (record.transformed && Image1.hasSurface())
         transform(*record.kind, Image1);
     else if (record.transformed)
-        notice = "The element was saved transformed; the transform needs a bitmap in the reference view";
+        notice = userText("Notices", "The element was saved transformed; the transform needs a bitmap in the reference view");
     if (resized) {
-        notice = std::string(mesh_ ? "The mesh" : "The element") + " was saved in a " + std::to_string(record.viewWidth) + " x " + std::to_string(record.viewHeight) +
-                 " view: its nodes are scaled to this " + std::to_string(width) + " x " + std::to_string(height) + " one";
+        const char* pattern = mesh_ ? USER_TEXT_NOOP("Notices", "The mesh was saved in a %1 x %2 view: its nodes are scaled to this %3 x %4 one")
+                                    : USER_TEXT_NOOP("Notices", "The element was saved in a %1 x %2 view: its nodes are scaled to this %3 x %4 one");
+        notice = fillIn(userText("Notices", pattern),
+                        {std::to_string(record.viewWidth), std::to_string(record.viewHeight), std::to_string(width), std::to_string(height)});
     }
     return notice;
 }

@@ -9,6 +9,7 @@
 #include "PictureFile.h"
 #include "PictureLoader.h"
 #include "SquareFit.h"
+#include "UserText.h"
 
 #include <algorithm>
 
@@ -27,8 +28,8 @@ ElementEditor::Pasting ElementEditor::pastingFrom(std::span<const std::string> o
     const auto encoded = std::find_if(offeredMimeTypes.begin(), offeredMimeTypes.end(),
                                       [](const std::string& type) { return type.starts_with("image/"); });
     if (encoded != offeredMimeTypes.end())
-        return {std::nullopt, false, "The clipboard's picture is in a format Open Picture does not read (" + *encoded + ")"};
-    const std::string none = "The clipboard holds no picture to paste";
+        return {std::nullopt, false, fillIn(userText("Notices", "The clipboard's picture is in a format Open Picture does not read (%1)"), {*encoded})};
+    const std::string none = userText("Notices", "The clipboard holds no picture to paste");
     return {std::nullopt, offers("application/x-qt-image"), none};
 }
 

@@ -1,6 +1,7 @@
 #include "ElementStatus.h"
 
 #include "NumberText.h"
+#include "UserText.h"
 
 #include <array>
 #include <cmath>
@@ -11,8 +12,8 @@ namespace {
 
 std::string pixelText(int width, int height, int px, int py) {
     const TPoint c = PixelToCentred(width, height, px, py);
-    return "Pixel (" + std::to_string(px) + ", " + std::to_string(py) + "), centred (" + numberText(c.X) + ", " +
-           numberText(c.Y) + ")";
+    return fillIn(userText("Status", "Pixel (%1, %2), centred (%3, %4)"),
+                  {std::to_string(px), std::to_string(py), numberText(c.X), numberText(c.Y)});
 }
 
 // A natural coordinate within 1e-12 of 0 is 0 up to Newton's rounding.
@@ -31,8 +32,8 @@ bool inNodeOrder(const ElementKind& kind) {
 
 // A node at a corner of the square, in the middle of a side, or at its centre.
 std::string roleOf(const NaturalNode& node) {
-    if (std::fabs(node.xi) == 1 && std::fabs(node.eta) == 1) return "corner";
-    return node.xi == 0 && node.eta == 0 ? "centre" : "midside";
+    if (std::fabs(node.xi) == 1 && std::fabs(node.eta) == 1) return userText("Status", "corner");
+    return node.xi == 0 && node.eta == 0 ? userText("Status", "centre") : userText("Status", "midside");
 }
 
 }  // namespace
@@ -47,16 +48,17 @@ std::string elementViewText(const std::optional<PlacedElement>& shown, int width
                             std::span<const NaturalPoint> found) {
     std::string text = pixelText(width, height, px, py);
     if (!shown || !shown->complete()) return text;
-    if (found.empty()) return text + ": outside the element";
+    if (found.empty()) return fillIn(userText("Status", "%1: outside the element"), {text});
     // More than a fold's two: a part of the square collapses onto the point.
-    if (found.size() > 2) return text + ": the element collapses here, many (\u03BE, \u03B7) map to this point";
+    if (found.size() > 2) return fillIn(userText("Status", "%1: the element collapses here, many (\u03BE, \u03B7) map to this point"), {text});
     for (std::size_t k = 0; k < found.size(); ++k) {
         const NaturalPoint& q = found[k];
         const Jacobian j = shown->element.jacobian(q.xi, q.eta);
         const std::array<double, 2> products{j.dxdXi * j.dydEta, j.dxdEta * j.dydXi};
         const double det = shownSum(j.det(), products);
-        text += (k == 0 ? ": " : "; and ") + std::string("(\u03BE, \u03B7) = ") + naturalPair(q.xi, q.eta) +
-                ", det J = " + numberText(det) + " px\u00B2 (stretched by " + numberText(detJRatio(det, width)) + ")";
+        const char* pattern = k == 0 ? USER_TEXT_NOOP("Status", "%1: (\u03BE, \u03B7) = %2, det J = %3 px\u00B2 (stretched by %4)")
+                                     : USER_TEXT_NOOP("Status", "%1; and (\u03BE, \u03B7) = %2, det J = %3 px\u00B2 (stretched by %4)");
+        text = fillIn(userText("Status", pattern), {text, naturalPair(q.xi, q.eta), numberText(det), numberText(detJRatio(det, width))});
     }
     return text;
 }
@@ -67,47 +69,56 @@ std::string referenceViewText(int width, int height, int px, int py) {
 
 std::string referenceViewText(int width, int height, int px, int py, std::optional<NaturalPoint> q) {
     std::string text = pixelText(width, height, px, py);
-    if (!q) return text + ": outside the reference square";
-    return text + ": (\u03BE, \u03B7) = " + naturalPair(q->xi, q->eta);
+    if (!q) return fillIn(userText("Status", "%1: outside the reference square"), {text});
+    return fillIn(userText("Status", "%1: (\u03BE, \u03B7) = %2"), {text, naturalPair(q->xi, q->eta)});
 }
 
 std::string elementStateText(const std::optional<PlacedElement>& shown, int viewWidth) {
     if (!shown) return "";
     const Element& element = shown->element;
-    const std::string name = element.kind().name;
+    const std::string name = shownName(element.kind());
     if (!shown->complete()) {
         const int next = shown->placed;
         const NaturalNode& node = element.naturalNode(next);
-        const std::string count = std::to_string(element.nodeCount());
+        const std::string count = std::to_string(element.nodeCount()), number = std::to_string(node.number);
         // Where presses go round the boundary, the press and the node it
         // places have different numbers, and both are given.
-        const std::string which = inNodeOrder(element.kind())
-                                      ? "node " + std::to_string(node.number) + " of " + count + ", "
-                                      : "press " + std::to_string(next + 1) + " of " + count + ", node " +
-                                            std::to_string(node.number) + ", ";
-        return name + ": " + which + roleOf(node) + " (\u03BE, \u03B7) = " + naturalPair(node.xi, node.eta);
+        if (inNodeOrder(element.kind()))
+            return fillIn(userText("Status", "%1: node %2 of %3, %4 (\u03BE, \u03B7) = %5"),
+                          {name, number, count, roleOf(node), naturalPair(node.xi, node.eta)});
+        return fillIn(userText("Status", "%1: press %2 of %3, node %4, %5 (\u03BE, \u03B7) = %6"),
+                      {name, std::to_string(next + 1), count, number, roleOf(node), naturalPair(node.xi, node.eta)});
     }
     const ElementValidity v = element.validity();
-    if (v.shape != ElementShape::Valid) return name + " " + invalidShapeText(v.shape);
-    return name + " is valid: det J from " + numberText(v.smallestDetJ) + " to " + numberText(v.largestDetJ) + " px\u00B2 (stretched by " +
-           numberText(detJRatio(v.smallestDetJ, viewWidth)) + " to " + numberText(detJRatio(v.largestDetJ, viewWidth)) + ", ratio " +
-           numberText(v.largestDetJ / v.smallestDetJ) + ")";
+    if (v.shape != ElementShape::Valid) return shapeText(name, v.shape);
+    return fillIn(userText("Status", "%1 is valid: det J from %2 to %3 px\u00B2 (stretched by %4 to %5, ratio %6)"),
+                  {name, numberText(v.smallestDetJ), numberText(v.largestDetJ), numberText(detJRatio(v.smallestDetJ, viewWidth)),
+                   numberText(detJRatio(v.largestDetJ, viewWidth)), numberText(v.largestDetJ / v.smallestDetJ)});
 }
 
-std::string invalidShapeText(ElementShape shape) {
+std::string shapeText(const std::string& subject, ElementShape shape) {
+    const char* pattern = USER_TEXT_NOOP("Status", "%1 is valid");
     switch (shape) {
-        case ElementShape::Mirrored: return "is mirrored: det J < 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)";
-        case ElementShape::Folded: return "folds over itself: det J changes sign inside it";
-        case ElementShape::Degenerate: return "is degenerate: det J is 0 somewhere without changing sign";
+        case ElementShape::Mirrored: 
+            pattern = USER_TEXT_NOOP("Status", "%1 is mirrored: det J < 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)");
+            break;
+        case ElementShape::Folded: pattern = USER_TEXT_NOOP("Status", "%1 folds over itself: det J changes sign inside it"); break;
+        case ElementShape::Degenerate: pattern = USER_TEXT_NOOP("Status", "%1 is degenerate: det J is 0 somewhere without changing sign"); break;
         case ElementShape::Valid: break;
     }
-    return "is valid";
+    return fillIn(userText("Status", pattern), {subject});
 }
 
 std::string dragText(const PlacedElement& shown, int nodeIndex, bool liveTransformWaits, int viewWidth) {
     const TPoint node = shown.element.node(nodeIndex);
-    std::string text = "Node " + std::to_string(shown.element.naturalNode(nodeIndex).number) + " at centred (" +
-                       numberText(node.X) + ", " + numberText(node.Y) + "). " + elementStateText(shown, viewWidth);
-    if (liveTransformWaits) text += ". No live transform: the reference view holds a picture that is not a bitmap";
-    return text;
+    const std::string text = draggedNodeText(shown.element.naturalNode(nodeIndex).number, node, elementStateText(shown, viewWidth));
+    return liveTransformWaits ? waitingTransformText(text) : text;
+}
+
+std::string draggedNodeText(int number, TPoint at, const std::string& state) {
+    return fillIn(userText("Status", "Node %1 at centred (%2, %3). %4"), {std::to_string(number), numberText(at.X), numberText(at.Y), state});
+}
+
+std::string waitingTransformText(const std::string& text) {
+    return fillIn(userText("Status", "%1. No live transform: the reference view holds a picture that is not a bitmap"), {text});
 }

@@ -27,9 +27,13 @@ std::string referenceViewText(int width, int height, int px, int py, std::option
 // Otherwise: what the next press places, or the element's validity, on an
 // element view `viewWidth` pixels wide.
 std::string elementStateText(const std::optional<PlacedElement>& shown, int viewWidth);
-// What is wrong with an element of that shape, after its name: "folds over itself: ...".
-std::string invalidShapeText(ElementShape shape);
+// What an element of that shape is, said of `subject`: "… folds over itself: …".
+std::string shapeText(const std::string& subject, ElementShape shape);
 
 // While a node is dragged: its number, where it is, and the element's
 // validity; and why the live transform waits, when it does.
 std::string dragText(const PlacedElement& shown, int nodeIndex, bool liveTransformWaits, int viewWidth);
+// Its two parts, which a mesh's node shares: the node at `at` before the
+// `state`, and the text with why the live transform waits after it.
+std::string draggedNodeText(int number, TPoint at, const std::string& state);
+std::string waitingTransformText(const std::string& text);

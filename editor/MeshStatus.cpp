@@ -2,22 +2,22 @@
 
 #include "ElementStatus.h"
 #include "NumberText.h"
+#include "UserText.h"
 
 #include <cctype>
 
 namespace {
 
-std::string count(std::size_t n, const char* one) { return std::to_string(n) + " " + one + (n == 1 ? "" : "s"); }
-
 std::string misfitText(const MeshMisfit& misfit) {
     auto node = [](int n) { return std::to_string(n + 1); };
     if (misfit.what == MeshMisfit::What::MidsideNotShared)
-        return "the edge from node " + node(misfit.nodes[0]) + " to node " + node(misfit.nodes[1]) + " has a midside node, " +
-               node(misfit.nodes[2]) + ", in one of its elements only";
-    std::string nodes;
-    for (std::size_t k = 0; k < misfit.nodes.size(); ++k)
-        nodes += (k == 0 ? "" : k + 1 == misfit.nodes.size() ? " and " : ", ") + node(misfit.nodes[k]);
-    return "nodes " + nodes + " lie at one place but are not one node";
+        return fillIn(userText("Status", "the edge from node %1 to node %2 has a midside node, %3, in one of its elements only"),
+                      {node(misfit.nodes[0]), node(misfit.nodes[1]), node(misfit.nodes[2])});
+    std::string nodes = node(misfit.nodes[0]);
+    for (std::size_t k = 1; k < misfit.nodes.size(); ++k)
+        nodes = k + 1 == misfit.nodes.size() ? fillIn(userText("Status", "%1 and %2"), {nodes, node(misfit.nodes[k])})
+                                             : nodes + ", " + node(misfit.nodes[k]);
+    return fillIn(userText("Status", "nodes %1 lie at one place but are not one node"), {nodes});
 }
 
 }  // namespace
@@ -29,21 +29,24 @@ std::string meshStateText(const Mesh& mesh, int viewWidth) {
 
 std::string meshStateText(const Mesh& mesh, int viewWidth, ElementValidities& kept) {
     const MeshValidity v = meshValidity(mesh, kept);
-    std::string text = "Mesh of " + count(mesh.elements.size(), "element");
+    const std::size_t n = mesh.elements.size();
+    std::string text = n == 1 ? userText("Status", "Mesh of 1 element") : fillIn(userText("Status", "Mesh of %1 elements"), {std::to_string(n)});
     if (v.worst) {
         const int e = *v.worst;
-        text += ": element " + std::to_string(e + 1) + " (" + nameInSentence(*mesh.elements[std::size_t(e)].kind) + ") " +
-                invalidShapeText(v.elements[std::size_t(e)].shape);
+        const std::string element =
+            fillIn(userText("Status", "element %1 (%2)"), {std::to_string(e + 1), shownNameInSentence(*mesh.elements[std::size_t(e)].kind)});
+        text = fillIn(userText("Status", "%1: %2"), {text, shapeText(element, v.elements[std::size_t(e)].shape)});
     } else {
-        text += " is valid: det J from " + numberText(v.smallestDetJ) + " to " + numberText(v.largestDetJ) + " px\u00B2 (stretched by " +
-                numberText(detJRatio(v.smallestDetJ, viewWidth)) + " to " + numberText(detJRatio(v.largestDetJ, viewWidth)) + ")";
+        text = fillIn(userText("Status", "%1 is valid: det J from %2 to %3 px\u00B2 (stretched by %4 to %5)"),
+                      {text, numberText(v.smallestDetJ), numberText(v.largestDetJ), numberText(detJRatio(v.smallestDetJ, viewWidth)),
+                       numberText(detJRatio(v.largestDetJ, viewWidth))});
     }
     const std::vector<MeshMisfit> misfits = misfitsOf(mesh);
     if (!misfits.empty()) {
         std::string first = misfitText(misfits.front());
         first[0] = char(std::toupper(static_cast<unsigned char>(first[0])));
         text += ". " + first;
-        if (misfits.size() > 1) text += " (and " + std::to_string(misfits.size() - 1) + " more)";
+        if (misfits.size() > 1) text = fillIn(userText("Status", "%1 (and %2 more)"), {text, std::to_string(misfits.size() - 1)});
     }
     return text;
 }
@@ -54,21 +57,19 @@ std::string meshStatusLineText(const ElementEditor& editor, const std::string& n
     const int width = editor.Image2.Width(), height = editor.Image2.Height();
     if (const std::optional<GrabbedNode> node = editor.grabbedNode()) {
         const TPoint at = mesh.nodes[std::size_t(node->index)];
-        std::string text = "Node " + std::to_string(node->index + 1) + " at centred (" + numberText(at.X) + ", " + numberText(at.Y) +
-                           "). " + meshStateText(mesh, width, kept);
-        if (editor.liveTransformWaits()) text += ". No live transform: the reference view holds a picture that is not a bitmap";
-        return text;
+        const std::string text = draggedNodeText(node->index + 1, at, meshStateText(mesh, width, kept));
+        return editor.liveTransformWaits() ? waitingTransformText(text) : text;
     }
     if (!notice.empty()) return notice;
     switch (pointer.over) {
         case PointerPlace::Over::ElementView: {
             // The pixel as the element's text gives it, then which element, then the element's own text.
             const std::string pixel = elementViewText(std::nullopt, width, height, pointer.px, pointer.py);
-            if (under.empty()) return pixel + ": outside the mesh";
+            if (under.empty()) return fillIn(userText("Status", "%1: outside the mesh"), {pixel});
             const Element e = mesh.element(element);
             const std::string inside = elementViewText(PlacedElement{e, e.nodeCount()}, width, height, pointer.px, pointer.py, under);
-            return pixel + ": element " + std::to_string(element + 1) + " of " + std::to_string(mesh.elements.size()) +
-                   inside.substr(pixel.size());
+            return fillIn(userText("Status", "%1: element %2 of %3%4"),
+                          {pixel, std::to_string(element + 1), std::to_string(mesh.elements.size()), inside.substr(pixel.size())});
         }
         case PointerPlace::Over::ReferenceView:
             return referenceViewText(editor.Image1.Width(), editor.Image1.Height(), pointer.px, pointer.py,

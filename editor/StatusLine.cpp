@@ -1,6 +1,7 @@
 #include "StatusLine.h"
 
 #include "ElementStatus.h"
+#include "UserText.h"
 #include "element_geometry.h"
 
 #include <vector>
@@ -23,8 +24,8 @@ std::string statusLineText(const ElementEditor& editor, const std::string& notic
     if (!shown) {
         // Nothing placed yet: what to do first.
         if (editor.Image1.isEmpty())
-            return "Start with a pattern on the left: Draw Grid, or File > Open Picture (Ctrl+O)";
-        return "Now place an element on the right: Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly, then click its nodes";
+            return userText("Status", "Start with a pattern on the left: Draw Grid, or File > Open Picture (Ctrl+O)");
+        return userText("Status", "Now place an element on the right: Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly, then click its nodes");
     }
     return elementStateText(shown, editor.Image2.Width());
 }

@@ -1,5 +1,7 @@
 #include "Element.h"
 
+#include "UserText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -80,6 +82,23 @@ std::string nameInSentence(const ElementKind& kind) {
     std::string name = kind.name;
     for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
     return name;
+}
+
+std::string shownName(const ElementKind& kind) {
+    switch (kind.nodeCount()) {
+        case 4: return userText("Elements", "Four-node element");
+        case 8: return userText("Elements", "Eight-node element");
+        default: return userText("Elements", "Nine-node element");
+    }
+}
+
+// Not the lower case of shownName: a language may write its nouns capitalised.
+std::string shownNameInSentence(const ElementKind& kind) {
+    switch (kind.nodeCount()) {
+        case 4: return userText("Elements", "four-node element");
+        case 8: return userText("Elements", "eight-node element");
+        default: return userText("Elements", "nine-node element");
+    }
 }
 
 Element::Element(const ElementKind& kind, std::span<const TPoint> nodes) : kind_(&kind) {

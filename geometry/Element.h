@@ -49,6 +49,9 @@ extern const ElementKind NineNodeQuad;
 
 // The kind's name as the middle of a sentence writes it: "four-node element".
 std::string nameInSentence(const ElementKind& kind);
+// The same two in the user's language.
+std::string shownName(const ElementKind& kind);
+std::string shownNameInSentence(const ElementKind& kind);
 
 // The Jacobian of the map at a point, in centred coordinates (y up).
 struct Jacobian {

@@ -1,6 +1,7 @@
 #include "ReadyMadeMeshes.h"
 
 #include "element_geometry.h"
+#include "UserText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,7 +87,7 @@ ReadyMadeMesh cook(const char* name, const ElementKind& kind) {
 // A quarter of the annulus between radii 1 and 2, four elements round and
 // two across, every node on its circle: the curved sides four-node elements cannot follow.
 ReadyMadeMesh annulus() {
-    ReadyMadeMesh mesh = gridOver("Quarter annulus, eight-node", EightNodeQuad, 4, 2, {0, 0}, {1, 0}, {1, 1}, {0, 1});
+    ReadyMadeMesh mesh = gridOver(USER_TEXT_NOOP("ReadyMade", "Quarter annulus, eight-node"), EightNodeQuad, 4, 2, {0, 0}, {1, 0}, {1, 1}, {0, 1});
     for (MappedPoint& p : mesh.points) {
         // Unit-square coordinates: s round the quarter, t across it.
         const double angle = p.x * std::numbers::pi / 2, radius = 1 + p.y;
@@ -109,7 +110,7 @@ ReadyMadeMesh annulus() {
 
 // Two squares sharing an edge whose midside node only the eight-node one has.
 ReadyMadeMesh fourBesideEight() {
-    ReadyMadeMesh mesh{"Four-node beside eight-node",
+    ReadyMadeMesh mesh{USER_TEXT_NOOP("ReadyMade", "Four-node beside eight-node"),
                        {{-1, -0.5}, {0, -0.5}, {0, 0.5}, {-1, 0.5}, {1, -0.5}, {1, 0.5}, {0.5, -0.5}, {1, 0}, {0.5, 0.5}, {0, 0}},
                        {{&FourNodeQuad, {0, 1, 2, 3}}, {&EightNodeQuad, {1, 6, 4, 7, 5, 8, 2, 9}}},
                        {}};
@@ -134,7 +135,7 @@ ReadyMadeMesh straightBeam(const char* name, int lean) {
 
 // Pian and Sumihara's distorted beam, 10 x 2 in five four-node elements.
 ReadyMadeMesh pianSumihara() {
-    ReadyMadeMesh mesh{"Pian–Sumihara beam", {}, {}, {}};
+    ReadyMadeMesh mesh{USER_TEXT_NOOP("ReadyMade", "Pian–Sumihara beam"), {}, {}, {}};
     for (double x : {0, 1, 2, 4, 7, 10}) mesh.points.push_back({x, 0});
     for (double x : {0, 2, 4, 5, 6, 10}) mesh.points.push_back({x, 2});
     for (int i = 0; i < 5; ++i) mesh.elements.push_back({&FourNodeQuad, {i, i + 1, i + 7, i + 6}});
@@ -146,18 +147,18 @@ ReadyMadeMesh pianSumihara() {
 
 const std::vector<ReadyMadeMesh>& readyMadeMeshes() {
     static const std::vector<ReadyMadeMesh> meshes{
-        square("2 \u00D7 2 four-node", FourNodeQuad),
-        square("2 \u00D7 2 eight-node", EightNodeQuad),
-        square("2 \u00D7 2 nine-node", NineNodeQuad),
-        patch("MacNeal\u2013Harder patch, four-node", false),
-        patch("MacNeal\u2013Harder patch, eight-node", true),
-        cook("Cook's membrane, 4 \u00D7 4 four-node", FourNodeQuad),
-        cook("Cook's membrane, 4 \u00D7 4 nine-node", NineNodeQuad),
+        square(USER_TEXT_NOOP("ReadyMade", "2 \u00D7 2 four-node"), FourNodeQuad),
+        square(USER_TEXT_NOOP("ReadyMade", "2 \u00D7 2 eight-node"), EightNodeQuad),
+        square(USER_TEXT_NOOP("ReadyMade", "2 \u00D7 2 nine-node"), NineNodeQuad),
+        patch(USER_TEXT_NOOP("ReadyMade", "MacNeal\u2013Harder patch, four-node"), false),
+        patch(USER_TEXT_NOOP("ReadyMade", "MacNeal\u2013Harder patch, eight-node"), true),
+        cook(USER_TEXT_NOOP("ReadyMade", "Cook's membrane, 4 \u00D7 4 four-node"), FourNodeQuad),
+        cook(USER_TEXT_NOOP("ReadyMade", "Cook's membrane, 4 \u00D7 4 nine-node"), NineNodeQuad),
         annulus(),
         fourBesideEight(),
-        straightBeam("MacNeal\u2013Harder beam, regular", 0),
-        straightBeam("MacNeal\u2013Harder beam, trapezoidal", 1),
-        straightBeam("MacNeal\u2013Harder beam, parallelogram", 2),
+        straightBeam(USER_TEXT_NOOP("ReadyMade", "MacNeal\u2013Harder beam, regular"), 0),
+        straightBeam(USER_TEXT_NOOP("ReadyMade", "MacNeal\u2013Harder beam, trapezoidal"), 1),
+        straightBeam(USER_TEXT_NOOP("ReadyMade", "MacNeal\u2013Harder beam, parallelogram"), 2),
         pianSumihara(),
     };
     return meshes;

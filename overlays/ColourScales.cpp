@@ -3,6 +3,7 @@
 #include "ElementOverlays.h"
 #include "NumberText.h"
 #include "ShapeFunctionPlot.h"
+#include "UserText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -19,7 +20,7 @@ ColourScale jacobianScaleUpTo(double top, std::optional<double> pinnedDetJ) {
     scale.to = top > 0 ? top : 1;
     scale.color = [top](double detJ) { return jacobianColor(detJ > 0 ? detJ : 1e-300, top, 0, 0, 1); };
     scale.ticks = {0, scale.to / 2, scale.to};
-    scale.below = "0 or less";
+    scale.below = USER_TEXT_NOOP("Scales", "0 or less");
     scale.marker = pinnedDetJ;
     return scale;
 }
@@ -39,14 +40,15 @@ ColourScale shapeFunctionScale(int node, std::optional<double> pinnedN) {
 std::string scaleNumber(double value) { return numberText(std::fabs(value) < 1e-12 ? 0 : value); }
 
 std::string scaleDescription(const ColourScale& scale) {
-    std::string text = scale.caption + " from " + scaleNumber(scale.from) + " to " + scaleNumber(scale.to);
+    std::string text = fillIn(userText("Scales", "%1 from %2 to %3"), {scale.caption, scaleNumber(scale.from), scaleNumber(scale.to)});
     if (!scale.unit.empty()) text += " " + scale.unit;
-    text += ", marked at";
+    std::string ticks;
     for (std::size_t k = 0; k < scale.ticks.size(); ++k) {
-        text += k ? ", " : " ";
-        text += scaleNumber(scale.ticks[k]);
+        if (k) ticks += ", ";
+        ticks += scaleNumber(scale.ticks[k]);
     }
-    if (scale.below) text += "; stripes: " + *scale.below;
-    if (scale.marker) text += "; the pinned point: " + scaleNumber(*scale.marker);
+    text = fillIn(userText("Scales", "%1, marked at %2"), {text, ticks});
+    if (scale.below) text = fillIn(userText("Scales", "%1; stripes: %2"), {text, userText("Scales", scale.below->c_str())});
+    if (scale.marker) text = fillIn(userText("Scales", "%1; the pinned point: %2"), {text, scaleNumber(*scale.marker)});
     return text;
 }

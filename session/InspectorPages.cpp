@@ -1,6 +1,7 @@
 #include "InspectorPages.h"
 
 #include "NumberText.h"
+#include "UserText.h"
 
 #include <array>
 #include <span>
@@ -52,11 +53,11 @@ PointPage pointPage(const PointInspection& p) {
     const double unit = 1;
     const std::span<const double> J(p.J);
     page.point = {{"\u03BE", "\u03B7", "x", "y"},
-                  {{"at", {numberText(shownSum(p.xi, {&unit, 1})), numberText(shownSum(p.eta, {&unit, 1})), numberText(shownSum(p.x, J)),
+                  {{userText("Inspector", "at"), {numberText(shownSum(p.xi, {&unit, 1})), numberText(shownSum(p.eta, {&unit, 1})), numberText(shownSum(p.x, J)),
                            numberText(shownSum(p.y, J))}}}};
 
-    for (int k = 1; k <= p.nodes; ++k) page.shape.columns.push_back("node " + std::to_string(k));
-    page.shape.columns.push_back("sum");
+    for (int k = 1; k <= p.nodes; ++k) page.shape.columns.push_back(fillIn(userText("Inspector", "node %1"), {std::to_string(k)}));
+    page.shape.columns.push_back(userText("Inspector", "sum"));
     page.shape.rows = {
         {"N", withSum(p.N, p.nodes, p.sumN)},
         {"\u2202N/\u2202\u03BE", withSum(p.dNdXi, p.nodes, p.sumdNdXi)},
@@ -71,18 +72,18 @@ PointPage pointPage(const PointInspection& p) {
 
     page.jacobian.columns = {"1", "2"};
     page.jacobian.rows = {
-        {"J, row \u03BE", againstLargest(J.subspan(0, 2), J)},
-        {"J, row \u03B7", againstLargest(J.subspan(2, 2), J)},
-        {"det J (px\u00B2, ratio)", {numberText(shownDet(p)), numberText(shownDet(p) == 0 ? 0 : p.detJRatio)}},
+        {userText("Inspector", "J, row \u03BE"), againstLargest(J.subspan(0, 2), J)},
+        {userText("Inspector", "J, row \u03B7"), againstLargest(J.subspan(2, 2), J)},
+        {userText("Inspector", "det J (px\u00B2, ratio)"), {numberText(shownDet(p)), numberText(shownDet(p) == 0 ? 0 : p.detJRatio)}},
     };
     if (p.inverse) {
         const std::span<const double> Jinv(p.inverse->Jinv);
-        page.jacobian.rows.push_back({"J\u207B\u00B9, row 1", againstLargest(Jinv.subspan(0, 2), Jinv)});
-        page.jacobian.rows.push_back({"J\u207B\u00B9, row 2", againstLargest(Jinv.subspan(2, 2), Jinv)});
+        page.jacobian.rows.push_back({userText("Inspector", "J\u207B\u00B9, row 1"), againstLargest(Jinv.subspan(0, 2), Jinv)});
+        page.jacobian.rows.push_back({userText("Inspector", "J\u207B\u00B9, row 2"), againstLargest(Jinv.subspan(2, 2), Jinv)});
     }
 
     if (!p.inverse) {
-        page.strain.columns = {"det J = 0: J has no inverse here"};
+        page.strain.columns = {userText("Inspector", "det J = 0: J has no inverse here")};
         return page;
     }
     page.strain.columns = dofNames(p.nodes);
@@ -96,14 +97,15 @@ PointPage pointPage(const PointInspection& p) {
 
 std::string preimageName(const PointInspection& p, std::size_t k, std::size_t count) {
     const double unit = 1;
-    return "Preimage " + std::to_string(k + 1) + " of " + std::to_string(count) + ": (\u03BE, \u03B7) = (" +
-           numberText(shownSum(p.xi, {&unit, 1})) + ", " + numberText(shownSum(p.eta, {&unit, 1})) + ")";
+    return fillIn(userText("Inspector", "Preimage %1 of %2: (\u03BE, \u03B7) = (%3, %4)"),
+                  {std::to_string(k + 1), std::to_string(count), numberText(shownSum(p.xi, {&unit, 1})), numberText(shownSum(p.eta, {&unit, 1}))});
 }
 
 std::vector<QualityRow> qualityRows(const ElementQuality& quality) {
     std::vector<QualityRow> rows;
     for (const QualityMeasure& m : qualityLines(quality))
-        rows.push_back({m.name, m.defined ? numberText(m.value) : "undefined", boundText(m.low), boundText(m.high), m.ok() ? "ok" : "out"});
+        rows.push_back({m.name, m.defined ? numberText(m.value) : userText("Inspector", "undefined"), boundText(m.low), boundText(m.high),
+                        m.ok() ? userText("Inspector", "ok") : userText("Inspector", "out")});
     return rows;
 }
 
@@ -121,13 +123,13 @@ PageTable meshQualityTable(std::span<const Element> elements) {
             }
             smallest[m] = std::min(smallest[m], measures[m].value);
             largest[m] = std::max(largest[m], measures[m].value);
-            values.push_back(measures[m].defined ? numberText(measures[m].value) : "undefined");
+            values.push_back(measures[m].defined ? numberText(measures[m].value) : userText("Inspector", "undefined"));
         }
-        table.rows.push_back({"element " + std::to_string(e + 1), std::move(values)});
+        table.rows.push_back({fillIn(userText("Inspector", "element %1"), {std::to_string(e + 1)}), std::move(values)});
     }
     if (!elements.empty()) {
-        table.rows.push_back({"smallest", texts(smallest)});
-        table.rows.push_back({"largest", texts(largest)});
+        table.rows.push_back({userText("Inspector", "smallest"), texts(smallest)});
+        table.rows.push_back({userText("Inspector", "largest"), texts(largest)});
     }
     return table;
 }
@@ -135,19 +137,25 @@ PageTable meshQualityTable(std::span<const Element> elements) {
 IntegrationPage integrationPage(const Element& element, int rule, const std::optional<Stiffness>& stiffness) {
     IntegrationPage page;
     const std::vector<IntegrationPoint> points = integrationPoints(element, rule);
-    page.gaussPoints.columns = {"\u03BE", "\u03B7", "weight", "det J (px\u00B2)", "x", "y"};
+    page.gaussPoints.columns = {"\u03BE", "\u03B7", userText("Inspector", "weight"), userText("Inspector", "det J (px\u00B2)"), "x", "y"};
     for (std::size_t k = 0; k < points.size(); ++k) {
         const IntegrationPoint& p = points[k];
-        page.gaussPoints.rows.push_back({"point " + std::to_string(k + 1), texts(std::vector<double>{p.xi, p.eta, p.weight, p.detJ, p.x, p.y})});
+        page.gaussPoints.rows.push_back({fillIn(userText("Inspector", "point %1"), {std::to_string(k + 1)}), texts(std::vector<double>{p.xi, p.eta, p.weight, p.detJ, p.x, p.y})});
     }
     const int exactFrom = exactAreaRule(element);
     const std::string n = std::to_string(rule), from = std::to_string(exactFrom);
-    page.areas = "Area by the " + n + " \u00D7 " + n + " rule: " + numberText(ruleArea(points)) +
-                 " px\u00B2; exact, from the boundary: " + numberText(exactArea(element)) + " px\u00B2. For a " +
-                 nameInSentence(element.kind()) + " the rule gives the exact area from " + from + " \u00D7 " + from +
-                 " points on, since det J is " + (exactFrom == 1 ? "linear" : "at most cubic") + " in each of \u03BE and \u03B7.";
+    // det J is linear in each of xi and eta on the four-node element, of degree at most three on the others.
+    static const char* const Areas[] = {
+        USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For a four-node element "
+                                    "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is linear in each of \u03BE and \u03B7."),
+        USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For an eight-node element "
+                                    "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7."),
+        USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For a nine-node element "
+                                    "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7.")};
+    const char* pattern = Areas[element.nodeCount() == 4 ? 0 : element.nodeCount() == 8 ? 1 : 2];
+    page.areas = fillIn(userText("Inspector", pattern), {n, numberText(ruleArea(points)), numberText(exactArea(element)), from});
     if (!stiffness) {
-        page.zeroModes = "det J is 0 at a Gauss point: B, and so K, does not exist there";
+        page.zeroModes = userText("Inspector", "det J is 0 at a Gauss point: B, and so K, does not exist there");
         return page;
     }
     page.stiffness.columns = dofNames(element.nodeCount());
@@ -158,8 +166,9 @@ IntegrationPage integrationPage(const Element& element, int rule, const std::opt
     for (int k = 1; k <= stiffness->size; ++k) page.eigenvalues.columns.push_back(std::to_string(k));
     page.eigenvalues.rows = {{"\u03BB", againstLargest(stiffness->eigenvalues, stiffness->eigenvalues)}};
     const int zero = stiffness->zeroEnergyModes;
-    page.zeroModes = "Zero-energy modes: " + std::to_string(zero) + " (3 are rigid-body motions" +
-                     (zero > 3 ? ", " + std::to_string(zero - 3) + " spurious" : "") + ")";
+    page.zeroModes = zero > 3 ? fillIn(userText("Inspector", "Zero-energy modes: %1 (3 are rigid-body motions, %2 spurious)"),
+                                       {std::to_string(zero), std::to_string(zero - 3)})
+                              : fillIn(userText("Inspector", "Zero-energy modes: %1 (3 are rigid-body motions)"), {std::to_string(zero)});
     page.modes = stiffness->size;
     return page;
 }

@@ -5,6 +5,7 @@
 #include "MeshOverlays.h"
 #include "MeshStatus.h"
 #include "PictureLoader.h"
+#include "UserText.h"
 
 #include <algorithm>
 #include <exception>
@@ -16,7 +17,7 @@ std::optional<std::string> failureOf(const std::function<void()>& work) {
     try {
         work();
     } catch (const std::exception& e) {
-        return errorBoxText(e.what());
+        return errorBoxText(shownMessage(e));
     } catch (...) {
         return std::string("An unexpected error occurred.");
     }
@@ -146,24 +147,27 @@ bool Session::unpin() {
 
 InspectedPoints Session::inspectedPoints() const {
     const std::optional<PlacedElement> shown = inspectedElement();
-    if (!complete(shown)) return {{}, "No complete element yet: the inspector follows the element the element view shows", {revision_, pointerMoves_}};
+    if (!complete(shown)) return {{}, userText("Inspector", "No complete element yet: the inspector follows the element the element view shows"), {revision_, pointerMoves_}};
     InspectedPoints inspected;
     inspected.key = {revision_, pointerMoves_};
     const std::vector<NaturalPoint>& points = pinned_ ? *pinned_ : pointsUnderPointer();
     for (const NaturalPoint& q : points) inspected.points.push_back(inspectPoint(shown->element, q.xi, q.eta, editor.Image2.Width()));
-    const std::string pixel = "pixel (" + std::to_string(pointer_.px) + ", " + std::to_string(pointer_.py) + ")";
+    const std::string px = std::to_string(pointer_.px), py = std::to_string(pointer_.py);
     if (pinned_) {
-        inspected.where = "Pinned (P or Escape unpins)";
+        inspected.where = userText("Inspector", "Pinned (P or Escape unpins)");
     } else if (pointer_.over == PointerPlace::Over::ReferenceView) {
-        inspected.where = points.empty() ? "The pointer is on the reference view outside the square" : "Under the pointer: reference view, " + pixel;
+        inspected.where = points.empty() ? userText("Inspector", "The pointer is on the reference view outside the square")
+                                         : fillIn(userText("Inspector", "Under the pointer: reference view, pixel (%1, %2)"), {px, py});
     } else if (pointer_.over == PointerPlace::Over::ElementView) {
-        inspected.where = points.empty() ? "The pointer is on the element view outside the element" : "Under the pointer: element view, " + pixel;
+        inspected.where = points.empty() ? userText("Inspector", "The pointer is on the element view outside the element")
+                                         : fillIn(userText("Inspector", "Under the pointer: element view, pixel (%1, %2)"), {px, py});
     } else {
-        inspected.where = "Point at either view, or pin a point with P";
+        inspected.where = userText("Inspector", "Point at either view, or pin a point with P");
     }
     // On a mesh, which of its elements the points are of.
     if (const std::optional<Mesh>& mesh = editor.shownMesh())
-        inspected.where = "Element " + std::to_string(inspectedMeshElement() + 1) + " of " + std::to_string(mesh->elements.size()) + ". " + inspected.where;
+        inspected.where = fillIn(userText("Inspector", "Element %1 of %2. %3"),
+                                 {std::to_string(inspectedMeshElement() + 1), std::to_string(mesh->elements.size()), inspected.where});
     return inspected;
 }
 
@@ -253,7 +257,7 @@ std::optional<std::string> Session::transformShownElement() {
     if (editor.shownMesh()) return run([this] { editor.transformMesh(editor.Image1); });
     const std::optional<PlacedElement> shown = editor.shownElement();
     if (!shown) {
-        notice = "No element to transform yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly";
+        notice = userText("Notices", "No element to transform yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly");
         return std::nullopt;
     }
     return run([this, &kind = shown->element.kind()] { editor.transform(kind, editor.Image1); });
@@ -262,7 +266,7 @@ std::optional<std::string> Session::transformShownElement() {
 std::optional<std::string> Session::placeReadyMade(const ReadyMadeElement& element) {
     std::optional<std::string> failure = run([&] { editor.placeElement(*element.kind, readyMadeNodesFor(element, editor.Image2.Width())); });
     // What it is and, from the status line's usual text, whether it is valid.
-    notice = std::string(element.name) + ": " + elementStateText(editor.shownElement(), editor.Image2.Width());
+    notice = fillIn(userText("Notices", "%1: %2"), {userText("ReadyMade", element.name), elementStateText(editor.shownElement(), editor.Image2.Width())});
     return failure;
 }
 
@@ -277,14 +281,14 @@ std::optional<std::string> Session::setElementNodes(const std::vector<TPoint>& n
 void Session::noteCopied(Copy what, bool hadPicture) {
     const bool reference = what == Copy::ReferenceView;
     if (what == Copy::ElementViewAsShown)
-        notice = "Copied the element view as shown";
+        notice = userText("Notices", "Copied the element view as shown");
     else if (!hadPicture)
-        notice = reference ? "The reference view holds no bitmap to copy" : "The element view holds no bitmap to copy";
+        notice = reference ? userText("Notices", "The reference view holds no bitmap to copy") : userText("Notices", "The element view holds no bitmap to copy");
     else
-        notice = reference ? "Copied the reference view" : "Copied the element view";
+        notice = reference ? userText("Notices", "Copied the reference view") : userText("Notices", "Copied the element view");
 }
 
-void Session::noteExported(const std::string& path) { notice = "Exported " + fileNameOf(path); }
+void Session::noteExported(const std::string& path) { notice = fillIn(userText("Notices", "Exported %1"), {fileNameOf(path)}); }
 
 std::optional<std::vector<Session::NodeRow>> Session::nodeCoordinates() {
     if (const std::optional<Mesh>& mesh = editor.shownMesh()) {
@@ -294,7 +298,7 @@ std::optional<std::vector<Session::NodeRow>> Session::nodeCoordinates() {
     }
     const std::optional<PlacedElement> shown = editor.shownElement();
     if (!shown) {
-        notice = "No element yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly";
+        notice = userText("Notices", "No element yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly");
         return std::nullopt;
     }
     std::vector<NodeRow> rows;
@@ -321,16 +325,16 @@ std::optional<std::string> Session::openRecord(const std::string& path, bool asD
     return failure;
 }
 
-std::optional<std::string> Session::openElementFile(const std::string& path) { return openRecord(path, true, "Opened " + fileNameOf(path)); }
+std::optional<std::string> Session::openElementFile(const std::string& path) { return openRecord(path, true, fillIn(userText("Notices", "Opened %1"), {fileNameOf(path)})); }
 
 std::optional<std::string> Session::setUpFrom(const std::string& path, const std::string& lesson) {
-    return openRecord(path, false, lesson + ": set up");
+    return openRecord(path, false, fillIn(userText("Notices", "%1: set up"), {lesson}));
 }
 
 std::optional<std::string> Session::saveElementFile(const std::string& path) {
     std::optional<ElementRecord> record = editor.record();
     if (!record) {
-        notice = "No element to save yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly";
+        notice = userText("Notices", "No element to save yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly");
         return std::nullopt;
     }
     record->jacobian = aids.jacobian;
@@ -346,7 +350,7 @@ std::optional<std::string> Session::saveElementFile(const std::string& path) {
     documentPath_ = path;
     savedStamp_ = history.presentStamp();
     savedStudy_ = study;
-    notice = "Saved " + fileNameOf(path);
+    notice = fillIn(userText("Notices", "Saved %1"), {fileNameOf(path)});
     return failure;
 }
 

@@ -4,26 +4,30 @@
 #include "MeshStatus.h"
 #include "PublishedStudies.h"
 #include "Session.h"
+#include "UserText.h"
 
 std::optional<std::string> Session::showMesh(Mesh mesh, const std::string& name) {
     unpin();
     meshElement_ = 0;
     std::optional<std::string> failure = run([&] { editor.showMesh(std::move(mesh)); });
-    if (editor.shownMesh()) notice = name + ": " + meshStateText(*editor.shownMesh(), editor.Image2.Width());
+    if (editor.shownMesh()) notice = fillIn(userText("Notices", "%1: %2"), {name, meshStateText(*editor.shownMesh(), editor.Image2.Width())});
     return failure;
 }
 
 std::optional<std::string> Session::showNewMesh(const ElementKind& kind, int columns, int rows) {
     study = Study{};
     study->pixel = columns / double(ReferenceSquareSide);  // a cell 200 / columns units of a 400-pixel view wide
+    const char* pattern = kind.nodeCount() == 4 ? USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 four-node elements")
+                          : kind.nodeCount() == 8 ? USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 eight-node elements")
+                                                  : USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 nine-node elements");
     return showMesh(structuredMesh(kind, columns, rows, editor.Image2.Width()),
-                    std::to_string(columns) + " \u00D7 " + std::to_string(rows) + " " + nameInSentence(kind) + "s");
+                    fillIn(userText("Notices", pattern), {std::to_string(columns), std::to_string(rows)}));
 }
 
 std::optional<std::string> Session::placeReadyMadeMesh(const ReadyMadeMesh& mesh) {
     study = publishedStudy(mesh.name).value_or(Study{});
     study->pixel = placedUnit(mesh);
-    return showMesh(placedMesh(mesh, editor.Image2.Width()), mesh.name);
+    return showMesh(placedMesh(mesh, editor.Image2.Width()), userText("ReadyMade", mesh.name));
 }
 
 std::optional<int> Session::meshNodeInHand() const {
@@ -35,26 +39,26 @@ std::optional<int> Session::meshNodeInHand() const {
 std::optional<std::string> Session::splitNode() {
     const std::optional<int> node = meshNodeInHand();
     if (!editor.shownMesh() || !node) {
-        notice = "No node to split: select one with [ or ], or point at it, on a mesh (Element > New Mesh)";
+        notice = userText("Notices", "No node to split: select one with [ or ], or point at it, on a mesh (Element > New Mesh)");
         return std::nullopt;
     }
     std::vector<int> nodes;
     std::optional<std::string> failure = run([&] { nodes = editor.splitMeshNode(*node); });
-    notice = nodes.size() < 2 ? "Node " + std::to_string(*node + 1) + " belongs to one element only: there is nothing to split"
-                              : "Node " + std::to_string(*node + 1) + " is split into " + std::to_string(nodes.size()) +
-                                    " nodes, one for each element that held it: drag one to open a crack";
+    notice = nodes.size() < 2 ? fillIn(userText("Notices", "Node %1 belongs to one element only: there is nothing to split"), {std::to_string(*node + 1)})
+                              : fillIn(userText("Notices", "Node %1 is split into %2 nodes, one for each element that held it: drag one to open a crack"),
+                                       {std::to_string(*node + 1), std::to_string(nodes.size())});
     return failure;
 }
 
 std::optional<std::string> Session::joinNodes() {
     const std::optional<int> node = meshNodeInHand();
     if (!editor.shownMesh() || !node) {
-        notice = "No node to join: select one with [ or ], or point at it, on a mesh (Element > New Mesh)";
+        notice = userText("Notices", "No node to join: select one with [ or ], or point at it, on a mesh (Element > New Mesh)");
         return std::nullopt;
     }
     int joined = 0;
     std::optional<std::string> failure = run([&] { joined = editor.joinMeshNodes(*node); });
-    notice = joined == 0 ? "No other node lies at node " + std::to_string(*node + 1) + "'s place: there is nothing to join"
-                         : std::to_string(joined + 1) + " nodes at one place are one node again";
+    notice = joined == 0 ? fillIn(userText("Notices", "No other node lies at node %1's place: there is nothing to join"), {std::to_string(*node + 1)})
+                         : fillIn(userText("Notices", "%1 nodes at one place are one node again"), {std::to_string(joined + 1)});
     return failure;
 }

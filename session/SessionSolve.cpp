@@ -3,6 +3,7 @@
 
 #include "NumberText.h"
 #include "Session.h"
+#include "UserText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,24 +21,29 @@ std::string sentence(std::string text) {
 double rounded(double value, double largest) { return std::fabs(value) <= 1e-12 * largest ? 0 : value; }
 
 std::string figuresText(const Figures& f, double largestDisplacement, double magnified) {
-    std::string text = "Solved";
-    if (f.patchError) text += ": the patch test's largest stress error is " + numberText(*f.patchError);
+    std::string text = userText("Notices", "Solved");
+    if (f.patchError) text = fillIn(userText("Notices", "%1: the patch test's largest stress error is %2"), {text, numberText(*f.patchError)});
     if (f.point) {
-        text += ": at the middle of the loaded edge u = " + numberText(rounded((*f.point)[0], largestDisplacement)) +
-                ", v = " + numberText(rounded((*f.point)[1], largestDisplacement));
-        if (f.ratio) text += " (" + numberText(*f.ratio) + " of the published value)";
+        text = fillIn(userText("Notices", "%1: at the middle of the loaded edge u = %2, v = %3"),
+                      {text, numberText(rounded((*f.point)[0], largestDisplacement)), numberText(rounded((*f.point)[1], largestDisplacement))});
+        if (f.ratio) text = fillIn(userText("Notices", "%1 (%2 of the published value)"), {text, numberText(*f.ratio)});
     }
     const double force = std::max(std::fabs(f.reaction[0]), std::fabs(f.reaction[1]));
-    text += "; strain energy " + numberText(f.energy) + ", the supports' forces (" + numberText(rounded(f.reaction[0], force)) + ", " +
-            numberText(rounded(f.reaction[1], force)) + ")";
-    if (magnified > 0) text += "; drawn " + numberText(magnified) + " times as large";
+    text = fillIn(userText("Notices", "%1; strain energy %2, the supports' forces (%3, %4)"),
+                  {text, numberText(f.energy), numberText(rounded(f.reaction[0], force)), numberText(rounded(f.reaction[1], force))});
+    if (magnified > 0) text = fillIn(userText("Notices", "%1; drawn %2 times as large"), {text, numberText(magnified)});
     return text;
 }
 
 std::string unsolvableText(const Unsolvable& no) {
-    return "The system cannot be solved: the supports leave " + std::to_string(no.freeModes) + " motion" + (no.freeModes == 1 ? "" : "s") +
-           " that take no energy" + (no.mode.size() ? "; the picture shows one of them" : "");
+    std::string text = no.freeModes == 1
+                           ? userText("Notices", "The system cannot be solved: the supports leave 1 motion that takes no energy")
+                           : fillIn(userText("Notices", "The system cannot be solved: the supports leave %1 motions that take no energy"),
+                                    {std::to_string(no.freeModes)});
+    return no.mode.size() ? fillIn(userText("Notices", "%1; the picture shows one of them"), {text}) : text;
 }
+
+std::string unposedText(const std::exception& e) { return fillIn(userText("Notices", "The study cannot be posed: %1"), {shownMessage(e)}); }
 
 // The mesh's size in the model: the larger side of the box round its nodes.
 double sizeOf(const std::vector<MappedPoint>& nodes) {
@@ -69,10 +75,10 @@ void Session::solveAndDraw() {
         shown.problem = studyProblem(*mesh, posed, width);
         shown.solved = solve(shown.problem);
     } catch (const std::invalid_argument& e) {
-        notice = "The study cannot be posed: " + std::string(e.what());
+        notice = unposedText(e);
         return;
     } catch (const std::domain_error& e) {
-        notice = sentence(e.what());
+        notice = sentence(shownMessage(e));
         return;
     }
     const Unsolvable* no = std::get_if<Unsolvable>(&shown.solved);
@@ -100,7 +106,7 @@ void Session::solveAndDraw() {
 
 std::optional<std::string> Session::solveStudy() {
     if (!editor.shownMesh()) {
-        notice = "No mesh to solve: make one with Element > New Mesh or Element > Ready-made > Meshes";
+        notice = userText("Notices", "No mesh to solve: make one with Element > New Mesh or Element > Ready-made > Meshes");
         return std::nullopt;
     }
     solving_ = true;
@@ -136,14 +142,14 @@ void Session::compareFormulations() {
     compared_.reset();
     const std::optional<Mesh>& mesh = editor.shownMesh();
     if (!mesh) {
-        notice = "No mesh to solve: make one with Element > New Mesh or Element > Ready-made > Meshes";
+        notice = userText("Notices", "No mesh to solve: make one with Element > New Mesh or Element > Ready-made > Meshes");
         return;
     }
     const Study posed = study.value_or(Study{});
     try {
         compared_ = Compared{*mesh, posed, studyTable(*mesh, posed, editor.Image2.Width())};
     } catch (const std::invalid_argument& e) {
-        notice = "The study cannot be posed: " + std::string(e.what());
+        notice = unposedText(e);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "StudyTable.h"
 
 #include "NumberText.h"
+#include "UserText.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,12 +25,14 @@ std::vector<Formulation> formulationsOf(const ElementKind& kind, const Formulati
     return all;
 }
 
-std::vector<std::string> columnsOf(const StudyTable& table) {
-    std::vector<std::string> columns{"formulation"};
-    if (table.patchTest) return columns.push_back("largest stress error"), columns;
-    columns.push_back("v at the load point");
-    if (table.published) columns.push_back("ratio to the published value");
-    columns.push_back("strain energy");
+// The columns' names, as `words` gives them: in English for the copies, or
+// in the user's language for the window.
+std::vector<std::string> columnsOf(const StudyTable& table, Words words) {
+    std::vector<std::string> columns{words("Study", "formulation")};
+    if (table.patchTest) return columns.push_back(words("Study", "largest stress error")), columns;
+    columns.push_back(words("Study", "v at the load point"));
+    if (table.published) columns.push_back(words("Study", "ratio to the published value"));
+    columns.push_back(words("Study", "strain energy"));
     return columns;
 }
 
@@ -43,13 +46,15 @@ std::vector<double> valuesOf(const StudyTable& table, const Figures& f) {
 
 }  // namespace
 
-std::string formulationName(const ElementKind& kind, const Formulation& formulation) {
+std::string formulationName(const ElementKind& kind, const Formulation& formulation) { return formulationName(kind, formulation, englishText); }
+
+std::string formulationName(const ElementKind& kind, const Formulation& formulation, Words words) {
     const std::string rule = [&] {
         switch (kind.nodeCount()) {
             case 4:
                 switch (formulation.fourNode) {
-                    case FourNodeFormulation::Full: return std::string("full 2 \u00D7 2");
-                    case FourNodeFormulation::Reduced: return std::string("reduced 1 \u00D7 1");
+                    case FourNodeFormulation::Full: return words("Study", "full 2 \u00D7 2");
+                    case FourNodeFormulation::Reduced: return words("Study", "reduced 1 \u00D7 1");
                     case FourNodeFormulation::QM6: return std::string("QM6");
                     case FourNodeFormulation::Q6: return std::string("Q6");
                 }
@@ -58,7 +63,10 @@ std::string formulationName(const ElementKind& kind, const Formulation& formulat
             default: return std::to_string(formulation.nineNodeRule) + " \u00D7 " + std::to_string(formulation.nineNodeRule);
         }
     }();
-    return nameInSentence(kind).substr(0, nameInSentence(kind).find(' ')) + ", " + rule;
+    const char* prefix = kind.nodeCount() == 4   ? USER_TEXT_NOOP("Study", "four-node, %1")
+                         : kind.nodeCount() == 8 ? USER_TEXT_NOOP("Study", "eight-node, %1")
+                                                 : USER_TEXT_NOOP("Study", "nine-node, %1");
+    return fillIn(words("Study", prefix), {rule});
 }
 
 StudyTable studyTable(const Mesh& mesh, const Study& study, int viewWidth) {
@@ -74,17 +82,22 @@ StudyTable studyTable(const Mesh& mesh, const Study& study, int viewWidth) {
             Study posed = study;
             posed.formulation = formulation;
             const Problem problem = studyProblem(mesh, posed, viewWidth);
-            FormulationFigures row{formulationName(*kind, formulation), std::nullopt, {}};
+            FormulationFigures row{formulationName(*kind, formulation), std::nullopt, {}, formulationName(*kind, formulation, userText), {}};
             try {
                 const std::variant<Solution, Unsolvable> solved = solve(problem);
-                if (const Solution* s = std::get_if<Solution>(&solved))
+                if (const Solution* s = std::get_if<Solution>(&solved)) {
                     row.figures = figuresOf(problem, posed, *s, mesh);
-                else if (const int free = std::get<Unsolvable>(solved).freeModes; free == 1)
+                } else if (const int free = std::get<Unsolvable>(solved).freeModes; free == 1) {
                     row.failure = "cannot be solved: 1 free mode";
-                else
-                    row.failure = "cannot be solved: " + std::to_string(free) + " free modes";
+                    row.shownFailure = userText("Study", "cannot be solved: 1 free mode");
+                } else {
+                    const BothTexts pattern = bothTexts("Study", "cannot be solved: %1 free modes");
+                    row.failure = fillIn(pattern.english, {std::to_string(free)});
+                    row.shownFailure = fillIn(pattern.shown, {std::to_string(free)});
+                }
             } catch (const std::domain_error& e) {
                 row.failure = e.what();
+                row.shownFailure = shownMessage(e);
             }
             table.rows.push_back(std::move(row));
         }
@@ -93,22 +106,22 @@ StudyTable studyTable(const Mesh& mesh, const Study& study, int viewWidth) {
 
 PageTable studyPageTable(const StudyTable& table) {
     PageTable page;
-    page.columns = columnsOf(table);
+    page.columns = columnsOf(table, userText);
     page.columns.erase(page.columns.begin());  // the rows' labels are the formulations
     for (const FormulationFigures& row : table.rows) {
         std::vector<std::string> values;
         if (row.figures)
             for (double value : valuesOf(table, *row.figures)) values.push_back(numberText(value));
         else
-            values.push_back(row.failure);
-        page.rows.emplace_back(row.formulation, std::move(values));
+            values.push_back(row.shownFailure);
+        page.rows.emplace_back(row.shownFormulation, std::move(values));
     }
     return page;
 }
 
 std::string studyTableText(const StudyTable& table) {
     std::string text;
-    const std::vector<std::string> columns = columnsOf(table);
+    const std::vector<std::string> columns = columnsOf(table, englishText);
     for (std::size_t c = 0; c < columns.size(); ++c) text += (c ? "\t" : "") + columns[c];
     text += "\n";
     for (const FormulationFigures& row : table.rows) {
@@ -123,7 +136,7 @@ std::string studyTableText(const StudyTable& table) {
 }
 
 std::string studyTableLatex(const StudyTable& table, int digits) {
-    const std::vector<std::string> columns = columnsOf(table);
+    const std::vector<std::string> columns = columnsOf(table, englishText);
     std::string text = "\\begin{tabular}{l" + std::string(columns.size() - 1, 'r') + "}\n";
     for (std::size_t c = 0; c < columns.size(); ++c) text += (c ? " & " : "") + columns[c];
     text += " \\\\\n\\hline\n";

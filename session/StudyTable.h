@@ -6,6 +6,7 @@
 
 #include "InspectorPages.h"
 #include "Study.h"
+#include "UserText.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@ struct FormulationFigures {
     std::string formulation;  // "four-node, full 2 × 2", UTF-8
     std::optional<Figures> figures;
     std::string failure;  // why there are none: the system cannot be solved, or is folded
+    // The same two as the window shows them, in the user's language.
+    std::string shownFormulation, shownFailure;
 };
 struct StudyTable {
     bool patchTest = false;  // the figure is the stress error, not the load point's v
@@ -26,8 +29,10 @@ struct StudyTable {
 // cannot be posed.
 StudyTable studyTable(const Mesh& mesh, const Study& study, int viewWidth);
 
-// The formulation of `kind` named as the table names it.
+// The formulation of `kind` named as the copies name it, and in the words
+// `words` gives for each English text (userText for the window's).
 std::string formulationName(const ElementKind& kind, const Formulation& formulation);
+std::string formulationName(const ElementKind& kind, const Formulation& formulation, Words words);
 
 // As the window's table shows it: a row a formulation, its numbers as the
 // program writes them, or why it has none.

@@ -1,5 +1,7 @@
 #include "ViewAids.h"
 
+#include "UserText.h"
+
 namespace {
 
 bool complete(const std::optional<PlacedElement>& shown) { return shown && shown->complete(); }
@@ -96,17 +98,17 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int s
 std::vector<std::string> aidLegends(const Session& session, bool elementView) {
     std::vector<std::string> legends;
     if (session.aids.jacobianAtPointer)
-        legends.push_back("Jacobian at Pointer: orange, a step of 0.2 in \u03BE: 0.2 (\u2202x/\u2202\u03BE, \u2202y/\u2202\u03BE); "
-                          "green, in \u03B7: 0.2 (\u2202x/\u2202\u03B7, \u2202y/\u2202\u03B7); the ellipse: the circle of radius 0.2 "
-                          "round (\u03BE, \u03B7)");
-    if (session.aids.gaussPoints) {
-        const std::string n = std::to_string(session.inspector.rule);
-        legends.push_back("Gauss points, " + n + " \u00D7 " + n +
-                          ": dots on the reference square; on the element, disks of area weight \u00D7 |det J|, red where det J < 0");
-    }
+        legends.push_back(userText("Legends", "Jacobian at Pointer: orange, a step of 0.2 in \u03BE: 0.2 (\u2202x/\u2202\u03BE, \u2202y/\u2202\u03BE); "
+                                              "green, in \u03B7: 0.2 (\u2202x/\u2202\u03B7, \u2202y/\u2202\u03B7); the ellipse: the circle of radius 0.2 "
+                                              "round (\u03BE, \u03B7)"));
+    if (session.aids.gaussPoints)
+        legends.push_back(fillIn(userText("Legends", "Gauss points, %1 \u00D7 %1: dots on the reference square; on the element, disks of "
+                                                     "area weight \u00D7 |det J|, red where det J < 0"),
+                                 {std::to_string(session.inspector.rule)}));
     if (elementView && session.inspector.open && session.shownMode())
-        legends.push_back("Mode " + std::to_string(session.inspector.mode) +
-                          " of K: the element displaced by its eigenvector, exaggerated, with its lines \u03BE = 0 and \u03B7 = 0 dashed");
+        legends.push_back(fillIn(userText("Legends", "Mode %1 of K: the element displaced by its eigenvector, exaggerated, with its lines "
+                                                     "\u03BE = 0 and \u03B7 = 0 dashed"),
+                                 {std::to_string(session.inspector.mode)}));
     return legends;
 }
 

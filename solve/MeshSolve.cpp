@@ -1,5 +1,7 @@
 #include "MeshSolve.h"
 
+#include "UserText.h"
+
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseQR>
 
@@ -41,7 +43,8 @@ std::vector<ElementMatrix> elementMatrices(const Problem& problem) {
         try {
             m.K = elementStiffness(*element.kind, elementNodes(problem, e), problem.material, problem.formulation);
         } catch (const std::domain_error&) {
-            throw std::domain_error("element " + std::to_string(e + 1) + " is degenerate, folded or mirrored: det J is not positive at its Gauss points");
+            throw ShownError<std::domain_error>(
+                bothTexts("Study", "element %1 is degenerate, folded or mirrored: det J is not positive at its Gauss points"), {std::to_string(e + 1)});
         }
         for (int n : element.nodes) m.dofs.push_back(2 * n), m.dofs.push_back(2 * n + 1);
         matrices.push_back(std::move(m));

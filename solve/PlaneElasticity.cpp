@@ -1,6 +1,7 @@
 #include "PlaneElasticity.h"
 
 #include "GaussRule.h"
+#include "UserText.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -22,7 +23,7 @@ PointB strainDisplacement(const ElementKind& kind, std::span<const MappedPoint> 
         c += d.dEta[n] * nodes[k].x, e += d.dEta[n] * nodes[k].y;
     }
     const double det = a * e - b * c;
-    if (!(det > 0)) throw std::domain_error("det J is not positive inside an element");
+    if (!(det > 0)) throw ShownError<std::domain_error>(bothTexts("Study", "det J is not positive inside an element"));
     PointB p{det, Eigen::MatrixXd::Zero(3, Eigen::Index(2 * nodes.size()))};
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         const std::size_t n = std::size_t(kind.table[k].number - 1);

@@ -2,6 +2,7 @@
 
 #include "GaussRule.h"
 #include "LoadCases.h"
+#include "UserText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,11 +25,11 @@ std::pair<double, double> extentOf(const Problem& p, const std::vector<int>& nod
 }
 
 void checkMaterial(const Elasticity& m) {
-    if (!(m.E > 0) || !std::isfinite(m.E)) throw std::invalid_argument("E is not a positive number");
-    if (!(m.thickness > 0) || !std::isfinite(m.thickness)) throw std::invalid_argument("the thickness is not a positive number");
+    if (!(m.E > 0) || !std::isfinite(m.E)) throw ShownError<std::invalid_argument>(bothTexts("Study", "E is not a positive number"));
+    if (!(m.thickness > 0) || !std::isfinite(m.thickness)) throw ShownError<std::invalid_argument>(bothTexts("Study", "the thickness is not a positive number"));
     if (m.analysis == Analysis::PlaneStrain && !(m.nu > -1 && m.nu < 0.5))
-        throw std::invalid_argument("\u03BD is not between \u22121 and 0.5, as plane strain needs");
-    if (m.analysis == Analysis::PlaneStress && !(m.nu > -1 && m.nu < 1)) throw std::invalid_argument("\u03BD is not between \u22121 and 1");
+        throw ShownError<std::invalid_argument>(bothTexts("Study", "\u03BD is not between \u2212" "1 and 0.5, as plane strain needs"));
+    if (m.analysis == Analysis::PlaneStress && !(m.nu > -1 && m.nu < 1)) throw ShownError<std::invalid_argument>(bothTexts("Study", "\u03BD is not between \u2212" "1 and 1"));
 }
 
 // The shape functions of an edge of two or three nodes at s, and their derivatives.
@@ -63,7 +64,7 @@ std::vector<int> boundaryNodes(const Mesh& mesh) {
 
 Problem studyProblem(const Mesh& mesh, const Study& study, int viewWidth) {
     checkMaterial(study.material);
-    if (!(study.pixel > 0) || !std::isfinite(study.pixel)) throw std::invalid_argument("the length of a unit is not a positive number");
+    if (!(study.pixel > 0) || !std::isfinite(study.pixel)) throw ShownError<std::invalid_argument>(bothTexts("Study", "the length of a unit is not a positive number"));
     Problem p;
     const double unit = study.pixel * 400 / viewWidth;
     for (const TPoint& n : mesh.nodes) p.nodes.push_back({n.X * unit, n.Y * unit});
@@ -75,13 +76,13 @@ Problem studyProblem(const Mesh& mesh, const Study& study, int viewWidth) {
         return p;
     }
     const std::vector<int>& clamped = setOf(mesh, "clamped");
-    if (clamped.empty()) throw std::invalid_argument("the mesh has no support: its set \"clamped\" is missing or empty");
+    if (clamped.empty()) throw ShownError<std::invalid_argument>(bothTexts("Study", "the mesh has no support: its set \"clamped\" is missing or empty"));
     const std::vector<int>& loaded = setOf(mesh, "loaded");
     const std::vector<std::vector<int>> edges = loadedEdges(p, loaded);
-    if (edges.empty()) throw std::invalid_argument("the load has nothing to act on: the set \"loaded\" holds no element's edge");
+    if (edges.empty()) throw ShownError<std::invalid_argument>(bothTexts("Study", "the load has nothing to act on: the set \"loaded\" holds no element's edge"));
     p.supports = clampedSupports(clamped);
     const auto [bottom, top] = extentOf(p, loaded);
-    if (!(top > bottom)) throw std::invalid_argument("the loaded edge has no height");
+    if (!(top > bottom)) throw ShownError<std::invalid_argument>(bothTexts("Study", "the loaded edge has no height"));
     const EdgeLoad load = study.load == LoadCase::EndShear   ? EdgeLoad::EndShear
                           : study.load == LoadCase::EndMoment ? EdgeLoad::EndMoment
                           : study.load == LoadCase::Cook      ? EdgeLoad::UniformShear

@@ -9,14 +9,14 @@ map the reference square, on a checkerboard or a picture.
 
   FILE                  a picture (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) or an element file
   --export OUT          write a view of the element file as the program shows it after opening it,
-                        without a display: PNG, SVG or PDF by OUT's extension; exits 1 if it cannot
-  --scale N             with --export: 1, 2, 4 or 8 times the view's device pixels (1 at start)
+                        without a display: PNG, SVG or PDF by OUT&apos;s extension; exits 1 if it cannot
+  --scale N             with --export: 1, 2, 4 or 8 times the view&apos;s device pixels (1 at start)
   --view element|reference
                         with --export: which view (element at start)
   --no-scales           with --export: without the colour scales and legends of the aids that are on,
                         which stand beside the view otherwise
-  --report OUT.json     solve the element file's study of its mesh, without a display, and write every
-                        node's displacement, the stress at every Gauss point and the load case's figures;
+  --report OUT.json     solve the element file&apos;s study of its mesh, without a display, and write every
+                        node&apos;s displacement, the stress at every Gauss point and the load case&apos;s figures;
                         exits 1, saying why, if it cannot
   -h, --help            this text
   --version             the version and licence
@@ -38,6 +38,33 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
   -h, --help            dieser Text
   --version             die Version und die Lizenz
 </translation>
+    </message>
+</context>
+<context>
+    <name>Elements</name>
+    <message>
+        <source>Four-node element</source>
+        <translation>Vierknotenelement</translation>
+    </message>
+    <message>
+        <source>Eight-node element</source>
+        <translation>Achtknotenelement</translation>
+    </message>
+    <message>
+        <source>Nine-node element</source>
+        <translation>Neunknotenelement</translation>
+    </message>
+    <message>
+        <source>four-node element</source>
+        <translation>Vierknotenelement</translation>
+    </message>
+    <message>
+        <source>eight-node element</source>
+        <translation>Achtknotenelement</translation>
+    </message>
+    <message>
+        <source>nine-node element</source>
+        <translation>Neunknotenelement</translation>
     </message>
 </context>
 <context>
@@ -143,7 +170,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Farbskala der Netzqualität</translation>
     </message>
     <message>
-        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element's to the best's</source>
+        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element&apos;s to the best&apos;s</source>
         <translation>Wofür die Farben der Netzqualität stehen: das gewählte Maß, vom Wert des schlechtesten Elements bis zu dem des besten</translation>
     </message>
     <message>
@@ -151,7 +178,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Farbskala der Spannung</translation>
     </message>
     <message>
-        <source>What the colours of the solution's stress field stand for, in the model's units of stress</source>
+        <source>What the colours of the solution&apos;s stress field stand for, in the model&apos;s units of stress</source>
         <translation>Wofür die Farben des Spannungsfelds der Lösung stehen, in den Spannungseinheiten des Modells</translation>
     </message>
     <message>
@@ -177,6 +204,156 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
     <message>
         <source>What Jacobian at Pointer, Gauss Points and a mode shown draw over the views, while they are on</source>
         <translation>Was J am Zeiger, die Gauß-Punkte und eine gezeigte Eigenform über den Ansichten zeichnen, solange sie an sind</translation>
+    </message>
+</context>
+<context>
+    <name>Inspector</name>
+    <message>
+        <source>at</source>
+        <translation>bei</translation>
+    </message>
+    <message>
+        <source>node %1</source>
+        <translation>Knoten %1</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>J, row ξ</source>
+        <translation>J, Zeile ξ</translation>
+    </message>
+    <message>
+        <source>J, row η</source>
+        <translation>J, Zeile η</translation>
+    </message>
+    <message>
+        <source>det J (px², ratio)</source>
+        <translation>det J (px², Verhältnis)</translation>
+    </message>
+    <message>
+        <source>J⁻¹, row 1</source>
+        <translation>J⁻¹, Zeile 1</translation>
+    </message>
+    <message>
+        <source>J⁻¹, row 2</source>
+        <translation>J⁻¹, Zeile 2</translation>
+    </message>
+    <message>
+        <source>det J = 0: J has no inverse here</source>
+        <translation>det J = 0: J hat hier keine Inverse</translation>
+    </message>
+    <message>
+        <source>Preimage %1 of %2: (ξ, η) = (%3, %4)</source>
+        <translation>Urbild %1 von %2: (ξ, η) = (%3, %4)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>nicht definiert</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>gut</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>außerhalb</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>Element %1</translation>
+    </message>
+    <message>
+        <source>smallest</source>
+        <translation>kleinster</translation>
+    </message>
+    <message>
+        <source>largest</source>
+        <translation>größter</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>det J (px²)</source>
+        <translation>det J (px²)</translation>
+    </message>
+    <message>
+        <source>point %1</source>
+        <translation>Punkt %1</translation>
+    </message>
+    <message>
+        <source>det J is 0 at a Gauss point: B, and so K, does not exist there</source>
+        <translation>det J ist an einem Gauß-Punkt 0: B und damit K existieren dort nicht</translation>
+    </message>
+    <message>
+        <source>Zero-energy modes: %1 (3 are rigid-body motions, %2 spurious)</source>
+        <translation>Moden ohne Energie: %1 (3 sind Starrkörperbewegungen, %2 unecht)</translation>
+    </message>
+    <message>
+        <source>Zero-energy modes: %1 (3 are rigid-body motions)</source>
+        <translation>Moden ohne Energie: %1 (3 sind Starrkörperbewegungen)</translation>
+    </message>
+    <message>
+        <source>No complete element yet: the inspector follows the element the element view shows</source>
+        <translation>Noch kein vollständiges Element: der Inspektor folgt dem Element, das die Elementansicht zeigt</translation>
+    </message>
+    <message>
+        <source>Pinned (P or Escape unpins)</source>
+        <translation>Festgehalten (P oder Escape löst)</translation>
+    </message>
+    <message>
+        <source>The pointer is on the reference view outside the square</source>
+        <translation>Der Zeiger ist auf der Referenzansicht außerhalb des Quadrats</translation>
+    </message>
+    <message>
+        <source>Under the pointer: reference view, pixel (%1, %2)</source>
+        <translation>Unter dem Zeiger: Referenzansicht, Pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>The pointer is on the element view outside the element</source>
+        <translation>Der Zeiger ist auf der Elementansicht außerhalb des Elements</translation>
+    </message>
+    <message>
+        <source>Under the pointer: element view, pixel (%1, %2)</source>
+        <translation>Unter dem Zeiger: Elementansicht, Pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Point at either view, or pin a point with P</source>
+        <translation>Zeigen Sie auf eine der Ansichten, oder halten Sie mit P einen Punkt fest</translation>
+    </message>
+    <message>
+        <source>Element %1 of %2. %3</source>
+        <translation>Element %1 von %2. %3</translation>
+    </message>
+    <message>
+        <source>Area by the %1 × %1 rule: %2 px²; exact, from the boundary: %3 px². For a four-node element the rule gives the exact area from %4 × %4 points on, since det J is linear in each of ξ and η.</source>
+        <translation>Fläche nach der %1 × %1-Regel: %2 px²; exakt, aus dem Rand: %3 px². Bei einem Vierknotenelement gibt die Regel die exakte Fläche ab %4 × %4 Punkten, da det J in ξ und in η jeweils linear ist.</translation>
+    </message>
+    <message>
+        <source>Area by the %1 × %1 rule: %2 px²; exact, from the boundary: %3 px². For an eight-node element the rule gives the exact area from %4 × %4 points on, since det J is at most cubic in each of ξ and η.</source>
+        <translation>Fläche nach der %1 × %1-Regel: %2 px²; exakt, aus dem Rand: %3 px². Bei einem Achtknotenelement gibt die Regel die exakte Fläche ab %4 × %4 Punkten, da det J in ξ und in η jeweils höchstens kubisch ist.</translation>
+    </message>
+    <message>
+        <source>Area by the %1 × %1 rule: %2 px²; exact, from the boundary: %3 px². For a nine-node element the rule gives the exact area from %4 × %4 points on, since det J is at most cubic in each of ξ and η.</source>
+        <translation>Fläche nach der %1 × %1-Regel: %2 px²; exakt, aus dem Rand: %3 px². Bei einem Neunknotenelement gibt die Regel die exakte Fläche ab %4 × %4 Punkten, da det J in ξ und in η jeweils höchstens kubisch ist.</translation>
+    </message>
+</context>
+<context>
+    <name>Legends</name>
+    <message>
+        <source>Jacobian at Pointer: orange, a step of 0.2 in ξ: 0.2 (∂x/∂ξ, ∂y/∂ξ); green, in η: 0.2 (∂x/∂η, ∂y/∂η); the ellipse: the circle of radius 0.2 round (ξ, η)</source>
+        <translation>J am Zeiger: orange, ein Schritt von 0.2 in ξ: 0.2 (∂x/∂ξ, ∂y/∂ξ); grün, in η: 0.2 (∂x/∂η, ∂y/∂η); die Ellipse: der Kreis mit Radius 0.2 um (ξ, η)</translation>
+    </message>
+    <message>
+        <source>Gauss points, %1 × %1: dots on the reference square; on the element, disks of area weight × |det J|, red where det J &lt; 0</source>
+        <translation>Gauß-Punkte, %1 × %1: Punkte auf dem Referenzquadrat; auf dem Element Scheiben der Fläche Gewicht × |det J|, rot wo det J &lt; 0</translation>
+    </message>
+    <message>
+        <source>Mode %1 of K: the element displaced by its eigenvector, exaggerated, with its lines ξ = 0 and η = 0 dashed</source>
+        <translation>Mode %1 von K: das Element um seinen Eigenvektor verschoben, überhöht, mit seinen Linien ξ = 0 und η = 0 gestrichelt</translation>
     </message>
 </context>
 <context>
@@ -222,7 +399,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>&amp;Lektion öffnen…</translation>
     </message>
     <message>
-        <source>Opens a lesson file, a teacher's own or one installed, in the lessons' window</source>
+        <source>Opens a lesson file, a teacher&apos;s own or one installed, in the lessons&apos; window</source>
         <translation>Öffnet eine Lektionsdatei, eine eigene der Lehrkraft oder eine installierte, im Lektionsfenster</translation>
     </message>
     <message>
@@ -274,7 +451,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Elementansicht &amp;kopieren</translation>
     </message>
     <message>
-        <source>Copies the element view's picture to the clipboard</source>
+        <source>Copies the element view&apos;s picture to the clipboard</source>
         <translation>Kopiert das Bild der Elementansicht in die Zwischenablage</translation>
     </message>
     <message>
@@ -282,7 +459,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Re&amp;ferenzansicht kopieren</translation>
     </message>
     <message>
-        <source>Copies the reference view's picture to the clipboard</source>
+        <source>Copies the reference view&apos;s picture to the clipboard</source>
         <translation>Kopiert das Bild der Referenzansicht in die Zwischenablage</translation>
     </message>
     <message>
@@ -298,7 +475,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <source>Puts the clipboard's picture into the reference view, fitted to the reference square</source>
+        <source>Puts the clipboard&apos;s picture into the reference view, fitted to the reference square</source>
         <translation>Lädt das Bild der Zwischenablage in die Referenzansicht, eingepasst in das Referenzquadrat</translation>
     </message>
     <message>
@@ -354,7 +531,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>&amp;Knotenkoordinaten…</translation>
     </message>
     <message>
-        <source>A table of the element's nodes in centred coordinates, to type them exactly</source>
+        <source>A table of the element&apos;s nodes in centred coordinates, to type them exactly</source>
         <translation>Eine Tabelle der Knoten des Elements in zentrierten Koordinaten, um sie genau einzutippen</translation>
     </message>
     <message>
@@ -362,7 +539,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>&amp;Abbilden</translation>
     </message>
     <message>
-        <source>Carries the reference square onto the element the element view shows, or its mesh's layout onto the mesh</source>
+        <source>Carries the reference square onto the element the element view shows, or its mesh&apos;s layout onto the mesh</source>
         <translation>Bildet das Referenzquadrat auf das Element der Elementansicht ab, oder das Layout eines Netzes auf das Netz</translation>
     </message>
     <message>
@@ -370,7 +547,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Neues &amp;Netz…</translation>
     </message>
     <message>
-        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square's cells</source>
+        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square&apos;s cells</source>
         <translation>Leert die Elementansicht und zeigt ein Netz aus Spalten × Zeilen Elementen einer Art über den Zellen des Referenzquadrats</translation>
     </message>
     <message>
@@ -386,7 +563,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Knoten &amp;vereinen</translation>
     </message>
     <message>
-        <source>Nodes at the selected node's place, or the pointer's node's, become one node again</source>
+        <source>Nodes at the selected node&apos;s place, or the pointer&apos;s node&apos;s, become one node again</source>
         <translation>Knoten an der Stelle des gewählten Knotens oder des Knotens unter dem Zeiger werden wieder ein Knoten</translation>
     </message>
     <message>
@@ -402,7 +579,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>&amp;Studie…</translation>
     </message>
     <message>
-        <source>The mesh's study: the material, each kind's formulation, the load case, how the solution is drawn, and every formulation's figure in a table to copy</source>
+        <source>The mesh&apos;s study: the material, each kind&apos;s formulation, the load case, how the solution is drawn, and every formulation&apos;s figure in a table to copy</source>
         <translation>Die Studie des Netzes: der Werkstoff, die Formulierung jeder Art, der Lastfall, wie die Lösung gezeichnet wird, und die Kennzahl jeder Formulierung in einer Tabelle zum Kopieren</translation>
     </message>
     <message>
@@ -454,7 +631,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>&amp;Gauß-Punkte</translation>
     </message>
     <message>
-        <source>Draws the Gauss rule's points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
+        <source>Draws the Gauss rule&apos;s points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
         <translation>Zeichnet die Punkte der Gauß-Regel: Punkte auf dem Referenzquadrat und auf dem Element Scheiben der Fläche Gewicht × |det J|, rot wo det J &lt; 0</translation>
     </message>
     <message>
@@ -462,7 +639,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>S&amp;tetiges Bild</translation>
     </message>
     <message>
-        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots' holes</source>
+        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots&apos; holes</source>
         <translation>Bedeckt das Element mit dem Referenzbild, wie die Abbildung es trägt, jedes Pixel aus seinem Urbild, ohne die Löcher der Punkte</translation>
     </message>
     <message>
@@ -470,7 +647,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>&amp;Elementnummern</translation>
     </message>
     <message>
-        <source>Numbers each element of a mesh at its middle, beside the nodes' numbers</source>
+        <source>Numbers each element of a mesh at its middle, beside the nodes&apos; numbers</source>
         <translation>Nummeriert jedes Element eines Netzes in seiner Mitte, neben den Nummern der Knoten</translation>
     </message>
     <message>
@@ -486,7 +663,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>&amp;Inspektor</translation>
     </message>
     <message>
-        <source>N, their derivatives, J, det J, J's inverse and B at the point under the pointer or pinned</source>
+        <source>N, their derivatives, J, det J, J&apos;s inverse and B at the point under the pointer or pinned</source>
         <translation>N, ihre Ableitungen, J, det J, die Inverse von J und B im Punkt unter dem Zeiger oder im festgehaltenen Punkt</translation>
     </message>
     <message>
@@ -522,7 +699,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <source>The program's version and licence</source>
+        <source>The program&apos;s version and licence</source>
         <translation>Version und Lizenz des Programms</translation>
     </message>
     <message>
@@ -578,7 +755,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>&amp;Formfunktion</translation>
     </message>
     <message>
-        <source>Plots one node's shape function over both views, with contour lines at every 0.25</source>
+        <source>Plots one node&apos;s shape function over both views, with contour lines at every 0.25</source>
         <translation>Zeichnet die Formfunktion eines Knotens über beiden Ansichten, mit Höhenlinien bei jedem 0.25</translation>
     </message>
     <message>
@@ -618,16 +795,523 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Qualitäts&amp;maß</translation>
     </message>
     <message>
-        <source>Which of Verdict's measures Mesh Quality colours the elements by</source>
+        <source>Which of Verdict&apos;s measures Mesh Quality colours the elements by</source>
         <translation>Nach welchem der Maße von Verdict die Netzqualität die Elemente färbt</translation>
     </message>
     <message>
-        <source>Colours each element by its %1, as VTK's vtkMeshQuality computes it</source>
+        <source>Colours each element by its %1, as VTK&apos;s vtkMeshQuality computes it</source>
         <translation>Färbt jedes Element nach seinem Maß %1, wie VTKs vtkMeshQuality es berechnet</translation>
     </message>
     <message>
         <source>About Isoparametric</source>
         <translation>Über Isoparametric</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>The element was saved transformed; the transform needs a bitmap in the reference view</source>
+        <translation>Das Element wurde abgebildet gespeichert; die Abbildung braucht eine Bitmap in der Referenzansicht</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is in a format Open Picture does not read (%1)</source>
+        <translation>Das Bild in der Zwischenablage hat ein Format, das Bild öffnen nicht liest (%1)</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste</source>
+        <translation>Die Zwischenablage enthält kein Bild zum Einfügen</translation>
+    </message>
+    <message>
+        <source>No element to transform yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly</source>
+        <translation>Noch kein Element zum Abbilden: beginnen Sie eines mit Draw 4 NodePoly, Draw 8 NodePoly oder Draw 9 NodePoly</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Copied the element view as shown</source>
+        <translation>Die Elementansicht wie gezeigt kopiert</translation>
+    </message>
+    <message>
+        <source>The reference view holds no bitmap to copy</source>
+        <translation>Die Referenzansicht enthält keine Bitmap zum Kopieren</translation>
+    </message>
+    <message>
+        <source>The element view holds no bitmap to copy</source>
+        <translation>Die Elementansicht enthält keine Bitmap zum Kopieren</translation>
+    </message>
+    <message>
+        <source>Copied the reference view</source>
+        <translation>Referenzansicht kopiert</translation>
+    </message>
+    <message>
+        <source>Copied the element view</source>
+        <translation>Elementansicht kopiert</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 exportiert</translation>
+    </message>
+    <message>
+        <source>No element yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly</source>
+        <translation>Noch kein Element: beginnen Sie eines mit Draw 4 NodePoly, Draw 8 NodePoly oder Draw 9 NodePoly</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>%1: set up</source>
+        <translation>%1: eingerichtet</translation>
+    </message>
+    <message>
+        <source>No element to save yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly</source>
+        <translation>Noch kein Element zum Speichern: beginnen Sie eines mit Draw 4 NodePoly, Draw 8 NodePoly oder Draw 9 NodePoly</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>No node to split: select one with [ or ], or point at it, on a mesh (Element &gt; New Mesh)</source>
+        <translation>Kein Knoten zum Teilen: wählen Sie einen mit [ oder ] oder zeigen Sie darauf, in einem Netz (Element &gt; Neues Netz)</translation>
+    </message>
+    <message>
+        <source>Node %1 belongs to one element only: there is nothing to split</source>
+        <translation>Knoten %1 gehört nur zu einem Element: es gibt nichts zu teilen</translation>
+    </message>
+    <message>
+        <source>Node %1 is split into %2 nodes, one for each element that held it: drag one to open a crack</source>
+        <translation>Knoten %1 ist in %2 Knoten geteilt, einen für jedes Element, das ihn hatte: ziehen Sie einen, um einen Riss zu öffnen</translation>
+    </message>
+    <message>
+        <source>No node to join: select one with [ or ], or point at it, on a mesh (Element &gt; New Mesh)</source>
+        <translation>Kein Knoten zum Vereinen: wählen Sie einen mit [ oder ] oder zeigen Sie darauf, in einem Netz (Element &gt; Neues Netz)</translation>
+    </message>
+    <message>
+        <source>No other node lies at node %1&apos;s place: there is nothing to join</source>
+        <translation>Kein anderer Knoten liegt an der Stelle von Knoten %1: es gibt nichts zu vereinen</translation>
+    </message>
+    <message>
+        <source>%1 nodes at one place are one node again</source>
+        <translation>%1 Knoten an einer Stelle sind wieder ein Knoten</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>%1: the patch test&apos;s largest stress error is %2</source>
+        <translation>%1: der größte Spannungsfehler des Patch-Tests ist %2</translation>
+    </message>
+    <message>
+        <source>%1: at the middle of the loaded edge u = %2, v = %3</source>
+        <translation>%1: in der Mitte des belasteten Randes u = %2, v = %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of the published value)</source>
+        <translation>%1 (%2 des veröffentlichten Wertes)</translation>
+    </message>
+    <message>
+        <source>%1; strain energy %2, the supports&apos; forces (%3, %4)</source>
+        <translation>%1; Formänderungsenergie %2, die Kräfte der Lager (%3, %4)</translation>
+    </message>
+    <message>
+        <source>%1; drawn %2 times as large</source>
+        <translation>%1; %2-fach vergrößert gezeichnet</translation>
+    </message>
+    <message>
+        <source>The system cannot be solved: the supports leave 1 motion that takes no energy</source>
+        <translation>Das System ist nicht lösbar: die Lager lassen 1 Bewegung zu, die keine Energie braucht</translation>
+    </message>
+    <message>
+        <source>The system cannot be solved: the supports leave %1 motions that take no energy</source>
+        <translation>Das System ist nicht lösbar: die Lager lassen %1 Bewegungen zu, die keine Energie brauchen</translation>
+    </message>
+    <message>
+        <source>%1; the picture shows one of them</source>
+        <translation>%1; das Bild zeigt eine davon</translation>
+    </message>
+    <message>
+        <source>The study cannot be posed: %1</source>
+        <translation>Die Studie lässt sich nicht stellen: %1</translation>
+    </message>
+    <message>
+        <source>No mesh to solve: make one with Element &gt; New Mesh or Element &gt; Ready-made &gt; Meshes</source>
+        <translation>Kein Netz zum Lösen: erzeugen Sie eines mit Element &gt; Neues Netz oder Element &gt; Fertige Elemente &gt; Netze</translation>
+    </message>
+    <message>
+        <source>The mesh was saved in a %1 x %2 view: its nodes are scaled to this %3 x %4 one</source>
+        <translation>Das Netz wurde in einer %1 x %2-Ansicht gespeichert: seine Knoten sind auf diese %3 x %4-Ansicht skaliert</translation>
+    </message>
+    <message>
+        <source>The element was saved in a %1 x %2 view: its nodes are scaled to this %3 x %4 one</source>
+        <translation>Das Element wurde in einer %1 x %2-Ansicht gespeichert: seine Knoten sind auf diese %3 x %4-Ansicht skaliert</translation>
+    </message>
+    <message>
+        <source>%1 × %2 four-node elements</source>
+        <translation>%1 × %2 Vierknotenelemente</translation>
+    </message>
+    <message>
+        <source>%1 × %2 eight-node elements</source>
+        <translation>%1 × %2 Achtknotenelemente</translation>
+    </message>
+    <message>
+        <source>%1 × %2 nine-node elements</source>
+        <translation>%1 × %2 Neunknotenelemente</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyMade</name>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Rectangle 2 : 1</source>
+        <translation>Rechteck 2 : 1</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>Parallelogramm</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Trapez</translation>
+    </message>
+    <message>
+        <source>General quadrilateral</source>
+        <translation>Allgemeines Viereck</translation>
+    </message>
+    <message>
+        <source>Concave: corner 3 pushed in</source>
+        <translation>Konkav: Ecke 3 eingedrückt</translation>
+    </message>
+    <message>
+        <source>Bow-tie: nodes 3 and 4 swapped</source>
+        <translation>Fliege: Knoten 3 und 4 vertauscht</translation>
+    </message>
+    <message>
+        <source>Mirrored: placed clockwise</source>
+        <translation>Gespiegelt: im Uhrzeigersinn gesetzt</translation>
+    </message>
+    <message>
+        <source>Quarter ring</source>
+        <translation>Viertelring</translation>
+    </message>
+    <message>
+        <source>Bulging side</source>
+        <translation>Ausgebauchte Seite</translation>
+    </message>
+    <message>
+        <source>Quarter-point (crack tip at node 1)</source>
+        <translation>Viertelpunkt (Rissspitze an Knoten 1)</translation>
+    </message>
+    <message>
+        <source>Midside node past the quarter point</source>
+        <translation>Seitenmittenknoten jenseits des Viertelpunkts</translation>
+    </message>
+    <message>
+        <source>Centre node moved</source>
+        <translation>Mittelknoten verschoben</translation>
+    </message>
+    <message>
+        <source>Quarter annulus, eight-node</source>
+        <translation>Viertelkreisring, Achtknoten</translation>
+    </message>
+    <message>
+        <source>Four-node beside eight-node</source>
+        <translation>Vierknoten neben Achtknoten</translation>
+    </message>
+    <message>
+        <source>Pian–Sumihara beam</source>
+        <translation>Pian–Sumihara-Balken</translation>
+    </message>
+    <message>
+        <source>2 × 2 four-node</source>
+        <translation>2 × 2 Vierknoten</translation>
+    </message>
+    <message>
+        <source>2 × 2 eight-node</source>
+        <translation>2 × 2 Achtknoten</translation>
+    </message>
+    <message>
+        <source>2 × 2 nine-node</source>
+        <translation>2 × 2 Neunknoten</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder patch, four-node</source>
+        <translation>MacNeal–Harder-Patch, Vierknoten</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder patch, eight-node</source>
+        <translation>MacNeal–Harder-Patch, Achtknoten</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s membrane, 4 × 4 four-node</source>
+        <translation>Cook-Membran, 4 × 4 Vierknoten</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s membrane, 4 × 4 nine-node</source>
+        <translation>Cook-Membran, 4 × 4 Neunknoten</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder beam, regular</source>
+        <translation>MacNeal–Harder-Balken, regelmäßig</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder beam, trapezoidal</source>
+        <translation>MacNeal–Harder-Balken, trapezförmig</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder beam, parallelogram</source>
+        <translation>MacNeal–Harder-Balken, Parallelogramm</translation>
+    </message>
+</context>
+<context>
+    <name>Scales</name>
+    <message>
+        <source>0 or less</source>
+        <translation>0 oder weniger</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1, marked at %2</source>
+        <translation>%1, markiert bei %2</translation>
+    </message>
+    <message>
+        <source>%1; stripes: %2</source>
+        <translation>%1; Streifen: %2</translation>
+    </message>
+    <message>
+        <source>%1; the pinned point: %2</source>
+        <translation>%1; der festgehaltene Punkt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Pixel (%1, %2), centred (%3, %4)</source>
+        <translation>Pixel (%1, %2), zentriert (%3, %4)</translation>
+    </message>
+    <message>
+        <source>corner</source>
+        <translation>Ecke</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>midside</source>
+        <translation>Seitenmitte</translation>
+    </message>
+    <message>
+        <source>%1: outside the element</source>
+        <translation>%1: außerhalb des Elements</translation>
+    </message>
+    <message>
+        <source>%1: the element collapses here, many (ξ, η) map to this point</source>
+        <translation>%1: das Element fällt hier zusammen, viele (ξ, η) bilden auf diesen Punkt ab</translation>
+    </message>
+    <message>
+        <source>%1: outside the reference square</source>
+        <translation>%1: außerhalb des Referenzquadrats</translation>
+    </message>
+    <message>
+        <source>%1: (ξ, η) = %2</source>
+        <translation>%1: (ξ, η) = %2</translation>
+    </message>
+    <message>
+        <source>%1: node %2 of %3, %4 (ξ, η) = %5</source>
+        <translation>%1: Knoten %2 von %3, %4 (ξ, η) = %5</translation>
+    </message>
+    <message>
+        <source>%1: press %2 of %3, node %4, %5 (ξ, η) = %6</source>
+        <translation>%1: Klick %2 von %3, Knoten %4, %5 (ξ, η) = %6</translation>
+    </message>
+    <message>
+        <source>%1 is valid: det J from %2 to %3 px² (stretched by %4 to %5, ratio %6)</source>
+        <translation>%1 ist gültig: det J von %2 bis %3 px² (gestreckt um %4 bis %5, Verhältnis %6)</translation>
+    </message>
+    <message>
+        <source>Node %1 at centred (%2, %3). %4</source>
+        <translation>Knoten %1 bei zentriert (%2, %3). %4</translation>
+    </message>
+    <message>
+        <source>%1. No live transform: the reference view holds a picture that is not a bitmap</source>
+        <translation>%1. Keine Live-Abbildung: die Referenzansicht enthält ein Bild, das keine Bitmap ist</translation>
+    </message>
+    <message>
+        <source>the edge from node %1 to node %2 has a midside node, %3, in one of its elements only</source>
+        <translation>die Kante von Knoten %1 zu Knoten %2 hat nur in einem ihrer Elemente einen Seitenmittenknoten, %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>nodes %1 lie at one place but are not one node</source>
+        <translation>die Knoten %1 liegen an einer Stelle, sind aber nicht ein Knoten</translation>
+    </message>
+    <message>
+        <source>Mesh of 1 element</source>
+        <translation>Netz aus 1 Element</translation>
+    </message>
+    <message>
+        <source>Mesh of %1 elements</source>
+        <translation>Netz aus %1 Elementen</translation>
+    </message>
+    <message>
+        <source>element %1 (%2)</source>
+        <translation>Element %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is valid: det J from %2 to %3 px² (stretched by %4 to %5)</source>
+        <translation>%1 ist gültig: det J von %2 bis %3 px² (gestreckt um %4 bis %5)</translation>
+    </message>
+    <message>
+        <source>%1 (and %2 more)</source>
+        <translation>%1 (und %2 weitere)</translation>
+    </message>
+    <message>
+        <source>%1: outside the mesh</source>
+        <translation>%1: außerhalb des Netzes</translation>
+    </message>
+    <message>
+        <source>%1: element %2 of %3%4</source>
+        <translation>%1: Element %2 von %3%4</translation>
+    </message>
+    <message>
+        <source>Start with a pattern on the left: Draw Grid, or File &gt; Open Picture (Ctrl+O)</source>
+        <translation>Beginnen Sie links mit einem Muster: Draw Grid, oder Datei &gt; Bild öffnen (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Now place an element on the right: Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly, then click its nodes</source>
+        <translation>Setzen Sie nun rechts ein Element: Draw 4 NodePoly, Draw 8 NodePoly oder Draw 9 NodePoly, dann klicken Sie seine Knoten</translation>
+    </message>
+    <message>
+        <source>%1: (ξ, η) = %2, det J = %3 px² (stretched by %4)</source>
+        <translation>%1: (ξ, η) = %2, det J = %3 px² (gestreckt um %4)</translation>
+    </message>
+    <message>
+        <source>%1; and (ξ, η) = %2, det J = %3 px² (stretched by %4)</source>
+        <translation>%1; und (ξ, η) = %2, det J = %3 px² (gestreckt um %4)</translation>
+    </message>
+    <message>
+        <source>%1 is valid</source>
+        <translation>%1 ist gültig</translation>
+    </message>
+    <message>
+        <source>%1 is mirrored: det J &lt; 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)</source>
+        <translation>%1 ist gespiegelt: det J &lt; 0 überall (Knoten im Uhrzeigersinn gesetzt; das Muster erscheint gespiegelt)</translation>
+    </message>
+    <message>
+        <source>%1 folds over itself: det J changes sign inside it</source>
+        <translation>%1 faltet sich über sich selbst: det J wechselt in seinem Inneren das Vorzeichen</translation>
+    </message>
+    <message>
+        <source>%1 is degenerate: det J is 0 somewhere without changing sign</source>
+        <translation>%1 ist entartet: det J ist irgendwo 0, ohne das Vorzeichen zu wechseln</translation>
+    </message>
+</context>
+<context>
+    <name>Study</name>
+    <message>
+        <source>formulation</source>
+        <translation>Formulierung</translation>
+    </message>
+    <message>
+        <source>largest stress error</source>
+        <translation>größter Spannungsfehler</translation>
+    </message>
+    <message>
+        <source>v at the load point</source>
+        <translation>v am Lastpunkt</translation>
+    </message>
+    <message>
+        <source>ratio to the published value</source>
+        <translation>Verhältnis zum veröffentlichten Wert</translation>
+    </message>
+    <message>
+        <source>strain energy</source>
+        <translation>Formänderungsenergie</translation>
+    </message>
+    <message>
+        <source>full 2 × 2</source>
+        <translation>voll 2 × 2</translation>
+    </message>
+    <message>
+        <source>reduced 1 × 1</source>
+        <translation>reduziert 1 × 1</translation>
+    </message>
+    <message>
+        <source>cannot be solved: 1 free mode</source>
+        <translation>nicht lösbar: 1 freier Modus</translation>
+    </message>
+    <message>
+        <source>element %1 is degenerate, folded or mirrored: det J is not positive at its Gauss points</source>
+        <translation>Element %1 ist entartet, gefaltet oder gespiegelt: det J ist an seinen Gauß-Punkten nicht positiv</translation>
+    </message>
+    <message>
+        <source>det J is not positive inside an element</source>
+        <translation>det J ist innerhalb eines Elements nicht positiv</translation>
+    </message>
+    <message>
+        <source>E is not a positive number</source>
+        <translation>E ist keine positive Zahl</translation>
+    </message>
+    <message>
+        <source>the thickness is not a positive number</source>
+        <translation>die Dicke ist keine positive Zahl</translation>
+    </message>
+    <message>
+        <source>the length of a unit is not a positive number</source>
+        <translation>die Länge einer Einheit ist keine positive Zahl</translation>
+    </message>
+    <message>
+        <source>the mesh has no support: its set &quot;clamped&quot; is missing or empty</source>
+        <translation>das Netz hat kein Lager: seine Menge &quot;clamped&quot; fehlt oder ist leer</translation>
+    </message>
+    <message>
+        <source>the load has nothing to act on: the set &quot;loaded&quot; holds no element&apos;s edge</source>
+        <translation>die Last greift nirgends an: die Menge &quot;loaded&quot; enthält keine Kante eines Elements</translation>
+    </message>
+    <message>
+        <source>the loaded edge has no height</source>
+        <translation>der belastete Rand hat keine Höhe</translation>
+    </message>
+    <message>
+        <source>four-node, %1</source>
+        <translation>Vierknoten, %1</translation>
+    </message>
+    <message>
+        <source>eight-node, %1</source>
+        <translation>Achtknoten, %1</translation>
+    </message>
+    <message>
+        <source>nine-node, %1</source>
+        <translation>Neunknoten, %1</translation>
+    </message>
+    <message>
+        <source>cannot be solved: %1 free modes</source>
+        <translation>nicht lösbar: %1 freie Moden</translation>
+    </message>
+    <message>
+        <source>ν is not between −1 and 0.5, as plane strain needs</source>
+        <translation>ν liegt nicht zwischen −1 und 0.5, wie der ebene Verzerrungszustand es verlangt</translation>
+    </message>
+    <message>
+        <source>ν is not between −1 and 1</source>
+        <translation>ν liegt nicht zwischen −1 und 1</translation>
     </message>
 </context>
 <context>
@@ -645,7 +1329,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Tabelle der Knotenkoordinaten</translation>
     </message>
     <message>
-        <source>Each node's centred coordinates in device pixels, y up; type whole numbers inside the view</source>
+        <source>Each node&apos;s centred coordinates in device pixels, y up; type whole numbers inside the view</source>
         <translation>Die zentrierten Koordinaten jedes Knotens in Gerätepixeln, y nach oben; tippen Sie ganze Zahlen innerhalb der Ansicht</translation>
     </message>
     <message>
@@ -749,7 +1433,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>reduziert 1 × 1</translation>
     </message>
     <message>
-        <source>QM6 (incompatible modes, Taylor's correction)</source>
+        <source>QM6 (incompatible modes, Taylor&apos;s correction)</source>
         <translation>QM6 (inkompatible Moden, Taylors Korrektur)</translation>
     </message>
     <message>
@@ -777,7 +1461,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Moment am Ende</translation>
     </message>
     <message>
-        <source>Cook's shear load</source>
+        <source>Cook&apos;s shear load</source>
         <translation>Cooks Schublast</translation>
     </message>
     <message>
@@ -825,15 +1509,15 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Ebener Spannungszustand (eine dünne Scheibe) oder ebener Verzerrungszustand (ein langer Körper, εz = 0)</translation>
     </message>
     <message>
-        <source>Young's modulus</source>
+        <source>Young&apos;s modulus</source>
         <translation>Elastizitätsmodul</translation>
     </message>
     <message>
-        <source>E, in the model's units of force over length squared</source>
+        <source>E, in the model&apos;s units of force over length squared</source>
         <translation>E, in den Einheiten des Modells: Kraft durch Länge zum Quadrat</translation>
     </message>
     <message>
-        <source>Poisson's ratio</source>
+        <source>Poisson&apos;s ratio</source>
         <translation>Querkontraktionszahl</translation>
     </message>
     <message>
@@ -845,7 +1529,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Dicke</translation>
     </message>
     <message>
-        <source>t, in the model's units of length</source>
+        <source>t, in the model&apos;s units of length</source>
         <translation>t, in der Längeneinheit des Modells</translation>
     </message>
     <message>
@@ -853,7 +1537,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Formulierung der Vierknotenelemente</translation>
     </message>
     <message>
-        <source>How the four-node elements' stiffness is formed</source>
+        <source>How the four-node elements&apos; stiffness is formed</source>
         <translation>Wie die Steifigkeit der Vierknotenelemente gebildet wird</translation>
     </message>
     <message>
@@ -861,7 +1545,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Regel der Achtknotenelemente</translation>
     </message>
     <message>
-        <source>The Gauss rule of the eight-node elements' stiffness</source>
+        <source>The Gauss rule of the eight-node elements&apos; stiffness</source>
         <translation>Die Gauß-Regel der Steifigkeit der Achtknotenelemente</translation>
     </message>
     <message>
@@ -869,7 +1553,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Regel der Neunknotenelemente</translation>
     </message>
     <message>
-        <source>The Gauss rule of the nine-node elements' stiffness</source>
+        <source>The Gauss rule of the nine-node elements&apos; stiffness</source>
         <translation>Die Gauß-Regel der Steifigkeit der Neunknotenelemente</translation>
     </message>
     <message>
@@ -877,15 +1561,15 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Lastfall</translation>
     </message>
     <message>
-        <source>The patch test's displacements on the boundary, or the "clamped" set held and the "loaded" set's edges loaded</source>
-        <translation>Die Verschiebungen des Patch-Tests auf dem Rand, oder die Menge "clamped" gehalten und die Kanten der Menge "loaded" belastet</translation>
+        <source>The patch test&apos;s displacements on the boundary, or the &quot;clamped&quot; set held and the &quot;loaded&quot; set&apos;s edges loaded</source>
+        <translation>Die Verschiebungen des Patch-Tests auf dem Rand, oder die Menge &quot;clamped&quot; gehalten und die Kanten der Menge &quot;loaded&quot; belastet</translation>
     </message>
     <message>
         <source>Resultant</source>
         <translation>Resultierende</translation>
     </message>
     <message>
-        <source>The load's total force, or for the end moment its moment</source>
+        <source>The load&apos;s total force, or for the end moment its moment</source>
         <translation>Die Gesamtkraft der Last, beim Moment am Ende sein Moment</translation>
     </message>
     <message>
@@ -897,7 +1581,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Überhöhung</translation>
     </message>
     <message>
-        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh's size</source>
+        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh&apos;s size</source>
         <translation>Wie viele Male größer die Verschiebungen gezeichnet werden; automatisch zeichnet die größte als ein Zehntel der Netzgröße</translation>
     </message>
     <message>
@@ -925,7 +1609,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Spannungsrückgewinnung</translation>
     </message>
     <message>
-        <source>Each Gauss point's stress over the part of its element nearest it, the elements' stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
+        <source>Each Gauss point&apos;s stress over the part of its element nearest it, the elements&apos; stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
         <translation>Die Spannung jedes Gauß-Punkts über dem ihm nächsten Teil seines Elements, die Spannungen der Elemente an jedem Knoten gemittelt, oder an jedem Knoten aus den Gauß-Punkten ringsum zurückgewonnen</translation>
     </message>
     <message>
@@ -949,7 +1633,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Formulierungen vergleichen</translation>
     </message>
     <message>
-        <source>Solves the load case once for each formulation of the mesh's kinds and tables the figures</source>
+        <source>Solves the load case once for each formulation of the mesh&apos;s kinds and tables the figures</source>
         <translation>Löst den Lastfall einmal für jede Formulierung der Elementarten des Netzes und stellt die Kennzahlen in eine Tabelle</translation>
     </message>
     <message>
@@ -957,7 +1641,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Kennzahlen jeder Formulierung</translation>
     </message>
     <message>
-        <source>The load case's figure for each formulation of the mesh's kinds</source>
+        <source>The load case&apos;s figure for each formulation of the mesh&apos;s kinds</source>
         <translation>Die Kennzahl des Lastfalls für jede Formulierung der Elementarten des Netzes</translation>
     </message>
     <message>
@@ -989,7 +1673,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Hinweise zur Studie</translation>
     </message>
     <message>
-        <source>What the study's window cannot show, and why</source>
+        <source>What the study&apos;s window cannot show, and why</source>
         <translation>Was das Studienfenster nicht zeigen kann, und warum</translation>
     </message>
     <message>
@@ -1005,7 +1689,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>&amp;E:</translation>
     </message>
     <message>
-        <source>&amp;Poisson's ratio ν:</source>
+        <source>&amp;Poisson&apos;s ratio ν:</source>
         <translation>&amp;Querkontraktionszahl ν:</translation>
     </message>
     <message>
@@ -1113,7 +1797,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Einrichten</translation>
     </message>
     <message>
-        <source>Puts the program in the step's starting state, as one step Undo takes back</source>
+        <source>Puts the program in the step&apos;s starting state, as one step Undo takes back</source>
         <translation>Bringt das Programm in den Ausgangszustand des Schritts, als ein Schritt, den Rückgängig zurücknimmt</translation>
     </message>
     <message>
@@ -1157,7 +1841,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Maßstab</translation>
     </message>
     <message>
-        <source>How many times the view's device pixels a PNG has, and the pictures inside an SVG or a PDF</source>
+        <source>How many times the view&apos;s device pixels a PNG has, and the pictures inside an SVG or a PDF</source>
         <translation>Wie viele Male die Gerätepixel der Ansicht ein PNG hat, und die Bilder in einem SVG oder PDF</translation>
     </message>
     <message>
@@ -1293,7 +1977,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Formfunktionen</translation>
     </message>
     <message>
-        <source>Each node's shape function and its derivatives at the point, and their sums</source>
+        <source>Each node&apos;s shape function and its derivatives at the point, and their sums</source>
         <translation>Die Formfunktion jedes Knotens und ihre Ableitungen im Punkt, und ihre Summen</translation>
     </message>
     <message>
@@ -1313,7 +1997,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>B für ebene Probleme: Zeilen epsilon x, epsilon y, gamma xy; Spalten u1, v1, u2, v2, ...</translation>
     </message>
     <message>
-        <source>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: rows by ξ and η, as textbooks write it. det J in device pixels², and as a ratio to the identity map's (stretched by).</source>
+        <source>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: rows by ξ and η, as textbooks write it. det J in device pixels², and as a ratio to the identity map&apos;s (stretched by).</source>
         <translation>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: Zeilen nach ξ und η, wie Lehrbücher es schreiben. det J in Gerätepixeln² und als Verhältnis zu dem der identischen Abbildung (gestreckt um).</translation>
     </message>
     <message>
@@ -1321,7 +2005,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Schreibweise</translation>
     </message>
     <message>
-        <source>How J is laid out, and what det J's ratio means</source>
+        <source>How J is laid out, and what det J&apos;s ratio means</source>
         <translation>Wie J angeordnet ist und was das Verhältnis von det J bedeutet</translation>
     </message>
     <message>
@@ -1369,7 +2053,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Seiten des Inspektors</translation>
     </message>
     <message>
-        <source>The quantities at a point, or the element's quality</source>
+        <source>The quantities at a point, or the element&apos;s quality</source>
         <translation>Die Größen in einem Punkt, oder die Qualität des Elements</translation>
     </message>
     <message>
@@ -1409,7 +2093,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Urteil</translation>
     </message>
     <message>
-        <source>The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every node and Gauss point, miss a misplaced midside or centre node. Element &gt; Ready-made &gt; Eight-node &gt; “Midside node past the quarter point” passes every corner measure, yet the element folds near node 1: distortion, the Jacobian ratio at the nodes and det J's smallest show it. The Jacobian ratio is the largest |det J| over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the element's full rule; it is negative where det J changes sign among them. det J's smallest and largest hold over the whole square. Area, jacobian and det J are in px², angles in degrees, the rest without a unit.</source>
+        <source>The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every node and Gauss point, miss a misplaced midside or centre node. Element &gt; Ready-made &gt; Eight-node &gt; “Midside node past the quarter point” passes every corner measure, yet the element folds near node 1: distortion, the Jacobian ratio at the nodes and det J&apos;s smallest show it. The Jacobian ratio is the largest |det J| over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the element&apos;s full rule; it is negative where det J changes sign among them. det J&apos;s smallest and largest hold over the whole square. Area, jacobian and det J are in px², angles in degrees, the rest without a unit.</source>
         <translation>Die Verdict-Maße sehen nur die vier Ecken, Knoten 1 bis 4; alle außer distortion, das det J an jedem Knoten und Gauß-Punkt betrachtet, übersehen einen falsch gesetzten Seiten- oder Mittelknoten. Element &gt; Fertige Elemente &gt; Achtknoten &gt; „Midside node past the quarter point“ besteht jedes Eckmaß, und doch faltet sich das Element nahe Knoten 1: distortion, das Jacobi-Verhältnis an den Knoten und das kleinste det J zeigen es. Das Jacobi-Verhältnis ist das größte |det J| durch das kleinste an den Ecken (und in der Mitte bei acht und neun Knoten) oder an den Gauß-Punkten der vollen Regel des Elements; es ist negativ, wo det J unter ihnen das Vorzeichen wechselt. Kleinstes und größtes det J gelten über dem ganzen Quadrat. Fläche, jacobian und det J sind in px², Winkel in Grad, der Rest ohne Einheit.</translation>
     </message>
     <message>
@@ -1429,7 +2113,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Die Qualitätsmaße kopieren</translation>
     </message>
     <message>
-        <source>A line a measure: its name, value (17 significant digits), the acceptable range's two ends, ok or out</source>
+        <source>A line a measure: its name, value (17 significant digits), the acceptable range&apos;s two ends, ok or out</source>
         <translation>Eine Zeile pro Maß: sein Name, Wert (17 signifikante Stellen), die beiden Enden des zulässigen Bereichs, ok oder außerhalb</translation>
     </message>
     <message>
@@ -1445,7 +2129,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Qualität jedes Elements</translation>
     </message>
     <message>
-        <source>On a mesh: each element's Verdict measures, a row an element, then the smallest and the largest of each</source>
+        <source>On a mesh: each element&apos;s Verdict measures, a row an element, then the smallest and the largest of each</source>
         <translation>Auf einem Netz: die Verdict-Maße jedes Elements, eine Zeile pro Element, dann das kleinste und das größte jedes Maßes</translation>
     </message>
     <message>
@@ -1457,23 +2141,23 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Die Gauß-Legendre-Regel, mit der die Fläche und die Steifigkeitsmatrix integriert werden und die Ansicht &gt; Gauß-Punkte zeichnet</translation>
     </message>
     <message>
-        <source>Young's modulus E</source>
+        <source>Young&apos;s modulus E</source>
         <translation>Elastizitätsmodul E</translation>
     </message>
     <message>
-        <source>Young's modulus, in any unit: K scales with it</source>
+        <source>Young&apos;s modulus, in any unit: K scales with it</source>
         <translation>Elastizitätsmodul, in beliebiger Einheit: K skaliert mit ihm</translation>
     </message>
     <message>
-        <source>Poisson's ratio ν</source>
+        <source>Poisson&apos;s ratio ν</source>
         <translation>Querkontraktionszahl ν</translation>
     </message>
     <message>
-        <source>Poisson's ratio, below 0.5 for plane stress</source>
+        <source>Poisson&apos;s ratio, below 0.5 for plane stress</source>
         <translation>Querkontraktionszahl, unter 0.5 für den ebenen Spannungszustand</translation>
     </message>
     <message>
-        <source>The element's thickness: K scales with it</source>
+        <source>The element&apos;s thickness: K scales with it</source>
         <translation>Die Dicke des Elements: K skaliert mit ihr</translation>
     </message>
     <message>
@@ -1493,7 +2177,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Flächen</translation>
     </message>
     <message>
-        <source>The element's area by the rule, the sum of weight times det J, and exactly from its boundary</source>
+        <source>The element&apos;s area by the rule, the sum of weight times det J, and exactly from its boundary</source>
         <translation>Die Fläche des Elements nach der Regel, die Summe von Gewicht mal det J, und genau aus seinem Rand</translation>
     </message>
     <message>
@@ -1509,7 +2193,7 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Eigenwerte</translation>
     </message>
     <message>
-        <source>K's eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes</source>
+        <source>K&apos;s eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes</source>
         <translation>Die Eigenwerte von K, aufsteigend; die unter 1e-10 des größten sind Null-Energie-Moden</translation>
     </message>
     <message>

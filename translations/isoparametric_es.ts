@@ -9,14 +9,14 @@ map the reference square, on a checkerboard or a picture.
 
   FILE                  a picture (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) or an element file
   --export OUT          write a view of the element file as the program shows it after opening it,
-                        without a display: PNG, SVG or PDF by OUT's extension; exits 1 if it cannot
-  --scale N             with --export: 1, 2, 4 or 8 times the view's device pixels (1 at start)
+                        without a display: PNG, SVG or PDF by OUT&apos;s extension; exits 1 if it cannot
+  --scale N             with --export: 1, 2, 4 or 8 times the view&apos;s device pixels (1 at start)
   --view element|reference
                         with --export: which view (element at start)
   --no-scales           with --export: without the colour scales and legends of the aids that are on,
                         which stand beside the view otherwise
-  --report OUT.json     solve the element file's study of its mesh, without a display, and write every
-                        node's displacement, the stress at every Gauss point and the load case's figures;
+  --report OUT.json     solve the element file&apos;s study of its mesh, without a display, and write every
+                        node&apos;s displacement, the stress at every Gauss point and the load case&apos;s figures;
                         exits 1, saying why, if it cannot
   -h, --help            this text
   --version             the version and licence
@@ -38,6 +38,33 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
   -h, --help            este texto
   --version             la versión y la licencia
 </translation>
+    </message>
+</context>
+<context>
+    <name>Elements</name>
+    <message>
+        <source>Four-node element</source>
+        <translation>Elemento de cuatro nodos</translation>
+    </message>
+    <message>
+        <source>Eight-node element</source>
+        <translation>Elemento de ocho nodos</translation>
+    </message>
+    <message>
+        <source>Nine-node element</source>
+        <translation>Elemento de nueve nodos</translation>
+    </message>
+    <message>
+        <source>four-node element</source>
+        <translation>elemento de cuatro nodos</translation>
+    </message>
+    <message>
+        <source>eight-node element</source>
+        <translation>elemento de ocho nodos</translation>
+    </message>
+    <message>
+        <source>nine-node element</source>
+        <translation>elemento de nueve nodos</translation>
     </message>
 </context>
 <context>
@@ -143,7 +170,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Escala de colores de la calidad de la malla</translation>
     </message>
     <message>
-        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element's to the best's</source>
+        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element&apos;s to the best&apos;s</source>
         <translation>Lo que representan los colores de la calidad de la malla: la medida elegida, del valor del peor elemento al del mejor</translation>
     </message>
     <message>
@@ -151,7 +178,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Escala de colores de la tensión</translation>
     </message>
     <message>
-        <source>What the colours of the solution's stress field stand for, in the model's units of stress</source>
+        <source>What the colours of the solution&apos;s stress field stand for, in the model&apos;s units of stress</source>
         <translation>Lo que representan los colores del campo de tensiones de la solución, en las unidades de tensión del modelo</translation>
     </message>
     <message>
@@ -177,6 +204,156 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
     <message>
         <source>What Jacobian at Pointer, Gauss Points and a mode shown draw over the views, while they are on</source>
         <translation>Lo que J bajo el puntero, los puntos de Gauss y un modo mostrado dibujan sobre las vistas, mientras están activos</translation>
+    </message>
+</context>
+<context>
+    <name>Inspector</name>
+    <message>
+        <source>at</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>node %1</source>
+        <translation>nodo %1</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>suma</translation>
+    </message>
+    <message>
+        <source>J, row ξ</source>
+        <translation>J, fila ξ</translation>
+    </message>
+    <message>
+        <source>J, row η</source>
+        <translation>J, fila η</translation>
+    </message>
+    <message>
+        <source>det J (px², ratio)</source>
+        <translation>det J (px², razón)</translation>
+    </message>
+    <message>
+        <source>J⁻¹, row 1</source>
+        <translation>J⁻¹, fila 1</translation>
+    </message>
+    <message>
+        <source>J⁻¹, row 2</source>
+        <translation>J⁻¹, fila 2</translation>
+    </message>
+    <message>
+        <source>det J = 0: J has no inverse here</source>
+        <translation>det J = 0: J no tiene inversa aquí</translation>
+    </message>
+    <message>
+        <source>Preimage %1 of %2: (ξ, η) = (%3, %4)</source>
+        <translation>Preimagen %1 de %2: (ξ, η) = (%3, %4)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>no definido</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>bien</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>fuera</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>elemento %1</translation>
+    </message>
+    <message>
+        <source>smallest</source>
+        <translation>mínimo</translation>
+    </message>
+    <message>
+        <source>largest</source>
+        <translation>máximo</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <translation>peso</translation>
+    </message>
+    <message>
+        <source>det J (px²)</source>
+        <translation>det J (px²)</translation>
+    </message>
+    <message>
+        <source>point %1</source>
+        <translation>punto %1</translation>
+    </message>
+    <message>
+        <source>det J is 0 at a Gauss point: B, and so K, does not exist there</source>
+        <translation>det J es 0 en un punto de Gauss: B, y por tanto K, no existe allí</translation>
+    </message>
+    <message>
+        <source>Zero-energy modes: %1 (3 are rigid-body motions, %2 spurious)</source>
+        <translation>Modos de energía nula: %1 (3 son movimientos de sólido rígido, %2 espurios)</translation>
+    </message>
+    <message>
+        <source>Zero-energy modes: %1 (3 are rigid-body motions)</source>
+        <translation>Modos de energía nula: %1 (3 son movimientos de sólido rígido)</translation>
+    </message>
+    <message>
+        <source>No complete element yet: the inspector follows the element the element view shows</source>
+        <translation>Todavía no hay un elemento completo: el inspector sigue al elemento que muestra la vista del elemento</translation>
+    </message>
+    <message>
+        <source>Pinned (P or Escape unpins)</source>
+        <translation>Fijado (P o Escape lo suelta)</translation>
+    </message>
+    <message>
+        <source>The pointer is on the reference view outside the square</source>
+        <translation>El puntero está en la vista de referencia, fuera del cuadrado</translation>
+    </message>
+    <message>
+        <source>Under the pointer: reference view, pixel (%1, %2)</source>
+        <translation>Bajo el puntero: vista de referencia, píxel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>The pointer is on the element view outside the element</source>
+        <translation>El puntero está en la vista del elemento, fuera del elemento</translation>
+    </message>
+    <message>
+        <source>Under the pointer: element view, pixel (%1, %2)</source>
+        <translation>Bajo el puntero: vista del elemento, píxel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Point at either view, or pin a point with P</source>
+        <translation>Señale cualquiera de las vistas, o fije un punto con P</translation>
+    </message>
+    <message>
+        <source>Element %1 of %2. %3</source>
+        <translation>Elemento %1 de %2. %3</translation>
+    </message>
+    <message>
+        <source>Area by the %1 × %1 rule: %2 px²; exact, from the boundary: %3 px². For a four-node element the rule gives the exact area from %4 × %4 points on, since det J is linear in each of ξ and η.</source>
+        <translation>Área con la regla %1 × %1: %2 px²; exacta, por el contorno: %3 px². En un elemento de cuatro nodos la regla da el área exacta desde %4 × %4 puntos, pues det J es lineal en ξ y en η.</translation>
+    </message>
+    <message>
+        <source>Area by the %1 × %1 rule: %2 px²; exact, from the boundary: %3 px². For an eight-node element the rule gives the exact area from %4 × %4 points on, since det J is at most cubic in each of ξ and η.</source>
+        <translation>Área con la regla %1 × %1: %2 px²; exacta, por el contorno: %3 px². En un elemento de ocho nodos la regla da el área exacta desde %4 × %4 puntos, pues det J es a lo sumo cúbico en ξ y en η.</translation>
+    </message>
+    <message>
+        <source>Area by the %1 × %1 rule: %2 px²; exact, from the boundary: %3 px². For a nine-node element the rule gives the exact area from %4 × %4 points on, since det J is at most cubic in each of ξ and η.</source>
+        <translation>Área con la regla %1 × %1: %2 px²; exacta, por el contorno: %3 px². En un elemento de nueve nodos la regla da el área exacta desde %4 × %4 puntos, pues det J es a lo sumo cúbico en ξ y en η.</translation>
+    </message>
+</context>
+<context>
+    <name>Legends</name>
+    <message>
+        <source>Jacobian at Pointer: orange, a step of 0.2 in ξ: 0.2 (∂x/∂ξ, ∂y/∂ξ); green, in η: 0.2 (∂x/∂η, ∂y/∂η); the ellipse: the circle of radius 0.2 round (ξ, η)</source>
+        <translation>J bajo el puntero: naranja, un paso de 0.2 en ξ: 0.2 (∂x/∂ξ, ∂y/∂ξ); verde, en η: 0.2 (∂x/∂η, ∂y/∂η); la elipse: el círculo de radio 0.2 en torno a (ξ, η)</translation>
+    </message>
+    <message>
+        <source>Gauss points, %1 × %1: dots on the reference square; on the element, disks of area weight × |det J|, red where det J &lt; 0</source>
+        <translation>Puntos de Gauss, %1 × %1: puntos en el cuadrado de referencia; en el elemento, discos de área peso × |det J|, rojos donde det J &lt; 0</translation>
+    </message>
+    <message>
+        <source>Mode %1 of K: the element displaced by its eigenvector, exaggerated, with its lines ξ = 0 and η = 0 dashed</source>
+        <translation>Modo %1 de K: el elemento desplazado según su vector propio, exagerado, con sus líneas ξ = 0 y η = 0 a trazos</translation>
     </message>
 </context>
 <context>
@@ -222,7 +399,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Abrir &amp;lección…</translation>
     </message>
     <message>
-        <source>Opens a lesson file, a teacher's own or one installed, in the lessons' window</source>
+        <source>Opens a lesson file, a teacher&apos;s own or one installed, in the lessons&apos; window</source>
         <translation>Abre un archivo de lección, uno propio del profesor o uno instalado, en la ventana de lecciones</translation>
     </message>
     <message>
@@ -274,7 +451,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>&amp;Copiar vista del elemento</translation>
     </message>
     <message>
-        <source>Copies the element view's picture to the clipboard</source>
+        <source>Copies the element view&apos;s picture to the clipboard</source>
         <translation>Copia la imagen de la vista del elemento al portapapeles</translation>
     </message>
     <message>
@@ -282,7 +459,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Copiar vista de re&amp;ferencia</translation>
     </message>
     <message>
-        <source>Copies the reference view's picture to the clipboard</source>
+        <source>Copies the reference view&apos;s picture to the clipboard</source>
         <translation>Copia la imagen de la vista de referencia al portapapeles</translation>
     </message>
     <message>
@@ -298,7 +475,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>&amp;Pegar</translation>
     </message>
     <message>
-        <source>Puts the clipboard's picture into the reference view, fitted to the reference square</source>
+        <source>Puts the clipboard&apos;s picture into the reference view, fitted to the reference square</source>
         <translation>Pone la imagen del portapapeles en la vista de referencia, ajustada al cuadrado de referencia</translation>
     </message>
     <message>
@@ -354,7 +531,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>&amp;Coordenadas de los nodos…</translation>
     </message>
     <message>
-        <source>A table of the element's nodes in centred coordinates, to type them exactly</source>
+        <source>A table of the element&apos;s nodes in centred coordinates, to type them exactly</source>
         <translation>Una tabla de los nodos del elemento en coordenadas centradas, para teclearlos con exactitud</translation>
     </message>
     <message>
@@ -362,7 +539,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>&amp;Transformar</translation>
     </message>
     <message>
-        <source>Carries the reference square onto the element the element view shows, or its mesh's layout onto the mesh</source>
+        <source>Carries the reference square onto the element the element view shows, or its mesh&apos;s layout onto the mesh</source>
         <translation>Lleva el cuadrado de referencia al elemento de la vista del elemento, o la disposición de una malla a la malla</translation>
     </message>
     <message>
@@ -370,7 +547,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Nueva &amp;malla…</translation>
     </message>
     <message>
-        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square's cells</source>
+        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square&apos;s cells</source>
         <translation>Vacía la vista del elemento y muestra una malla de columnas × filas elementos de un tipo sobre las celdas del cuadrado de referencia</translation>
     </message>
     <message>
@@ -386,7 +563,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>&amp;Unir nodos</translation>
     </message>
     <message>
-        <source>Nodes at the selected node's place, or the pointer's node's, become one node again</source>
+        <source>Nodes at the selected node&apos;s place, or the pointer&apos;s node&apos;s, become one node again</source>
         <translation>Los nodos en el lugar del nodo elegido, o del nodo bajo el puntero, vuelven a ser un solo nodo</translation>
     </message>
     <message>
@@ -402,7 +579,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>&amp;Estudio…</translation>
     </message>
     <message>
-        <source>The mesh's study: the material, each kind's formulation, the load case, how the solution is drawn, and every formulation's figure in a table to copy</source>
+        <source>The mesh&apos;s study: the material, each kind&apos;s formulation, the load case, how the solution is drawn, and every formulation&apos;s figure in a table to copy</source>
         <translation>El estudio de la malla: el material, la formulación de cada tipo, el caso de carga, cómo se dibuja la solución y la cifra de cada formulación en una tabla para copiar</translation>
     </message>
     <message>
@@ -454,7 +631,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Puntos de &amp;Gauss</translation>
     </message>
     <message>
-        <source>Draws the Gauss rule's points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
+        <source>Draws the Gauss rule&apos;s points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
         <translation>Dibuja los puntos de la regla de Gauss: puntos en el cuadrado de referencia, y en el elemento discos de área peso × |det J|, rojos donde det J &lt; 0</translation>
     </message>
     <message>
@@ -462,7 +639,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Imagen &amp;continua</translation>
     </message>
     <message>
-        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots' holes</source>
+        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots&apos; holes</source>
         <translation>Cubre el elemento con la imagen de referencia tal como la lleva la aplicación, cada píxel desde su preimagen, sin los huecos de los puntos</translation>
     </message>
     <message>
@@ -470,7 +647,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Números de &amp;elemento</translation>
     </message>
     <message>
-        <source>Numbers each element of a mesh at its middle, beside the nodes' numbers</source>
+        <source>Numbers each element of a mesh at its middle, beside the nodes&apos; numbers</source>
         <translation>Numera cada elemento de una malla en su centro, junto a los números de los nodos</translation>
     </message>
     <message>
@@ -486,7 +663,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>&amp;Inspector</translation>
     </message>
     <message>
-        <source>N, their derivatives, J, det J, J's inverse and B at the point under the pointer or pinned</source>
+        <source>N, their derivatives, J, det J, J&apos;s inverse and B at the point under the pointer or pinned</source>
         <translation>N, sus derivadas, J, det J, la inversa de J y B en el punto bajo el puntero o fijado</translation>
     </message>
     <message>
@@ -522,7 +699,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
-        <source>The program's version and licence</source>
+        <source>The program&apos;s version and licence</source>
         <translation>La versión y la licencia del programa</translation>
     </message>
     <message>
@@ -578,7 +755,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Función de f&amp;orma</translation>
     </message>
     <message>
-        <source>Plots one node's shape function over both views, with contour lines at every 0.25</source>
+        <source>Plots one node&apos;s shape function over both views, with contour lines at every 0.25</source>
         <translation>Dibuja la función de forma de un nodo sobre ambas vistas, con curvas de nivel cada 0.25</translation>
     </message>
     <message>
@@ -618,16 +795,523 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Medida de calida&amp;d</translation>
     </message>
     <message>
-        <source>Which of Verdict's measures Mesh Quality colours the elements by</source>
+        <source>Which of Verdict&apos;s measures Mesh Quality colours the elements by</source>
         <translation>Según cuál de las medidas de Verdict colorea la calidad de la malla los elementos</translation>
     </message>
     <message>
-        <source>Colours each element by its %1, as VTK's vtkMeshQuality computes it</source>
+        <source>Colours each element by its %1, as VTK&apos;s vtkMeshQuality computes it</source>
         <translation>Colorea cada elemento según su %1, como lo calcula vtkMeshQuality de VTK</translation>
     </message>
     <message>
         <source>About Isoparametric</source>
         <translation>Acerca de Isoparametric</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>The element was saved transformed; the transform needs a bitmap in the reference view</source>
+        <translation>El elemento se guardó transformado; la transformación necesita un mapa de bits en la vista de referencia</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is in a format Open Picture does not read (%1)</source>
+        <translation>La imagen del portapapeles está en un formato que Abrir imagen no lee (%1)</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste</source>
+        <translation>El portapapeles no contiene ninguna imagen que pegar</translation>
+    </message>
+    <message>
+        <source>No element to transform yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly</source>
+        <translation>Todavía no hay elemento que transformar: empiece uno con Draw 4 NodePoly, Draw 8 NodePoly o Draw 9 NodePoly</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Copied the element view as shown</source>
+        <translation>Vista del elemento copiada tal como se muestra</translation>
+    </message>
+    <message>
+        <source>The reference view holds no bitmap to copy</source>
+        <translation>La vista de referencia no contiene ningún mapa de bits que copiar</translation>
+    </message>
+    <message>
+        <source>The element view holds no bitmap to copy</source>
+        <translation>La vista del elemento no contiene ningún mapa de bits que copiar</translation>
+    </message>
+    <message>
+        <source>Copied the reference view</source>
+        <translation>Vista de referencia copiada</translation>
+    </message>
+    <message>
+        <source>Copied the element view</source>
+        <translation>Vista del elemento copiada</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 exportado</translation>
+    </message>
+    <message>
+        <source>No element yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly</source>
+        <translation>Todavía no hay elemento: empiece uno con Draw 4 NodePoly, Draw 8 NodePoly o Draw 9 NodePoly</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 abierto</translation>
+    </message>
+    <message>
+        <source>%1: set up</source>
+        <translation>%1: preparado</translation>
+    </message>
+    <message>
+        <source>No element to save yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly</source>
+        <translation>Todavía no hay elemento que guardar: empiece uno con Draw 4 NodePoly, Draw 8 NodePoly o Draw 9 NodePoly</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>No node to split: select one with [ or ], or point at it, on a mesh (Element &gt; New Mesh)</source>
+        <translation>Ningún nodo que separar: elija uno con [ o ], o señálelo, en una malla (Elemento &gt; Nueva malla)</translation>
+    </message>
+    <message>
+        <source>Node %1 belongs to one element only: there is nothing to split</source>
+        <translation>El nodo %1 pertenece a un solo elemento: no hay nada que separar</translation>
+    </message>
+    <message>
+        <source>Node %1 is split into %2 nodes, one for each element that held it: drag one to open a crack</source>
+        <translation>El nodo %1 se separa en %2 nodos, uno por cada elemento que lo tenía: arrastre uno para abrir una grieta</translation>
+    </message>
+    <message>
+        <source>No node to join: select one with [ or ], or point at it, on a mesh (Element &gt; New Mesh)</source>
+        <translation>Ningún nodo que unir: elija uno con [ o ], o señálelo, en una malla (Elemento &gt; Nueva malla)</translation>
+    </message>
+    <message>
+        <source>No other node lies at node %1&apos;s place: there is nothing to join</source>
+        <translation>Ningún otro nodo está en el lugar del nodo %1: no hay nada que unir</translation>
+    </message>
+    <message>
+        <source>%1 nodes at one place are one node again</source>
+        <translation>%1 nodos en un mismo lugar vuelven a ser un nodo</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resuelto</translation>
+    </message>
+    <message>
+        <source>%1: the patch test&apos;s largest stress error is %2</source>
+        <translation>%1: el mayor error de tensión de la prueba de la parcela es %2</translation>
+    </message>
+    <message>
+        <source>%1: at the middle of the loaded edge u = %2, v = %3</source>
+        <translation>%1: en el centro del borde cargado u = %2, v = %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of the published value)</source>
+        <translation>%1 (%2 del valor publicado)</translation>
+    </message>
+    <message>
+        <source>%1; strain energy %2, the supports&apos; forces (%3, %4)</source>
+        <translation>%1; energía de deformación %2, las fuerzas de los apoyos (%3, %4)</translation>
+    </message>
+    <message>
+        <source>%1; drawn %2 times as large</source>
+        <translation>%1; dibujado %2 veces mayor</translation>
+    </message>
+    <message>
+        <source>The system cannot be solved: the supports leave 1 motion that takes no energy</source>
+        <translation>El sistema no se puede resolver: los apoyos dejan 1 movimiento que no requiere energía</translation>
+    </message>
+    <message>
+        <source>The system cannot be solved: the supports leave %1 motions that take no energy</source>
+        <translation>El sistema no se puede resolver: los apoyos dejan %1 movimientos que no requieren energía</translation>
+    </message>
+    <message>
+        <source>%1; the picture shows one of them</source>
+        <translation>%1; la imagen muestra uno de ellos</translation>
+    </message>
+    <message>
+        <source>The study cannot be posed: %1</source>
+        <translation>El estudio no se puede plantear: %1</translation>
+    </message>
+    <message>
+        <source>No mesh to solve: make one with Element &gt; New Mesh or Element &gt; Ready-made &gt; Meshes</source>
+        <translation>No hay malla que resolver: cree una con Elemento &gt; Nueva malla o Elemento &gt; Prefabricados &gt; Mallas</translation>
+    </message>
+    <message>
+        <source>The mesh was saved in a %1 x %2 view: its nodes are scaled to this %3 x %4 one</source>
+        <translation>La malla se guardó en una vista de %1 x %2: sus nodos se escalan a esta de %3 x %4</translation>
+    </message>
+    <message>
+        <source>The element was saved in a %1 x %2 view: its nodes are scaled to this %3 x %4 one</source>
+        <translation>El elemento se guardó en una vista de %1 x %2: sus nodos se escalan a esta de %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1 × %2 four-node elements</source>
+        <translation>%1 × %2 elementos de cuatro nodos</translation>
+    </message>
+    <message>
+        <source>%1 × %2 eight-node elements</source>
+        <translation>%1 × %2 elementos de ocho nodos</translation>
+    </message>
+    <message>
+        <source>%1 × %2 nine-node elements</source>
+        <translation>%1 × %2 elementos de nueve nodos</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyMade</name>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Rectangle 2 : 1</source>
+        <translation>Rectángulo 2 : 1</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>Paralelogramo</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Trapecio</translation>
+    </message>
+    <message>
+        <source>General quadrilateral</source>
+        <translation>Cuadrilátero general</translation>
+    </message>
+    <message>
+        <source>Concave: corner 3 pushed in</source>
+        <translation>Cóncavo: esquina 3 hundida</translation>
+    </message>
+    <message>
+        <source>Bow-tie: nodes 3 and 4 swapped</source>
+        <translation>Pajarita: nodos 3 y 4 intercambiados</translation>
+    </message>
+    <message>
+        <source>Mirrored: placed clockwise</source>
+        <translation>Reflejado: colocado en sentido horario</translation>
+    </message>
+    <message>
+        <source>Quarter ring</source>
+        <translation>Cuarto de anillo</translation>
+    </message>
+    <message>
+        <source>Bulging side</source>
+        <translation>Lado abombado</translation>
+    </message>
+    <message>
+        <source>Quarter-point (crack tip at node 1)</source>
+        <translation>Cuarto de punto (punta de grieta en el nodo 1)</translation>
+    </message>
+    <message>
+        <source>Midside node past the quarter point</source>
+        <translation>Nodo intermedio más allá del cuarto</translation>
+    </message>
+    <message>
+        <source>Centre node moved</source>
+        <translation>Nodo central desplazado</translation>
+    </message>
+    <message>
+        <source>Quarter annulus, eight-node</source>
+        <translation>Cuarto de corona, ocho nodos</translation>
+    </message>
+    <message>
+        <source>Four-node beside eight-node</source>
+        <translation>Cuatro nodos junto a ocho nodos</translation>
+    </message>
+    <message>
+        <source>Pian–Sumihara beam</source>
+        <translation>Viga de Pian–Sumihara</translation>
+    </message>
+    <message>
+        <source>2 × 2 four-node</source>
+        <translation>2 × 2 de cuatro nodos</translation>
+    </message>
+    <message>
+        <source>2 × 2 eight-node</source>
+        <translation>2 × 2 de ocho nodos</translation>
+    </message>
+    <message>
+        <source>2 × 2 nine-node</source>
+        <translation>2 × 2 de nueve nodos</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder patch, four-node</source>
+        <translation>Parcela de MacNeal–Harder, cuatro nodos</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder patch, eight-node</source>
+        <translation>Parcela de MacNeal–Harder, ocho nodos</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s membrane, 4 × 4 four-node</source>
+        <translation>Membrana de Cook, 4 × 4 de cuatro nodos</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s membrane, 4 × 4 nine-node</source>
+        <translation>Membrana de Cook, 4 × 4 de nueve nodos</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder beam, regular</source>
+        <translation>Viga de MacNeal–Harder, regular</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder beam, trapezoidal</source>
+        <translation>Viga de MacNeal–Harder, trapezoidal</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder beam, parallelogram</source>
+        <translation>Viga de MacNeal–Harder, paralelogramo</translation>
+    </message>
+</context>
+<context>
+    <name>Scales</name>
+    <message>
+        <source>0 or less</source>
+        <translation>0 o menos</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1, marked at %2</source>
+        <translation>%1, marcada en %2</translation>
+    </message>
+    <message>
+        <source>%1; stripes: %2</source>
+        <translation>%1; rayas: %2</translation>
+    </message>
+    <message>
+        <source>%1; the pinned point: %2</source>
+        <translation>%1; el punto fijado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Pixel (%1, %2), centred (%3, %4)</source>
+        <translation>Píxel (%1, %2), centrado (%3, %4)</translation>
+    </message>
+    <message>
+        <source>corner</source>
+        <translation>esquina</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>midside</source>
+        <translation>punto medio de lado</translation>
+    </message>
+    <message>
+        <source>%1: outside the element</source>
+        <translation>%1: fuera del elemento</translation>
+    </message>
+    <message>
+        <source>%1: the element collapses here, many (ξ, η) map to this point</source>
+        <translation>%1: el elemento colapsa aquí, muchos (ξ, η) van a este punto</translation>
+    </message>
+    <message>
+        <source>%1: outside the reference square</source>
+        <translation>%1: fuera del cuadrado de referencia</translation>
+    </message>
+    <message>
+        <source>%1: (ξ, η) = %2</source>
+        <translation>%1: (ξ, η) = %2</translation>
+    </message>
+    <message>
+        <source>%1: node %2 of %3, %4 (ξ, η) = %5</source>
+        <translation>%1: nodo %2 de %3, %4 (ξ, η) = %5</translation>
+    </message>
+    <message>
+        <source>%1: press %2 of %3, node %4, %5 (ξ, η) = %6</source>
+        <translation>%1: clic %2 de %3, nodo %4, %5 (ξ, η) = %6</translation>
+    </message>
+    <message>
+        <source>%1 is valid: det J from %2 to %3 px² (stretched by %4 to %5, ratio %6)</source>
+        <translation>%1 es válido: det J de %2 a %3 px² (estirado de %4 a %5, razón %6)</translation>
+    </message>
+    <message>
+        <source>Node %1 at centred (%2, %3). %4</source>
+        <translation>Nodo %1 en centrado (%2, %3). %4</translation>
+    </message>
+    <message>
+        <source>%1. No live transform: the reference view holds a picture that is not a bitmap</source>
+        <translation>%1. Sin transformación en vivo: la vista de referencia contiene una imagen que no es un mapa de bits</translation>
+    </message>
+    <message>
+        <source>the edge from node %1 to node %2 has a midside node, %3, in one of its elements only</source>
+        <translation>el borde del nodo %1 al nodo %2 tiene un nodo intermedio, %3, solo en uno de sus elementos</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>nodes %1 lie at one place but are not one node</source>
+        <translation>los nodos %1 están en un mismo lugar pero no son un solo nodo</translation>
+    </message>
+    <message>
+        <source>Mesh of 1 element</source>
+        <translation>Malla de 1 elemento</translation>
+    </message>
+    <message>
+        <source>Mesh of %1 elements</source>
+        <translation>Malla de %1 elementos</translation>
+    </message>
+    <message>
+        <source>element %1 (%2)</source>
+        <translation>el elemento %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is valid: det J from %2 to %3 px² (stretched by %4 to %5)</source>
+        <translation>%1 es válida: det J de %2 a %3 px² (estirado de %4 a %5)</translation>
+    </message>
+    <message>
+        <source>%1 (and %2 more)</source>
+        <translation>%1 (y %2 más)</translation>
+    </message>
+    <message>
+        <source>%1: outside the mesh</source>
+        <translation>%1: fuera de la malla</translation>
+    </message>
+    <message>
+        <source>%1: element %2 of %3%4</source>
+        <translation>%1: elemento %2 de %3%4</translation>
+    </message>
+    <message>
+        <source>Start with a pattern on the left: Draw Grid, or File &gt; Open Picture (Ctrl+O)</source>
+        <translation>Empiece con un patrón a la izquierda: Draw Grid, o Archivo &gt; Abrir imagen (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Now place an element on the right: Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly, then click its nodes</source>
+        <translation>Ahora coloque un elemento a la derecha: Draw 4 NodePoly, Draw 8 NodePoly o Draw 9 NodePoly, y luego haga clic en sus nodos</translation>
+    </message>
+    <message>
+        <source>%1: (ξ, η) = %2, det J = %3 px² (stretched by %4)</source>
+        <translation>%1: (ξ, η) = %2, det J = %3 px² (estirado %4)</translation>
+    </message>
+    <message>
+        <source>%1; and (ξ, η) = %2, det J = %3 px² (stretched by %4)</source>
+        <translation>%1; y (ξ, η) = %2, det J = %3 px² (estirado %4)</translation>
+    </message>
+    <message>
+        <source>%1 is valid</source>
+        <translation>%1 es válido</translation>
+    </message>
+    <message>
+        <source>%1 is mirrored: det J &lt; 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)</source>
+        <translation>%1 está reflejado: det J &lt; 0 en todas partes (nodos colocados en sentido horario; el patrón sale reflejado)</translation>
+    </message>
+    <message>
+        <source>%1 folds over itself: det J changes sign inside it</source>
+        <translation>%1 se pliega sobre sí mismo: det J cambia de signo en su interior</translation>
+    </message>
+    <message>
+        <source>%1 is degenerate: det J is 0 somewhere without changing sign</source>
+        <translation>%1 es degenerado: det J es 0 en algún punto sin cambiar de signo</translation>
+    </message>
+</context>
+<context>
+    <name>Study</name>
+    <message>
+        <source>formulation</source>
+        <translation>formulación</translation>
+    </message>
+    <message>
+        <source>largest stress error</source>
+        <translation>mayor error de tensión</translation>
+    </message>
+    <message>
+        <source>v at the load point</source>
+        <translation>v en el punto de carga</translation>
+    </message>
+    <message>
+        <source>ratio to the published value</source>
+        <translation>razón respecto al valor publicado</translation>
+    </message>
+    <message>
+        <source>strain energy</source>
+        <translation>energía de deformación</translation>
+    </message>
+    <message>
+        <source>full 2 × 2</source>
+        <translation>completa 2 × 2</translation>
+    </message>
+    <message>
+        <source>reduced 1 × 1</source>
+        <translation>reducida 1 × 1</translation>
+    </message>
+    <message>
+        <source>cannot be solved: 1 free mode</source>
+        <translation>no se puede resolver: 1 modo libre</translation>
+    </message>
+    <message>
+        <source>element %1 is degenerate, folded or mirrored: det J is not positive at its Gauss points</source>
+        <translation>el elemento %1 es degenerado, plegado o reflejado: det J no es positivo en sus puntos de Gauss</translation>
+    </message>
+    <message>
+        <source>det J is not positive inside an element</source>
+        <translation>det J no es positivo dentro de un elemento</translation>
+    </message>
+    <message>
+        <source>E is not a positive number</source>
+        <translation>E no es un número positivo</translation>
+    </message>
+    <message>
+        <source>the thickness is not a positive number</source>
+        <translation>el espesor no es un número positivo</translation>
+    </message>
+    <message>
+        <source>the length of a unit is not a positive number</source>
+        <translation>la longitud de una unidad no es un número positivo</translation>
+    </message>
+    <message>
+        <source>the mesh has no support: its set &quot;clamped&quot; is missing or empty</source>
+        <translation>la malla no tiene apoyo: su conjunto &quot;clamped&quot; falta o está vacío</translation>
+    </message>
+    <message>
+        <source>the load has nothing to act on: the set &quot;loaded&quot; holds no element&apos;s edge</source>
+        <translation>la carga no tiene dónde actuar: el conjunto &quot;loaded&quot; no contiene ningún borde de elemento</translation>
+    </message>
+    <message>
+        <source>the loaded edge has no height</source>
+        <translation>el borde cargado no tiene altura</translation>
+    </message>
+    <message>
+        <source>four-node, %1</source>
+        <translation>cuatro nodos, %1</translation>
+    </message>
+    <message>
+        <source>eight-node, %1</source>
+        <translation>ocho nodos, %1</translation>
+    </message>
+    <message>
+        <source>nine-node, %1</source>
+        <translation>nueve nodos, %1</translation>
+    </message>
+    <message>
+        <source>cannot be solved: %1 free modes</source>
+        <translation>no se puede resolver: %1 modos libres</translation>
+    </message>
+    <message>
+        <source>ν is not between −1 and 0.5, as plane strain needs</source>
+        <translation>ν no está entre −1 y 0.5, como exige la deformación plana</translation>
+    </message>
+    <message>
+        <source>ν is not between −1 and 1</source>
+        <translation>ν no está entre −1 y 1</translation>
     </message>
 </context>
 <context>
@@ -645,7 +1329,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Tabla de coordenadas de los nodos</translation>
     </message>
     <message>
-        <source>Each node's centred coordinates in device pixels, y up; type whole numbers inside the view</source>
+        <source>Each node&apos;s centred coordinates in device pixels, y up; type whole numbers inside the view</source>
         <translation>Las coordenadas centradas de cada nodo en píxeles del dispositivo, y hacia arriba; teclee números enteros dentro de la vista</translation>
     </message>
     <message>
@@ -749,7 +1433,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>reducida 1 × 1</translation>
     </message>
     <message>
-        <source>QM6 (incompatible modes, Taylor's correction)</source>
+        <source>QM6 (incompatible modes, Taylor&apos;s correction)</source>
         <translation>QM6 (modos incompatibles, corrección de Taylor)</translation>
     </message>
     <message>
@@ -777,7 +1461,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Momento en el extremo</translation>
     </message>
     <message>
-        <source>Cook's shear load</source>
+        <source>Cook&apos;s shear load</source>
         <translation>Carga de corte de Cook</translation>
     </message>
     <message>
@@ -825,15 +1509,15 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Tensión plana (una placa delgada) o deformación plana (un cuerpo largo, εz = 0)</translation>
     </message>
     <message>
-        <source>Young's modulus</source>
+        <source>Young&apos;s modulus</source>
         <translation>Módulo de Young</translation>
     </message>
     <message>
-        <source>E, in the model's units of force over length squared</source>
+        <source>E, in the model&apos;s units of force over length squared</source>
         <translation>E, en las unidades del modelo: fuerza por longitud al cuadrado</translation>
     </message>
     <message>
-        <source>Poisson's ratio</source>
+        <source>Poisson&apos;s ratio</source>
         <translation>Coeficiente de Poisson</translation>
     </message>
     <message>
@@ -845,7 +1529,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Espesor</translation>
     </message>
     <message>
-        <source>t, in the model's units of length</source>
+        <source>t, in the model&apos;s units of length</source>
         <translation>t, en la unidad de longitud del modelo</translation>
     </message>
     <message>
@@ -853,7 +1537,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Formulación de cuatro nodos</translation>
     </message>
     <message>
-        <source>How the four-node elements' stiffness is formed</source>
+        <source>How the four-node elements&apos; stiffness is formed</source>
         <translation>Cómo se forma la rigidez de los elementos de cuatro nodos</translation>
     </message>
     <message>
@@ -861,7 +1545,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Regla de ocho nodos</translation>
     </message>
     <message>
-        <source>The Gauss rule of the eight-node elements' stiffness</source>
+        <source>The Gauss rule of the eight-node elements&apos; stiffness</source>
         <translation>La regla de Gauss de la rigidez de los elementos de ocho nodos</translation>
     </message>
     <message>
@@ -869,7 +1553,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Regla de nueve nodos</translation>
     </message>
     <message>
-        <source>The Gauss rule of the nine-node elements' stiffness</source>
+        <source>The Gauss rule of the nine-node elements&apos; stiffness</source>
         <translation>La regla de Gauss de la rigidez de los elementos de nueve nodos</translation>
     </message>
     <message>
@@ -877,15 +1561,15 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Caso de carga</translation>
     </message>
     <message>
-        <source>The patch test's displacements on the boundary, or the "clamped" set held and the "loaded" set's edges loaded</source>
-        <translation>Los desplazamientos de la prueba de la parcela en el borde, o el conjunto "clamped" sujeto y las aristas del conjunto "loaded" cargadas</translation>
+        <source>The patch test&apos;s displacements on the boundary, or the &quot;clamped&quot; set held and the &quot;loaded&quot; set&apos;s edges loaded</source>
+        <translation>Los desplazamientos de la prueba de la parcela en el borde, o el conjunto &quot;clamped&quot; sujeto y las aristas del conjunto &quot;loaded&quot; cargadas</translation>
     </message>
     <message>
         <source>Resultant</source>
         <translation>Resultante</translation>
     </message>
     <message>
-        <source>The load's total force, or for the end moment its moment</source>
+        <source>The load&apos;s total force, or for the end moment its moment</source>
         <translation>La fuerza total de la carga, o para el momento en el extremo su momento</translation>
     </message>
     <message>
@@ -897,7 +1581,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Exageración</translation>
     </message>
     <message>
-        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh's size</source>
+        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh&apos;s size</source>
         <translation>Cuántas veces más grandes se dibujan los desplazamientos; automática dibuja el mayor a la décima parte del tamaño de la malla</translation>
     </message>
     <message>
@@ -925,7 +1609,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Recuperación de la tensión</translation>
     </message>
     <message>
-        <source>Each Gauss point's stress over the part of its element nearest it, the elements' stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
+        <source>Each Gauss point&apos;s stress over the part of its element nearest it, the elements&apos; stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
         <translation>La tensión de cada punto de Gauss sobre la parte de su elemento más cercana, las tensiones de los elementos promediadas en cada nodo, o recuperadas en cada nodo a partir de los puntos de Gauss de alrededor</translation>
     </message>
     <message>
@@ -949,7 +1633,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Comparar formulaciones</translation>
     </message>
     <message>
-        <source>Solves the load case once for each formulation of the mesh's kinds and tables the figures</source>
+        <source>Solves the load case once for each formulation of the mesh&apos;s kinds and tables the figures</source>
         <translation>Resuelve el caso de carga una vez por cada formulación de los tipos de elemento de la malla y tabula las cifras</translation>
     </message>
     <message>
@@ -957,7 +1641,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Cifras de cada formulación</translation>
     </message>
     <message>
-        <source>The load case's figure for each formulation of the mesh's kinds</source>
+        <source>The load case&apos;s figure for each formulation of the mesh&apos;s kinds</source>
         <translation>La cifra del caso de carga para cada formulación de los tipos de elemento de la malla</translation>
     </message>
     <message>
@@ -989,7 +1673,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Notas del estudio</translation>
     </message>
     <message>
-        <source>What the study's window cannot show, and why</source>
+        <source>What the study&apos;s window cannot show, and why</source>
         <translation>Lo que la ventana del estudio no puede mostrar, y por qué</translation>
     </message>
     <message>
@@ -1005,7 +1689,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>&amp;E:</translation>
     </message>
     <message>
-        <source>&amp;Poisson's ratio ν:</source>
+        <source>&amp;Poisson&apos;s ratio ν:</source>
         <translation>Coeficiente de &amp;Poisson ν:</translation>
     </message>
     <message>
@@ -1113,7 +1797,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Preparar</translation>
     </message>
     <message>
-        <source>Puts the program in the step's starting state, as one step Undo takes back</source>
+        <source>Puts the program in the step&apos;s starting state, as one step Undo takes back</source>
         <translation>Pone el programa en el estado inicial del paso, como un paso que Deshacer quita</translation>
     </message>
     <message>
@@ -1157,7 +1841,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Escala</translation>
     </message>
     <message>
-        <source>How many times the view's device pixels a PNG has, and the pictures inside an SVG or a PDF</source>
+        <source>How many times the view&apos;s device pixels a PNG has, and the pictures inside an SVG or a PDF</source>
         <translation>Cuántas veces los píxeles de la vista tiene un PNG, y las imágenes dentro de un SVG o un PDF</translation>
     </message>
     <message>
@@ -1293,7 +1977,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Funciones de forma</translation>
     </message>
     <message>
-        <source>Each node's shape function and its derivatives at the point, and their sums</source>
+        <source>Each node&apos;s shape function and its derivatives at the point, and their sums</source>
         <translation>La función de forma de cada nodo y sus derivadas en el punto, y sus sumas</translation>
     </message>
     <message>
@@ -1313,7 +1997,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>B para problemas planos: filas epsilon x, epsilon y, gamma xy; columnas u1, v1, u2, v2, ...</translation>
     </message>
     <message>
-        <source>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: rows by ξ and η, as textbooks write it. det J in device pixels², and as a ratio to the identity map's (stretched by).</source>
+        <source>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: rows by ξ and η, as textbooks write it. det J in device pixels², and as a ratio to the identity map&apos;s (stretched by).</source>
         <translation>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: filas por ξ y η, como la escriben los libros. det J en píxeles² del dispositivo, y como cociente respecto al de la aplicación identidad (estirado por).</translation>
     </message>
     <message>
@@ -1321,7 +2005,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Convención</translation>
     </message>
     <message>
-        <source>How J is laid out, and what det J's ratio means</source>
+        <source>How J is laid out, and what det J&apos;s ratio means</source>
         <translation>Cómo se dispone J, y qué significa el cociente de det J</translation>
     </message>
     <message>
@@ -1369,7 +2053,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Páginas del inspector</translation>
     </message>
     <message>
-        <source>The quantities at a point, or the element's quality</source>
+        <source>The quantities at a point, or the element&apos;s quality</source>
         <translation>Las magnitudes en un punto, o la calidad del elemento</translation>
     </message>
     <message>
@@ -1409,7 +2093,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>veredicto</translation>
     </message>
     <message>
-        <source>The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every node and Gauss point, miss a misplaced midside or centre node. Element &gt; Ready-made &gt; Eight-node &gt; “Midside node past the quarter point” passes every corner measure, yet the element folds near node 1: distortion, the Jacobian ratio at the nodes and det J's smallest show it. The Jacobian ratio is the largest |det J| over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the element's full rule; it is negative where det J changes sign among them. det J's smallest and largest hold over the whole square. Area, jacobian and det J are in px², angles in degrees, the rest without a unit.</source>
+        <source>The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every node and Gauss point, miss a misplaced midside or centre node. Element &gt; Ready-made &gt; Eight-node &gt; “Midside node past the quarter point” passes every corner measure, yet the element folds near node 1: distortion, the Jacobian ratio at the nodes and det J&apos;s smallest show it. The Jacobian ratio is the largest |det J| over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the element&apos;s full rule; it is negative where det J changes sign among them. det J&apos;s smallest and largest hold over the whole square. Area, jacobian and det J are in px², angles in degrees, the rest without a unit.</source>
         <translation>Las medidas de Verdict solo ven las cuatro esquinas, nodos 1 a 4; todas salvo distortion, que mira det J en cada nodo y punto de Gauss, pasan por alto un nodo intermedio o central mal colocado. Elemento &gt; Prefabricados &gt; Ocho nodos &gt; «Midside node past the quarter point» pasa todas las medidas de esquina, y sin embargo el elemento se pliega cerca del nodo 1: distortion, el cociente del jacobiano en los nodos y el menor det J lo muestran. El cociente del jacobiano es el mayor |det J| entre el menor en las esquinas (y en el centro para ocho y nueve nodos), o en los puntos de Gauss de la regla completa del elemento; es negativo donde det J cambia de signo entre ellos. El menor y el mayor det J valen sobre todo el cuadrado. Área, jacobian y det J están en px², los ángulos en grados, el resto sin unidad.</translation>
     </message>
     <message>
@@ -1429,7 +2113,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Copiar las medidas de calidad</translation>
     </message>
     <message>
-        <source>A line a measure: its name, value (17 significant digits), the acceptable range's two ends, ok or out</source>
+        <source>A line a measure: its name, value (17 significant digits), the acceptable range&apos;s two ends, ok or out</source>
         <translation>Una línea por medida: su nombre, valor (17 cifras significativas), los dos extremos del rango aceptable, ok o fuera</translation>
     </message>
     <message>
@@ -1445,7 +2129,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Calidad de cada elemento</translation>
     </message>
     <message>
-        <source>On a mesh: each element's Verdict measures, a row an element, then the smallest and the largest of each</source>
+        <source>On a mesh: each element&apos;s Verdict measures, a row an element, then the smallest and the largest of each</source>
         <translation>En una malla: las medidas de Verdict de cada elemento, una fila por elemento, y luego la menor y la mayor de cada una</translation>
     </message>
     <message>
@@ -1457,23 +2141,23 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>La regla de Gauss-Legendre con la que se integran el área y la matriz de rigidez, y que dibuja Ver &gt; Puntos de Gauss</translation>
     </message>
     <message>
-        <source>Young's modulus E</source>
+        <source>Young&apos;s modulus E</source>
         <translation>Módulo de Young E</translation>
     </message>
     <message>
-        <source>Young's modulus, in any unit: K scales with it</source>
+        <source>Young&apos;s modulus, in any unit: K scales with it</source>
         <translation>Módulo de Young, en cualquier unidad: K escala con él</translation>
     </message>
     <message>
-        <source>Poisson's ratio ν</source>
+        <source>Poisson&apos;s ratio ν</source>
         <translation>Coeficiente de Poisson ν</translation>
     </message>
     <message>
-        <source>Poisson's ratio, below 0.5 for plane stress</source>
+        <source>Poisson&apos;s ratio, below 0.5 for plane stress</source>
         <translation>Coeficiente de Poisson, por debajo de 0.5 en tensión plana</translation>
     </message>
     <message>
-        <source>The element's thickness: K scales with it</source>
+        <source>The element&apos;s thickness: K scales with it</source>
         <translation>El espesor del elemento: K escala con él</translation>
     </message>
     <message>
@@ -1493,7 +2177,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Áreas</translation>
     </message>
     <message>
-        <source>The element's area by the rule, the sum of weight times det J, and exactly from its boundary</source>
+        <source>The element&apos;s area by the rule, the sum of weight times det J, and exactly from its boundary</source>
         <translation>El área del elemento por la regla, la suma de peso por det J, y exactamente desde su borde</translation>
     </message>
     <message>
@@ -1509,7 +2193,7 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Valores propios</translation>
     </message>
     <message>
-        <source>K's eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes</source>
+        <source>K&apos;s eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes</source>
         <translation>Los valores propios de K, en orden creciente; los menores que 1e-10 del mayor son modos de energía nula</translation>
     </message>
     <message>

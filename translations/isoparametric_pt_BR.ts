@@ -9,14 +9,14 @@ map the reference square, on a checkerboard or a picture.
 
   FILE                  a picture (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) or an element file
   --export OUT          write a view of the element file as the program shows it after opening it,
-                        without a display: PNG, SVG or PDF by OUT's extension; exits 1 if it cannot
-  --scale N             with --export: 1, 2, 4 or 8 times the view's device pixels (1 at start)
+                        without a display: PNG, SVG or PDF by OUT&apos;s extension; exits 1 if it cannot
+  --scale N             with --export: 1, 2, 4 or 8 times the view&apos;s device pixels (1 at start)
   --view element|reference
                         with --export: which view (element at start)
   --no-scales           with --export: without the colour scales and legends of the aids that are on,
                         which stand beside the view otherwise
-  --report OUT.json     solve the element file's study of its mesh, without a display, and write every
-                        node's displacement, the stress at every Gauss point and the load case's figures;
+  --report OUT.json     solve the element file&apos;s study of its mesh, without a display, and write every
+                        node&apos;s displacement, the stress at every Gauss point and the load case&apos;s figures;
                         exits 1, saying why, if it cannot
   -h, --help            this text
   --version             the version and licence
@@ -38,6 +38,33 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
   -h, --help            este texto
   --version             a versão e a licença
 </translation>
+    </message>
+</context>
+<context>
+    <name>Elements</name>
+    <message>
+        <source>Four-node element</source>
+        <translation>Elemento de quatro nós</translation>
+    </message>
+    <message>
+        <source>Eight-node element</source>
+        <translation>Elemento de oito nós</translation>
+    </message>
+    <message>
+        <source>Nine-node element</source>
+        <translation>Elemento de nove nós</translation>
+    </message>
+    <message>
+        <source>four-node element</source>
+        <translation>elemento de quatro nós</translation>
+    </message>
+    <message>
+        <source>eight-node element</source>
+        <translation>elemento de oito nós</translation>
+    </message>
+    <message>
+        <source>nine-node element</source>
+        <translation>elemento de nove nós</translation>
     </message>
 </context>
 <context>
@@ -143,7 +170,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Escala de cores da qualidade da malha</translation>
     </message>
     <message>
-        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element's to the best's</source>
+        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element&apos;s to the best&apos;s</source>
         <translation>O que as cores da qualidade da malha representam: a medida escolhida, do valor do pior elemento ao do melhor</translation>
     </message>
     <message>
@@ -151,7 +178,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Escala de cores da tensão</translation>
     </message>
     <message>
-        <source>What the colours of the solution's stress field stand for, in the model's units of stress</source>
+        <source>What the colours of the solution&apos;s stress field stand for, in the model&apos;s units of stress</source>
         <translation>O que as cores do campo de tensões da solução representam, nas unidades de tensão do modelo</translation>
     </message>
     <message>
@@ -177,6 +204,156 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
     <message>
         <source>What Jacobian at Pointer, Gauss Points and a mode shown draw over the views, while they are on</source>
         <translation>O que J sob o ponteiro, os pontos de Gauss e um modo mostrado desenham sobre as vistas, enquanto estão ligados</translation>
+    </message>
+</context>
+<context>
+    <name>Inspector</name>
+    <message>
+        <source>at</source>
+        <translation>em</translation>
+    </message>
+    <message>
+        <source>node %1</source>
+        <translation>nó %1</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>soma</translation>
+    </message>
+    <message>
+        <source>J, row ξ</source>
+        <translation>J, linha ξ</translation>
+    </message>
+    <message>
+        <source>J, row η</source>
+        <translation>J, linha η</translation>
+    </message>
+    <message>
+        <source>det J (px², ratio)</source>
+        <translation>det J (px², razão)</translation>
+    </message>
+    <message>
+        <source>J⁻¹, row 1</source>
+        <translation>J⁻¹, linha 1</translation>
+    </message>
+    <message>
+        <source>J⁻¹, row 2</source>
+        <translation>J⁻¹, linha 2</translation>
+    </message>
+    <message>
+        <source>det J = 0: J has no inverse here</source>
+        <translation>det J = 0: J não tem inversa aqui</translation>
+    </message>
+    <message>
+        <source>Preimage %1 of %2: (ξ, η) = (%3, %4)</source>
+        <translation>Pré-imagem %1 de %2: (ξ, η) = (%3, %4)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indefinido</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>bom</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>fora</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>elemento %1</translation>
+    </message>
+    <message>
+        <source>smallest</source>
+        <translation>mínimo</translation>
+    </message>
+    <message>
+        <source>largest</source>
+        <translation>máximo</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <translation>peso</translation>
+    </message>
+    <message>
+        <source>det J (px²)</source>
+        <translation>det J (px²)</translation>
+    </message>
+    <message>
+        <source>point %1</source>
+        <translation>ponto %1</translation>
+    </message>
+    <message>
+        <source>det J is 0 at a Gauss point: B, and so K, does not exist there</source>
+        <translation>det J é 0 em um ponto de Gauss: B, e portanto K, não existe ali</translation>
+    </message>
+    <message>
+        <source>Zero-energy modes: %1 (3 are rigid-body motions, %2 spurious)</source>
+        <translation>Modos de energia nula: %1 (3 são movimentos de corpo rígido, %2 espúrios)</translation>
+    </message>
+    <message>
+        <source>Zero-energy modes: %1 (3 are rigid-body motions)</source>
+        <translation>Modos de energia nula: %1 (3 são movimentos de corpo rígido)</translation>
+    </message>
+    <message>
+        <source>No complete element yet: the inspector follows the element the element view shows</source>
+        <translation>Ainda não há um elemento completo: o inspetor segue o elemento que a vista do elemento mostra</translation>
+    </message>
+    <message>
+        <source>Pinned (P or Escape unpins)</source>
+        <translation>Fixado (P ou Escape solta)</translation>
+    </message>
+    <message>
+        <source>The pointer is on the reference view outside the square</source>
+        <translation>O ponteiro está na vista de referência, fora do quadrado</translation>
+    </message>
+    <message>
+        <source>Under the pointer: reference view, pixel (%1, %2)</source>
+        <translation>Sob o ponteiro: vista de referência, pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>The pointer is on the element view outside the element</source>
+        <translation>O ponteiro está na vista do elemento, fora do elemento</translation>
+    </message>
+    <message>
+        <source>Under the pointer: element view, pixel (%1, %2)</source>
+        <translation>Sob o ponteiro: vista do elemento, pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Point at either view, or pin a point with P</source>
+        <translation>Aponte para uma das vistas, ou fixe um ponto com P</translation>
+    </message>
+    <message>
+        <source>Element %1 of %2. %3</source>
+        <translation>Elemento %1 de %2. %3</translation>
+    </message>
+    <message>
+        <source>Area by the %1 × %1 rule: %2 px²; exact, from the boundary: %3 px². For a four-node element the rule gives the exact area from %4 × %4 points on, since det J is linear in each of ξ and η.</source>
+        <translation>Área pela regra %1 × %1: %2 px²; exata, pelo contorno: %3 px². Em um elemento de quatro nós a regra dá a área exata a partir de %4 × %4 pontos, pois det J é linear em ξ e em η.</translation>
+    </message>
+    <message>
+        <source>Area by the %1 × %1 rule: %2 px²; exact, from the boundary: %3 px². For an eight-node element the rule gives the exact area from %4 × %4 points on, since det J is at most cubic in each of ξ and η.</source>
+        <translation>Área pela regra %1 × %1: %2 px²; exata, pelo contorno: %3 px². Em um elemento de oito nós a regra dá a área exata a partir de %4 × %4 pontos, pois det J é no máximo cúbico em ξ e em η.</translation>
+    </message>
+    <message>
+        <source>Area by the %1 × %1 rule: %2 px²; exact, from the boundary: %3 px². For a nine-node element the rule gives the exact area from %4 × %4 points on, since det J is at most cubic in each of ξ and η.</source>
+        <translation>Área pela regra %1 × %1: %2 px²; exata, pelo contorno: %3 px². Em um elemento de nove nós a regra dá a área exata a partir de %4 × %4 pontos, pois det J é no máximo cúbico em ξ e em η.</translation>
+    </message>
+</context>
+<context>
+    <name>Legends</name>
+    <message>
+        <source>Jacobian at Pointer: orange, a step of 0.2 in ξ: 0.2 (∂x/∂ξ, ∂y/∂ξ); green, in η: 0.2 (∂x/∂η, ∂y/∂η); the ellipse: the circle of radius 0.2 round (ξ, η)</source>
+        <translation>J sob o ponteiro: laranja, um passo de 0.2 em ξ: 0.2 (∂x/∂ξ, ∂y/∂ξ); verde, em η: 0.2 (∂x/∂η, ∂y/∂η); a elipse: o círculo de raio 0.2 em torno de (ξ, η)</translation>
+    </message>
+    <message>
+        <source>Gauss points, %1 × %1: dots on the reference square; on the element, disks of area weight × |det J|, red where det J &lt; 0</source>
+        <translation>Pontos de Gauss, %1 × %1: pontos no quadrado de referência; no elemento, discos de área peso × |det J|, vermelhos onde det J &lt; 0</translation>
+    </message>
+    <message>
+        <source>Mode %1 of K: the element displaced by its eigenvector, exaggerated, with its lines ξ = 0 and η = 0 dashed</source>
+        <translation>Modo %1 de K: o elemento deslocado pelo seu autovetor, exagerado, com suas linhas ξ = 0 e η = 0 tracejadas</translation>
     </message>
 </context>
 <context>
@@ -222,7 +399,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Abrir &amp;lição…</translation>
     </message>
     <message>
-        <source>Opens a lesson file, a teacher's own or one installed, in the lessons' window</source>
+        <source>Opens a lesson file, a teacher&apos;s own or one installed, in the lessons&apos; window</source>
         <translation>Abre um arquivo de lição, um próprio do professor ou um instalado, na janela de lições</translation>
     </message>
     <message>
@@ -274,7 +451,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>&amp;Copiar vista do elemento</translation>
     </message>
     <message>
-        <source>Copies the element view's picture to the clipboard</source>
+        <source>Copies the element view&apos;s picture to the clipboard</source>
         <translation>Copia a imagem da vista do elemento para a área de transferência</translation>
     </message>
     <message>
@@ -282,7 +459,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Copiar vista de re&amp;ferência</translation>
     </message>
     <message>
-        <source>Copies the reference view's picture to the clipboard</source>
+        <source>Copies the reference view&apos;s picture to the clipboard</source>
         <translation>Copia a imagem da vista de referência para a área de transferência</translation>
     </message>
     <message>
@@ -298,7 +475,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Co&amp;lar</translation>
     </message>
     <message>
-        <source>Puts the clipboard's picture into the reference view, fitted to the reference square</source>
+        <source>Puts the clipboard&apos;s picture into the reference view, fitted to the reference square</source>
         <translation>Coloca a imagem da área de transferência na vista de referência, ajustada ao quadrado de referência</translation>
     </message>
     <message>
@@ -354,7 +531,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>C&amp;oordenadas dos nós…</translation>
     </message>
     <message>
-        <source>A table of the element's nodes in centred coordinates, to type them exactly</source>
+        <source>A table of the element&apos;s nodes in centred coordinates, to type them exactly</source>
         <translation>Uma tabela dos nós do elemento em coordenadas centradas, para digitá-los com exatidão</translation>
     </message>
     <message>
@@ -362,7 +539,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>&amp;Transformar</translation>
     </message>
     <message>
-        <source>Carries the reference square onto the element the element view shows, or its mesh's layout onto the mesh</source>
+        <source>Carries the reference square onto the element the element view shows, or its mesh&apos;s layout onto the mesh</source>
         <translation>Leva o quadrado de referência ao elemento da vista do elemento, ou o leiaute de uma malha à malha</translation>
     </message>
     <message>
@@ -370,7 +547,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Nova &amp;malha…</translation>
     </message>
     <message>
-        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square's cells</source>
+        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square&apos;s cells</source>
         <translation>Limpa a vista do elemento e mostra uma malha de colunas × linhas elementos de um tipo sobre as células do quadrado de referência</translation>
     </message>
     <message>
@@ -386,7 +563,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>&amp;Unir nós</translation>
     </message>
     <message>
-        <source>Nodes at the selected node's place, or the pointer's node's, become one node again</source>
+        <source>Nodes at the selected node&apos;s place, or the pointer&apos;s node&apos;s, become one node again</source>
         <translation>Os nós no lugar do nó escolhido, ou do nó sob o ponteiro, voltam a ser um só nó</translation>
     </message>
     <message>
@@ -402,7 +579,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>&amp;Estudo…</translation>
     </message>
     <message>
-        <source>The mesh's study: the material, each kind's formulation, the load case, how the solution is drawn, and every formulation's figure in a table to copy</source>
+        <source>The mesh&apos;s study: the material, each kind&apos;s formulation, the load case, how the solution is drawn, and every formulation&apos;s figure in a table to copy</source>
         <translation>O estudo da malha: o material, a formulação de cada tipo, o caso de carga, como a solução é desenhada e o valor de cada formulação em uma tabela para copiar</translation>
     </message>
     <message>
@@ -454,7 +631,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Pontos de &amp;Gauss</translation>
     </message>
     <message>
-        <source>Draws the Gauss rule's points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
+        <source>Draws the Gauss rule&apos;s points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
         <translation>Desenha os pontos da regra de Gauss: pontos no quadrado de referência, e no elemento discos de área peso × |det J|, vermelhos onde det J &lt; 0</translation>
     </message>
     <message>
@@ -462,7 +639,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Imagem &amp;contínua</translation>
     </message>
     <message>
-        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots' holes</source>
+        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots&apos; holes</source>
         <translation>Cobre o elemento com a imagem de referência como o mapeamento a leva, cada pixel a partir de sua pré-imagem, sem os furos dos pontos</translation>
     </message>
     <message>
@@ -470,7 +647,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Números dos &amp;elementos</translation>
     </message>
     <message>
-        <source>Numbers each element of a mesh at its middle, beside the nodes' numbers</source>
+        <source>Numbers each element of a mesh at its middle, beside the nodes&apos; numbers</source>
         <translation>Numera cada elemento de uma malha em seu centro, ao lado dos números dos nós</translation>
     </message>
     <message>
@@ -486,7 +663,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>&amp;Inspetor</translation>
     </message>
     <message>
-        <source>N, their derivatives, J, det J, J's inverse and B at the point under the pointer or pinned</source>
+        <source>N, their derivatives, J, det J, J&apos;s inverse and B at the point under the pointer or pinned</source>
         <translation>N, suas derivadas, J, det J, a inversa de J e B no ponto sob o ponteiro ou fixado</translation>
     </message>
     <message>
@@ -522,7 +699,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>&amp;Sobre</translation>
     </message>
     <message>
-        <source>The program's version and licence</source>
+        <source>The program&apos;s version and licence</source>
         <translation>A versão e a licença do programa</translation>
     </message>
     <message>
@@ -578,7 +755,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Função de f&amp;orma</translation>
     </message>
     <message>
-        <source>Plots one node's shape function over both views, with contour lines at every 0.25</source>
+        <source>Plots one node&apos;s shape function over both views, with contour lines at every 0.25</source>
         <translation>Desenha a função de forma de um nó sobre as duas vistas, com curvas de nível a cada 0.25</translation>
     </message>
     <message>
@@ -618,16 +795,523 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>&amp;Medida de qualidade</translation>
     </message>
     <message>
-        <source>Which of Verdict's measures Mesh Quality colours the elements by</source>
+        <source>Which of Verdict&apos;s measures Mesh Quality colours the elements by</source>
         <translation>Por qual das medidas do Verdict a qualidade da malha colore os elementos</translation>
     </message>
     <message>
-        <source>Colours each element by its %1, as VTK's vtkMeshQuality computes it</source>
+        <source>Colours each element by its %1, as VTK&apos;s vtkMeshQuality computes it</source>
         <translation>Colore cada elemento pela sua %1, como o vtkMeshQuality do VTK a calcula</translation>
     </message>
     <message>
         <source>About Isoparametric</source>
         <translation>Sobre o Isoparametric</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>The element was saved transformed; the transform needs a bitmap in the reference view</source>
+        <translation>O elemento foi salvo transformado; a transformação precisa de um bitmap na vista de referência</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is in a format Open Picture does not read (%1)</source>
+        <translation>A imagem da área de transferência está em um formato que Abrir imagem não lê (%1)</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste</source>
+        <translation>A área de transferência não contém imagem para colar</translation>
+    </message>
+    <message>
+        <source>No element to transform yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly</source>
+        <translation>Ainda não há elemento para transformar: comece um com Draw 4 NodePoly, Draw 8 NodePoly ou Draw 9 NodePoly</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Copied the element view as shown</source>
+        <translation>Vista do elemento copiada como mostrada</translation>
+    </message>
+    <message>
+        <source>The reference view holds no bitmap to copy</source>
+        <translation>A vista de referência não contém bitmap para copiar</translation>
+    </message>
+    <message>
+        <source>The element view holds no bitmap to copy</source>
+        <translation>A vista do elemento não contém bitmap para copiar</translation>
+    </message>
+    <message>
+        <source>Copied the reference view</source>
+        <translation>Vista de referência copiada</translation>
+    </message>
+    <message>
+        <source>Copied the element view</source>
+        <translation>Vista do elemento copiada</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>%1 exportado</translation>
+    </message>
+    <message>
+        <source>No element yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly</source>
+        <translation>Ainda não há elemento: comece um com Draw 4 NodePoly, Draw 8 NodePoly ou Draw 9 NodePoly</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 aberto</translation>
+    </message>
+    <message>
+        <source>%1: set up</source>
+        <translation>%1: preparado</translation>
+    </message>
+    <message>
+        <source>No element to save yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly</source>
+        <translation>Ainda não há elemento para salvar: comece um com Draw 4 NodePoly, Draw 8 NodePoly ou Draw 9 NodePoly</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvo</translation>
+    </message>
+    <message>
+        <source>No node to split: select one with [ or ], or point at it, on a mesh (Element &gt; New Mesh)</source>
+        <translation>Nenhum nó para separar: escolha um com [ ou ], ou aponte para ele, em uma malha (Elemento &gt; Nova malha)</translation>
+    </message>
+    <message>
+        <source>Node %1 belongs to one element only: there is nothing to split</source>
+        <translation>O nó %1 pertence a um só elemento: não há nada para separar</translation>
+    </message>
+    <message>
+        <source>Node %1 is split into %2 nodes, one for each element that held it: drag one to open a crack</source>
+        <translation>O nó %1 foi separado em %2 nós, um para cada elemento que o continha: arraste um para abrir uma trinca</translation>
+    </message>
+    <message>
+        <source>No node to join: select one with [ or ], or point at it, on a mesh (Element &gt; New Mesh)</source>
+        <translation>Nenhum nó para unir: escolha um com [ ou ], ou aponte para ele, em uma malha (Elemento &gt; Nova malha)</translation>
+    </message>
+    <message>
+        <source>No other node lies at node %1&apos;s place: there is nothing to join</source>
+        <translation>Nenhum outro nó está no lugar do nó %1: não há nada para unir</translation>
+    </message>
+    <message>
+        <source>%1 nodes at one place are one node again</source>
+        <translation>%1 nós em um mesmo lugar voltam a ser um nó</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resolvido</translation>
+    </message>
+    <message>
+        <source>%1: the patch test&apos;s largest stress error is %2</source>
+        <translation>%1: o maior erro de tensão do teste da placa é %2</translation>
+    </message>
+    <message>
+        <source>%1: at the middle of the loaded edge u = %2, v = %3</source>
+        <translation>%1: no meio da borda carregada u = %2, v = %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of the published value)</source>
+        <translation>%1 (%2 do valor publicado)</translation>
+    </message>
+    <message>
+        <source>%1; strain energy %2, the supports&apos; forces (%3, %4)</source>
+        <translation>%1; energia de deformação %2, as forças dos apoios (%3, %4)</translation>
+    </message>
+    <message>
+        <source>%1; drawn %2 times as large</source>
+        <translation>%1; desenhado %2 vezes maior</translation>
+    </message>
+    <message>
+        <source>The system cannot be solved: the supports leave 1 motion that takes no energy</source>
+        <translation>O sistema não pode ser resolvido: os apoios deixam 1 movimento que não exige energia</translation>
+    </message>
+    <message>
+        <source>The system cannot be solved: the supports leave %1 motions that take no energy</source>
+        <translation>O sistema não pode ser resolvido: os apoios deixam %1 movimentos que não exigem energia</translation>
+    </message>
+    <message>
+        <source>%1; the picture shows one of them</source>
+        <translation>%1; a imagem mostra um deles</translation>
+    </message>
+    <message>
+        <source>The study cannot be posed: %1</source>
+        <translation>O estudo não pode ser formulado: %1</translation>
+    </message>
+    <message>
+        <source>No mesh to solve: make one with Element &gt; New Mesh or Element &gt; Ready-made &gt; Meshes</source>
+        <translation>Não há malha para resolver: crie uma com Elemento &gt; Nova malha ou Elemento &gt; Prontos &gt; Malhas</translation>
+    </message>
+    <message>
+        <source>The mesh was saved in a %1 x %2 view: its nodes are scaled to this %3 x %4 one</source>
+        <translation>A malha foi salva em uma vista de %1 x %2: seus nós são escalados para esta de %3 x %4</translation>
+    </message>
+    <message>
+        <source>The element was saved in a %1 x %2 view: its nodes are scaled to this %3 x %4 one</source>
+        <translation>O elemento foi salvo em uma vista de %1 x %2: seus nós são escalados para esta de %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1 × %2 four-node elements</source>
+        <translation>%1 × %2 elementos de quatro nós</translation>
+    </message>
+    <message>
+        <source>%1 × %2 eight-node elements</source>
+        <translation>%1 × %2 elementos de oito nós</translation>
+    </message>
+    <message>
+        <source>%1 × %2 nine-node elements</source>
+        <translation>%1 × %2 elementos de nove nós</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyMade</name>
+    <message>
+        <source>Square</source>
+        <translation>Quadrado</translation>
+    </message>
+    <message>
+        <source>Rectangle 2 : 1</source>
+        <translation>Retângulo 2 : 1</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>Paralelogramo</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Trapézio</translation>
+    </message>
+    <message>
+        <source>General quadrilateral</source>
+        <translation>Quadrilátero geral</translation>
+    </message>
+    <message>
+        <source>Concave: corner 3 pushed in</source>
+        <translation>Côncavo: canto 3 empurrado para dentro</translation>
+    </message>
+    <message>
+        <source>Bow-tie: nodes 3 and 4 swapped</source>
+        <translation>Gravata-borboleta: nós 3 e 4 trocados</translation>
+    </message>
+    <message>
+        <source>Mirrored: placed clockwise</source>
+        <translation>Espelhado: colocado no sentido horário</translation>
+    </message>
+    <message>
+        <source>Quarter ring</source>
+        <translation>Quarto de anel</translation>
+    </message>
+    <message>
+        <source>Bulging side</source>
+        <translation>Lado abaulado</translation>
+    </message>
+    <message>
+        <source>Quarter-point (crack tip at node 1)</source>
+        <translation>Quarto de ponto (ponta da trinca no nó 1)</translation>
+    </message>
+    <message>
+        <source>Midside node past the quarter point</source>
+        <translation>Nó intermediário além do quarto</translation>
+    </message>
+    <message>
+        <source>Centre node moved</source>
+        <translation>Nó central deslocado</translation>
+    </message>
+    <message>
+        <source>Quarter annulus, eight-node</source>
+        <translation>Quarto de coroa, oito nós</translation>
+    </message>
+    <message>
+        <source>Four-node beside eight-node</source>
+        <translation>Quatro nós ao lado de oito nós</translation>
+    </message>
+    <message>
+        <source>Pian–Sumihara beam</source>
+        <translation>Viga de Pian–Sumihara</translation>
+    </message>
+    <message>
+        <source>2 × 2 four-node</source>
+        <translation>2 × 2 de quatro nós</translation>
+    </message>
+    <message>
+        <source>2 × 2 eight-node</source>
+        <translation>2 × 2 de oito nós</translation>
+    </message>
+    <message>
+        <source>2 × 2 nine-node</source>
+        <translation>2 × 2 de nove nós</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder patch, four-node</source>
+        <translation>Placa de MacNeal–Harder, quatro nós</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder patch, eight-node</source>
+        <translation>Placa de MacNeal–Harder, oito nós</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s membrane, 4 × 4 four-node</source>
+        <translation>Membrana de Cook, 4 × 4 de quatro nós</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s membrane, 4 × 4 nine-node</source>
+        <translation>Membrana de Cook, 4 × 4 de nove nós</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder beam, regular</source>
+        <translation>Viga de MacNeal–Harder, regular</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder beam, trapezoidal</source>
+        <translation>Viga de MacNeal–Harder, trapezoidal</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder beam, parallelogram</source>
+        <translation>Viga de MacNeal–Harder, paralelogramo</translation>
+    </message>
+</context>
+<context>
+    <name>Scales</name>
+    <message>
+        <source>0 or less</source>
+        <translation>0 ou menos</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1, marked at %2</source>
+        <translation>%1, marcada em %2</translation>
+    </message>
+    <message>
+        <source>%1; stripes: %2</source>
+        <translation>%1; listras: %2</translation>
+    </message>
+    <message>
+        <source>%1; the pinned point: %2</source>
+        <translation>%1; o ponto fixado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Pixel (%1, %2), centred (%3, %4)</source>
+        <translation>Pixel (%1, %2), centrado (%3, %4)</translation>
+    </message>
+    <message>
+        <source>corner</source>
+        <translation>canto</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>midside</source>
+        <translation>meio de lado</translation>
+    </message>
+    <message>
+        <source>%1: outside the element</source>
+        <translation>%1: fora do elemento</translation>
+    </message>
+    <message>
+        <source>%1: the element collapses here, many (ξ, η) map to this point</source>
+        <translation>%1: o elemento colapsa aqui, muitos (ξ, η) vão para este ponto</translation>
+    </message>
+    <message>
+        <source>%1: outside the reference square</source>
+        <translation>%1: fora do quadrado de referência</translation>
+    </message>
+    <message>
+        <source>%1: (ξ, η) = %2</source>
+        <translation>%1: (ξ, η) = %2</translation>
+    </message>
+    <message>
+        <source>%1: node %2 of %3, %4 (ξ, η) = %5</source>
+        <translation>%1: nó %2 de %3, %4 (ξ, η) = %5</translation>
+    </message>
+    <message>
+        <source>%1: press %2 of %3, node %4, %5 (ξ, η) = %6</source>
+        <translation>%1: clique %2 de %3, nó %4, %5 (ξ, η) = %6</translation>
+    </message>
+    <message>
+        <source>%1 is valid: det J from %2 to %3 px² (stretched by %4 to %5, ratio %6)</source>
+        <translation>%1 é válido: det J de %2 a %3 px² (esticado de %4 a %5, razão %6)</translation>
+    </message>
+    <message>
+        <source>Node %1 at centred (%2, %3). %4</source>
+        <translation>Nó %1 em centrado (%2, %3). %4</translation>
+    </message>
+    <message>
+        <source>%1. No live transform: the reference view holds a picture that is not a bitmap</source>
+        <translation>%1. Sem transformação ao vivo: a vista de referência contém uma imagem que não é um bitmap</translation>
+    </message>
+    <message>
+        <source>the edge from node %1 to node %2 has a midside node, %3, in one of its elements only</source>
+        <translation>a aresta do nó %1 ao nó %2 tem um nó intermediário, %3, em apenas um de seus elementos</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>nodes %1 lie at one place but are not one node</source>
+        <translation>os nós %1 estão em um mesmo lugar mas não são um só nó</translation>
+    </message>
+    <message>
+        <source>Mesh of 1 element</source>
+        <translation>Malha de 1 elemento</translation>
+    </message>
+    <message>
+        <source>Mesh of %1 elements</source>
+        <translation>Malha de %1 elementos</translation>
+    </message>
+    <message>
+        <source>element %1 (%2)</source>
+        <translation>o elemento %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is valid: det J from %2 to %3 px² (stretched by %4 to %5)</source>
+        <translation>%1 é válida: det J de %2 a %3 px² (esticado de %4 a %5)</translation>
+    </message>
+    <message>
+        <source>%1 (and %2 more)</source>
+        <translation>%1 (e mais %2)</translation>
+    </message>
+    <message>
+        <source>%1: outside the mesh</source>
+        <translation>%1: fora da malha</translation>
+    </message>
+    <message>
+        <source>%1: element %2 of %3%4</source>
+        <translation>%1: elemento %2 de %3%4</translation>
+    </message>
+    <message>
+        <source>Start with a pattern on the left: Draw Grid, or File &gt; Open Picture (Ctrl+O)</source>
+        <translation>Comece com um padrão à esquerda: Draw Grid, ou Arquivo &gt; Abrir imagem (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Now place an element on the right: Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly, then click its nodes</source>
+        <translation>Agora coloque um elemento à direita: Draw 4 NodePoly, Draw 8 NodePoly ou Draw 9 NodePoly, e depois clique em seus nós</translation>
+    </message>
+    <message>
+        <source>%1: (ξ, η) = %2, det J = %3 px² (stretched by %4)</source>
+        <translation>%1: (ξ, η) = %2, det J = %3 px² (esticado %4)</translation>
+    </message>
+    <message>
+        <source>%1; and (ξ, η) = %2, det J = %3 px² (stretched by %4)</source>
+        <translation>%1; e (ξ, η) = %2, det J = %3 px² (esticado %4)</translation>
+    </message>
+    <message>
+        <source>%1 is valid</source>
+        <translation>%1 é válido</translation>
+    </message>
+    <message>
+        <source>%1 is mirrored: det J &lt; 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)</source>
+        <translation>%1 está espelhado: det J &lt; 0 em toda parte (nós colocados no sentido horário; o padrão sai espelhado)</translation>
+    </message>
+    <message>
+        <source>%1 folds over itself: det J changes sign inside it</source>
+        <translation>%1 se dobra sobre si mesmo: det J muda de sinal em seu interior</translation>
+    </message>
+    <message>
+        <source>%1 is degenerate: det J is 0 somewhere without changing sign</source>
+        <translation>%1 é degenerado: det J é 0 em algum ponto sem mudar de sinal</translation>
+    </message>
+</context>
+<context>
+    <name>Study</name>
+    <message>
+        <source>formulation</source>
+        <translation>formulação</translation>
+    </message>
+    <message>
+        <source>largest stress error</source>
+        <translation>maior erro de tensão</translation>
+    </message>
+    <message>
+        <source>v at the load point</source>
+        <translation>v no ponto de carga</translation>
+    </message>
+    <message>
+        <source>ratio to the published value</source>
+        <translation>razão ao valor publicado</translation>
+    </message>
+    <message>
+        <source>strain energy</source>
+        <translation>energia de deformação</translation>
+    </message>
+    <message>
+        <source>full 2 × 2</source>
+        <translation>completa 2 × 2</translation>
+    </message>
+    <message>
+        <source>reduced 1 × 1</source>
+        <translation>reduzida 1 × 1</translation>
+    </message>
+    <message>
+        <source>cannot be solved: 1 free mode</source>
+        <translation>não pode ser resolvido: 1 modo livre</translation>
+    </message>
+    <message>
+        <source>element %1 is degenerate, folded or mirrored: det J is not positive at its Gauss points</source>
+        <translation>o elemento %1 é degenerado, dobrado ou espelhado: det J não é positivo em seus pontos de Gauss</translation>
+    </message>
+    <message>
+        <source>det J is not positive inside an element</source>
+        <translation>det J não é positivo dentro de um elemento</translation>
+    </message>
+    <message>
+        <source>E is not a positive number</source>
+        <translation>E não é um número positivo</translation>
+    </message>
+    <message>
+        <source>the thickness is not a positive number</source>
+        <translation>a espessura não é um número positivo</translation>
+    </message>
+    <message>
+        <source>the length of a unit is not a positive number</source>
+        <translation>o comprimento de uma unidade não é um número positivo</translation>
+    </message>
+    <message>
+        <source>the mesh has no support: its set &quot;clamped&quot; is missing or empty</source>
+        <translation>a malha não tem apoio: seu conjunto &quot;clamped&quot; falta ou está vazio</translation>
+    </message>
+    <message>
+        <source>the load has nothing to act on: the set &quot;loaded&quot; holds no element&apos;s edge</source>
+        <translation>a carga não tem onde atuar: o conjunto &quot;loaded&quot; não contém nenhuma aresta de elemento</translation>
+    </message>
+    <message>
+        <source>the loaded edge has no height</source>
+        <translation>a borda carregada não tem altura</translation>
+    </message>
+    <message>
+        <source>four-node, %1</source>
+        <translation>quatro nós, %1</translation>
+    </message>
+    <message>
+        <source>eight-node, %1</source>
+        <translation>oito nós, %1</translation>
+    </message>
+    <message>
+        <source>nine-node, %1</source>
+        <translation>nove nós, %1</translation>
+    </message>
+    <message>
+        <source>cannot be solved: %1 free modes</source>
+        <translation>não pode ser resolvido: %1 modos livres</translation>
+    </message>
+    <message>
+        <source>ν is not between −1 and 0.5, as plane strain needs</source>
+        <translation>ν não está entre −1 e 0.5, como exige o estado plano de deformação</translation>
+    </message>
+    <message>
+        <source>ν is not between −1 and 1</source>
+        <translation>ν não está entre −1 e 1</translation>
     </message>
 </context>
 <context>
@@ -645,7 +1329,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Tabela de coordenadas dos nós</translation>
     </message>
     <message>
-        <source>Each node's centred coordinates in device pixels, y up; type whole numbers inside the view</source>
+        <source>Each node&apos;s centred coordinates in device pixels, y up; type whole numbers inside the view</source>
         <translation>As coordenadas centradas de cada nó em pixels do dispositivo, y para cima; digite números inteiros dentro da vista</translation>
     </message>
     <message>
@@ -749,7 +1433,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>reduzida 1 × 1</translation>
     </message>
     <message>
-        <source>QM6 (incompatible modes, Taylor's correction)</source>
+        <source>QM6 (incompatible modes, Taylor&apos;s correction)</source>
         <translation>QM6 (modos incompatíveis, correção de Taylor)</translation>
     </message>
     <message>
@@ -777,7 +1461,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Momento na extremidade</translation>
     </message>
     <message>
-        <source>Cook's shear load</source>
+        <source>Cook&apos;s shear load</source>
         <translation>Carga de cisalhamento de Cook</translation>
     </message>
     <message>
@@ -825,15 +1509,15 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Estado plano de tensão (uma placa fina) ou estado plano de deformação (um corpo longo, εz = 0)</translation>
     </message>
     <message>
-        <source>Young's modulus</source>
+        <source>Young&apos;s modulus</source>
         <translation>Módulo de Young</translation>
     </message>
     <message>
-        <source>E, in the model's units of force over length squared</source>
+        <source>E, in the model&apos;s units of force over length squared</source>
         <translation>E, nas unidades do modelo: força por comprimento ao quadrado</translation>
     </message>
     <message>
-        <source>Poisson's ratio</source>
+        <source>Poisson&apos;s ratio</source>
         <translation>Coeficiente de Poisson</translation>
     </message>
     <message>
@@ -845,7 +1529,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Espessura</translation>
     </message>
     <message>
-        <source>t, in the model's units of length</source>
+        <source>t, in the model&apos;s units of length</source>
         <translation>t, na unidade de comprimento do modelo</translation>
     </message>
     <message>
@@ -853,7 +1537,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Formulação de quatro nós</translation>
     </message>
     <message>
-        <source>How the four-node elements' stiffness is formed</source>
+        <source>How the four-node elements&apos; stiffness is formed</source>
         <translation>Como a rigidez dos elementos de quatro nós é formada</translation>
     </message>
     <message>
@@ -861,7 +1545,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Regra de oito nós</translation>
     </message>
     <message>
-        <source>The Gauss rule of the eight-node elements' stiffness</source>
+        <source>The Gauss rule of the eight-node elements&apos; stiffness</source>
         <translation>A regra de Gauss da rigidez dos elementos de oito nós</translation>
     </message>
     <message>
@@ -869,7 +1553,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Regra de nove nós</translation>
     </message>
     <message>
-        <source>The Gauss rule of the nine-node elements' stiffness</source>
+        <source>The Gauss rule of the nine-node elements&apos; stiffness</source>
         <translation>A regra de Gauss da rigidez dos elementos de nove nós</translation>
     </message>
     <message>
@@ -877,15 +1561,15 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Caso de carga</translation>
     </message>
     <message>
-        <source>The patch test's displacements on the boundary, or the "clamped" set held and the "loaded" set's edges loaded</source>
-        <translation>Os deslocamentos do patch test na borda, ou o conjunto "clamped" preso e as arestas do conjunto "loaded" carregadas</translation>
+        <source>The patch test&apos;s displacements on the boundary, or the &quot;clamped&quot; set held and the &quot;loaded&quot; set&apos;s edges loaded</source>
+        <translation>Os deslocamentos do patch test na borda, ou o conjunto &quot;clamped&quot; preso e as arestas do conjunto &quot;loaded&quot; carregadas</translation>
     </message>
     <message>
         <source>Resultant</source>
         <translation>Resultante</translation>
     </message>
     <message>
-        <source>The load's total force, or for the end moment its moment</source>
+        <source>The load&apos;s total force, or for the end moment its moment</source>
         <translation>A força total da carga, ou para o momento na extremidade o seu momento</translation>
     </message>
     <message>
@@ -897,7 +1581,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Exagero</translation>
     </message>
     <message>
-        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh's size</source>
+        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh&apos;s size</source>
         <translation>Quantas vezes maiores os deslocamentos são desenhados; automático desenha o maior como um décimo do tamanho da malha</translation>
     </message>
     <message>
@@ -925,7 +1609,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Recuperação da tensão</translation>
     </message>
     <message>
-        <source>Each Gauss point's stress over the part of its element nearest it, the elements' stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
+        <source>Each Gauss point&apos;s stress over the part of its element nearest it, the elements&apos; stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
         <translation>A tensão de cada ponto de Gauss sobre a parte do seu elemento mais próxima, as tensões dos elementos em média em cada nó, ou recuperadas em cada nó a partir dos pontos de Gauss ao redor</translation>
     </message>
     <message>
@@ -949,7 +1633,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Comparar formulações</translation>
     </message>
     <message>
-        <source>Solves the load case once for each formulation of the mesh's kinds and tables the figures</source>
+        <source>Solves the load case once for each formulation of the mesh&apos;s kinds and tables the figures</source>
         <translation>Resolve o caso de carga uma vez para cada formulação dos tipos de elemento da malha e tabula os valores</translation>
     </message>
     <message>
@@ -957,7 +1641,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Valores de cada formulação</translation>
     </message>
     <message>
-        <source>The load case's figure for each formulation of the mesh's kinds</source>
+        <source>The load case&apos;s figure for each formulation of the mesh&apos;s kinds</source>
         <translation>O valor do caso de carga para cada formulação dos tipos de elemento da malha</translation>
     </message>
     <message>
@@ -989,7 +1673,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Notas do estudo</translation>
     </message>
     <message>
-        <source>What the study's window cannot show, and why</source>
+        <source>What the study&apos;s window cannot show, and why</source>
         <translation>O que a janela do estudo não pode mostrar, e por quê</translation>
     </message>
     <message>
@@ -1005,7 +1689,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>&amp;E:</translation>
     </message>
     <message>
-        <source>&amp;Poisson's ratio ν:</source>
+        <source>&amp;Poisson&apos;s ratio ν:</source>
         <translation>Coeficiente de &amp;Poisson ν:</translation>
     </message>
     <message>
@@ -1113,7 +1797,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Preparar</translation>
     </message>
     <message>
-        <source>Puts the program in the step's starting state, as one step Undo takes back</source>
+        <source>Puts the program in the step&apos;s starting state, as one step Undo takes back</source>
         <translation>Põe o programa no estado inicial do passo, como um passo que Desfazer desfaz</translation>
     </message>
     <message>
@@ -1157,7 +1841,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Escala</translation>
     </message>
     <message>
-        <source>How many times the view's device pixels a PNG has, and the pictures inside an SVG or a PDF</source>
+        <source>How many times the view&apos;s device pixels a PNG has, and the pictures inside an SVG or a PDF</source>
         <translation>Quantas vezes os pixels da vista um PNG tem, e as imagens dentro de um SVG ou PDF</translation>
     </message>
     <message>
@@ -1293,7 +1977,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Funções de forma</translation>
     </message>
     <message>
-        <source>Each node's shape function and its derivatives at the point, and their sums</source>
+        <source>Each node&apos;s shape function and its derivatives at the point, and their sums</source>
         <translation>A função de forma de cada nó e suas derivadas no ponto, e suas somas</translation>
     </message>
     <message>
@@ -1313,7 +1997,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>B para problemas planos: linhas epsilon x, epsilon y, gamma xy; colunas u1, v1, u2, v2, ...</translation>
     </message>
     <message>
-        <source>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: rows by ξ and η, as textbooks write it. det J in device pixels², and as a ratio to the identity map's (stretched by).</source>
+        <source>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: rows by ξ and η, as textbooks write it. det J in device pixels², and as a ratio to the identity map&apos;s (stretched by).</source>
         <translation>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: linhas por ξ e η, como os livros a escrevem. det J em pixels² do dispositivo, e como razão para o do mapeamento identidade (esticado por).</translation>
     </message>
     <message>
@@ -1321,7 +2005,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Convenção</translation>
     </message>
     <message>
-        <source>How J is laid out, and what det J's ratio means</source>
+        <source>How J is laid out, and what det J&apos;s ratio means</source>
         <translation>Como J é disposta, e o que a razão de det J significa</translation>
     </message>
     <message>
@@ -1369,7 +2053,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Páginas do inspetor</translation>
     </message>
     <message>
-        <source>The quantities at a point, or the element's quality</source>
+        <source>The quantities at a point, or the element&apos;s quality</source>
         <translation>As grandezas em um ponto, ou a qualidade do elemento</translation>
     </message>
     <message>
@@ -1409,7 +2093,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>veredito</translation>
     </message>
     <message>
-        <source>The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every node and Gauss point, miss a misplaced midside or centre node. Element &gt; Ready-made &gt; Eight-node &gt; “Midside node past the quarter point” passes every corner measure, yet the element folds near node 1: distortion, the Jacobian ratio at the nodes and det J's smallest show it. The Jacobian ratio is the largest |det J| over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the element's full rule; it is negative where det J changes sign among them. det J's smallest and largest hold over the whole square. Area, jacobian and det J are in px², angles in degrees, the rest without a unit.</source>
+        <source>The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every node and Gauss point, miss a misplaced midside or centre node. Element &gt; Ready-made &gt; Eight-node &gt; “Midside node past the quarter point” passes every corner measure, yet the element folds near node 1: distortion, the Jacobian ratio at the nodes and det J&apos;s smallest show it. The Jacobian ratio is the largest |det J| over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the element&apos;s full rule; it is negative where det J changes sign among them. det J&apos;s smallest and largest hold over the whole square. Area, jacobian and det J are in px², angles in degrees, the rest without a unit.</source>
         <translation>As medidas do Verdict só veem os quatro cantos, nós 1 a 4; todas exceto distortion, que olha det J em cada nó e ponto de Gauss, deixam passar um nó de meio de lado ou central mal colocado. Elemento &gt; Prontos &gt; Oito nós &gt; “Midside node past the quarter point” passa em todas as medidas de canto, e no entanto o elemento se dobra perto do nó 1: distortion, a razão do jacobiano nos nós e o menor det J mostram isso. A razão do jacobiano é o maior |det J| sobre o menor nos cantos (e no centro para oito e nove nós), ou nos pontos de Gauss da regra completa do elemento; é negativa onde det J muda de sinal entre eles. O menor e o maior det J valem sobre todo o quadrado. Área, jacobian e det J estão em px², os ângulos em graus, o resto sem unidade.</translation>
     </message>
     <message>
@@ -1429,7 +2113,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Copiar as medidas de qualidade</translation>
     </message>
     <message>
-        <source>A line a measure: its name, value (17 significant digits), the acceptable range's two ends, ok or out</source>
+        <source>A line a measure: its name, value (17 significant digits), the acceptable range&apos;s two ends, ok or out</source>
         <translation>Uma linha por medida: seu nome, valor (17 algarismos significativos), as duas pontas da faixa aceitável, ok ou fora</translation>
     </message>
     <message>
@@ -1445,7 +2129,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Qualidade de cada elemento</translation>
     </message>
     <message>
-        <source>On a mesh: each element's Verdict measures, a row an element, then the smallest and the largest of each</source>
+        <source>On a mesh: each element&apos;s Verdict measures, a row an element, then the smallest and the largest of each</source>
         <translation>Em uma malha: as medidas do Verdict de cada elemento, uma linha por elemento, depois a menor e a maior de cada uma</translation>
     </message>
     <message>
@@ -1457,23 +2141,23 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>A regra de Gauss-Legendre com que a área e a matriz de rigidez são integradas, e que Exibir &gt; Pontos de Gauss desenha</translation>
     </message>
     <message>
-        <source>Young's modulus E</source>
+        <source>Young&apos;s modulus E</source>
         <translation>Módulo de Young E</translation>
     </message>
     <message>
-        <source>Young's modulus, in any unit: K scales with it</source>
+        <source>Young&apos;s modulus, in any unit: K scales with it</source>
         <translation>Módulo de Young, em qualquer unidade: K escala com ele</translation>
     </message>
     <message>
-        <source>Poisson's ratio ν</source>
+        <source>Poisson&apos;s ratio ν</source>
         <translation>Coeficiente de Poisson ν</translation>
     </message>
     <message>
-        <source>Poisson's ratio, below 0.5 for plane stress</source>
+        <source>Poisson&apos;s ratio, below 0.5 for plane stress</source>
         <translation>Coeficiente de Poisson, abaixo de 0.5 no estado plano de tensão</translation>
     </message>
     <message>
-        <source>The element's thickness: K scales with it</source>
+        <source>The element&apos;s thickness: K scales with it</source>
         <translation>A espessura do elemento: K escala com ela</translation>
     </message>
     <message>
@@ -1493,7 +2177,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Áreas</translation>
     </message>
     <message>
-        <source>The element's area by the rule, the sum of weight times det J, and exactly from its boundary</source>
+        <source>The element&apos;s area by the rule, the sum of weight times det J, and exactly from its boundary</source>
         <translation>A área do elemento pela regra, a soma de peso vezes det J, e exatamente a partir da sua borda</translation>
     </message>
     <message>
@@ -1509,7 +2193,7 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>Autovalores</translation>
     </message>
     <message>
-        <source>K's eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes</source>
+        <source>K&apos;s eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes</source>
         <translation>Os autovalores de K, em ordem crescente; os abaixo de 1e-10 do maior são modos de energia nula</translation>
     </message>
     <message>

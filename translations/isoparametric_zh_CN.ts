@@ -9,14 +9,14 @@ map the reference square, on a checkerboard or a picture.
 
   FILE                  a picture (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) or an element file
   --export OUT          write a view of the element file as the program shows it after opening it,
-                        without a display: PNG, SVG or PDF by OUT's extension; exits 1 if it cannot
-  --scale N             with --export: 1, 2, 4 or 8 times the view's device pixels (1 at start)
+                        without a display: PNG, SVG or PDF by OUT&apos;s extension; exits 1 if it cannot
+  --scale N             with --export: 1, 2, 4 or 8 times the view&apos;s device pixels (1 at start)
   --view element|reference
                         with --export: which view (element at start)
   --no-scales           with --export: without the colour scales and legends of the aids that are on,
                         which stand beside the view otherwise
-  --report OUT.json     solve the element file's study of its mesh, without a display, and write every
-                        node's displacement, the stress at every Gauss point and the load case's figures;
+  --report OUT.json     solve the element file&apos;s study of its mesh, without a display, and write every
+                        node&apos;s displacement, the stress at every Gauss point and the load case&apos;s figures;
                         exits 1, saying why, if it cannot
   -h, --help            this text
   --version             the version and licence
@@ -38,6 +38,33 @@ map the reference square, on a checkerboard or a picture.
   -h, --help            本说明
   --version             版本和许可证
 </translation>
+    </message>
+</context>
+<context>
+    <name>Elements</name>
+    <message>
+        <source>Four-node element</source>
+        <translation>四节点单元</translation>
+    </message>
+    <message>
+        <source>Eight-node element</source>
+        <translation>八节点单元</translation>
+    </message>
+    <message>
+        <source>Nine-node element</source>
+        <translation>九节点单元</translation>
+    </message>
+    <message>
+        <source>four-node element</source>
+        <translation>四节点单元</translation>
+    </message>
+    <message>
+        <source>eight-node element</source>
+        <translation>八节点单元</translation>
+    </message>
+    <message>
+        <source>nine-node element</source>
+        <translation>九节点单元</translation>
     </message>
 </context>
 <context>
@@ -143,7 +170,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>网格质量色标</translation>
     </message>
     <message>
-        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element's to the best's</source>
+        <source>What the colours of Mesh Quality stand for: the chosen measure, from the worst element&apos;s to the best&apos;s</source>
         <translation>网格质量的各颜色代表什么：所选指标，从最差单元的值到最好单元的值</translation>
     </message>
     <message>
@@ -151,7 +178,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>应力色标</translation>
     </message>
     <message>
-        <source>What the colours of the solution's stress field stand for, in the model's units of stress</source>
+        <source>What the colours of the solution&apos;s stress field stand for, in the model&apos;s units of stress</source>
         <translation>解的应力场的各颜色代表什么，单位为模型的应力单位</translation>
     </message>
     <message>
@@ -177,6 +204,156 @@ map the reference square, on a checkerboard or a picture.
     <message>
         <source>What Jacobian at Pointer, Gauss Points and a mode shown draw over the views, while they are on</source>
         <translation>指针处的 J、高斯点和所示模态开启时在视图上画出的内容</translation>
+    </message>
+</context>
+<context>
+    <name>Inspector</name>
+    <message>
+        <source>at</source>
+        <translation>位于</translation>
+    </message>
+    <message>
+        <source>node %1</source>
+        <translation>节点 %1</translation>
+    </message>
+    <message>
+        <source>sum</source>
+        <translation>总和</translation>
+    </message>
+    <message>
+        <source>J, row ξ</source>
+        <translation>J，ξ 行</translation>
+    </message>
+    <message>
+        <source>J, row η</source>
+        <translation>J，η 行</translation>
+    </message>
+    <message>
+        <source>det J (px², ratio)</source>
+        <translation>det J（px²，比值）</translation>
+    </message>
+    <message>
+        <source>J⁻¹, row 1</source>
+        <translation>J⁻¹，第 1 行</translation>
+    </message>
+    <message>
+        <source>J⁻¹, row 2</source>
+        <translation>J⁻¹，第 2 行</translation>
+    </message>
+    <message>
+        <source>det J = 0: J has no inverse here</source>
+        <translation>det J = 0：J 在此处不可逆</translation>
+    </message>
+    <message>
+        <source>Preimage %1 of %2: (ξ, η) = (%3, %4)</source>
+        <translation>原像 %1 / %2：(ξ, η) = (%3, %4)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>未定义</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>out</source>
+        <translation>超出</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>单元 %1</translation>
+    </message>
+    <message>
+        <source>smallest</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>largest</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <translation>权重</translation>
+    </message>
+    <message>
+        <source>det J (px²)</source>
+        <translation>det J（px²）</translation>
+    </message>
+    <message>
+        <source>point %1</source>
+        <translation>点 %1</translation>
+    </message>
+    <message>
+        <source>det J is 0 at a Gauss point: B, and so K, does not exist there</source>
+        <translation>det J 在某个高斯点处为 0：那里 B 不存在，因而 K 也不存在</translation>
+    </message>
+    <message>
+        <source>Zero-energy modes: %1 (3 are rigid-body motions, %2 spurious)</source>
+        <translation>零能模式：%1 个（3 个为刚体运动，%2 个为伪模式）</translation>
+    </message>
+    <message>
+        <source>Zero-energy modes: %1 (3 are rigid-body motions)</source>
+        <translation>零能模式：%1 个（3 个为刚体运动）</translation>
+    </message>
+    <message>
+        <source>No complete element yet: the inspector follows the element the element view shows</source>
+        <translation>尚无完整的单元：检查器跟随单元视图所示的单元</translation>
+    </message>
+    <message>
+        <source>Pinned (P or Escape unpins)</source>
+        <translation>已固定（按 P 或 Esc 取消）</translation>
+    </message>
+    <message>
+        <source>The pointer is on the reference view outside the square</source>
+        <translation>指针在参考视图中，位于正方形之外</translation>
+    </message>
+    <message>
+        <source>Under the pointer: reference view, pixel (%1, %2)</source>
+        <translation>指针下：参考视图，像素 (%1, %2)</translation>
+    </message>
+    <message>
+        <source>The pointer is on the element view outside the element</source>
+        <translation>指针在单元视图中，位于单元之外</translation>
+    </message>
+    <message>
+        <source>Under the pointer: element view, pixel (%1, %2)</source>
+        <translation>指针下：单元视图，像素 (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Point at either view, or pin a point with P</source>
+        <translation>指向任一视图，或用 P 固定一个点</translation>
+    </message>
+    <message>
+        <source>Element %1 of %2. %3</source>
+        <translation>单元 %1 / %2。%3</translation>
+    </message>
+    <message>
+        <source>Area by the %1 × %1 rule: %2 px²; exact, from the boundary: %3 px². For a four-node element the rule gives the exact area from %4 × %4 points on, since det J is linear in each of ξ and η.</source>
+        <translation>%1 × %1 积分规则给出的面积：%2 px²；由边界得到的精确面积：%3 px²。对四节点单元，从 %4 × %4 个点起该规则即给出精确面积，因为 det J 对 ξ 和 η 各自是线性的。</translation>
+    </message>
+    <message>
+        <source>Area by the %1 × %1 rule: %2 px²; exact, from the boundary: %3 px². For an eight-node element the rule gives the exact area from %4 × %4 points on, since det J is at most cubic in each of ξ and η.</source>
+        <translation>%1 × %1 积分规则给出的面积：%2 px²；由边界得到的精确面积：%3 px²。对八节点单元，从 %4 × %4 个点起该规则即给出精确面积，因为 det J 对 ξ 和 η 各自至多是三次的。</translation>
+    </message>
+    <message>
+        <source>Area by the %1 × %1 rule: %2 px²; exact, from the boundary: %3 px². For a nine-node element the rule gives the exact area from %4 × %4 points on, since det J is at most cubic in each of ξ and η.</source>
+        <translation>%1 × %1 积分规则给出的面积：%2 px²；由边界得到的精确面积：%3 px²。对九节点单元，从 %4 × %4 个点起该规则即给出精确面积，因为 det J 对 ξ 和 η 各自至多是三次的。</translation>
+    </message>
+</context>
+<context>
+    <name>Legends</name>
+    <message>
+        <source>Jacobian at Pointer: orange, a step of 0.2 in ξ: 0.2 (∂x/∂ξ, ∂y/∂ξ); green, in η: 0.2 (∂x/∂η, ∂y/∂η); the ellipse: the circle of radius 0.2 round (ξ, η)</source>
+        <translation>指针处的 J：橙色为 ξ 方向 0.2 的步长：0.2 (∂x/∂ξ, ∂y/∂ξ)；绿色为 η 方向：0.2 (∂x/∂η, ∂y/∂η)；椭圆：绕 (ξ, η) 半径为 0.2 的圆</translation>
+    </message>
+    <message>
+        <source>Gauss points, %1 × %1: dots on the reference square; on the element, disks of area weight × |det J|, red where det J &lt; 0</source>
+        <translation>高斯点，%1 × %1：参考正方形上为圆点；单元上为面积等于 权重 × |det J| 的圆盘，det J &lt; 0 处为红色</translation>
+    </message>
+    <message>
+        <source>Mode %1 of K: the element displaced by its eigenvector, exaggerated, with its lines ξ = 0 and η = 0 dashed</source>
+        <translation>K 的模式 %1：单元按其特征向量位移并放大显示，其 ξ = 0 与 η = 0 线为虚线</translation>
     </message>
 </context>
 <context>
@@ -222,7 +399,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>打开课程(&amp;L)…</translation>
     </message>
     <message>
-        <source>Opens a lesson file, a teacher's own or one installed, in the lessons' window</source>
+        <source>Opens a lesson file, a teacher&apos;s own or one installed, in the lessons&apos; window</source>
         <translation>在课程窗口中打开一个课程文件，可以是教师自己写的或已安装的</translation>
     </message>
     <message>
@@ -274,7 +451,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>复制单元视图(&amp;C)</translation>
     </message>
     <message>
-        <source>Copies the element view's picture to the clipboard</source>
+        <source>Copies the element view&apos;s picture to the clipboard</source>
         <translation>把单元视图的图片复制到剪贴板</translation>
     </message>
     <message>
@@ -282,7 +459,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>复制参考视图(&amp;F)</translation>
     </message>
     <message>
-        <source>Copies the reference view's picture to the clipboard</source>
+        <source>Copies the reference view&apos;s picture to the clipboard</source>
         <translation>把参考视图的图片复制到剪贴板</translation>
     </message>
     <message>
@@ -298,7 +475,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
-        <source>Puts the clipboard's picture into the reference view, fitted to the reference square</source>
+        <source>Puts the clipboard&apos;s picture into the reference view, fitted to the reference square</source>
         <translation>把剪贴板中的图片放入参考视图，缩放到参考正方形</translation>
     </message>
     <message>
@@ -354,7 +531,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>节点坐标(&amp;C)…</translation>
     </message>
     <message>
-        <source>A table of the element's nodes in centred coordinates, to type them exactly</source>
+        <source>A table of the element&apos;s nodes in centred coordinates, to type them exactly</source>
         <translation>以中心坐标列出单元的节点，便于精确输入</translation>
     </message>
     <message>
@@ -362,7 +539,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>映射(&amp;T)</translation>
     </message>
     <message>
-        <source>Carries the reference square onto the element the element view shows, or its mesh's layout onto the mesh</source>
+        <source>Carries the reference square onto the element the element view shows, or its mesh&apos;s layout onto the mesh</source>
         <translation>把参考正方形映射到单元视图所示的单元上，或把网格的布局映射到网格上</translation>
     </message>
     <message>
@@ -370,7 +547,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>新建网格(&amp;M)…</translation>
     </message>
     <message>
-        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square's cells</source>
+        <source>Clears the element view and shows a mesh of columns × rows elements of one kind over the reference square&apos;s cells</source>
         <translation>清空单元视图，在参考正方形的格子上显示一个由列 × 行个同类单元组成的网格</translation>
     </message>
     <message>
@@ -386,7 +563,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>合并节点(&amp;J)</translation>
     </message>
     <message>
-        <source>Nodes at the selected node's place, or the pointer's node's, become one node again</source>
+        <source>Nodes at the selected node&apos;s place, or the pointer&apos;s node&apos;s, become one node again</source>
         <translation>所选节点或指针下节点位置上的节点重新合并为一个节点</translation>
     </message>
     <message>
@@ -402,7 +579,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>算例(&amp;Y)…</translation>
     </message>
     <message>
-        <source>The mesh's study: the material, each kind's formulation, the load case, how the solution is drawn, and every formulation's figure in a table to copy</source>
+        <source>The mesh&apos;s study: the material, each kind&apos;s formulation, the load case, how the solution is drawn, and every formulation&apos;s figure in a table to copy</source>
         <translation>网格的算例：材料、各类单元的列式、载荷工况、解的画法，以及各列式的结果表格，可供复制</translation>
     </message>
     <message>
@@ -454,7 +631,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>高斯点(&amp;G)</translation>
     </message>
     <message>
-        <source>Draws the Gauss rule's points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
+        <source>Draws the Gauss rule&apos;s points: dots on the reference square, and on the element disks of area weight × |det J|, red where det J &lt; 0</source>
         <translation>画出高斯积分点：参考正方形上的点，以及单元上面积为权重 × |det J| 的圆盘，det J &lt; 0 处为红色</translation>
     </message>
     <message>
@@ -462,7 +639,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>连续图像(&amp;C)</translation>
     </message>
     <message>
-        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots' holes</source>
+        <source>Covers the element with the reference picture as the map carries it, each pixel from its preimage, without the dots&apos; holes</source>
         <translation>用映射后的参考图像覆盖单元，每个像素取自其原像，没有点阵的空隙</translation>
     </message>
     <message>
@@ -470,7 +647,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>单元编号(&amp;E)</translation>
     </message>
     <message>
-        <source>Numbers each element of a mesh at its middle, beside the nodes' numbers</source>
+        <source>Numbers each element of a mesh at its middle, beside the nodes&apos; numbers</source>
         <translation>在网格每个单元的中心标出单元编号，与节点编号并列</translation>
     </message>
     <message>
@@ -486,7 +663,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>检查器(&amp;I)</translation>
     </message>
     <message>
-        <source>N, their derivatives, J, det J, J's inverse and B at the point under the pointer or pinned</source>
+        <source>N, their derivatives, J, det J, J&apos;s inverse and B at the point under the pointer or pinned</source>
         <translation>指针下或固定的点处的 N 及其导数、J、det J、J 的逆和 B</translation>
     </message>
     <message>
@@ -522,7 +699,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>关于(&amp;A)</translation>
     </message>
     <message>
-        <source>The program's version and licence</source>
+        <source>The program&apos;s version and licence</source>
         <translation>程序的版本和许可证</translation>
     </message>
     <message>
@@ -578,7 +755,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>形函数(&amp;F)</translation>
     </message>
     <message>
-        <source>Plots one node's shape function over both views, with contour lines at every 0.25</source>
+        <source>Plots one node&apos;s shape function over both views, with contour lines at every 0.25</source>
         <translation>在两个视图上画出一个节点的形函数，每隔 0.25 画一条等值线</translation>
     </message>
     <message>
@@ -618,16 +795,523 @@ map the reference square, on a checkerboard or a picture.
         <translation>质量指标(&amp;M)</translation>
     </message>
     <message>
-        <source>Which of Verdict's measures Mesh Quality colours the elements by</source>
+        <source>Which of Verdict&apos;s measures Mesh Quality colours the elements by</source>
         <translation>网格质量按 Verdict 的哪一个指标给单元着色</translation>
     </message>
     <message>
-        <source>Colours each element by its %1, as VTK's vtkMeshQuality computes it</source>
+        <source>Colours each element by its %1, as VTK&apos;s vtkMeshQuality computes it</source>
         <translation>按单元的 %1 着色，与 VTK 的 vtkMeshQuality 的计算相同</translation>
     </message>
     <message>
         <source>About Isoparametric</source>
         <translation>关于 Isoparametric</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>The element was saved transformed; the transform needs a bitmap in the reference view</source>
+        <translation>该单元保存时已变换；变换需要参考视图中有位图</translation>
+    </message>
+    <message>
+        <source>The clipboard&apos;s picture is in a format Open Picture does not read (%1)</source>
+        <translation>剪贴板中的图片格式无法由 打开图片 读取（%1）</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no picture to paste</source>
+        <translation>剪贴板中没有可粘贴的图片</translation>
+    </message>
+    <message>
+        <source>No element to transform yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly</source>
+        <translation>尚无可变换的单元：请用 Draw 4 NodePoly、Draw 8 NodePoly 或 Draw 9 NodePoly 开始一个</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Copied the element view as shown</source>
+        <translation>已按显示内容复制单元视图</translation>
+    </message>
+    <message>
+        <source>The reference view holds no bitmap to copy</source>
+        <translation>参考视图中没有可复制的位图</translation>
+    </message>
+    <message>
+        <source>The element view holds no bitmap to copy</source>
+        <translation>单元视图中没有可复制的位图</translation>
+    </message>
+    <message>
+        <source>Copied the reference view</source>
+        <translation>已复制参考视图</translation>
+    </message>
+    <message>
+        <source>Copied the element view</source>
+        <translation>已复制单元视图</translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <translation>已导出 %1</translation>
+    </message>
+    <message>
+        <source>No element yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly</source>
+        <translation>尚无单元：请用 Draw 4 NodePoly、Draw 8 NodePoly 或 Draw 9 NodePoly 开始一个</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>已打开 %1</translation>
+    </message>
+    <message>
+        <source>%1: set up</source>
+        <translation>%1：已设置</translation>
+    </message>
+    <message>
+        <source>No element to save yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly</source>
+        <translation>尚无可保存的单元：请用 Draw 4 NodePoly、Draw 8 NodePoly 或 Draw 9 NodePoly 开始一个</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>已保存 %1</translation>
+    </message>
+    <message>
+        <source>No node to split: select one with [ or ], or point at it, on a mesh (Element &gt; New Mesh)</source>
+        <translation>没有可拆分的节点：请在网格上用 [ 或 ] 选择一个，或指向它（单元 &gt; 新建网格）</translation>
+    </message>
+    <message>
+        <source>Node %1 belongs to one element only: there is nothing to split</source>
+        <translation>节点 %1 只属于一个单元：没有可拆分的</translation>
+    </message>
+    <message>
+        <source>Node %1 is split into %2 nodes, one for each element that held it: drag one to open a crack</source>
+        <translation>节点 %1 已拆分为 %2 个节点，每个包含它的单元各一个：拖动其中一个即可张开裂纹</translation>
+    </message>
+    <message>
+        <source>No node to join: select one with [ or ], or point at it, on a mesh (Element &gt; New Mesh)</source>
+        <translation>没有可合并的节点：请在网格上用 [ 或 ] 选择一个，或指向它（单元 &gt; 新建网格）</translation>
+    </message>
+    <message>
+        <source>No other node lies at node %1&apos;s place: there is nothing to join</source>
+        <translation>没有其他节点位于节点 %1 处：没有可合并的</translation>
+    </message>
+    <message>
+        <source>%1 nodes at one place are one node again</source>
+        <translation>同一位置的 %1 个节点重新合为一个节点</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>已求解</translation>
+    </message>
+    <message>
+        <source>%1: the patch test&apos;s largest stress error is %2</source>
+        <translation>%1：分片试验的最大应力误差为 %2</translation>
+    </message>
+    <message>
+        <source>%1: at the middle of the loaded edge u = %2, v = %3</source>
+        <translation>%1：受载边中点处 u = %2，v = %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of the published value)</source>
+        <translation>%1（为公开值的 %2）</translation>
+    </message>
+    <message>
+        <source>%1; strain energy %2, the supports&apos; forces (%3, %4)</source>
+        <translation>%1；应变能 %2，支座反力 (%3, %4)</translation>
+    </message>
+    <message>
+        <source>%1; drawn %2 times as large</source>
+        <translation>%1；放大 %2 倍绘制</translation>
+    </message>
+    <message>
+        <source>The system cannot be solved: the supports leave 1 motion that takes no energy</source>
+        <translation>该方程组无法求解：支座留下 1 个不耗能的运动</translation>
+    </message>
+    <message>
+        <source>The system cannot be solved: the supports leave %1 motions that take no energy</source>
+        <translation>该方程组无法求解：支座留下 %1 个不耗能的运动</translation>
+    </message>
+    <message>
+        <source>%1; the picture shows one of them</source>
+        <translation>%1；图中显示其中之一</translation>
+    </message>
+    <message>
+        <source>The study cannot be posed: %1</source>
+        <translation>无法建立该研究：%1</translation>
+    </message>
+    <message>
+        <source>No mesh to solve: make one with Element &gt; New Mesh or Element &gt; Ready-made &gt; Meshes</source>
+        <translation>没有可求解的网格：请用 单元 &gt; 新建网格 或 单元 &gt; 现成单元 &gt; 网格 生成一个</translation>
+    </message>
+    <message>
+        <source>The mesh was saved in a %1 x %2 view: its nodes are scaled to this %3 x %4 one</source>
+        <translation>该网格保存于 %1 x %2 的视图中：其节点已缩放到当前 %3 x %4 的视图</translation>
+    </message>
+    <message>
+        <source>The element was saved in a %1 x %2 view: its nodes are scaled to this %3 x %4 one</source>
+        <translation>该单元保存于 %1 x %2 的视图中：其节点已缩放到当前 %3 x %4 的视图</translation>
+    </message>
+    <message>
+        <source>%1 × %2 four-node elements</source>
+        <translation>%1 × %2 个四节点单元</translation>
+    </message>
+    <message>
+        <source>%1 × %2 eight-node elements</source>
+        <translation>%1 × %2 个八节点单元</translation>
+    </message>
+    <message>
+        <source>%1 × %2 nine-node elements</source>
+        <translation>%1 × %2 个九节点单元</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyMade</name>
+    <message>
+        <source>Square</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>Rectangle 2 : 1</source>
+        <translation>矩形 2 : 1</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>平行四边形</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>梯形</translation>
+    </message>
+    <message>
+        <source>General quadrilateral</source>
+        <translation>一般四边形</translation>
+    </message>
+    <message>
+        <source>Concave: corner 3 pushed in</source>
+        <translation>凹形：角点 3 向内推入</translation>
+    </message>
+    <message>
+        <source>Bow-tie: nodes 3 and 4 swapped</source>
+        <translation>蝴蝶结形：节点 3 与 4 互换</translation>
+    </message>
+    <message>
+        <source>Mirrored: placed clockwise</source>
+        <translation>镜像：按顺时针放置</translation>
+    </message>
+    <message>
+        <source>Quarter ring</source>
+        <translation>四分之一圆环</translation>
+    </message>
+    <message>
+        <source>Bulging side</source>
+        <translation>外凸的边</translation>
+    </message>
+    <message>
+        <source>Quarter-point (crack tip at node 1)</source>
+        <translation>四分之一点（裂尖位于节点 1）</translation>
+    </message>
+    <message>
+        <source>Midside node past the quarter point</source>
+        <translation>边中节点越过四分之一点</translation>
+    </message>
+    <message>
+        <source>Centre node moved</source>
+        <translation>中心节点已移动</translation>
+    </message>
+    <message>
+        <source>Quarter annulus, eight-node</source>
+        <translation>四分之一圆环域，八节点</translation>
+    </message>
+    <message>
+        <source>Four-node beside eight-node</source>
+        <translation>四节点与八节点相邻</translation>
+    </message>
+    <message>
+        <source>Pian–Sumihara beam</source>
+        <translation>Pian–Sumihara 梁</translation>
+    </message>
+    <message>
+        <source>2 × 2 four-node</source>
+        <translation>2 × 2 四节点</translation>
+    </message>
+    <message>
+        <source>2 × 2 eight-node</source>
+        <translation>2 × 2 八节点</translation>
+    </message>
+    <message>
+        <source>2 × 2 nine-node</source>
+        <translation>2 × 2 九节点</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder patch, four-node</source>
+        <translation>MacNeal–Harder 分片，四节点</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder patch, eight-node</source>
+        <translation>MacNeal–Harder 分片，八节点</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s membrane, 4 × 4 four-node</source>
+        <translation>Cook 膜，4 × 4 四节点</translation>
+    </message>
+    <message>
+        <source>Cook&apos;s membrane, 4 × 4 nine-node</source>
+        <translation>Cook 膜，4 × 4 九节点</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder beam, regular</source>
+        <translation>MacNeal–Harder 梁，规则</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder beam, trapezoidal</source>
+        <translation>MacNeal–Harder 梁，梯形</translation>
+    </message>
+    <message>
+        <source>MacNeal–Harder beam, parallelogram</source>
+        <translation>MacNeal–Harder 梁，平行四边形</translation>
+    </message>
+</context>
+<context>
+    <name>Scales</name>
+    <message>
+        <source>0 or less</source>
+        <translation>0 或更小</translation>
+    </message>
+    <message>
+        <source>%1 from %2 to %3</source>
+        <translation>%1 从 %2 到 %3</translation>
+    </message>
+    <message>
+        <source>%1, marked at %2</source>
+        <translation>%1，刻度位于 %2</translation>
+    </message>
+    <message>
+        <source>%1; stripes: %2</source>
+        <translation>%1；条纹：%2</translation>
+    </message>
+    <message>
+        <source>%1; the pinned point: %2</source>
+        <translation>%1；固定点：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Pixel (%1, %2), centred (%3, %4)</source>
+        <translation>像素 (%1, %2)，居中坐标 (%3, %4)</translation>
+    </message>
+    <message>
+        <source>corner</source>
+        <translation>角点</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>midside</source>
+        <translation>边中点</translation>
+    </message>
+    <message>
+        <source>%1: outside the element</source>
+        <translation>%1：位于单元之外</translation>
+    </message>
+    <message>
+        <source>%1: the element collapses here, many (ξ, η) map to this point</source>
+        <translation>%1：单元在此处坍缩，许多 (ξ, η) 映射到此点</translation>
+    </message>
+    <message>
+        <source>%1: outside the reference square</source>
+        <translation>%1：位于参考正方形之外</translation>
+    </message>
+    <message>
+        <source>%1: (ξ, η) = %2</source>
+        <translation>%1：(ξ, η) = %2</translation>
+    </message>
+    <message>
+        <source>%1: node %2 of %3, %4 (ξ, η) = %5</source>
+        <translation>%1：节点 %2 / %3，%4 (ξ, η) = %5</translation>
+    </message>
+    <message>
+        <source>%1: press %2 of %3, node %4, %5 (ξ, η) = %6</source>
+        <translation>%1：第 %2 / %3 次点击，节点 %4，%5 (ξ, η) = %6</translation>
+    </message>
+    <message>
+        <source>%1 is valid: det J from %2 to %3 px² (stretched by %4 to %5, ratio %6)</source>
+        <translation>%1 有效：det J 从 %2 到 %3 px²（拉伸 %4 到 %5，比值 %6）</translation>
+    </message>
+    <message>
+        <source>Node %1 at centred (%2, %3). %4</source>
+        <translation>节点 %1 位于居中坐标 (%2, %3)。%4</translation>
+    </message>
+    <message>
+        <source>%1. No live transform: the reference view holds a picture that is not a bitmap</source>
+        <translation>%1。无实时变换：参考视图中的图片不是位图</translation>
+    </message>
+    <message>
+        <source>the edge from node %1 to node %2 has a midside node, %3, in one of its elements only</source>
+        <translation>从节点 %1 到节点 %2 的边仅在其一个单元中有边中节点 %3</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>nodes %1 lie at one place but are not one node</source>
+        <translation>节点 %1 位于同一处，但不是同一个节点</translation>
+    </message>
+    <message>
+        <source>Mesh of 1 element</source>
+        <translation>含 1 个单元的网格</translation>
+    </message>
+    <message>
+        <source>Mesh of %1 elements</source>
+        <translation>含 %1 个单元的网格</translation>
+    </message>
+    <message>
+        <source>element %1 (%2)</source>
+        <translation>单元 %1（%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is valid: det J from %2 to %3 px² (stretched by %4 to %5)</source>
+        <translation>%1 有效：det J 从 %2 到 %3 px²（拉伸 %4 到 %5）</translation>
+    </message>
+    <message>
+        <source>%1 (and %2 more)</source>
+        <translation>%1（另有 %2 处）</translation>
+    </message>
+    <message>
+        <source>%1: outside the mesh</source>
+        <translation>%1：位于网格之外</translation>
+    </message>
+    <message>
+        <source>%1: element %2 of %3%4</source>
+        <translation>%1：单元 %2 / %3%4</translation>
+    </message>
+    <message>
+        <source>Start with a pattern on the left: Draw Grid, or File &gt; Open Picture (Ctrl+O)</source>
+        <translation>请先在左侧放一个图案：Draw Grid，或 文件 &gt; 打开图片（Ctrl+O）</translation>
+    </message>
+    <message>
+        <source>Now place an element on the right: Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly, then click its nodes</source>
+        <translation>现在在右侧放置一个单元：Draw 4 NodePoly、Draw 8 NodePoly 或 Draw 9 NodePoly，然后点击其节点</translation>
+    </message>
+    <message>
+        <source>%1: (ξ, η) = %2, det J = %3 px² (stretched by %4)</source>
+        <translation>%1：(ξ, η) = %2，det J = %3 px²（拉伸 %4）</translation>
+    </message>
+    <message>
+        <source>%1; and (ξ, η) = %2, det J = %3 px² (stretched by %4)</source>
+        <translation>%1；以及 (ξ, η) = %2，det J = %3 px²（拉伸 %4）</translation>
+    </message>
+    <message>
+        <source>%1 is valid</source>
+        <translation>%1 有效</translation>
+    </message>
+    <message>
+        <source>%1 is mirrored: det J &lt; 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)</source>
+        <translation>%1 为镜像：det J 处处 &lt; 0（节点按顺时针放置；图案呈镜像）</translation>
+    </message>
+    <message>
+        <source>%1 folds over itself: det J changes sign inside it</source>
+        <translation>%1 自身折叠：det J 在其内部变号</translation>
+    </message>
+    <message>
+        <source>%1 is degenerate: det J is 0 somewhere without changing sign</source>
+        <translation>%1 退化：det J 在某处为 0 但不变号</translation>
+    </message>
+</context>
+<context>
+    <name>Study</name>
+    <message>
+        <source>formulation</source>
+        <translation>列式</translation>
+    </message>
+    <message>
+        <source>largest stress error</source>
+        <translation>最大应力误差</translation>
+    </message>
+    <message>
+        <source>v at the load point</source>
+        <translation>加载点处的 v</translation>
+    </message>
+    <message>
+        <source>ratio to the published value</source>
+        <translation>与公开值之比</translation>
+    </message>
+    <message>
+        <source>strain energy</source>
+        <translation>应变能</translation>
+    </message>
+    <message>
+        <source>full 2 × 2</source>
+        <translation>完全 2 × 2</translation>
+    </message>
+    <message>
+        <source>reduced 1 × 1</source>
+        <translation>减缩 1 × 1</translation>
+    </message>
+    <message>
+        <source>cannot be solved: 1 free mode</source>
+        <translation>无法求解：1 个自由模式</translation>
+    </message>
+    <message>
+        <source>element %1 is degenerate, folded or mirrored: det J is not positive at its Gauss points</source>
+        <translation>单元 %1 退化、折叠或镜像：det J 在其高斯点处不为正</translation>
+    </message>
+    <message>
+        <source>det J is not positive inside an element</source>
+        <translation>det J 在某个单元内部不为正</translation>
+    </message>
+    <message>
+        <source>E is not a positive number</source>
+        <translation>E 不是正数</translation>
+    </message>
+    <message>
+        <source>the thickness is not a positive number</source>
+        <translation>厚度不是正数</translation>
+    </message>
+    <message>
+        <source>the length of a unit is not a positive number</source>
+        <translation>单位长度不是正数</translation>
+    </message>
+    <message>
+        <source>the mesh has no support: its set &quot;clamped&quot; is missing or empty</source>
+        <translation>网格没有支座：其集合 &quot;clamped&quot; 缺失或为空</translation>
+    </message>
+    <message>
+        <source>the load has nothing to act on: the set &quot;loaded&quot; holds no element&apos;s edge</source>
+        <translation>载荷没有作用对象：集合 &quot;loaded&quot; 不含任何单元的边</translation>
+    </message>
+    <message>
+        <source>the loaded edge has no height</source>
+        <translation>受载边没有高度</translation>
+    </message>
+    <message>
+        <source>four-node, %1</source>
+        <translation>四节点，%1</translation>
+    </message>
+    <message>
+        <source>eight-node, %1</source>
+        <translation>八节点，%1</translation>
+    </message>
+    <message>
+        <source>nine-node, %1</source>
+        <translation>九节点，%1</translation>
+    </message>
+    <message>
+        <source>cannot be solved: %1 free modes</source>
+        <translation>无法求解：%1 个自由模式</translation>
+    </message>
+    <message>
+        <source>ν is not between −1 and 0.5, as plane strain needs</source>
+        <translation>ν 不在 −1 与 0.5 之间，而平面应变要求如此</translation>
+    </message>
+    <message>
+        <source>ν is not between −1 and 1</source>
+        <translation>ν 不在 −1 与 1 之间</translation>
     </message>
 </context>
 <context>
@@ -645,7 +1329,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>节点坐标表</translation>
     </message>
     <message>
-        <source>Each node's centred coordinates in device pixels, y up; type whole numbers inside the view</source>
+        <source>Each node&apos;s centred coordinates in device pixels, y up; type whole numbers inside the view</source>
         <translation>每个节点以设备像素计的中心坐标，y 向上；请输入视图内的整数</translation>
     </message>
     <message>
@@ -749,7 +1433,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>减缩积分 1 × 1</translation>
     </message>
     <message>
-        <source>QM6 (incompatible modes, Taylor's correction)</source>
+        <source>QM6 (incompatible modes, Taylor&apos;s correction)</source>
         <translation>QM6（非协调模式，Taylor 修正）</translation>
     </message>
     <message>
@@ -777,7 +1461,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>端部弯矩</translation>
     </message>
     <message>
-        <source>Cook's shear load</source>
+        <source>Cook&apos;s shear load</source>
         <translation>Cook 剪切载荷</translation>
     </message>
     <message>
@@ -825,15 +1509,15 @@ map the reference square, on a checkerboard or a picture.
         <translation>平面应力（薄板）或平面应变（长柱体，εz = 0）</translation>
     </message>
     <message>
-        <source>Young's modulus</source>
+        <source>Young&apos;s modulus</source>
         <translation>杨氏模量</translation>
     </message>
     <message>
-        <source>E, in the model's units of force over length squared</source>
+        <source>E, in the model&apos;s units of force over length squared</source>
         <translation>E，模型的单位：力除以长度的平方</translation>
     </message>
     <message>
-        <source>Poisson's ratio</source>
+        <source>Poisson&apos;s ratio</source>
         <translation>泊松比</translation>
     </message>
     <message>
@@ -845,7 +1529,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>厚度</translation>
     </message>
     <message>
-        <source>t, in the model's units of length</source>
+        <source>t, in the model&apos;s units of length</source>
         <translation>t，模型的长度单位</translation>
     </message>
     <message>
@@ -853,7 +1537,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>四节点单元列式</translation>
     </message>
     <message>
-        <source>How the four-node elements' stiffness is formed</source>
+        <source>How the four-node elements&apos; stiffness is formed</source>
         <translation>四节点单元刚度的构成方式</translation>
     </message>
     <message>
@@ -861,7 +1545,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>八节点单元积分</translation>
     </message>
     <message>
-        <source>The Gauss rule of the eight-node elements' stiffness</source>
+        <source>The Gauss rule of the eight-node elements&apos; stiffness</source>
         <translation>八节点单元刚度的高斯积分</translation>
     </message>
     <message>
@@ -869,7 +1553,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>九节点单元积分</translation>
     </message>
     <message>
-        <source>The Gauss rule of the nine-node elements' stiffness</source>
+        <source>The Gauss rule of the nine-node elements&apos; stiffness</source>
         <translation>九节点单元刚度的高斯积分</translation>
     </message>
     <message>
@@ -877,15 +1561,15 @@ map the reference square, on a checkerboard or a picture.
         <translation>载荷工况</translation>
     </message>
     <message>
-        <source>The patch test's displacements on the boundary, or the "clamped" set held and the "loaded" set's edges loaded</source>
-        <translation>分片试验在边界上的位移，或固定 "clamped" 节点集并在 "loaded" 节点集的边上加载</translation>
+        <source>The patch test&apos;s displacements on the boundary, or the &quot;clamped&quot; set held and the &quot;loaded&quot; set&apos;s edges loaded</source>
+        <translation>分片试验在边界上的位移，或固定 &quot;clamped&quot; 节点集并在 &quot;loaded&quot; 节点集的边上加载</translation>
     </message>
     <message>
         <source>Resultant</source>
         <translation>合力</translation>
     </message>
     <message>
-        <source>The load's total force, or for the end moment its moment</source>
+        <source>The load&apos;s total force, or for the end moment its moment</source>
         <translation>载荷的总力，端部弯矩时为其力矩</translation>
     </message>
     <message>
@@ -897,7 +1581,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>放大倍数</translation>
     </message>
     <message>
-        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh's size</source>
+        <source>How many times as large the displacements are drawn; automatic draws the largest a tenth of the mesh&apos;s size</source>
         <translation>位移画成多少倍大；自动时把最大位移画成网格尺寸的十分之一</translation>
     </message>
     <message>
@@ -925,7 +1609,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>应力恢复</translation>
     </message>
     <message>
-        <source>Each Gauss point's stress over the part of its element nearest it, the elements' stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
+        <source>Each Gauss point&apos;s stress over the part of its element nearest it, the elements&apos; stresses averaged at each node, or recovered at each node from the Gauss points round it</source>
         <translation>每个高斯点的应力画在其单元中离它最近的部分，或各单元应力在每个节点平均，或由每个节点周围的高斯点恢复</translation>
     </message>
     <message>
@@ -949,7 +1633,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>比较各列式</translation>
     </message>
     <message>
-        <source>Solves the load case once for each formulation of the mesh's kinds and tables the figures</source>
+        <source>Solves the load case once for each formulation of the mesh&apos;s kinds and tables the figures</source>
         <translation>对网格各类单元的每种列式分别求解载荷工况，并把结果列成表格</translation>
     </message>
     <message>
@@ -957,7 +1641,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>各列式的结果</translation>
     </message>
     <message>
-        <source>The load case's figure for each formulation of the mesh's kinds</source>
+        <source>The load case&apos;s figure for each formulation of the mesh&apos;s kinds</source>
         <translation>网格各类单元每种列式下载荷工况的结果</translation>
     </message>
     <message>
@@ -989,7 +1673,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>算例说明</translation>
     </message>
     <message>
-        <source>What the study's window cannot show, and why</source>
+        <source>What the study&apos;s window cannot show, and why</source>
         <translation>算例窗口无法显示的内容及原因</translation>
     </message>
     <message>
@@ -1005,7 +1689,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>E(&amp;E)：</translation>
     </message>
     <message>
-        <source>&amp;Poisson's ratio ν:</source>
+        <source>&amp;Poisson&apos;s ratio ν:</source>
         <translation>泊松比 ν(&amp;P)：</translation>
     </message>
     <message>
@@ -1113,7 +1797,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>准备</translation>
     </message>
     <message>
-        <source>Puts the program in the step's starting state, as one step Undo takes back</source>
+        <source>Puts the program in the step&apos;s starting state, as one step Undo takes back</source>
         <translation>把程序置于这一步的初始状态，作为可以撤销的一步</translation>
     </message>
     <message>
@@ -1157,7 +1841,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>缩放比例</translation>
     </message>
     <message>
-        <source>How many times the view's device pixels a PNG has, and the pictures inside an SVG or a PDF</source>
+        <source>How many times the view&apos;s device pixels a PNG has, and the pictures inside an SVG or a PDF</source>
         <translation>PNG 具有视图设备像素的多少倍，以及 SVG 或 PDF 中图像的倍数</translation>
     </message>
     <message>
@@ -1293,7 +1977,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>形函数</translation>
     </message>
     <message>
-        <source>Each node's shape function and its derivatives at the point, and their sums</source>
+        <source>Each node&apos;s shape function and its derivatives at the point, and their sums</source>
         <translation>每个节点在该点的形函数及其导数，以及它们的和</translation>
     </message>
     <message>
@@ -1313,7 +1997,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>平面问题的 B：行为 epsilon x、epsilon y、gamma xy；列为 u1, v1, u2, v2, ...</translation>
     </message>
     <message>
-        <source>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: rows by ξ and η, as textbooks write it. det J in device pixels², and as a ratio to the identity map's (stretched by).</source>
+        <source>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]: rows by ξ and η, as textbooks write it. det J in device pixels², and as a ratio to the identity map&apos;s (stretched by).</source>
         <translation>J = [∂x/∂ξ  ∂y/∂ξ; ∂x/∂η  ∂y/∂η]：按教科书的写法以 ξ 和 η 为行。det J 以设备像素² 计，也给出与恒等映射之比（拉伸倍数）。</translation>
     </message>
     <message>
@@ -1321,7 +2005,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>约定</translation>
     </message>
     <message>
-        <source>How J is laid out, and what det J's ratio means</source>
+        <source>How J is laid out, and what det J&apos;s ratio means</source>
         <translation>J 的排列方式，以及 det J 之比的含义</translation>
     </message>
     <message>
@@ -1369,7 +2053,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>检查器页面</translation>
     </message>
     <message>
-        <source>The quantities at a point, or the element's quality</source>
+        <source>The quantities at a point, or the element&apos;s quality</source>
         <translation>某点处的各个量，或单元的质量</translation>
     </message>
     <message>
@@ -1409,7 +2093,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>结论</translation>
     </message>
     <message>
-        <source>The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every node and Gauss point, miss a misplaced midside or centre node. Element &gt; Ready-made &gt; Eight-node &gt; “Midside node past the quarter point” passes every corner measure, yet the element folds near node 1: distortion, the Jacobian ratio at the nodes and det J's smallest show it. The Jacobian ratio is the largest |det J| over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the element's full rule; it is negative where det J changes sign among them. det J's smallest and largest hold over the whole square. Area, jacobian and det J are in px², angles in degrees, the rest without a unit.</source>
+        <source>The Verdict measures see only the four corners, nodes 1 to 4; all but distortion, which looks at det J at every node and Gauss point, miss a misplaced midside or centre node. Element &gt; Ready-made &gt; Eight-node &gt; “Midside node past the quarter point” passes every corner measure, yet the element folds near node 1: distortion, the Jacobian ratio at the nodes and det J&apos;s smallest show it. The Jacobian ratio is the largest |det J| over the smallest at the corners (and the middle for eight and nine nodes), or at the Gauss points of the element&apos;s full rule; it is negative where det J changes sign among them. det J&apos;s smallest and largest hold over the whole square. Area, jacobian and det J are in px², angles in degrees, the rest without a unit.</source>
         <translation>Verdict 的指标只看四个角点，即节点 1 到 4；除 distortion 会检查每个节点和高斯点处的 det J 外，其余指标都发现不了放错位置的边中节点或中心节点。单元 &gt; 现成单元 &gt; 八节点 &gt; “Midside node past the quarter point” 通过了所有角点指标，但单元却在节点 1 附近折叠：distortion、节点处的雅可比比值和 det J 的最小值能看出这一点。雅可比比值是角点处（八节点和九节点还包括中心）或单元完全积分高斯点处 |det J| 的最大值与最小值之比；若 det J 在这些点之间变号，则为负。det J 的最小值和最大值是在整个正方形上取的。面积、jacobian 和 det J 以 px² 计，角度以度计，其余无单位。</translation>
     </message>
     <message>
@@ -1429,7 +2113,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>复制质量指标</translation>
     </message>
     <message>
-        <source>A line a measure: its name, value (17 significant digits), the acceptable range's two ends, ok or out</source>
+        <source>A line a measure: its name, value (17 significant digits), the acceptable range&apos;s two ends, ok or out</source>
         <translation>每行一个指标：名称、值（17 位有效数字）、可接受范围的两端、合格或超出</translation>
     </message>
     <message>
@@ -1445,7 +2129,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>每个单元的质量</translation>
     </message>
     <message>
-        <source>On a mesh: each element's Verdict measures, a row an element, then the smallest and the largest of each</source>
+        <source>On a mesh: each element&apos;s Verdict measures, a row an element, then the smallest and the largest of each</source>
         <translation>对于网格：每个单元的 Verdict 指标，每行一个单元，最后是每个指标的最小值和最大值</translation>
     </message>
     <message>
@@ -1457,23 +2141,23 @@ map the reference square, on a checkerboard or a picture.
         <translation>用于积分面积和刚度矩阵的高斯-勒让德积分，也是 视图 &gt; 高斯点 所画的积分点</translation>
     </message>
     <message>
-        <source>Young's modulus E</source>
+        <source>Young&apos;s modulus E</source>
         <translation>杨氏模量 E</translation>
     </message>
     <message>
-        <source>Young's modulus, in any unit: K scales with it</source>
+        <source>Young&apos;s modulus, in any unit: K scales with it</source>
         <translation>杨氏模量，任意单位：K 与之成正比</translation>
     </message>
     <message>
-        <source>Poisson's ratio ν</source>
+        <source>Poisson&apos;s ratio ν</source>
         <translation>泊松比 ν</translation>
     </message>
     <message>
-        <source>Poisson's ratio, below 0.5 for plane stress</source>
+        <source>Poisson&apos;s ratio, below 0.5 for plane stress</source>
         <translation>泊松比，平面应力时小于 0.5</translation>
     </message>
     <message>
-        <source>The element's thickness: K scales with it</source>
+        <source>The element&apos;s thickness: K scales with it</source>
         <translation>单元的厚度：K 与之成正比</translation>
     </message>
     <message>
@@ -1493,7 +2177,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>面积</translation>
     </message>
     <message>
-        <source>The element's area by the rule, the sum of weight times det J, and exactly from its boundary</source>
+        <source>The element&apos;s area by the rule, the sum of weight times det J, and exactly from its boundary</source>
         <translation>按积分得到的单元面积（权重乘 det J 之和），以及由边界精确算出的面积</translation>
     </message>
     <message>
@@ -1509,7 +2193,7 @@ map the reference square, on a checkerboard or a picture.
         <translation>特征值</translation>
     </message>
     <message>
-        <source>K's eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes</source>
+        <source>K&apos;s eigenvalues, ascending; those below 1e-10 of the largest are zero-energy modes</source>
         <translation>K 的特征值，升序；小于最大值 1e-10 倍的为零能模态</translation>
     </message>
     <message>

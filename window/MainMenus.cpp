@@ -231,8 +231,9 @@ void TForm1::addReadyMadeMenu(QMenu* elementMenu) {
         submenu->menuAction()->setToolTip(QCoreApplication::translate("Menus", toolTip));
         for (const ReadyMadeElement& element : readyMadeElements()) {
             if (element.kind != kind) continue;
-            QAction* action = submenu->addAction(QString::fromUtf8(element.name));
-            action->setToolTip(QCoreApplication::translate("Menus", "Places the element exactly: %1").arg(QString::fromUtf8(element.name)));
+            const QString name = QCoreApplication::translate("ReadyMade", element.name);
+            QAction* action = submenu->addAction(name);
+            action->setToolTip(QCoreApplication::translate("Menus", "Places the element exactly: %1").arg(name));
             connect(action, &QAction::triggered, this, [this, &element] { placeReadyMade(element); });
         }
     }
@@ -240,9 +241,9 @@ void TForm1::addReadyMadeMenu(QMenu* elementMenu) {
     meshes->setToolTipsVisible(true);
     meshes->menuAction()->setToolTip(QCoreApplication::translate("Menus", "Meshes lectures and benchmarks use, scaled into the element view"));
     for (const ReadyMadeMesh& mesh : readyMadeMeshes()) {
-        QAction* action = meshes->addAction(QString::fromUtf8(mesh.name));
-        action->setToolTip(
-            QCoreApplication::translate("Menus", "Shows the mesh %1, its reference layout its own shape on the reference square").arg(QString::fromUtf8(mesh.name)));
+        const QString name = QCoreApplication::translate("ReadyMade", mesh.name);
+        QAction* action = meshes->addAction(name);
+        action->setToolTip(QCoreApplication::translate("Menus", "Shows the mesh %1, its reference layout its own shape on the reference square").arg(name));
         connect(action, &QAction::triggered, this, [this, &mesh] { meshCommand([&mesh](Session& s) { return s.placeReadyMadeMesh(mesh); }); });
     }
 }

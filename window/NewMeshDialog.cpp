@@ -28,7 +28,7 @@ QSpinBox* cellsBox(QWidget* parent, const QString& name, const QString& toolTip)
 NewMeshDialog::NewMeshDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QCoreApplication::translate("Window", "New Mesh"));
     kindBox = new QComboBox(this);
-    for (const ElementKind* kind : Kinds) kindBox->addItem(kind->name);
+    for (const ElementKind* kind : Kinds) kindBox->addItem(QString::fromStdString(shownName(*kind)));
     kindBox->setAccessibleName(QCoreApplication::translate("Window", "Kind of element"));
     kindBox->setToolTip(QCoreApplication::translate("Window", "The kind of every element of the mesh"));
     columnsBox = cellsBox(this, QCoreApplication::translate("Window", "Columns"), QCoreApplication::translate("Window", "How many elements across the reference square, 1 to 8"));

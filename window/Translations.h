@@ -16,6 +16,12 @@ class QTranslator;
 // program has none for it (English, or a language it does not have).
 bool loadTranslation(QTranslator& translator, const QLocale& locale);
 
-// The translation for the desktop's locale installed on `application`, and
-// numbers in widgets written as the C locale writes them.
+// The texts the session makes (the status line, the inspector's pages, the
+// scales and legends) looked up in the translations installed on the
+// application, as the window's own are.
+void translateUserTexts();
+
+// The translation for the desktop's locale installed on `application`, the
+// session's texts translated with it, and numbers in widgets written as the
+// C locale writes them.
 void installTranslation(QCoreApplication& application);

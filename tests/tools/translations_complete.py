@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Every text of the program's own has a translation in each language, with the same placeholders
 and one Alt key where the English has one; and none of the design's captions is offered for
-translation, so that they stay as the design gives them in every language.
+translation, so that they stay as the design gives them in every language, also where a text
+names their buttons.
 
     translations_complete.py TRANSLATIONS_FOLDER
 """
@@ -13,6 +14,9 @@ import xml.etree.ElementTree as ET
 LANGUAGES = ['de', 'fr', 'es', 'pt_BR', 'zh_CN']
 DESIGN = {'Transform', 'Draw Grid', 'Load Image', 'Draw 4 NodePoly', 'Draw 8 NodePoly', 'Draw &Grid', '&Load Image\u2026',
           'Draw &4 NodePoly', 'Draw &8 NodePoly', 'Isoparametric element and Shape Function (finite element method)'}
+# The buttons' captions as a text names them, which a translation keeps
+# ("Transform" is left out: the texts use it as a verb).
+NAMED = re.compile(r'(?<![&\w])(Draw Grid|Load Image|Draw [489] NodePoly)\b')
 
 
 def placeholders(text):
@@ -44,6 +48,8 @@ for language in LANGUAGES:
                 continue
             if placeholders(source) != placeholders(translation.text):
                 problems.append(f'{where} has other placeholders: {translation.text!r}')
+            if sorted(NAMED.findall(source)) != sorted(NAMED.findall(translation.text)):
+                problems.append(f'{where} does not keep the buttons it names: {translation.text!r}')
             if alt_keys(source) != alt_keys(translation.text):
                 problems.append(f'{where} has another number of Alt keys: {translation.text!r}')
     if texts is None:
