@@ -89,7 +89,9 @@ QTableWidget* table(QWidget* parent, const char* name, const char* toolTip) {
     t->horizontalHeader()->setDefaultSectionSize(t->fontMetrics().horizontalAdvance("-0.0000e-00") + 8);
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    t->verticalHeader()->setMinimumWidth(t->fontMetrics().horizontalAdvance("det J (px\u00B2, ratio)") + 12);
+    // As wide as the widest row name, in the language shown.
+    const QString widest = QCoreApplication::translate("Inspector", "det J (px\u00B2, ratio)");
+    t->verticalHeader()->setMinimumWidth(t->fontMetrics().horizontalAdvance(widest) + 12);
     return t;
 }
 

@@ -198,7 +198,10 @@ void InspectorWindow::showMeshQuality(const std::optional<PageTable>& table, std
     if (meshQualityKey_ == key) return;
     meshQualityKey_ = key;
     meshQuality->setVisible(table.has_value());
-    if (table) fill(meshQuality, *table);
+    if (!table) return;
+    fill(meshQuality, *table);
+    // The measures' names are longer than their numbers.
+    meshQuality->resizeColumnsToContents();
 }
 
 namespace {

@@ -8,9 +8,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+// Room for a few words a line of the step's text.
+constexpr int MinimumWidth = 360;
 
 QLabel* wrapped(QWidget* parent, const char* name, const char* toolTip) {
     auto* label = new QLabel(parent);
@@ -51,7 +58,7 @@ LessonsWindow::LessonsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(progress);
     layout->addStretch();
     layout->addLayout(buttons);
-    setMinimumWidth(360);
+    setMinimumWidth(MinimumWidth);
     resize(420, 360);
     connect(lessons, &QComboBox::currentIndexChanged, this, [this](int k) {
         if (onChoose && k >= 0) onChoose(k);
@@ -70,8 +77,18 @@ LessonsWindow::LessonsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 void LessonsWindow::showLessons(const std::vector<std::string>& titles, int chosen) {
     const QSignalBlocker quiet(lessons);
     lessons->clear();
-    for (const std::string& title : titles) lessons->addItem(QString::fromStdString(title));
+    int widest = 0;
+    for (const std::string& title : titles) {
+        lessons->addItem(QString::fromStdString(title));
+        widest = std::max(widest, lessons->fontMetrics().boundingRect(QString::fromStdString(title)).width());
+    }
     lessons->setCurrentIndex(chosen);
+    // Wide enough for the longest title, in whatever language it is, and
+    // the window wide enough for it.
+    QStyleOptionComboBox option;
+    option.initFrom(lessons);
+    lessons->setMinimumWidth(lessons->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, lessons->fontMetrics().height()), lessons).width());
+    setMinimumWidth(std::max(MinimumWidth, layout()->totalMinimumSize().width()));
 }
 
 void LessonsWindow::showStep(const LessonRun& run, bool done) {

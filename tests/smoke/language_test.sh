@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program in each of its languages at density 1 in a real X server
 # (Xvfb), read through AT-SPI: the desktop's locale (LANG) chooses the
-# language, and the menus, buttons and check boxes lie whole and apart. Run
-# it under dbus-run-session, which gives it a session bus of its own.
+# language, and in the main window and the lessons', study's and
+# inspector's windows every control and table header lies whole and apart.
+# Run it under dbus-run-session, which gives it a session bus of its own.
 #   language_test.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -14,7 +15,13 @@ xsession_start 1
 xsession_start_accessibility
 for language in de_DE fr_FR es_ES pt_BR zh_CN C; do
   LANG=$language.UTF-8 LANGUAGE="" xsession_run_program "$program"
-  echo "$language: $(/usr/bin/python3 "$here/language_atspi.py" "${file_menu[$language]}")"
+  echo "$language: $(/usr/bin/python3 "$here/language_atspi.py" main "${file_menu[$language]}")"
+  # The lessons (opened by the script), the study and the inspector, each beside the main window.
+  xdotool windowfocus --sync "$window"
+  xsession_keys ctrl+shift+r
+  xdotool windowfocus --sync "$window"
+  xsession_keys ctrl+i
+  /usr/bin/python3 "$here/language_atspi.py" windows 4 | sed "s/^/$language: /"
   kill "$xsession_app_pid" 2>/dev/null || true
   wait "$xsession_app_pid" 2>/dev/null || true
   xsession_wait_gone "$window"
