@@ -71,8 +71,9 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::Run: break;
     }
     QApplication application(argc, argv);
-    if (line.action == CommandLine::Action::Export) return exportElementFile(line);
+    // An export's legends in the desktop's language, as the window shows them.
     installTranslation(application);
+    if (line.action == CommandLine::Action::Export) return exportElementFile(line);
     // Lets the desktop match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName("org.isoparametric.Isoparametric");
     QIcon icon;
