@@ -4,12 +4,11 @@
 // the longest texts the session writes.
 
 #include "InspectorWindow.h"
+#include "InstalledTranslation.h"
 #include "LessonsWindow.h"
-#include "ReadyMadeMeshes.h"
 #include "StudyWindow.h"
-#include "Translations.h"
-#include "UserText.h"
 #include "WindowFixture.h"
+#include "support/ReadyMadeMeshByName.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,27 +19,11 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QTranslator>
-
-#include <algorithm>
 
 namespace {
 
 // English, the program's own, and the five translations.
 const char* const Locales[] = {"en_US", "de_DE", "fr_FR", "es_ES", "pt_BR", "zh_CN"};
-
-struct InstalledTranslation {
-    explicit InstalledTranslation(const char* locale) : loaded(loadTranslation(translator, QLocale(locale))) {
-        QCoreApplication::installTranslator(&translator);
-        translateUserTexts();
-    }
-    ~InstalledTranslation() {
-        installTextLookup({});
-        QCoreApplication::removeTranslator(&translator);
-    }
-    QTranslator translator;
-    bool loaded;
-};
 
 QString shownText(QString text) { return text.remove(QRegularExpression("&(?!&)")); }
 
@@ -99,9 +82,7 @@ protected:
 TEST_P(TranslatedFitTest, EveryWindowsTextsFitTheirPlaces) {
     // A mesh with its study solved and compared, so that every window has its texts and tables.
     click(window.Button6);
-    const auto beam = std::find_if(readyMadeMeshes().begin(), readyMadeMeshes().end(),
-                                   [](const ReadyMadeMesh& m) { return std::string_view(m.name) == "MacNeal\u2013Harder beam, regular"; });
-    window.meshCommand([&](Session& s) { return s.placeReadyMadeMesh(*beam); });
+    window.meshCommand([](Session& s) { return s.placeReadyMadeMesh(readyMadeMeshNamed("MacNeal\u2013Harder beam, regular")); });
     window.showStudyWindow();
     window.showLessons();
     window.showInspector();
@@ -125,9 +106,7 @@ TEST_P(TranslatedFitTest, EveryWindowsTextsFitTheirPlaces) {
 // chosen factor, each within the line's room.
 TEST_P(TranslatedFitTest, TheStatusLineHoldsItsLongestTexts) {
     click(window.Button6);
-    const auto beam = std::find_if(readyMadeMeshes().begin(), readyMadeMeshes().end(),
-                                   [](const ReadyMadeMesh& m) { return std::string_view(m.name) == "MacNeal\u2013Harder beam, trapezoidal"; });
-    window.meshCommand([&](Session& s) { return s.placeReadyMadeMesh(*beam); });
+    window.meshCommand([](Session& s) { return s.placeReadyMadeMesh(readyMadeMeshNamed("MacNeal\u2013Harder beam, trapezoidal")); });
     window.meshCommand([](Session& s) { return s.solveStudy(); });
     QStringList texts{window.statusLine->text()};
     window.session.solutionDrawing.exaggeration = 123.5;

@@ -4,17 +4,15 @@
 // English; the copies and the design's messages stay as they are.
 
 #include "ColourScales.h"
+#include "InstalledTranslation.h"
 #include "ReadyMadeElements.h"
-#include "ReadyMadeMeshes.h"
 #include "StudyTable.h"
-#include "Translations.h"
-#include "UserText.h"
 #include "ViewAids.h"
 #include "WindowFixture.h"
+#include "support/ReadyMadeMeshByName.h"
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
@@ -41,25 +39,6 @@ std::vector<std::string> numbersOf(const std::string& text) {
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
-
-const ReadyMadeMesh& meshNamed(std::string_view name) {
-    return *std::find_if(readyMadeMeshes().begin(), readyMadeMeshes().end(), [&](const ReadyMadeMesh& m) { return m.name == name; });
-}
-
-// The language's translation, installed before the window is made so that
-// its menus are in the language too.
-struct InstalledTranslation {
-    explicit InstalledTranslation(const char* locale) : loaded(loadTranslation(translator, QLocale(locale))) {
-        QCoreApplication::installTranslator(&translator);
-        translateUserTexts();
-    }
-    ~InstalledTranslation() {
-        installTextLookup({});
-        QCoreApplication::removeTranslator(&translator);
-    }
-    QTranslator translator;
-    bool loaded;
-};
 
 class TranslatedTextsTest : public testing::TestWithParam<Language>, protected InstalledTranslation, protected WindowFixture {
 protected:
@@ -137,7 +116,7 @@ TEST_P(TranslatedTextsTest, TheInspectorsPagesScalesAndLegendsAreTranslated) {
 
 TEST_P(TranslatedTextsTest, TheSolveAndTheStudysTableAreTranslatedButCopiedInEnglish) {
     click(window.Button6);
-    window.session.placeReadyMadeMesh(meshNamed("MacNeal\u2013Harder beam, regular"));
+    window.session.placeReadyMadeMesh(readyMadeMeshNamed("MacNeal\u2013Harder beam, regular"));
     moveOver(window, window.Image1Widget, -10, -10);
     translated([&] { return window.session.statusLine(); });
     translated([&] {
