@@ -19,7 +19,7 @@ std::optional<std::string> failureOf(const std::function<void()>& work) {
     } catch (const std::exception& e) {
         return errorBoxText(shownMessage(e));
     } catch (...) {
-        return std::string("An unexpected error occurred.");
+        return userText("Notices", "An unexpected error occurred.");
     }
     return std::nullopt;
 }

@@ -961,6 +961,10 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <source>%1 × %2 nine-node elements</source>
         <translation>%1 × %2 Neunknotenelemente</translation>
     </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
 </context>
 <context>
     <name>ReadyMade</name>

@@ -961,6 +961,10 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <source>%1 × %2 nine-node elements</source>
         <translation>%1 × %2 elementos de nueve nodos</translation>
     </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Se produjo un error inesperado.</translation>
+    </message>
 </context>
 <context>
     <name>ReadyMade</name>

@@ -961,6 +961,10 @@ transforment le carré de référence, sur un damier ou une image.
         <source>%1 × %2 nine-node elements</source>
         <translation>%1 × %2 éléments à neuf nœuds</translation>
     </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Une erreur inattendue s&apos;est produite.</translation>
+    </message>
 </context>
 <context>
     <name>ReadyMade</name>

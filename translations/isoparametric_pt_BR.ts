@@ -961,6 +961,10 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <source>%1 × %2 nine-node elements</source>
         <translation>%1 × %2 elementos de nove nós</translation>
     </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Ocorreu um erro inesperado.</translation>
+    </message>
 </context>
 <context>
     <name>ReadyMade</name>

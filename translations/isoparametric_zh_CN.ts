@@ -961,6 +961,10 @@ map the reference square, on a checkerboard or a picture.
         <source>%1 × %2 nine-node elements</source>
         <translation>%1 × %2 个九节点单元</translation>
     </message>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>发生了意外错误。</translation>
+    </message>
 </context>
 <context>
     <name>ReadyMade</name>
