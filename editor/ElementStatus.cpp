@@ -99,7 +99,7 @@ std::string elementStateText(const std::optional<PlacedElement>& shown, int view
 std::string shapeText(const std::string& subject, ElementShape shape) {
     const char* pattern = USER_TEXT_NOOP("Status", "%1 is valid");
     switch (shape) {
-        case ElementShape::Mirrored: 
+        case ElementShape::Mirrored:
             pattern = USER_TEXT_NOOP("Status", "%1 is mirrored: det J < 0 everywhere (nodes placed clockwise; the pattern comes out mirrored)");
             break;
         case ElementShape::Folded: pattern = USER_TEXT_NOOP("Status", "%1 folds over itself: det J changes sign inside it"); break;

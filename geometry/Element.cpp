@@ -3,7 +3,6 @@
 #include "UserText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -77,12 +76,6 @@ const ElementKind EightNodeQuad{"Eight-node element", Nodes8Order, eightNodeShap
 // The nine-node element's x and y are of degree two in xi and in eta, so
 // det J is again of degree at most three in each.
 const ElementKind NineNodeQuad{"Nine-node element", Nodes9Order, nineNodeShapeFunctions, nineNodeShapeDerivatives, 3};
-
-std::string nameInSentence(const ElementKind& kind) {
-    std::string name = kind.name;
-    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return name;
-}
 
 std::string shownName(const ElementKind& kind) {
     switch (kind.nodeCount()) {

@@ -47,9 +47,8 @@ extern const ElementKind FourNodeQuad;
 extern const ElementKind EightNodeQuad;
 extern const ElementKind NineNodeQuad;
 
-// The kind's name as the middle of a sentence writes it: "four-node element".
-std::string nameInSentence(const ElementKind& kind);
-// The same two in the user's language.
+// The kind's name in the user's language, as a sentence starts with it
+// ("Four-node element") and as its middle writes it ("four-node element").
 std::string shownName(const ElementKind& kind);
 std::string shownNameInSentence(const ElementKind& kind);
 

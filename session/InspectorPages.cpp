@@ -53,8 +53,9 @@ PointPage pointPage(const PointInspection& p) {
     const double unit = 1;
     const std::span<const double> J(p.J);
     page.point = {{"\u03BE", "\u03B7", "x", "y"},
-                  {{userText("Inspector", "at"), {numberText(shownSum(p.xi, {&unit, 1})), numberText(shownSum(p.eta, {&unit, 1})), numberText(shownSum(p.x, J)),
-                           numberText(shownSum(p.y, J))}}}};
+                  {{userText("Inspector", "at"),
+                    {numberText(shownSum(p.xi, {&unit, 1})), numberText(shownSum(p.eta, {&unit, 1})), numberText(shownSum(p.x, J)),
+                     numberText(shownSum(p.y, J))}}}};
 
     for (int k = 1; k <= p.nodes; ++k) page.shape.columns.push_back(fillIn(userText("Inspector", "node %1"), {std::to_string(k)}));
     page.shape.columns.push_back(userText("Inspector", "sum"));
@@ -140,7 +141,8 @@ IntegrationPage integrationPage(const Element& element, int rule, const std::opt
     page.gaussPoints.columns = {"\u03BE", "\u03B7", userText("Inspector", "weight"), userText("Inspector", "det J (px\u00B2)"), "x", "y"};
     for (std::size_t k = 0; k < points.size(); ++k) {
         const IntegrationPoint& p = points[k];
-        page.gaussPoints.rows.push_back({fillIn(userText("Inspector", "point %1"), {std::to_string(k + 1)}), texts(std::vector<double>{p.xi, p.eta, p.weight, p.detJ, p.x, p.y})});
+        page.gaussPoints.rows.push_back(
+            {fillIn(userText("Inspector", "point %1"), {std::to_string(k + 1)}), texts(std::vector<double>{p.xi, p.eta, p.weight, p.detJ, p.x, p.y})});
     }
     const int exactFrom = exactAreaRule(element);
     const std::string n = std::to_string(rule), from = std::to_string(exactFrom);

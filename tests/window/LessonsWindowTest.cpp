@@ -125,12 +125,12 @@ TEST_F(LessonsWindowTest, OpenLessonRefusesABadFileAndTakesATeachersOwn) {
         << R"({"format": "isoparametric lesson", "version": 1, "title": "Mirror it", "steps": [{"text": "Nodes clockwise mirror the picture.", "state": "start.isoel", "task": "Drag node 1 past node 2.", "check": {"status": "mirrored"}, "done": "The nodes go round clockwise: det J is negative everywhere."}]})";
     // Opened before the lessons' window ever was: listed after the installed ones.
     const std::size_t offered = lessonFilesIn(installedLessonsFolder("/nowhere/x")).size();
-    window.askForFile = [&](QWidget*, const FileQuestion&) { return std::optional(FileAnswer{QString::fromStdString(folder + "/bad.isolesson")}); };
+    window.askForFile = [&](QWidget*, const FileQuestion&) { return std::optional(FileAnswer{QString::fromStdString(folder + "/bad.isolesson"), {}}); };
     window.openLesson();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors.front(), "Lesson file: steps[1].check.quantity is not one of \"detJRatio\", \"misfits\", \"ratio\", \"patchError\"");
     EXPECT_EQ(window.session.lessons.size(), offered);
-    window.askForFile = [&](QWidget*, const FileQuestion&) { return std::optional(FileAnswer{QString::fromStdString(folder + "/own.isolesson")}); };
+    window.askForFile = [&](QWidget*, const FileQuestion&) { return std::optional(FileAnswer{QString::fromStdString(folder + "/own.isolesson"), {}}); };
     window.openLesson();
     EXPECT_EQ(window.session.lessons.size(), offered + 1);
     LessonsWindow& shown = lessons();
