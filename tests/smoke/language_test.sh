@@ -15,6 +15,11 @@ xsession_start 1
 xsession_start_accessibility
 for language in de_DE fr_FR es_ES pt_BR zh_CN C; do
   LANG=$language.UTF-8 LANGUAGE="" xsession_run_program "$program"
+  # A four-node element on the checkerboard, the pointer inside it: the inspector's tables filled.
+  xsession_click_button grid
+  xsession_click_button draw4
+  xsession_press_element 100 300 300 300 300 100 100 100
+  xdotool mousemove --window "$window" 646 $((224 + XSESSION_CLIENT_TOP))
   echo "$language: $(/usr/bin/python3 "$here/language_atspi.py" main "${file_menu[$language]}")"
   # The lessons (opened by the script), the study and the inspector, each beside the main window.
   xdotool windowfocus --sync "$window"
