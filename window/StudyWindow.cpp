@@ -245,4 +245,6 @@ void StudyWindow::showTable(const StudyTable* table) {
     }
     table_ = *table;
     fill(figures, studyPageTable(*table));
+    // The columns' names are longer than their numbers.
+    figures->resizeColumnsToContents();
 }

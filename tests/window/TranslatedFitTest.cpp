@@ -80,15 +80,15 @@ protected:
 };
 
 TEST_P(TranslatedFitTest, EveryWindowsTextsFitTheirPlaces) {
-    // A mesh with its study solved and compared, so that every window has its texts and tables.
+    // A mesh with its formulations compared, the pointer on it, so that every window has its texts and tables.
     click(window.Button6);
     window.meshCommand([](Session& s) { return s.placeReadyMadeMesh(readyMadeMeshNamed("MacNeal\u2013Harder beam, regular")); });
+    window.session.compareFormulations();
     window.showStudyWindow();
     window.showLessons();
     window.showInspector();
-    window.session.compareFormulations();
-    window.studyWindow->show();
     moveOver(window, window.Image2Widget, 200, 200);
+    ASSERT_GT(window.studyWindow->findChild<QTableWidget*>()->rowCount(), 0) << "the formulations' table shows";
     for (QWidget* shown : {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.studyWindow),
                            static_cast<QWidget*>(window.lessonsWindow), static_cast<QWidget*>(window.inspector)}) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
