@@ -52,6 +52,8 @@ QJsonObject objectIn(const QJsonObject& object, const QString& name, const QStri
 
 }  // namespace
 
+const char* fourNodeFormulationName(FourNodeFormulation formulation) { return nameIn(FourNode, formulation); }
+
 QJsonObject studyJson(const Study& s) {
     QJsonObject study{
         {"pixel", s.pixel},

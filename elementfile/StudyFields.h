@@ -11,6 +11,8 @@
 namespace element_file_fields {
 
 QJsonObject studyJson(const Study& study);
+// The four-node formulation as the file names it: "full", "reduced", "QM6" or "Q6".
+const char* fourNodeFormulationName(FourNodeFormulation formulation);
 // Every field checked, the first bad one named.
 Study readStudy(const QJsonObject& study);
 

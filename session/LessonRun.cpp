@@ -2,6 +2,7 @@
 
 #include "MeshFit.h"
 #include "Session.h"
+#include "StudyFields.h"
 
 #include <algorithm>
 
@@ -55,8 +56,8 @@ std::variant<bool, int, std::string> settingOf(const std::string& setting, const
         if (setting == name) return value;
     if (setting == "plottedNode") return on.plottedNode;
     if (setting == "rule") return session.inspector.rule;
-    const FourNodeFormulation f = session.study.value_or(Study{}).formulation.fourNode;
-    return std::string(f == FourNodeFormulation::Full ? "full" : f == FourNodeFormulation::Reduced ? "reduced" : f == FourNodeFormulation::QM6 ? "QM6" : "Q6");
+    // A lesson names the formulation as element files do.
+    return std::string(element_file_fields::fourNodeFormulationName(session.study.value_or(Study{}).formulation.fourNode));
 }
 
 }  // namespace

@@ -46,8 +46,6 @@ std::vector<double> valuesOf(const StudyTable& table, const Figures& f) {
 
 }  // namespace
 
-std::string formulationName(const ElementKind& kind, const Formulation& formulation) { return formulationName(kind, formulation, englishText); }
-
 std::string formulationName(const ElementKind& kind, const Formulation& formulation, Words words) {
     const std::string rule = [&] {
         switch (kind.nodeCount()) {
@@ -82,7 +80,7 @@ StudyTable studyTable(const Mesh& mesh, const Study& study, int viewWidth) {
             Study posed = study;
             posed.formulation = formulation;
             const Problem problem = studyProblem(mesh, posed, viewWidth);
-            FormulationFigures row{formulationName(*kind, formulation), std::nullopt, {}, formulationName(*kind, formulation, userText), {}};
+            FormulationFigures row{formulationName(*kind, formulation, englishText), std::nullopt, {}, formulationName(*kind, formulation, userText), {}};
             try {
                 const std::variant<Solution, Unsolvable> solved = solve(problem);
                 if (const Solution* s = std::get_if<Solution>(&solved)) {

@@ -29,10 +29,9 @@ struct StudyTable {
 // cannot be posed.
 StudyTable studyTable(const Mesh& mesh, const Study& study, int viewWidth);
 
-// The formulation of `kind` named as the copies name it, and in the words
+// The formulation of `kind` named as the copies name it, or in the words
 // `words` gives for each English text (userText for the window's).
-std::string formulationName(const ElementKind& kind, const Formulation& formulation);
-std::string formulationName(const ElementKind& kind, const Formulation& formulation, Words words);
+std::string formulationName(const ElementKind& kind, const Formulation& formulation, Words words = englishText);
 
 // As the window's table shows it: a row a formulation, its numbers as the
 // program writes them, or why it has none.

@@ -1,9 +1,9 @@
 #include "Translations.h"
 
+#include "UserText.h"
+
 #include <QCoreApplication>
 #include <QTranslator>
-
-#include "UserText.h"
 
 bool loadTranslation(QTranslator& translator, const QLocale& locale) { return translator.load(locale, "isoparametric", "_", ":/i18n"); }
 

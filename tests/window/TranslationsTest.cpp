@@ -5,6 +5,7 @@
 // captions as the design gives them.
 
 #include "InspectorWindow.h"
+#include "InstalledTranslation.h"
 #include "LessonsWindow.h"
 #include "StudyWindow.h"
 #include "Translations.h"
@@ -45,21 +46,16 @@ TEST(Translations, TheLocaleChoosesTheTranslation) {
     EXPECT_FALSE(loadTranslation(translator, QLocale("ja_JP"))) << "a language without a translation stays English";
 }
 
-class TranslatedWindowTest : public testing::TestWithParam<Language> {
+class TranslatedWindowTest : public testing::TestWithParam<Language>, protected InstalledTranslation {
 protected:
+    TranslatedWindowTest() : InstalledTranslation(GetParam().locale) {}
     void SetUp() override {
-        ASSERT_TRUE(loadTranslation(translator, QLocale(GetParam().locale)));
-        QCoreApplication::installTranslator(&translator);
+        ASSERT_TRUE(loaded);
         window = std::make_unique<TForm1>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    void TearDown() override {
-        window.reset();
-        QCoreApplication::removeTranslator(&translator);
-    }
-    QTranslator translator;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<TForm1> window;  // gone before the translation is
 };
 
 TEST_P(TranslatedWindowTest, TheMenusAreTranslatedEachAltKeyItsOwn) {
