@@ -36,10 +36,12 @@ std::optional<std::string> Session::openLessonFile(const std::string& path) {
     } catch (const EInvalidLessonFile& e) {
         return std::string(e.what());
     }
+    // An index, not an iterator: adding the file may move the list.
     const auto known = std::find_if(lessons.begin(), lessons.end(), [&](const LessonChoice& c) { return c.path == path; });
-    if (known == lessons.end()) lessons.push_back({path, read.title});
-    lessonChosen = int((known == lessons.end() ? lessons.end() - 1 : known) - lessons.begin());
-    lessons[std::size_t(lessonChosen)].title = read.title;
+    const std::size_t at = std::size_t(known - lessons.begin());
+    if (at == lessons.size()) lessons.push_back({path, read.title});
+    lessonChosen = int(at);
+    lessons[at].title = read.title;
     lesson.emplace(std::move(read));
     return std::nullopt;
 }

@@ -1,9 +1,8 @@
 #include "MeshSolve.h"
 
+#include "FreeMotionLdlt.h"
 #include "UserText.h"
 
-#include <Eigen/SparseCholesky>
-#include <Eigen/SparseQR>
 
 #include <algorithm>
 #include <cmath>
@@ -50,37 +49,6 @@ std::vector<ElementMatrix> elementMatrices(const Problem& problem) {
         matrices.push_back(std::move(m));
     }
     return matrices;
-}
-
-// How many motions take no energy: the dimension of K's null space, from
-// a rank-revealing QR factorisation, which only a system that failed to
-// factor pays for; and one of those motions. With K P = Q R and R's first
-// `rank` columns independent, y = (-R11^-1 R12 e1, e1) has R y = 0, so
-// x = P y has K x = 0.
-std::pair<int, Eigen::VectorXd> nullSpace(const Eigen::SparseMatrix<double>& K) {
-    Eigen::SparseMatrix<double> compressed = K;
-    compressed.makeCompressed();
-    Eigen::SparseQR<Eigen::SparseMatrix<double>, Eigen::COLAMDOrdering<int>> qr;
-    double largest = 0;
-    for (int c = 0; c < compressed.outerSize(); ++c)
-        for (Eigen::SparseMatrix<double>::InnerIterator it(compressed, c); it; ++it) largest = std::max(largest, std::fabs(it.value()));
-    qr.setPivotThreshold(1e-10 * largest);
-    qr.compute(compressed);
-    const Eigen::Index rank = qr.rank(), size = K.rows();
-    const int count = std::max(1, int(size - rank));
-    if (qr.info() != Eigen::Success || rank >= size) return {count, Eigen::VectorXd()};
-    const Eigen::SparseMatrix<double> R = qr.matrixR();
-    const Eigen::SparseMatrix<double> R11 = R.topLeftCorner(rank, rank);
-    const Eigen::VectorXd R12 = Eigen::VectorXd(R.col(rank)).head(rank);
-    Eigen::VectorXd y = Eigen::VectorXd::Zero(size);
-    y.head(rank) = -R11.triangularView<Eigen::Upper>().solve(R12);
-    y(rank) = 1;
-    Eigen::VectorXd x = qr.colsPermutation() * y;
-    // A mode the rounding spoilt is not drawn.
-    const double scale = x.cwiseAbs().maxCoeff();
-    if (!(scale > 0) || !std::isfinite(scale) || !((K.selfadjointView<Eigen::Lower>() * x).norm() <= 1e-6 * largest * x.norm()))
-        return {count, Eigen::VectorXd()};
-    return {count, x / scale};
 }
 
 // The held degrees of freedom at their values, the forces, and the free
@@ -134,13 +102,53 @@ std::pair<Eigen::SparseMatrix<double>, Eigen::VectorXd> freeSystem(const std::ve
     return {std::move(Kff), std::move(rhs)};
 }
 
-Unsolvable unsolvable(const Eigen::SparseMatrix<double>& Kff, const Loading& l) {
-    const auto [count, free] = nullSpace(Kff);
-    Unsolvable no{count, {}};
-    if (free.size() == 0) return no;
+// x^T K_ff x of a motion of the free unknowns, from the elements' strains.
+FreeMotionLdlt::MotionEnergy strainEnergyOf(const Problem& problem, const Loading& l) {
+    return [&problem, &l](const Eigen::VectorXd& free) {
+        double energy = 0;
+        for (int e = 0; e < int(problem.elements.size()); ++e) {
+            const MeshElement& element = problem.elements[std::size_t(e)];
+            Eigen::VectorXd u = Eigen::VectorXd::Zero(Eigen::Index(2 * element.nodes.size()));
+            for (std::size_t k = 0; k < 2 * element.nodes.size(); ++k) {
+                const Eigen::Index at = l.freeIndex[std::size_t(2 * element.nodes[k / 2]) + k % 2];
+                if (at >= 0) u(Eigen::Index(k)) = free(at);
+            }
+            energy += 2 * elementStrainEnergy(*element.kind, elementNodes(problem, e), problem.material, problem.formulation, u);
+        }
+        return energy;
+    };
+}
+
+// b - K x, each sum carried in extended precision: refined by it, the
+// answer of a stiff, slender system wins back the digits that the rounding
+// of its factor cost, as long as the factor keeps any.
+Eigen::VectorXd residual(const Eigen::SparseMatrix<double>& lower, const Eigen::VectorXd& b, const Eigen::VectorXd& x) {
+    std::vector<long double> sums(std::size_t(b.size()), 0.0L);
+    for (int c = 0; c < lower.outerSize(); ++c)
+        for (Eigen::SparseMatrix<double>::InnerIterator it(lower, c); it; ++it) {
+            const Eigen::Index r = it.row();
+            sums[std::size_t(r)] += static_cast<long double>(it.value()) * x(c);
+            if (r != c) sums[std::size_t(c)] += static_cast<long double>(it.value()) * x(r);
+        }
+    Eigen::VectorXd left(b.size());
+    for (Eigen::Index k = 0; k < b.size(); ++k) left(k) = double(static_cast<long double>(b(k)) - sums[std::size_t(k)]);
+    return left;
+}
+
+// The free motions the factor found, and the first of them in the mesh's
+// numbering, 0 where held; none where rounding spoilt it.
+Unsolvable unsolvable(const FreeMotionLdlt& factor, const Eigen::SparseMatrix<double>& Kff, const Loading& l) {
+    Unsolvable no{factor.freeCount(), {}};
+    const Eigen::VectorXd free = factor.freeMotion(0);
+    const double scale = free.cwiseAbs().maxCoeff();
+    double largest = 0;
+    for (int c = 0; c < Kff.outerSize(); ++c)
+        for (Eigen::SparseMatrix<double>::InnerIterator it(Kff, c); it; ++it) largest = std::max(largest, std::fabs(it.value()));
+    const double energy = (Kff.selfadjointView<Eigen::Lower>() * free).norm();
+    if (!(scale > 0) || !std::isfinite(scale) || !(energy <= 1e-6 * largest * free.norm())) return no;
     no.mode = Eigen::VectorXd::Zero(l.u.size());
     for (Eigen::Index k = 0; k < l.u.size(); ++k)
-        if (l.freeIndex[std::size_t(k)] >= 0) no.mode(k) = free(l.freeIndex[std::size_t(k)]);
+        if (l.freeIndex[std::size_t(k)] >= 0) no.mode(k) = free(l.freeIndex[std::size_t(k)]) / scale;
     return no;
 }
 
@@ -149,16 +157,18 @@ Unsolvable unsolvable(const Eigen::SparseMatrix<double>& Kff, const Loading& l) 
 std::variant<Solution, Unsolvable> solve(const Problem& problem) {
     const std::vector<ElementMatrix> matrices = elementMatrices(problem);
     Loading l = loadingOf(problem);
+    double smallestShare = 1;
     if (l.free > 0) {
         const auto [Kff, rhs] = freeSystem(matrices, l);
-        Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor(Kff);
-        // A motion that takes no energy shows as a pivot that is 0 to rounding.
-        const Eigen::VectorXd pivots = factor.info() == Eigen::Success ? Eigen::VectorXd(factor.vectorD()) : Eigen::VectorXd();
-        const double largest = pivots.size() ? pivots.cwiseAbs().maxCoeff() : 0;
-        const int zero = int((pivots.array().abs() <= 1e-10 * largest).count());
-        if (factor.info() != Eigen::Success || zero > 0 || !(largest > 0))
-            return unsolvable(Eigen::SparseMatrix<double>(Kff.selfadjointView<Eigen::Lower>()), l);
-        const Eigen::VectorXd uf = factor.solve(rhs);
+        const FreeMotionLdlt factor(Kff, strainEnergyOf(problem, l));
+        if (factor.freeCount() > 0) return unsolvable(factor, Kff, l);
+        smallestShare = factor.smallestShare();
+        Eigen::VectorXd uf = factor.solve(rhs);
+        for (int step = 0; step < 4; ++step) {
+            const Eigen::VectorXd correction = factor.solve(residual(Kff, rhs, uf));
+            uf += correction;
+            if (!(correction.norm() > 1e-15 * uf.norm())) break;
+        }
         for (Eigen::Index k = 0; k < l.u.size(); ++k)
             if (l.freeIndex[std::size_t(k)] >= 0) l.u(k) = uf(l.freeIndex[std::size_t(k)]);
     }
@@ -173,6 +183,7 @@ std::variant<Solution, Unsolvable> solve(const Problem& problem) {
     }
     Solution solution;
     solution.displacements = l.u;
+    solution.smallestShare = smallestShare;
     solution.energy = l.u.dot(Ku) / 2;
     for (Eigen::Index k = 0; k < l.u.size(); ++k)
         if (l.held[std::size_t(k)]) solution.reaction[std::size_t(k % 2)] += Ku(k) - l.f(k);

@@ -1,9 +1,10 @@
 #pragma once
 
 // Plane elasticity on a mesh: every element's stiffness assembled in sparse
-// form and the system solved by Eigen's sparse Cholesky factorisation
-// (LDL^T), with nodes held at given displacements and forces at nodes. A
-// system that cannot be solved says so, with how many free modes it has.
+// form and the system solved by a sparse LDL^T factorisation in Eigen's
+// minimum-degree order, with nodes held at given displacements and forces at nodes. A
+// system that cannot be solved says so, with how many free modes it has,
+// counted from the factor itself.
 
 #include "Mesh.h"
 #include "PlaneElasticity.h"
@@ -39,7 +40,13 @@ struct Solution {
     Eigen::VectorXd displacements;  // u1, v1, u2, v2, ... by node
     double energy = 0;              // the strain energy, u^T K u / 2
     std::array<double, 2> reaction{};  // the supports' forces on the body, summed
+    // How close to free the stiffest-held motion came: its pivot's share of
+    // the diagonal it came from (FreeMotionLdlt). Far below 1 the answer
+    // has lost digits, about as many as the share has zeros after the point.
+    double smallestShare = 1;
 };
+// Below this share the answer comes with a warning that it lost digits.
+constexpr double IllConditionedShare = 1e-8;
 // No solution: the supports leave `freeModes` motions that take no energy
 // (too few supports, or the zero-energy modes of reduced integration).
 struct Unsolvable {

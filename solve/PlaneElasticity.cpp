@@ -133,15 +133,41 @@ Eigen::MatrixXd elementStiffness(const ElementKind& kind, std::span<const Mapped
     return K;
 }
 
-Eigen::Vector3d elementStress(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material,
-                              const Formulation& formulation, const Eigen::VectorXd& displacements, double xi, double eta) {
-    const Eigen::Matrix3d D = elasticityMatrix(material);
+namespace {
+
+// Q6's and QM6's incompatible modes as the element's displacements set them, 0 for the others.
+Eigen::Vector4d incompatibleModes(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material,
+                                  const Formulation& formulation, const Eigen::VectorXd& displacements) {
+    if (!incompatible(kind, formulation)) return Eigen::Vector4d::Zero();
+    const IncompatibleBlocks b = incompatibleBlocks(nodes, material, formulation, nullptr);
+    return -b.Kii.ldlt().solve(b.Kic * displacements);
+}
+
+// The strain at (xi, eta), from the nodes' displacements and the incompatible modes, and det J there.
+std::pair<Eigen::Vector3d, double> strainAt(const ElementKind& kind, std::span<const MappedPoint> nodes, const Formulation& formulation,
+                                            const Eigen::VectorXd& displacements, const Eigen::Vector4d& modes, double xi, double eta) {
     const PointB p = strainDisplacement(kind, nodes, xi, eta);
     Eigen::Vector3d strain = p.B * displacements;
-    if (incompatible(kind, formulation)) {
-        const IncompatibleBlocks b = incompatibleBlocks(nodes, material, formulation, nullptr);
-        const Eigen::Vector4d modes = -b.Kii.ldlt().solve(b.Kic * displacements);
-        strain += incompatibleB(nodes, formulation, xi, eta, p.detJ) * modes;
+    if (incompatible(kind, formulation)) strain += incompatibleB(nodes, formulation, xi, eta, p.detJ) * modes;
+    return {strain, p.detJ};
+}
+
+}  // namespace
+
+Eigen::Vector3d elementStress(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material,
+                              const Formulation& formulation, const Eigen::VectorXd& displacements, double xi, double eta) {
+    const Eigen::Vector4d modes = incompatibleModes(kind, nodes, material, formulation, displacements);
+    return elasticityMatrix(material) * strainAt(kind, nodes, formulation, displacements, modes, xi, eta).first;
+}
+
+double elementStrainEnergy(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material,
+                           const Formulation& formulation, const Eigen::VectorXd& displacements) {
+    const Eigen::Matrix3d D = elasticityMatrix(material);
+    const Eigen::Vector4d modes = incompatibleModes(kind, nodes, material, formulation, displacements);
+    double energy = 0;
+    for (const GaussPoint& g : gaussRule(stiffnessRule(kind, formulation))) {
+        const auto [strain, detJ] = strainAt(kind, nodes, formulation, displacements, modes, g.xi, g.eta);
+        energy += g.weight * detJ * material.thickness * strain.dot(D * strain) / 2;
     }
-    return D * strain;
+    return energy;
 }

@@ -47,5 +47,12 @@ Eigen::MatrixXd elementStiffness(const ElementKind& kind, std::span<const Mapped
 Eigen::Vector3d elementStress(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material,
                               const Formulation& formulation, const Eigen::VectorXd& displacements, double xi, double eta);
 
+// The strain energy of those displacements, integrated from the strains by
+// the stiffness's own rule: u^T K u / 2, but a motion that takes no energy
+// gives 0 to the square of rounding, not to rounding, because its strains
+// are 0 to rounding.
+double elementStrainEnergy(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material,
+                           const Formulation& formulation, const Eigen::VectorXd& displacements);
+
 // The Gauss rule the formulation integrates the element's stiffness with.
 int stiffnessRule(const ElementKind& kind, const Formulation& formulation);

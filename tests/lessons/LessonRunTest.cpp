@@ -4,6 +4,7 @@
 
 #include "LessonRun.h"
 #include "session/SessionFixture.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,28 @@ TEST_F(LessonRunTest, TheInstalledLessonsAreListedOnceAndAnOpenedOneAfterThem) {
     ASSERT_FALSE(session.openLessonFile(files.back()));
     EXPECT_EQ(session.lessons.size(), files.size()) << "an installed lesson opened again is the one listed";
     EXPECT_EQ(session.lessonChosen, int(files.size()) - 1);
+}
+
+// Each new file is added and chosen, however many come after the installed
+// ones: the list moves in memory as it grows, which once ended the program
+// at the seventh.
+TEST_F(LessonRunTest, EveryLessonFileOpenedInTurnIsAddedAndChosen) {
+    const std::string folder = installedLessonsFolder("/nowhere/isoparametric");
+    session.findLessons(folder, {});
+    const std::size_t installed = session.lessons.size();
+    const std::filesystem::path first = lessonFilesIn(folder).front();
+    for (int k = 0; k < 40; ++k) {
+        SCOPED_TRACE(k);
+        const std::filesystem::path copy = scratchFolder() / "opened" / std::to_string(k) / first.filename();
+        std::filesystem::create_directories(copy.parent_path());
+        std::filesystem::copy(first.parent_path() / "states", copy.parent_path() / "states", std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(first, copy);
+        ASSERT_FALSE(session.openLessonFile(copy.string()));
+        ASSERT_EQ(session.lessons.size(), installed + std::size_t(k) + 1);
+        EXPECT_EQ(session.lessonChosen, int(installed) + k);
+        EXPECT_EQ(session.lessons.back().path, copy.string());
+        EXPECT_EQ(session.lessons.back().title, readLessonFile(first.string()).title);
+    }
 }
 
 }  // namespace
