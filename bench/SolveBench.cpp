@@ -4,11 +4,19 @@
 // mesh of eight-node elements (CPS8), each a process of its own, its time
 // and its peak memory (maxrss) measured.
 //
+// And the studies that once ran for minutes, each solved in this process
+// beside its twin of the same size that solves: a 64 x 64 nine-node mesh
+// held at one node (no solution: one free motion, found from the factor)
+// beside the same mesh clamped along its side, and a cantilever 800 times
+// longer than deep beside one 8 times longer (800 x 2 eight-node elements,
+// 12,810 unknowns).
+//
 //   build/bench/solve_bench
 
 #include "ElementFile.h"
 #include "Study.h"
 #include "support/CalculixDeck.h"
+#include "support/TroubledStudies.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,6 +110,28 @@ void BM_CalculixEightNode64(benchmark::State& state) {
     state.SetLabel("ccx, one thread, 64 x 64 eight-node (CPS8)");
 }
 BENCHMARK(BM_CalculixEightNode64)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// Poses and solves the study in this process; the label says what came of it.
+void solveInProcess(benchmark::State& state, const Mesh& mesh) {
+    const Study study = troubledStudy();
+    std::string outcome;
+    for (auto _ : state) {
+        const auto solved = solve(studyProblem(mesh, study, TroubledView));
+        outcome = std::holds_alternative<Solution>(solved)
+                      ? "solved"
+                      : std::to_string(std::get<Unsolvable>(solved).freeModes) + " free motion(s)";
+    }
+    state.SetLabel(std::to_string(2 * mesh.nodes.size()) + " unknowns, " + outcome);
+}
+
+void BM_SolveHeldAtOneNode64(benchmark::State& state) { solveInProcess(state, squareMesh(64, true)); }
+void BM_SolveClampedTwin64(benchmark::State& state) { solveInProcess(state, squareMesh(64, false)); }
+void BM_SolveSlenderCantilever800(benchmark::State& state) { solveInProcess(state, cantileverMesh(800)); }
+void BM_SolveStockyTwin8(benchmark::State& state) { solveInProcess(state, cantileverMesh(8)); }
+BENCHMARK(BM_SolveHeldAtOneNode64)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SolveClampedTwin64)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SolveSlenderCantilever800)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SolveStockyTwin8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
