@@ -6,22 +6,6 @@
 
 #include <cctype>
 
-namespace {
-
-std::string misfitText(const MeshMisfit& misfit) {
-    auto node = [](int n) { return std::to_string(n + 1); };
-    if (misfit.what == MeshMisfit::What::MidsideNotShared)
-        return fillIn(userText("Status", "the edge from node %1 to node %2 has a midside node, %3, in one of its elements only"),
-                      {node(misfit.nodes[0]), node(misfit.nodes[1]), node(misfit.nodes[2])});
-    std::string nodes = node(misfit.nodes[0]);
-    for (std::size_t k = 1; k < misfit.nodes.size(); ++k)
-        nodes = k + 1 == misfit.nodes.size() ? fillIn(userText("Status", "%1 and %2"), {nodes, node(misfit.nodes[k])})
-                                             : nodes + ", " + node(misfit.nodes[k]);
-    return fillIn(userText("Status", "nodes %1 lie at one place but are not one node"), {nodes});
-}
-
-}  // namespace
-
 std::string meshStateText(const Mesh& mesh, int viewWidth) {
     ElementValidities none;
     return meshStateText(mesh, viewWidth, none);

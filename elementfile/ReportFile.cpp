@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -10,10 +11,12 @@ namespace {
 // The report is written by hand: a large mesh has tens of thousands of
 // Gauss points, and building a JSON document of them first would take
 // longer than the solve. Numbers are the shortest text that reads back as
-// the same double; a solved system has no NaN or infinity to write.
+// the same double.
 class JsonText {
 public:
     void number(double v) {
+        // JSON has no NaN or infinity: a report holds none, or is not written.
+        if (!std::isfinite(v)) throw std::runtime_error("the answer is not a finite number: the study's sizes are beyond what the solve carries");
         char text[32];
         const auto end = std::to_chars(text, text + sizeof text, v).ptr;
         out_.append(text, end);
@@ -35,6 +38,24 @@ private:
     std::string out_;
 };
 
+// A text as a JSON string: quoted, its quotes, backslashes and control characters escaped.
+std::string jsonString(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
 Solution solved(const ElementRecord& record, Problem& problem) {
     if (!record.mesh) throw std::runtime_error("the element file holds a single element, not a mesh to solve");
     if (!record.study) throw std::runtime_error("the element file's mesh has no study to solve");
@@ -50,8 +71,9 @@ Solution solved(const ElementRecord& record, Problem& problem) {
         throw std::runtime_error(e.what());
     }
     if (const Unsolvable* no = std::get_if<Unsolvable>(&answer))
-        throw std::runtime_error("the system cannot be solved: the supports leave " + std::to_string(no->freeModes) + " motion" +
-                                 (no->freeModes == 1 ? "" : "s") + " that take no energy");
+        throw std::runtime_error(no->freeModes == 1 ? std::string("the system cannot be solved: the supports leave 1 motion that takes no energy")
+                                                    : "the system cannot be solved: the supports leave " + std::to_string(no->freeModes) +
+                                                          " motions that take no energy");
     return std::get<Solution>(std::move(answer));
 }
 
@@ -104,6 +126,13 @@ std::vector<std::uint8_t> reportOf(const ElementRecord& record) {
         json << ", \"patchError\": ";
         json.number(*f.patchError);
     }
-    json << "}\n}\n";
+    json << "}";
+    const std::vector<std::string> warnings = studyWarnings(*record.mesh, solution);
+    if (!warnings.empty()) {
+        json << ",\n  \"warnings\": [";
+        for (std::size_t k = 0; k < warnings.size(); ++k) json << (k ? ", " : "") << jsonString(warnings[k]).c_str();
+        json << "]";
+    }
+    json << "\n}\n";
     return json.bytes();
 }

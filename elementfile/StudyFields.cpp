@@ -44,6 +44,17 @@ double numberField(const QJsonObject& object, const QString& name, const QString
     return v.toDouble();
 }
 
+// A number the solve carries (Study.h): positive, or with `anySign` 0 or of either sign.
+double carriedField(const QJsonObject& object, const QString& name, const QString& path, bool anySign = false) {
+    const double v = numberField(object, name, path);
+    const double size = anySign ? std::fabs(v) : v;
+    if ((anySign && v == 0) || (size >= SmallestStudyNumber && size <= LargestStudyNumber)) return v;
+    bad(QString("%1%2 is not %3 between %4 and %5")
+            .arg(path, name, anySign ? "0 or a number of a size" : "a positive number")
+            .arg(SmallestStudyNumber)
+            .arg(LargestStudyNumber));
+}
+
 QJsonObject objectIn(const QJsonObject& object, const QString& name, const QString& path) {
     const QJsonValue v = field(object, name, path);
     if (!v.isObject()) bad(path + name + " is not an object");
@@ -73,20 +84,19 @@ QJsonObject studyJson(const Study& s) {
 Study readStudy(const QJsonObject& study) {
     const QString at = "study.";
     Study s;
-    s.pixel = numberField(study, "pixel", at);
-    if (!(s.pixel > 0)) bad("study.pixel is not a positive number");
+    s.pixel = carriedField(study, "pixel", at);
     s.material.analysis = valueIn(Analyses, study, "analysis", at);
-    s.material.E = numberField(study, "E", at);
+    s.material.E = carriedField(study, "E", at);
     s.material.nu = numberField(study, "nu", at);
-    s.material.thickness = numberField(study, "thickness", at);
+    s.material.thickness = carriedField(study, "thickness", at);
     const QJsonObject formulation = objectIn(study, "formulation", at);
     s.formulation.fourNode = valueIn(FourNode, formulation, "four-node", "study.formulation.");
     s.formulation.eightNodeRule = valueIn(Rules, formulation, "eight-node", "study.formulation.");
     s.formulation.nineNodeRule = valueIn(Rules, formulation, "nine-node", "study.formulation.");
     const QJsonObject load = objectIn(study, "load", at);
     s.load = valueIn(Loads, load, "case", "study.load.");
-    s.resultant = numberField(load, "resultant", "study.load.");
-    if (study.contains("reference")) s.reference = numberField(study, "reference", at);
+    s.resultant = carriedField(load, "resultant", "study.load.", true);
+    if (study.contains("reference")) s.reference = carriedField(study, "reference", at);
     return s;
 }
 

@@ -1,5 +1,7 @@
 #include "MeshFit.h"
 
+#include "UserText.h"
+
 #include <algorithm>
 #include <map>
 
@@ -133,4 +135,16 @@ int joinNodesAt(Mesh& mesh, int node) {
     mesh.nodes = std::move(nodes);
     mesh.reference = std::move(reference);
     return joined;
+}
+
+std::string misfitText(const MeshMisfit& misfit, Words words) {
+    auto node = [](int n) { return std::to_string(n + 1); };
+    if (misfit.what == MeshMisfit::What::MidsideNotShared)
+        return fillIn(words("Status", "the edge from node %1 to node %2 has a midside node, %3, in one of its elements only"),
+                      {node(misfit.nodes[0]), node(misfit.nodes[1]), node(misfit.nodes[2])});
+    std::string nodes = node(misfit.nodes[0]);
+    for (std::size_t k = 1; k < misfit.nodes.size(); ++k)
+        nodes = k + 1 == misfit.nodes.size() ? fillIn(words("Status", "%1 and %2"), {nodes, node(misfit.nodes[k])})
+                                             : nodes + ", " + node(misfit.nodes[k]);
+    return fillIn(words("Status", "nodes %1 lie at one place but are not one node"), {nodes});
 }

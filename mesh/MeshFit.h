@@ -6,8 +6,10 @@
 // the two edits that make and mend such places.
 
 #include "Mesh.h"
+#include "UserText.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 struct MeshValidity {
@@ -39,6 +41,9 @@ struct MeshMisfit {
     std::vector<int> nodes;  // the nodes at that place, or the edge's two ends and its midside node
 };
 std::vector<MeshMisfit> misfitsOf(const Mesh& mesh);
+// The misfit said as the status line says it, its nodes numbered from 1,
+// in the user's language or, for a report, in English.
+std::string misfitText(const MeshMisfit& misfit, Words words = userText);
 
 // The node becomes one node per element that held it, at the same place:
 // the first element keeps it, each other gets a new one, numbered after

@@ -99,6 +99,8 @@ void Session::solveAndDraw() {
     } else {
         shown.figures = figuresOf(shown.problem, posed, std::get<Solution>(shown.solved), *mesh);
         notice = figuresText(*shown.figures, largest, shown.magnified);
+        for (const std::string& warning : studyWarnings(*mesh, std::get<Solution>(shown.solved), userText))
+            notice = fillIn(userText("Notices", "%1. Note: %2"), {notice, warning});
     }
     if (editor.Image1.hasSurface()) editor.showDeformedMesh(shown.deformed);
     solution_ = std::move(shown);

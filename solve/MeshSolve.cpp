@@ -43,7 +43,8 @@ std::vector<ElementMatrix> elementMatrices(const Problem& problem) {
             m.K = elementStiffness(*element.kind, elementNodes(problem, e), problem.material, problem.formulation);
         } catch (const std::domain_error&) {
             throw ShownError<std::domain_error>(
-                bothTexts("Study", "element %1 is degenerate, folded or mirrored: det J is not positive at its Gauss points"), {std::to_string(e + 1)});
+                bothTexts("Study", "element %1, the file's mesh.elements[%2], is degenerate, folded or mirrored: det J is not positive at its Gauss points"),
+                {std::to_string(e + 1), std::to_string(e)});
         }
         for (int n : element.nodes) m.dofs.push_back(2 * n), m.dofs.push_back(2 * n + 1);
         matrices.push_back(std::move(m));
@@ -181,6 +182,10 @@ std::variant<Solution, Unsolvable> solve(const Problem& problem) {
         const Eigen::VectorXd fe = m.K * ue;
         for (std::size_t k = 0; k < m.dofs.size(); ++k) Ku(m.dofs[k]) += fe(Eigen::Index(k));
     }
+    // The study's numbers are bounded so that this does not happen; should
+    // it, no answer is better than one that is not a number.
+    if (!l.u.allFinite() || !Ku.allFinite())
+        throw ShownError<std::domain_error>(bothTexts("Study", "the answer is not a finite number: the study's sizes are beyond what the solve carries"));
     Solution solution;
     solution.displacements = l.u;
     solution.smallestShare = smallestShare;

@@ -2,6 +2,7 @@
 
 #include "GaussRule.h"
 #include "LoadCases.h"
+#include "NumberText.h"
 #include "UserText.h"
 
 #include <algorithm>
@@ -24,12 +25,44 @@ std::pair<double, double> extentOf(const Problem& p, const std::vector<int>& nod
     return {bottom, top};
 }
 
-void checkMaterial(const Elasticity& m) {
+// A number of the study that is positive (or of either sign, or 0), within
+// what the solve carries: its products and quotients must neither overflow
+// nor vanish on the way to the answer.
+bool carried(double v, bool anySign = false) {
+    const double size = anySign ? std::fabs(v) : v;
+    return (anySign && v == 0) || (size >= SmallestStudyNumber && size <= LargestStudyNumber);
+}
+
+void checkStudy(const Study& s) {
+    const Elasticity& m = s.material;
     if (!(m.E > 0) || !std::isfinite(m.E)) throw ShownError<std::invalid_argument>(bothTexts("Study", "E is not a positive number"));
+    if (!carried(m.E)) throw ShownError<std::invalid_argument>(bothTexts("Study", "E is not between 1e-30 and 1e30, as the solve needs"));
     if (!(m.thickness > 0) || !std::isfinite(m.thickness)) throw ShownError<std::invalid_argument>(bothTexts("Study", "the thickness is not a positive number"));
-    if (m.analysis == Analysis::PlaneStrain && !(m.nu > -1 && m.nu < 0.5))
-        throw ShownError<std::invalid_argument>(bothTexts("Study", "\u03BD is not between \u2212" "1 and 0.5, as plane strain needs"));
-    if (m.analysis == Analysis::PlaneStress && !(m.nu > -1 && m.nu < 1)) throw ShownError<std::invalid_argument>(bothTexts("Study", "\u03BD is not between \u2212" "1 and 1"));
+    if (!carried(m.thickness))
+        throw ShownError<std::invalid_argument>(bothTexts("Study", "the thickness is not between 1e-30 and 1e30, as the solve needs"));
+    // Above 0.5 the material would give energy back, in plane stress as in plane strain.
+    if (!(m.nu > -1 && m.nu < 0.5))
+        throw ShownError<std::invalid_argument>(bothTexts("Study", "\u03BD is not between \u2212" "1 and 0.5, as an isotropic material needs"));
+    if (!(s.pixel > 0) || !std::isfinite(s.pixel)) throw ShownError<std::invalid_argument>(bothTexts("Study", "the length of a unit is not a positive number"));
+    if (!carried(s.pixel))
+        throw ShownError<std::invalid_argument>(bothTexts("Study", "the length of a unit is not between 1e-30 and 1e30, as the solve needs"));
+    if (!carried(s.resultant, true))
+        throw ShownError<std::invalid_argument>(bothTexts("Study", "the resultant is not 0 or of a size between 1e-30 and 1e30, as the solve needs"));
+    if (s.reference && !carried(*s.reference))
+        throw ShownError<std::invalid_argument>(bothTexts("Study", "the published value is not a positive number between 1e-30 and 1e30"));
+}
+
+// A node that no element holds has no stiffness: unless the supports hold
+// it both ways, it is named rather than counted among the free motions.
+void checkEveryNodeHeld(const Problem& p) {
+    std::vector<int> holds(p.nodes.size(), 0);
+    for (const MeshElement& e : p.elements)
+        for (int n : e.nodes) holds[std::size_t(n)] = 2;
+    for (const Support& s : p.supports) holds[std::size_t(s.node)] += holds[std::size_t(s.node)] < 2;
+    for (std::size_t n = 0; n < holds.size(); ++n)
+        if (holds[n] < 2)
+            throw ShownError<std::invalid_argument>(bothTexts("Study", "node %1, the file's mesh.nodes[%2], is in no element"),
+                                                    {std::to_string(n + 1), std::to_string(n)});
 }
 
 // The shape functions of an edge of two or three nodes at s, and their derivatives.
@@ -63,8 +96,7 @@ std::vector<int> boundaryNodes(const Mesh& mesh) {
 }
 
 Problem studyProblem(const Mesh& mesh, const Study& study, int viewWidth) {
-    checkMaterial(study.material);
-    if (!(study.pixel > 0) || !std::isfinite(study.pixel)) throw ShownError<std::invalid_argument>(bothTexts("Study", "the length of a unit is not a positive number"));
+    checkStudy(study);
     Problem p;
     const double unit = study.pixel * 400 / viewWidth;
     for (const TPoint& n : mesh.nodes) p.nodes.push_back({n.X * unit, n.Y * unit});
@@ -73,6 +105,7 @@ Problem studyProblem(const Mesh& mesh, const Study& study, int viewWidth) {
     p.formulation = study.formulation;
     if (study.load == LoadCase::PatchTest) {
         p.supports = patchTestSupports(p, boundaryNodes(mesh));
+        checkEveryNodeHeld(p);
         return p;
     }
     const std::vector<int>& clamped = setOf(mesh, "clamped");
@@ -88,7 +121,25 @@ Problem studyProblem(const Mesh& mesh, const Study& study, int viewWidth) {
                           : study.load == LoadCase::Cook      ? EdgeLoad::UniformShear
                                                               : EdgeLoad::Tension;
     p.forces = edgeForces(p, edges, edgeTraction(load, study.resultant, bottom, top, study.material.thickness));
+    checkEveryNodeHeld(p);
     return p;
+}
+
+std::vector<std::string> studyWarnings(const Mesh& mesh, const Solution& solution, Words words) {
+    std::vector<std::string> warnings;
+    if (solution.smallestShare < IllConditionedShare) {
+        const int lost = int(std::lround(-std::log10(solution.smallestShare)));
+        warnings.push_back(fillIn(words("Study", "the system is ill-conditioned: its most flexible motion keeps %1 of its own stiffness, "
+                                                 "so the answer may have lost about %2 of its 16 digits"),
+                                  {numberText(solution.smallestShare), std::to_string(lost)}));
+    }
+    const std::vector<MeshMisfit> misfits = misfitsOf(mesh);
+    if (!misfits.empty()) {
+        std::string text = fillIn(words("Study", "the elements do not fit together: %1"), {misfitText(misfits.front(), words)});
+        if (misfits.size() > 1) text = fillIn(words("Status", "%1 (and %2 more)"), {text, std::to_string(misfits.size() - 1)});
+        warnings.push_back(text);
+    }
+    return warnings;
 }
 
 std::vector<GaussStress> gaussStresses(const Problem& p, const Solution& s) {

@@ -6,10 +6,13 @@
 // view is `pixel` long in the model, so on a view W wide a node's model
 // position is its centred coordinates times pixel x 400 / W.
 
+#include "MeshFit.h"
 #include "MeshSolve.h"
+#include "UserText.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class LoadCase { PatchTest, EndShear, EndMoment, Cook, Tension };
 
@@ -24,12 +27,18 @@ struct Study {
     bool operator==(const Study&) const = default;
 };
 
+// The sizes a study's E, thickness, length of a unit, resultant and
+// published value may have: what double arithmetic carries through the
+// solve, with room for the mesh's own sizes and its slenderness.
+inline constexpr double SmallestStudyNumber = 1e-30, LargestStudyNumber = 1e30;
+
 // The problem the study poses on the mesh shown on a view `viewWidth` wide:
 // the patch test's field on the mesh's boundary, or the "clamped" set held
 // and the load on the "loaded" set's edges. Throws std::invalid_argument,
 // saying why, for a study that cannot be posed: no support, an empty or
 // edgeless load set, a material out of range (E or the thickness not
-// positive, nu not below 0.5, or 1 in plane stress).
+// positive, nu not between -1 and 0.5), a number beyond what the solve
+// carries, or a node in no element that the supports do not hold.
 Problem studyProblem(const Mesh& mesh, const Study& study, int viewWidth);
 
 // The nodes on the mesh's outline: those of edges that one element alone has.
@@ -47,6 +56,11 @@ struct Figures {
     std::optional<double> patchError;
 };
 Figures figuresOf(const Problem& problem, const Study& study, const Solution& solution, const Mesh& mesh);
+
+// What the answer comes with: that the system was so ill-conditioned that
+// it lost digits (Solution::smallestShare), and that the mesh's elements do
+// not fit together where they meet (the first place, and how many more).
+std::vector<std::string> studyWarnings(const Mesh& mesh, const Solution& solution, Words words = englishText);
 
 // Every Gauss point of the formulation's rule in every element, where it
 // lies in the model and the stress there.

@@ -73,7 +73,12 @@ TEST(StudyFile, EachBrokenStudyNamesItsFirstBadField) {
         return bytesOf(file);
     };
     const std::pair<Bytes, std::string> cases[] = {
-        {with("pixel", 0), "Element file: study.pixel is not a positive number"},
+        {with("pixel", 0), "Element file: study.pixel is not a positive number between 1e-30 and 1e+30"},
+        {with("pixel", 1e-308), "Element file: study.pixel is not a positive number between 1e-30 and 1e+30"},
+        {with("E", 1e308), "Element file: study.E is not a positive number between 1e-30 and 1e+30"},
+        {with("thickness", 1e31), "Element file: study.thickness is not a positive number between 1e-30 and 1e+30"},
+        {with("load.resultant", 1e308), "Element file: study.load.resultant is not 0 or a number of a size between 1e-30 and 1e+30"},
+        {with("reference", 0), "Element file: study.reference is not a positive number between 1e-30 and 1e+30"},
         {with("analysis", "plane stretch"), "Element file: study.analysis is not \"plane stress\" or \"plane strain\""},
         {with("E", "stiff"), "Element file: study.E is not a number"},
         {with("formulation.four-node", "Q5"), "Element file: study.formulation.four-node is not \"full\", \"reduced\", \"QM6\" or \"Q6\""},

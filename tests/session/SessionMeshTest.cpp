@@ -355,7 +355,7 @@ TEST_F(SessionMeshTest, SolveStudyDrawsTheDeformedMeshAndGivesTheFigures) {
     session.study->material.nu = 0.5;
     session.study->material.analysis = Analysis::PlaneStrain;
     session.solveStudy();
-    EXPECT_EQ(session.notice, "The study cannot be posed: \u03BD is not between \u22121 and 0.5, as plane strain needs");
+    EXPECT_EQ(session.notice, "The study cannot be posed: \u03BD is not between \u22121 and 0.5, as an isotropic material needs");
 }
 
 }  // namespace

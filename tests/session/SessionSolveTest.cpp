@@ -79,7 +79,7 @@ TEST_F(SessionSolveTest, ADragThroughAFoldNamesTheElementAndSolvesAgainAfter) {
     ASSERT_FALSE(session.pressElementView(node.X, node.Y));
     ASSERT_FALSE(session.dragNodeTo(node.X - 80, node.Y));  // past the clamped column: element 1 folds
     EXPECT_FALSE(session.solution());
-    EXPECT_EQ(session.notice.rfind("Element 1 is degenerate, folded or mirrored", 0), 0u) << session.notice;
+    EXPECT_EQ(session.notice.rfind("Element 1, the file's mesh.elements[0], is degenerate, folded or mirrored", 0), 0u) << session.notice;
     EXPECT_FALSE(anyNotANumber(session.statusLine())) << session.statusLine();
     ASSERT_FALSE(session.dragNodeTo(node.X, node.Y));
     ASSERT_TRUE(session.solution());

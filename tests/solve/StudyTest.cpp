@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <random>
 #include <stdexcept>
@@ -113,7 +115,7 @@ TEST(Study, AStudyThatCannotBePosedSaysWhy) {
     EXPECT_EQ(refusal(unloaded, study), "the load has nothing to act on: the set \"loaded\" holds no element's edge");
     Study incompressible = study;
     incompressible.material = {Analysis::PlaneStrain, 1, 0.5, 1};
-    EXPECT_EQ(refusal(mesh, incompressible), "\u03BD is not between \u22121 and 0.5, as plane strain needs");
+    EXPECT_EQ(refusal(mesh, incompressible), "\u03BD is not between \u22121 and 0.5, as an isotropic material needs");
     Study weightless = study;
     weightless.material.E = 0;
     EXPECT_EQ(refusal(mesh, weightless), "E is not a positive number");
@@ -124,8 +126,59 @@ TEST(Study, AStudyThatCannotBePosedSaysWhy) {
         solve(p);
         ADD_FAILURE() << "a degenerate element was solved";
     } catch (const std::domain_error& e) {
-        EXPECT_EQ(std::string(e.what()), "element 2 is degenerate, folded or mirrored: det J is not positive at its Gauss points");
+        EXPECT_EQ(std::string(e.what()), "element 2, the file's mesh.elements[1], is degenerate, folded or mirrored: det J is not positive at its Gauss points");
     }
+}
+
+// Numbers that double arithmetic cannot carry through the solve, which once
+// wrote "inf" or "-nan" into a report, and a material that is no isotropic
+// one, are refused with the field named; so is a node that no element holds.
+TEST(Study, NumbersBeyondTheSolveAndANodeInNoElementAreRefusedByName) {
+    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 1, 400);
+    struct Case {
+        const char* what;
+        std::function<void(Study&)> change;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"E of 1e308", [](Study& s) { s.material.E = 1e308; }, "E is not between 1e-30 and 1e30, as the solve needs"},
+        {"E of 1e-308", [](Study& s) { s.material.E = 1e-308; }, "E is not between 1e-30 and 1e30, as the solve needs"},
+        {"thickness of 1e308", [](Study& s) { s.material.thickness = 1e308; },
+         "the thickness is not between 1e-30 and 1e30, as the solve needs"},
+        {"pixel of 1e308", [](Study& s) { s.pixel = 1e308; }, "the length of a unit is not between 1e-30 and 1e30, as the solve needs"},
+        {"pixel of 1e-308", [](Study& s) { s.pixel = 1e-308; }, "the length of a unit is not between 1e-30 and 1e30, as the solve needs"},
+        {"resultant of -1e308", [](Study& s) { s.resultant = -1e308; },
+         "the resultant is not 0 or of a size between 1e-30 and 1e30, as the solve needs"},
+        {"reference of 0", [](Study& s) { s.reference = 0; }, "the published value is not a positive number between 1e-30 and 1e30"},
+        {"reference of -2", [](Study& s) { s.reference = -2; }, "the published value is not a positive number between 1e-30 and 1e30"},
+        {"plane stress, nu of 0.5", [](Study& s) { s.material.nu = 0.5; },
+         "\u03BD is not between \u22121 and 0.5, as an isotropic material needs"},
+        {"plane stress, nu of 0.9", [](Study& s) { s.material.nu = 0.9; },
+         "\u03BD is not between \u22121 and 0.5, as an isotropic material needs"},
+    };
+    for (const Case& c : cases) {
+        Study study;
+        c.change(study);
+        try {
+            studyProblem(mesh, study, 400);
+            ADD_FAILURE() << c.what << " was posed";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), c.refusal) << c.what;
+        }
+    }
+    Study zero;
+    zero.resultant = 0;
+    EXPECT_NO_THROW(studyProblem(mesh, zero, 400)) << "no load is a load case";
+    Mesh stray = mesh;
+    stray.nodes.push_back({10, 10});
+    try {
+        studyProblem(stray, Study{}, 400);
+        ADD_FAILURE() << "a node in no element was posed";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()), "node 7, the file's mesh.nodes[6], is in no element");
+    }
+    stray.sets["clamped"].push_back(6);
+    EXPECT_NO_THROW(studyProblem(stray, Study{}, 400)) << "held both ways, it takes no part";
 }
 
 // The beams with the studies they were published with: MacNeal and
