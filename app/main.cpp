@@ -1,9 +1,9 @@
 #include "AppIcon.h"
 #include "AppIconImage.h"
 #include "CommandLine.h"
-#include "PictureReader.h"
 #include "ReportFile.h"
 #include "Translations.h"
+#include "WholeFile.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -16,6 +16,17 @@
 
 namespace {
 
+// What --export and --report write: a regular file or a new one, and never
+// the element file they read.
+void checkOutput(const std::string& out, const std::string& in) {
+    try {
+        checkReplaceable(out);
+    } catch (const WriteFailure& failure) {
+        throw std::runtime_error("Cannot write \"" + out + "\": " + failure.what());
+    }
+    if (isSameFile(out, in)) throw std::runtime_error("Cannot write \"" + out + "\": it is the element file read");
+}
+
 // --export: the element file opened as the window opens it, and one view
 // written as it then shows, with no window shown and no display needed.
 int exportElementFile(const CommandLine& line) {
@@ -24,6 +35,7 @@ int exportElementFile(const CommandLine& line) {
     try {
         const QString file = QFile::decodeName(line.file.c_str());
         if (!Session::isElementFile(line.file)) throw std::runtime_error(line.file + " is not an element file (." + ElementFileExtension + ")");
+        checkOutput(line.exportPath, line.file);
         form.openElementFile(file);
         const QString out = QFile::decodeName(line.exportPath.c_str());
         form.exportViewTo(out, exportFormatOf(out, {}), line.elementView, line.scale, line.besideView);
@@ -35,12 +47,12 @@ int exportElementFile(const CommandLine& line) {
 }
 
 // --report: the element file's study solved, written as JSON; no window,
-// no display. Its picture is decoded by the picture reader, as the window does.
+// no display. The study needs no picture, so the reference's is not decoded.
 int reportElementFile(const CommandLine& line) {
     try {
         if (!Session::isElementFile(line.file)) throw std::runtime_error(line.file + " is not an element file (." + ElementFileExtension + ")");
-        const ElementRecord record = openElementFile(
-            line.file, [](std::span<const std::uint8_t> png) { return decodeWholePictureInChild(PictureReader::installed(), "png", png); });
+        checkOutput(line.reportPath, line.file);
+        const ElementRecord record = openElementFile(line.file, [](std::span<const std::uint8_t>) { return DecodedImage(); });
         saveWholeFile(line.reportPath, reportOf(record));
     } catch (const std::exception& failure) {
         std::cerr << "isoparametric: " << failure.what() << '\n';

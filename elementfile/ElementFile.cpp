@@ -6,13 +6,12 @@
 #include "PictureError.h"
 #include "PictureFile.h"
 #include "PngDecoder.h"
+#include "WholeFile.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -140,14 +139,11 @@ ElementRecord readElementFile(std::span<const std::uint8_t> bytes, const Embedde
 void saveElementFile(const std::string& path, const ElementRecord& record) { saveWholeFile(path, elementFileBytes(record)); }
 
 void saveWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    QSaveFile file(QFile::decodeName(path.c_str()));
-    auto fail = [&] { throw EInvalidElementFile("Cannot save \"" + path + "\": " + file.errorString().toStdString()); };
-    if (!file.open(QIODevice::WriteOnly)) fail();
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size())) {
-        file.cancelWriting();
-        fail();
+    try {
+        writeWholeFile(path, bytes);
+    } catch (const WriteFailure& failure) {
+        throw EInvalidElementFile("Cannot save \"" + path + "\": " + failure.what());
     }
-    if (!file.commit()) fail();
 }
 
 ElementRecord openElementFile(const std::string& path, const EmbeddedPngDecoder& decodePng) {

@@ -1,14 +1,16 @@
 #include "ViewExport.h"
 
 #include "ColourScalePainter.h"
+#include "WholeFile.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPageSize>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -113,9 +115,10 @@ QImage exportedImage(const ExportedView& view) {
 }
 
 void exportView(const QString& path, ExportFormat format, const ExportedView& view) {
-    QSaveFile file(path);
     auto fail = [&](const QString& why) { throw std::runtime_error(("Cannot export \"" + path + "\": " + why).toStdString()); };
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+    // Drawn into memory first: the file is then written whole or not at all.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     const QSizeF logical = exportedSize(view);
     const QSize size = (logical * view.ratio).toSize();
     // On a vector page: the view in its logical points.
@@ -152,11 +155,15 @@ void exportView(const QString& path, ExportFormat format, const ExportedView& vi
             break;
         }
     }
-    if (!drawn || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        fail(file.errorString().isEmpty() ? "the picture could not be written" : file.errorString());
+    if (!drawn) fail("the picture could not be written");
+    file.close();
+    const QByteArray& bytes = file.data();
+    try {
+        writeWholeFile(QFile::encodeName(path).toStdString(),
+                       std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+    } catch (const WriteFailure& failure) {
+        fail(QString::fromLocal8Bit(failure.what()));
     }
-    if (!file.commit()) fail(file.errorString());
 }
 
 bool paintsVectors(const QPainter& painter) {

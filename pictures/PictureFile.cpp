@@ -1,6 +1,7 @@
 #include "PictureFile.h"
 
 #include "PictureError.h"
+#include "WholeFile.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -24,13 +25,7 @@ namespace {
 // writer and reading a device may never end, so both are refused before
 // anything is opened.
 void checkRegularFile(const std::string& path, const struct stat& status) {
-    if (S_ISREG(status.st_mode)) return;
-    const char* kind = S_ISDIR(status.st_mode)    ? "a folder"
-                       : S_ISFIFO(status.st_mode) ? "a named pipe"
-                       : S_ISSOCK(status.st_mode) ? "a socket"
-                       : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device"
-                                                                            : "not a regular file";
-    cannotOpen(path, std::string("it is ") + kind + ", not a file");
+    if (const char* kind = nonFileKind(status)) cannotOpen(path, std::string("it is ") + kind + ", not a file");
 }
 
 // Reading a page of a mapped file past its end, once the file has shrunk,

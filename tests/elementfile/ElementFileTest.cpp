@@ -4,6 +4,7 @@
 #include "ElementFile.h"
 #include "JsonBytes.h"
 #include "support/FileBytes.h"
+#include "support/FullDisk.h"
 #include "support/ScratchFolder.h"
 
 #include <QByteArray>
@@ -183,6 +184,21 @@ TEST(ElementFile, SavesWholeOrNotAtAll) {
     // A folder, and a file that is not there, are refused when opened.
     EXPECT_THROW(openElementFile(folder), std::exception);
     EXPECT_THROW(openElementFile(scratchPath("missing.isoel")), std::exception);
+}
+
+// A small file saved onto a full disk once left an empty file and said it
+// was saved: the disk's reason is said, and the old file is kept.
+TEST(ElementFile, ASaveOntoAFullDiskSaysWhyAndKeepsTheOldFile) {
+    FullDisk disk;
+    if (!disk.skipReason.empty()) GTEST_SKIP() << disk.skipReason;
+    try {
+        saveElementFile(disk.oldFile(), curvedEight());
+        ADD_FAILURE() << "saved onto a full disk";
+    } catch (const EInvalidElementFile& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot save \"" + disk.oldFile() + "\": No space left on device");
+    }
+    const Bytes old = readFileBytes(disk.oldFile());
+    EXPECT_EQ(std::string(old.begin(), old.end()), FullDisk::OldText);
 }
 
 // Version 2 holds a mesh: its nodes, their reference layout, its elements

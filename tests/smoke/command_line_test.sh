@@ -128,3 +128,57 @@ CHECK
 expect_exit 1 --report "$work/none.json" "$work/unstudied.isoel"
 grep -q "has no study to solve" "$work/err" || { echo "--report without a study: $(cat "$work/err")"; exit 1; }
 [[ ! -e "$work/none.json" ]] || { echo "--report wrote a file it could not fill"; exit 1; }
+
+# What --report and --export write must be a regular file or nothing yet: a
+# pipe, a device node and the element file itself are refused, each left as it was.
+mkfifo "$work/pipe.json" "$work/pipe.png"
+expect_exit 1 --report "$work/pipe.json" "$work/studied.isoel"
+grep -q "it is a named pipe, not a file" "$work/err" || { echo "--report onto a pipe: $(cat "$work/err")"; exit 1; }
+expect_exit 1 --export "$work/pipe.png" "$work/curved.isoel"
+grep -q "it is a named pipe, not a file" "$work/err" || { echo "--export onto a pipe: $(cat "$work/err")"; exit 1; }
+[[ -p "$work/pipe.json" && -p "$work/pipe.png" ]] || { echo "a pipe was replaced"; exit 1; }
+if mknod "$work/null.png" c 1 3 2>/dev/null; then
+  expect_exit 1 --export "$work/null.png" "$work/curved.isoel"
+  grep -q "it is a device, not a file" "$work/err" || { echo "--export onto a device: $(cat "$work/err")"; exit 1; }
+  [[ -c "$work/null.png" ]] || { echo "the device node was replaced"; exit 1; }
+  echo "--report and --export refuse a pipe and a device node"
+else
+  echo "--report and --export refuse a pipe (a device node could not be made here)"
+fi
+cp "$work/studied.isoel" "$work/studied.copy"
+expect_exit 1 --report "$work/studied.isoel" "$work/studied.isoel"
+grep -q "it is the element file read" "$work/err" || { echo "--report onto its input: $(cat "$work/err")"; exit 1; }
+cmp -s "$work/studied.isoel" "$work/studied.copy" || { echo "--report overwrote its input"; exit 1; }
+
+# A full disk: the report is not written, the old one is kept, and the disk's reason is said.
+mkdir -p "$work/full"
+if mount -t tmpfs -o size=1m tmpfs "$work/full" 2>/dev/null; then
+  echo "an old report" >"$work/full/report.json"
+  dd if=/dev/zero of="$work/full/filler" bs=4k 2>/dev/null || true
+  rc=0
+  headless --report "$work/full/report.json" "$work/studied.isoel" >"$work/out" 2>"$work/err" || rc=$?
+  old=$(cat "$work/full/report.json")
+  umount -l "$work/full"
+  [[ $rc == 1 ]] || { echo "--report onto a full disk: exit $rc"; exit 1; }
+  grep -q "No space left on device" "$work/err" || { echo "--report onto a full disk: $(cat "$work/err")"; exit 1; }
+  [[ $old == "an old report" ]] || { echo "--report onto a full disk left: $old"; exit 1; }
+  echo "--report onto a full disk: refused with the disk's reason, the old report kept"
+else
+  echo "--report onto a full disk: not checked, a tmpfs cannot be mounted here"
+fi
+
+# The study needs no picture: a reference whose PNG claims 8000 x 8000 and
+# holds no pixels is never decoded by --report.
+python3 - "$work" <<'HUGE'
+import base64, json, struct, sys, zlib
+work = sys.argv[1]
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', 8000, 8000, 8, 2, 0, 0, 0)) + chunk(b'IEND', b'')
+file = json.load(open(f'{work}/studied.isoel'))
+file['reference'] = {'png': base64.b64encode(png).decode(), 'bitmap': True}
+json.dump(file, open(f'{work}/pictured.isoel', 'w'))
+HUGE
+expect_exit 0 --report "$work/pictured.json" "$work/pictured.isoel"
+cmp -s "$work/pictured.json" "$work/report.json" || { echo "--report with a picture differs from without"; exit 1; }
+echo "--report: the reference picture is not decoded"
