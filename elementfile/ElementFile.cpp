@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace element_file_fields;
@@ -92,11 +93,38 @@ void readReference(const QJsonObject& file, const EmbeddedPngDecoder& decodePng,
     }
 }
 
+// The length of the file's longest string, quotes included: its picture, if
+// it has one. A string ends at a quote no backslash escapes.
+std::size_t longestString(std::span<const std::uint8_t> bytes) {
+    std::size_t longest = 0;
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        if (bytes[k] != '"') continue;
+        const std::size_t start = k++;
+        while (k < bytes.size() && bytes[k] != '"') k += bytes[k] == '\\' ? 2 : 1;
+        longest = std::max(longest, std::min(k, bytes.size() - 1) - start + 1);
+    }
+    return longest;
+}
+
+// Refused before parsing: a file larger than any the program writes would
+// only take the memory and time of the numbers it holds.
+void checkSize(std::span<const std::uint8_t> bytes) {
+    const std::size_t picture = longestString(bytes);
+    auto megabytes = [](std::uintmax_t size) { return QString::number(double(size) / (1024 * 1024), 'f', 1); };
+    if (bytes.size() - picture > LargestText)
+        bad(QString("%1 MB besides its picture, more than the %2 MB an element file can need")
+                .arg(megabytes(bytes.size() - picture), megabytes(LargestText)));
+    if (picture > LargestPictureText)
+        bad(QString("a string of %1 MB, more than the %2 MB the largest picture takes")
+                .arg(megabytes(picture), megabytes(LargestPictureText)));
+}
+
 }  // namespace
 
 DecodedImage decodeEmbeddedPng(std::span<const std::uint8_t> png) { return ::decodePng(png, "PNG"); }
 
 ElementRecord readElementFile(std::span<const std::uint8_t> bytes, const EmbeddedPngDecoder& decodePng) {
+    checkSize(bytes);
     QJsonParseError error;
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())), &error);
@@ -149,7 +177,6 @@ void saveWholeFile(const std::string& path, const std::vector<std::uint8_t>& byt
 ElementRecord openElementFile(const std::string& path, const EmbeddedPngDecoder& decodePng) {
     PictureFile::checkIsFile(path);
     const PictureFile file(path);
-    if (file.bytes().size() > LargestFile) throw EInvalidElementFile("Element file \"" + path + "\" is too large");
     ElementRecord record = readElementFile(file.bytes(), decodePng);
     file.checkUnchanged();
     return record;

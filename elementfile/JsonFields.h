@@ -30,8 +30,14 @@ inline const KindName KindNames[] = {
 
 // Larger views than any screen's; a node may lie anywhere in its view.
 inline constexpr int LargestView = 16384;
-// An element file is a few hundred bytes, or a few megabytes with a picture.
-inline constexpr std::uintmax_t LargestFile = 256ULL * 1024 * 1024;
+// An element file is a few hundred bytes, a megabyte for the largest mesh
+// with its study, and more only for its picture, one long base64 string.
+// Parsing costs most for numbers (16 bytes of memory each), so the rest of
+// the file is held to LargestText; the picture may take as much as a PNG of
+// the largest picture, stored without compression, in base64 (4 bytes a
+// pixel and a little more, times 4/3).
+inline constexpr std::uintmax_t LargestText = 64ULL * 1024 * 1024;
+inline constexpr std::uintmax_t LargestPictureText = 352ULL * 1024 * 1024;
 
 [[noreturn]] inline void bad(const QString& what) { throw EInvalidElementFile(("Element file: " + what).toStdString()); }
 

@@ -15,6 +15,10 @@ namespace {
 // A lesson is some kilobytes of text; a megabyte is far past any.
 constexpr qint64 LargestFile = 1024 * 1024;
 constexpr int MostSteps = 64;
+// A title fits a menu; a step's text fits the lesson's pane. A longer text
+// would only keep the window busy laying it out.
+constexpr qsizetype LongestTitle = 200;
+constexpr qsizetype LongestText = 2000;
 
 [[noreturn]] void bad(const QString& what) { throw EInvalidLessonFile(("Lesson file: " + what).toStdString()); }
 
@@ -30,14 +34,23 @@ using Languages = std::vector<std::string>;
 // A text: a string (English), or an object of a string a language ("en",
 // "de", "pt_BR", ...), English among them, read in the first of
 // `languages` it has.
-std::string textField(const QJsonObject& object, const QString& name, const QString& path, const Languages& languages) {
+std::string textField(const QJsonObject& object, const QString& name, const QString& path, const Languages& languages,
+                      qsizetype longest = LongestText) {
     const QJsonValue value = field(object, name, path);
     auto isText = [](const QJsonValue& v) { return v.isString() && !v.toString().trimmed().isEmpty(); };
-    if (isText(value)) return value.toString().toStdString();
+    auto checkLength = [&](const QJsonValue& v, const QString& where) {
+        if (v.toString().size() > longest) bad(where + " is longer than " + QString::number(longest) + " characters");
+    };
+    if (isText(value)) {
+        checkLength(value, path + name);
+        return value.toString().toStdString();
+    }
     if (!value.isObject()) bad(path + name + " is not a text");
     const QJsonObject texts = value.toObject();
-    for (auto it = texts.begin(); it != texts.end(); ++it)
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
         if (!isText(*it)) bad(path + name + "." + it.key() + " is not a text");
+        checkLength(*it, path + name + "." + it.key());
+    }
     if (!texts.contains("en")) bad(path + name + " has no English text (\"en\")");
     for (const std::string& language : languages)
         if (texts.contains(QString::fromStdString(language))) return texts.value(QString::fromStdString(language)).toString().toStdString();
@@ -108,9 +121,15 @@ LessonStep stepField(const QJsonValue& value, const QString& path, const QDir& f
     if (step.contains("state")) {
         const QJsonValue named = step.value("state");
         if (!named.isString() || named.toString().trimmed().isEmpty()) bad(path + "state is not a file name");
-        const std::string state = named.toString().toStdString();
-        const QString file = folder.absoluteFilePath(QString::fromStdString(state));
-        if (!QFileInfo(file).isFile()) bad(path + "state names no file beside the lesson: " + QString::fromStdString(state));
+        const QString state = named.toString();
+        const QString file = folder.absoluteFilePath(state);
+        if (!QFileInfo(file).isFile()) bad(path + "state names no file beside the lesson: " + state);
+        // Only the lesson's own files: a lesson passed on must not open
+        // whatever else the reader's disk holds.
+        const QString real = QFileInfo(file).canonicalFilePath();
+        const QString own = folder.canonicalPath() + "/";
+        if (QDir::isAbsolutePath(state) || state.split('/').contains("..") || !real.startsWith(own))
+            bad(path + "state is not a file in the lesson's folder: " + state);
         s.state = QDir::cleanPath(file).toStdString();
     }
     s.task = textField(step, "task", path, languages);
@@ -180,7 +199,7 @@ Lesson readLessonFile(const std::string& path, const std::vector<std::string>& l
     if (field(root, "format", "").toString() != LessonFileFormat) bad("format is not \"" + QString(LessonFileFormat) + "\"");
     if (field(root, "version", "").toDouble() != LessonFileVersion) bad("version is not 1");
     Lesson lesson;
-    lesson.title = textField(root, "title", "", languages);
+    lesson.title = textField(root, "title", "", languages, LongestTitle);
     const QJsonValue steps = field(root, "steps", "");
     if (!steps.isArray() || steps.toArray().isEmpty() || steps.toArray().size() > MostSteps) bad("steps is not a list of 1 to 64 steps");
     const QDir folder = QFileInfo(file).absoluteDir();

@@ -104,6 +104,17 @@ TEST(ElementFile, NamesTheFirstBadField) {
             o[key] = value;
         return bytesOf(o);
     };
+    // 65 MB of numbers in a field no reader looks at: refused by its size
+    // before it is parsed, which would take seconds and gigabytes.
+    auto withNumbers = [&] {
+        Bytes bytes = bytesOf(good);
+        bytes.pop_back();
+        const std::string numbers = ", \"unknown\": [0";
+        bytes.insert(bytes.end(), numbers.begin(), numbers.end());
+        for (std::size_t k = 0; k < 65 * 1024 * 1024 / 2; ++k) bytes.insert(bytes.end(), {',', '0'});
+        bytes.insert(bytes.end(), {']', '}'});
+        return bytes;
+    };
     QJsonArray nodes = good["nodes"].toArray();
     auto nodesWith = [&](int k, const QJsonValue& node) {
         QJsonArray n = nodes;
@@ -142,6 +153,7 @@ TEST(ElementFile, NamesTheFirstBadField) {
         {"an aid of a number", with("aids", QJsonObject{{"jacobian", 1}, {"naturalLines", true}, {"nodeNumbers", true}}),
          "Element file: aids.jacobian is not true or false"},
         {"no transformed", with("transformed", QJsonValue::Undefined), "Element file: transformed is missing"},
+        {"65 MB of numbers", withNumbers(), "Element file: 65.0 MB besides its picture, more than the 64.0 MB an element file can need"},
     };
     for (const Case& c : cases) {
         const std::string message = errorOf(c.bytes);

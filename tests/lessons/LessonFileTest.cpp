@@ -27,7 +27,9 @@ TEST(LessonFile, EveryInstalledLessonReadsWithItsStates) {
         for (const LessonStep& step : lesson.steps) {
             EXPECT_FALSE(step.task.empty());
             EXPECT_FALSE(step.done.empty());
-            if (!step.state.empty()) EXPECT_TRUE(std::ifstream(step.state).good()) << step.state;
+            if (!step.state.empty()) {
+                EXPECT_TRUE(std::ifstream(step.state).good()) << step.state;
+            }
         }
     }
 }
@@ -79,6 +81,14 @@ TEST(LessonFile, ABadFieldIsRefusedWithItsName) {
     const std::string folder = scratchPath("lessons");
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "/state.isoel") << "{}";
+    // A file outside the lesson's folder, reached by "..", by its whole path and by a link.
+    const std::string outside = scratchPath("outside.isoel");
+    std::ofstream(outside) << "{}";
+    std::filesystem::create_symlink(outside, folder + "/link.isoel");
+    auto stepFrom = [](const std::string& state) {
+        return R"({"text": "t", "state": ")" + state + R"(", "task": "do", "check": {"status": "folds"}, "done": "d"})";
+    };
+    const std::string longTitle(201, 'A'), longText(2001, 'a');
     struct Case {
         std::string text, message;
     } cases[] = {
@@ -113,6 +123,12 @@ TEST(LessonFile, ABadFieldIsRefusedWithItsName) {
         {lessonWith(Title, R"({"text": "t", "state": {"en": "state.isoel"}, "task": "do", "check": {"status": "folds"}, "done": "d"})"),
          "Lesson file: steps[1].state is not a file name"},
         {lessonWith(R"("title": {"en": "A", "de": 3}, )", GoodStep), "Lesson file: title.de is not a text"},
+        {lessonWith(Title, stepFrom("../outside.isoel")), "Lesson file: steps[1].state is not a file in the lesson's folder: ../outside.isoel"},
+        {lessonWith(Title, stepFrom(outside)), "Lesson file: steps[1].state is not a file in the lesson's folder: " + outside},
+        {lessonWith(Title, stepFrom("link.isoel")), "Lesson file: steps[1].state is not a file in the lesson's folder: link.isoel"},
+        {lessonWith("\"title\": \"" + longTitle + "\", ", GoodStep), "Lesson file: title is longer than 200 characters"},
+        {lessonWith(Title, R"({"text": {"en": "t", "de": ")" + longText + R"("}, "state": "state.isoel", "task": "do", "check": {"status": "folds"}, "done": "d"})"),
+         "Lesson file: steps[1].text.de is longer than 2000 characters"},
     };
     for (const Case& c : cases) {
         const std::string path = folder + "/bad.isolesson";
