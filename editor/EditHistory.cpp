@@ -87,6 +87,14 @@ bool EditHistory::redo() {
     return true;
 }
 
+void EditHistory::revert() {
+    // A state no view shows (its pixels of no picture), so that every
+    // view is drawn again: what a failed command drew is not known.
+    State unknown;
+    unknown.element.what = ElementView::What::Pixels;
+    show(states_[present_], unknown);
+}
+
 // Draws `state` over `from`, the state the views show now: a picture that
 // is the same in both is left as it is.
 void EditHistory::show(const State& state, const State& from) {

@@ -44,6 +44,11 @@ public:
     bool canUndo() const { return present_ > 0; }
     bool canRedo() const { return present_ + 1 < states_.size(); }
 
+    // Puts back the present state, as the last commit left it: what changed
+    // since is taken back, not committed (a command that ran out of memory
+    // part way).
+    void revert();
+
     // Forgets every step: undo stops at what the editor holds now.
     void restart();
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -39,7 +40,21 @@ std::optional<std::string> Session::run(const std::function<void()>& command) {
     notice.clear();
     ++revision_;
     if (!keepSolution_) solving_ = false, solution_.reset();
-    std::optional<std::string> failure = failureOf(command);
+    bool outOfMemory = false;
+    std::optional<std::string> failure = failureOf([&] {
+        try {
+            command();
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+            throw;
+        }
+    });
+    // Out of memory part way, a command is taken back whole, since what it
+    // had done by then was never meant as a step.
+    if (outOfMemory) {
+        failure = errorBoxText(userText("Notices", "There is not enough memory for this: nothing was changed"));
+        if (!failureOf([this] { history.revert(); })) return failure;
+    }
     // A failed command may have drawn part of its picture: that is a step too.
     if (!editor.grabbedNode()) {
         const std::optional<std::string> unrecorded = failureOf([this] { history.commit(); });

@@ -120,7 +120,8 @@ public:
     // Runs a command to its end or to its first error, and returns the error
     // box's text for that. What it drew stays, and is a step for undo
     // either way, unless a node is held: a drag is one step, ended when the
-    // node is let go (releaseNode).
+    // node is let go (releaseNode). A command that runs out of memory is
+    // taken back instead: the views show the last step again.
     std::optional<std::string> run(const std::function<void()>& command);
     std::optional<std::string> releaseNode();
     // A drag in progress ends first, as a step of its own.

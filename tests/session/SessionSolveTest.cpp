@@ -13,6 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -257,6 +262,52 @@ TEST_F(SessionSolveTest, TheFormulationsTableComparesEveryFormulationOfTheMesh) 
     session.editor.selectNode(1);
     session.nodeKey(Session::NodeKey::Up, false);
     EXPECT_FALSE(session.formulationTable());
+}
+
+// The address space this process has mapped now, from the kernel's count.
+std::size_t mappedBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0) return std::size_t(std::stoull(line.substr(7))) * 1024;
+    return 0;
+}
+
+// A solve that runs out of memory part way says so and takes itself back:
+// the views show what they showed, and with the memory back it solves.
+// Run in a child, so that the limit on its memory ends with it.
+TEST_F(SessionSolveTest, ASolveThatRunsOutOfMemoryIsAMessageAndChangesNothing) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than a limit of a few megabytes more would leave";
+#endif
+    session.run([this] { session.editor.Button6Click(); });
+    ASSERT_FALSE(session.showNewMesh(NineNodeQuad, 32, 32));
+    const PixelVector before = session.editor.Image2.bitmap()->pixels().pixels();
+    const Mesh unsolved = mesh();
+    const std::size_t steps = session.history.steps();
+    auto check = [](bool holds, const char* what) {
+        if (!holds) {
+            std::fprintf(stderr, "%s\n", what);
+            std::_Exit(1);
+        }
+    };
+    EXPECT_EXIT(
+        {
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            const rlim_t unlimited = limit.rlim_cur;
+            limit.rlim_cur = rlim_t(mappedBytes() + (8u << 20));
+            setrlimit(RLIMIT_AS, &limit);
+            const std::optional<std::string> failure = session.solveStudy();
+            limit.rlim_cur = unlimited;
+            setrlimit(RLIMIT_AS, &limit);
+            check(failure == std::optional<std::string>("There is not enough memory for this: nothing was changed."), "no message");
+            check(session.editor.Image2.bitmap()->pixels().pixels() == before, "the element view changed");
+            check(mesh().nodes == unsolved.nodes && session.history.steps() == steps, "the mesh or the history changed");
+            check(!session.solution(), "a solution is shown");
+            check(!session.solveStudy() && session.solution(), "it does not solve with the memory back");
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
