@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 double stressComponent(const Eigen::Vector3d& s, StressComponent component, const Elasticity& material) {
     switch (component) {
@@ -16,21 +17,44 @@ double stressComponent(const Eigen::Vector3d& s, StressComponent component, cons
     return std::sqrt((a * a + b * b + c * c) / 2 + 3 * s(2) * s(2));
 }
 
+// An element's stress at a node where its det J is not positive (the
+// corner of a quarter-point element, or a corner bent inwards) has no
+// value: the node takes its other elements' stresses there, or, with none,
+// the mean of its elements' stresses at their Gauss points.
 std::vector<Eigen::Vector3d> averagedNodalStresses(const Problem& problem, const Solution& solution) {
     std::vector<Eigen::Vector3d> sums(problem.nodes.size(), Eigen::Vector3d::Zero());
     std::vector<int> counts(problem.nodes.size(), 0);
+    bool uncovered = false;
     for (int e = 0; e < int(problem.elements.size()); ++e) {
         const MeshElement& element = problem.elements[std::size_t(e)];
         const std::vector<MappedPoint> nodes = elementNodes(problem, e);
         const Eigen::VectorXd u = elementDisplacements(problem, solution, e);
         for (std::size_t k = 0; k < element.nodes.size(); ++k) {
             const NaturalNode& at = element.kind->table[k];
-            sums[std::size_t(element.nodes[k])] += elementStress(*element.kind, nodes, problem.material, problem.formulation, u, at.xi, at.eta);
-            ++counts[std::size_t(element.nodes[k])];
+            try {
+                sums[std::size_t(element.nodes[k])] += elementStress(*element.kind, nodes, problem.material, problem.formulation, u, at.xi, at.eta);
+                ++counts[std::size_t(element.nodes[k])];
+            } catch (const std::domain_error&) {
+                uncovered = true;
+            }
         }
     }
+    if (uncovered) {
+        std::vector<Eigen::Vector3d> gaussSums(problem.elements.size(), Eigen::Vector3d::Zero());
+        std::vector<int> gaussCounts(problem.elements.size(), 0);
+        for (const GaussStress& g : gaussStresses(problem, solution)) {
+            gaussSums[std::size_t(g.element)] += g.stress;
+            ++gaussCounts[std::size_t(g.element)];
+        }
+        for (std::size_t e = 0; e < problem.elements.size(); ++e)
+            for (int n : problem.elements[e].nodes)
+                if (counts[std::size_t(n)] <= 0 && gaussCounts[e]) {
+                    sums[std::size_t(n)] += gaussSums[e] / gaussCounts[e];
+                    --counts[std::size_t(n)];  // counted apart, as negative
+                }
+    }
     for (std::size_t n = 0; n < sums.size(); ++n)
-        if (counts[n]) sums[n] /= counts[n];
+        if (counts[n]) sums[n] /= std::abs(counts[n]);
     return sums;
 }
 

@@ -66,6 +66,25 @@ TEST(StressField, EveryRecoveryGivesThePatchTestsConstantField) {
     }
 }
 
+// A four-node element whose corner at (0.8, 0.8) bends inwards: det J is
+// positive at its Gauss points, so it solves, and negative at that corner,
+// where its stress has no value (averaging there once ended the program).
+// Under the patch test's linear displacements every recovery still gives
+// the constant field, at that corner too.
+TEST(StressField, EveryRecoveryGivesTheConstantFieldAtACornerBentInwards) {
+    const double exactValues[3] = {1e6 * 1.25e-3 / 0.9375, 1e6 * 1.25e-3 / 0.9375, 1e6 / 2.5 * 1e-3};
+    const Eigen::Vector3d exact(exactValues[0], exactValues[1], exactValues[2]);
+    Problem p;
+    p.nodes = {{0, 0}, {2, 0}, {0.8, 0.8}, {0, 2}};
+    p.elements = {{&FourNodeQuad, {0, 1, 2, 3}}};
+    p.material = {Analysis::PlaneStress, 1e6, 0.25, 0.001};
+    p.supports = patchTestSupports(p, {0, 1, 2, 3});
+    const Solution s = std::get<Solution>(solve(p));
+    for (StressRecovery recovery : Recoveries)
+        EXPECT_LT(largestError(p, StressField(p, s, recovery), [&](double, double) { return exact; }, {-1, -0.5, 0, 0.5, 1}), 1e-9 * exact(0))
+            << "recovery " << int(recovery);
+}
+
 // A 4 x 1 nine-node beam, 8 x 2, held at x = 0 by u at every node and v
 // at its middle, so that Poisson's contraction is free, and bent by a
 // linear traction of moment M at x = 8: beam theory's sigma_x = -M y / I
