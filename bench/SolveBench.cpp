@@ -18,20 +18,15 @@
 #include "support/CalculixDeck.h"
 #include "support/TroubledStudies.h"
 
+#include "ProgramRun.h"
+
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -60,38 +55,6 @@ const std::filesystem::path& folder() {
         return f;
     }();
     return made;
-}
-
-// Runs the program with its arguments in the folder, as its own process,
-// and gives back its peak memory in kB; -1 when it failed.
-long run(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
-}
-
-void measure(benchmark::State& state, const std::vector<std::string>& arguments) {
-    long peak = 0;
-    for (auto _ : state) {
-        peak = run(arguments);
-        if (peak < 0) {
-            state.SkipWithError(("failed: " + arguments.front()).c_str());
-            return;
-        }
-    }
-    state.counters["peak_MB"] = double(peak) / 1024;
 }
 
 void BM_ReportNineNode64(benchmark::State& state) {

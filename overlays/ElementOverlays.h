@@ -31,6 +31,12 @@ struct OverlayPixels {
     std::vector<std::uint32_t> pixels;  // row by row
 };
 
+// A part of the view in whole pixels: left, top, and just past its right and bottom.
+struct PixelRegion {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool empty() const { return left >= right || top >= bottom; }
+};
+
 // "ξ, η lines": the images of xi = -1, -0.8, ..., 1 and of eta = -1, -0.8,
 // ..., 1 as polylines fine enough to look smooth; the four of them at +-1
 // are the element's true boundary. None until the element is complete.
@@ -79,14 +85,22 @@ double jacobianShadingTop(const Element& element);
 // The "ξ, η lines" of a mesh's elements, each element's kept from one
 // drawing to the next: a drag moves a few elements, and only their lines
 // are drawn again.
+// What drawing the lines of a mesh's elements costs: the pixels of the boxes
+// round each element's lines, two layers each, which grows with the square
+// of an export's scale and with every element laid over another. Past
+// MostLinesWork (some seconds of drawing) only the elements that fit within
+// it are drawn, and an export is refused.
+double meshLinesWork(std::span<const Element> elements, int width, int height, double boundaryWidth);
+inline constexpr double MostLinesWork = double(1 << 30);
+
 class MeshLinePixels {
 public:
     // Each element's lines drawn again where it changed.
     void update(std::span<const Element> elements, int width, int height, double boundaryWidth);
     // The elements' inner lines over `into`, then their boundaries.
-    void paintOver(OverlayPixels& into) const;
-    // Each element's lines' part of the view, as OverlayPixels place theirs.
-    std::vector<const OverlayPixels*> parts() const;
+    void paintOver(OverlayPixels& into);
+    // The part of the view the lines reach.
+    PixelRegion region() const { return region_; }
 
 private:
     struct Kept {
@@ -95,8 +109,18 @@ private:
         double boundaryWidth;
         OverlayPixels inner, boundary;
     };
+    // Each element's lines are kept, so that a drag draws only the elements
+    // it moved, while they take no more pixels than two views. Past that
+    // (thousands of large elements, or an export many times the view's
+    // size) each element is drawn in turn into one box and over the field,
+    // so that memory stays the view's, however many elements overlap.
     std::vector<std::optional<Kept>> kept_;  // by element number
+    std::vector<Element> drawn_;             // when none is kept
+    int width_ = 0, height_ = 0;
+    double boundaryWidth_ = 0;
+    PixelRegion region_;
     LineCoverage coverage_;
+    OverlayPixels box_;
 };
 
 // "Jacobian" and "ξ, η lines" over a mesh's elements, into one field: the

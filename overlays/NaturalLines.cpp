@@ -121,6 +121,14 @@ void strokeSegment(ViewPoint p, ViewPoint q, const CoverageByDistance& coverage,
     }
 }
 
+// Whether r lies on from p through q, past q, to within a millionth of a
+// pixel: a stroke from p to r then covers what p to q and q to r do.
+bool goesStraightOn(ViewPoint p, ViewPoint q, ViewPoint r) {
+    const double ax = q.x - p.x, ay = q.y - p.y, bx = r.x - q.x, by = r.y - q.y;
+    const double length = std::hypot(ax, ay) + std::hypot(bx, by);
+    return ax * bx + ay * by > 0 && std::fabs(ax * by - ay * bx) <= 1e-6 * length;
+}
+
 }  // namespace
 
 // The covered pixels from `first` up to `end` (indices of both the mask and
@@ -162,7 +170,15 @@ void overlay_work::coverLines(const std::vector<NaturalLine>& natural, bool boun
     const CoverageByDistance byDistance(width / 2);
     for (const NaturalLine& line : natural) {
         if (line.boundary != boundary) continue;
-        for (std::size_t k = 1; k < line.points.size(); ++k) strokeSegment(line.points[k - 1], line.points[k], byDistance, mask);
+        // Points that go on in a straight line are one stroke: a straight
+        // side's 48 segments cover what one does, at a 48th of the work.
+        const std::vector<ViewPoint>& points = line.points;
+        std::size_t start = 0;
+        for (std::size_t k = 1; k < points.size(); ++k) {
+            if (k + 1 < points.size() && goesStraightOn(points[start], points[k], points[k + 1])) continue;
+            strokeSegment(points[start], points[k], byDistance, mask);
+            start = k;
+        }
     }
 }
 

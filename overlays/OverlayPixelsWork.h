@@ -38,10 +38,7 @@ inline std::uint32_t premultiplied(double alpha, double r, double g, double b) {
 
 // The part of the view a set of points reaches, widened by `margin`, in
 // whole pixels: left, top, right, bottom, the last two just past it.
-struct PixelRegion {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool empty() const { return left >= right || top >= bottom; }
-};
+using ::PixelRegion;
 struct Extent {
     double minX = std::numeric_limits<double>::infinity(), maxX = -minX, minY = minX, maxY = -minX;
     void add(ViewPoint p) {

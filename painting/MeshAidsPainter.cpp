@@ -110,11 +110,16 @@ void paintDisks(QPainter& painter, double ratio, const std::vector<GaussDisk>& d
     painter.restore();
 }
 
-void paintLabels(QPainter& painter, double ratio, const std::vector<NodeLabel>& labels, const QColor& color, bool atTheLabel) {
+// Node numbers first, then element numbers, each only where it lies clear
+// of those drawn before it.
+void paintLabels(QPainter& painter, double ratio, const std::vector<NodeLabel>& labels, const QColor& color, bool atTheLabel,
+                 LabelPlaces& places) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const NodeLabel& label : labels)
-        drawLabel(painter, ratio, atTheLabel ? logical(label.at, ratio) : labelCentre(label, ratio), label.number, color);
+    for (const NodeLabel& label : labels) {
+        const QPointF centre = atTheLabel ? logical(label.at, ratio) : labelCentre(label, ratio);
+        if (places.take(labelBox(painter, ratio, centre, label.number))) drawLabel(painter, ratio, centre, label.number, color);
+    }
     painter.restore();
 }
 
@@ -143,8 +148,9 @@ void paintMeshViewAids(QPainter& painter, double ratio, const MeshViewAids& aids
         else
             paintGaussPoints(painter, ratio, dots);
     }
-    paintLabels(painter, ratio, aids.nodeLabels, Ink, false);
-    paintLabels(painter, ratio, aids.elementLabels, ElementNumber, true);
+    LabelPlaces places;
+    paintLabels(painter, ratio, aids.nodeLabels, Ink, false, places);
+    paintLabels(painter, ratio, aids.elementLabels, ElementNumber, true, places);
     for (const JacobianFrame& frame : aids.frames) paintJacobianFrame(painter, ratio, frame, width, height);
     for (const MappedPoint& at : aids.pinned) paintPinnedPoint(painter, ratio, at.x, at.y, width, height);
 }

@@ -25,65 +25,7 @@ namespace {
 
 const QColor NextNode(0, 140, 70);  // the green of the Jacobian ramp's top, neither red nor blue
 
-// A node's number, dark with a white halo so that it reads on the red, the
-// blue and the white alike, drawn once into an image for each number, color,
-// font and density and kept: drawing the outline of a glyph and its halo
-// costs far more than copying it, at every frame of a drag.
-const QImage& labelImage(int number, const QColor& color, const QFont& windowFont, double ratio) {
-    // A mesh labels hundreds of nodes at every frame: looked up, not searched.
-    using Key = std::tuple<int, QRgb, double, QString>;
-    static std::map<Key, QImage> made;
-    const Key key{number, color.rgba(), ratio, windowFont.key()};
-    if (const auto found = made.find(key); found != made.end()) return found->second;
-    QFont font = windowFont;
-    font.setBold(true);
-    font.setPixelSize(12);
-    const QString text = QString::number(number);
-    QPainterPath path;
-    path.addText(-QFontMetricsF(font).tightBoundingRect(text).center(), font, text);
-    constexpr double Halo = 3;  // the halo's pen width, in points
-    const QRectF box = path.boundingRect().adjusted(-Halo, -Halo, Halo, Halo);
-    // An odd number of device pixels a side, so that the image's middle
-    // pixel is the label's centre.
-    const int side = 2 * int(std::ceil(std::max(box.width(), box.height()) * ratio / 2)) + 1;
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(side / ratio / 2, side / ratio / 2);
-    painter.strokePath(path, QPen(Qt::white, Halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(path, color);
-    painter.end();
-    return made.emplace(key, std::move(image)).first->second;
-}
-
 }  // namespace
-
-// A number centred on a point. On a vector device (an export) it is text,
-// on a white patch so that it reads on any color.
-void drawLabel(QPainter& painter, double ratio, QPointF centre, int number, const QColor& color) {
-    if (paintsVectors(painter)) {
-        QFont font = painter.font();
-        font.setBold(true);
-        font.setPixelSize(12);
-        painter.save();
-        painter.setFont(font);
-        const QString text = QString::number(number);
-        const QRectF box = QFontMetricsF(font).boundingRect(text);
-        const QRectF patch(centre - QPointF(box.width() / 2 + 2, box.height() / 2), QSizeF(box.width() + 4, box.height()));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 255, 255, 200));
-        painter.drawRoundedRect(patch, 3, 3);
-        painter.setPen(color);
-        painter.drawText(patch, Qt::AlignCenter, text);
-        painter.restore();
-        return;
-    }
-    const QImage& image = labelImage(number, color, painter.font(), ratio);
-    const QSizeF half = QSizeF(image.size()) / ratio / 2;
-    painter.drawImage(centre - QPointF(half.width(), half.height()), image);
-}
 
 // Labels sit this many points from their node, clear of its marker and of
 // the ring round the next node to place.

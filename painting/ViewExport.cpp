@@ -104,6 +104,7 @@ QImage exportedImage(const ExportedView& view) {
     const double ratio = view.ratio * view.scale;
     const QSize size = exportedSize(view);
     QImage image(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;  // no memory for it
     image.fill(view.background);
     image.setDevicePixelRatio(ratio);
     {
@@ -111,7 +112,8 @@ QImage exportedImage(const ExportedView& view) {
         paintExported(painter, view);
     }
     image.setDevicePixelRatio(1);
-    return image.convertToFormat(QImage::Format_RGB32);
+    image.convertTo(QImage::Format_RGB32);
+    return image;
 }
 
 void exportView(const QString& path, ExportFormat format, const ExportedView& view) {
@@ -133,7 +135,12 @@ void exportView(const QString& path, ExportFormat format, const ExportedView& vi
     };
     bool drawn = true;
     switch (format) {
-        case ExportFormat::Png: drawn = exportedImage(view).save(&file, "PNG"); break;
+        case ExportFormat::Png: {
+            const QImage image = exportedImage(view);
+            if (image.isNull()) fail(QString("there is not enough memory for its %1 \u00D7 %2 pixels").arg(size.width() * view.scale).arg(size.height() * view.scale));
+            drawn = image.save(&file, "PNG");
+            break;
+        }
         case ExportFormat::Svg: {
             QSvgGenerator svg;
             svg.setOutputDevice(&file);

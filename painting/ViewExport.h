@@ -42,7 +42,8 @@ struct ExportedView {
 };
 // The view and what stands beside it, in logical points.
 QSize exportedSize(const ExportedView& view);
-// The view as pixels: PNG's, and Copy Element View as Shown's.
+// The view as pixels: PNG's, and Copy Element View as Shown's; a null image
+// when there is no memory for them.
 QImage exportedImage(const ExportedView& view);
 
 // Writes the file whole or not at all; throws std::runtime_error saying why.

@@ -4,6 +4,7 @@
 
 #include "main_window.h"
 
+#include "ExportBudget.h"
 #include "OpenPicture.h"
 #include "PictureError.h"
 #include "PictureImages.h"
@@ -178,6 +179,8 @@ void TForm1::exportView(bool element) {
 }
 
 void TForm1::exportViewTo(const QString& file, ExportFormat format, bool element, int scale, bool besideView) {
+    if (const std::optional<std::string> refusal = exportRefusal(session, element, scale))
+        throw std::runtime_error("Cannot export \"" + file.toStdString() + "\": " + *refusal);
     ExportedView exported = (element ? Image2Widget : Image1Widget)->exported(scale);
     if (besideView) {
         const BesideView beside = ::besideView(session, element);
