@@ -14,17 +14,22 @@
 namespace {
 
 // A folder of the fuzzer's own with the installed lessons' states in it, so
-// that a lesson read there starts from real element files.
-const std::string& lessonFolder() {
-    static const std::string folder = [] {
+// that a lesson read there starts from real element files; removed at exit.
+struct LessonFolder {
+    std::string path;
+    LessonFolder() {
         namespace fs = std::filesystem;
         const fs::path made = fs::temp_directory_path() / ("fuzz-lesson-" + std::to_string(getpid()));
         fs::create_directories(made);
         fs::copy(INSTALLED_LESSON_STATES, made / "states", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        std::atexit([] { std::filesystem::remove_all(lessonFolder()); });
-        return made.string();
-    }();
-    return folder;
+        path = made.string();
+    }
+    ~LessonFolder() { std::filesystem::remove_all(path); }
+};
+
+const std::string& lessonFolder() {
+    static const LessonFolder folder;
+    return folder.path;
 }
 
 }  // namespace
