@@ -965,6 +965,22 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
+    <message>
+        <source>At scale %1 the view would be %2 × %3 pixels (%4 MB), more than the %5 MB an export may take</source>
+        <translation>Bei Maßstab %1 wäre die Ansicht %2 × %3 Pixel groß (%4 MB), mehr als die %5 MB, die ein Export belegen darf</translation>
+    </message>
+    <message>
+        <source>At scale %1 the ξ, η lines of its %2 elements would take %3 megapixels of drawing, more than the %4 an export may take</source>
+        <translation>Bei Maßstab %1 kosteten die ξ-, η-Linien seiner %2 Elemente %3 Megapixel Zeichenarbeit, mehr als die %4, die ein Export aufwenden darf</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this: nothing was changed</source>
+        <translation>Dafür reicht der Speicher nicht: nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>%1. Note: %2</source>
+        <translation>%1. Hinweis: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReadyMade</name>
@@ -1262,10 +1278,6 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>nicht lösbar: 1 freier Modus</translation>
     </message>
     <message>
-        <source>element %1 is degenerate, folded or mirrored: det J is not positive at its Gauss points</source>
-        <translation>Element %1 ist entartet, gefaltet oder gespiegelt: det J ist an seinen Gauß-Punkten nicht positiv</translation>
-    </message>
-    <message>
         <source>det J is not positive inside an element</source>
         <translation>det J ist innerhalb eines Elements nicht positiv</translation>
     </message>
@@ -1310,12 +1322,48 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>nicht lösbar: %1 freie Moden</translation>
     </message>
     <message>
-        <source>ν is not between −1 and 0.5, as plane strain needs</source>
-        <translation>ν liegt nicht zwischen −1 und 0.5, wie der ebene Verzerrungszustand es verlangt</translation>
+        <source>element %1, the file&apos;s mesh.elements[%2], is degenerate, folded or mirrored: det J is not positive at its Gauss points</source>
+        <translation>Element %1, in der Datei mesh.elements[%2], ist entartet, gefaltet oder gespiegelt: det J ist an seinen Gauß-Punkten nicht positiv</translation>
     </message>
     <message>
-        <source>ν is not between −1 and 1</source>
-        <translation>ν liegt nicht zwischen −1 und 1</translation>
+        <source>the answer is not a finite number: the study&apos;s sizes are beyond what the solve carries</source>
+        <translation>die Lösung ist keine endliche Zahl: die Größen der Studie liegen jenseits dessen, was die Lösung tragen kann</translation>
+    </message>
+    <message>
+        <source>E is not between 1e-30 and 1e30, as the solve needs</source>
+        <translation>E liegt nicht zwischen 1e-30 und 1e30, wie die Lösung es verlangt</translation>
+    </message>
+    <message>
+        <source>the thickness is not between 1e-30 and 1e30, as the solve needs</source>
+        <translation>die Dicke liegt nicht zwischen 1e-30 und 1e30, wie die Lösung es verlangt</translation>
+    </message>
+    <message>
+        <source>ν is not between −1 and 0.5, as an isotropic material needs</source>
+        <translation>ν liegt nicht zwischen −1 und 0.5, wie ein isotroper Werkstoff es verlangt</translation>
+    </message>
+    <message>
+        <source>the length of a unit is not between 1e-30 and 1e30, as the solve needs</source>
+        <translation>die Länge einer Einheit liegt nicht zwischen 1e-30 und 1e30, wie die Lösung es verlangt</translation>
+    </message>
+    <message>
+        <source>the resultant is not 0 or of a size between 1e-30 and 1e30, as the solve needs</source>
+        <translation>die Resultierende ist weder 0 noch von einer Größe zwischen 1e-30 und 1e30, wie die Lösung es verlangt</translation>
+    </message>
+    <message>
+        <source>the published value is not a positive number between 1e-30 and 1e30</source>
+        <translation>der veröffentlichte Wert ist keine positive Zahl zwischen 1e-30 und 1e30</translation>
+    </message>
+    <message>
+        <source>node %1, the file&apos;s mesh.nodes[%2], is in no element</source>
+        <translation>Knoten %1, in der Datei mesh.nodes[%2], gehört zu keinem Element</translation>
+    </message>
+    <message>
+        <source>the system is ill-conditioned: its most flexible motion keeps %1 of its own stiffness, so the answer may have lost about %2 of its 16 digits</source>
+        <translation>das System ist schlecht konditioniert: seine nachgiebigste Bewegung behält %1 ihrer eigenen Steifigkeit, daher hat die Lösung womöglich etwa %2 ihrer 16 Stellen verloren</translation>
+    </message>
+    <message>
+        <source>the elements do not fit together: %1</source>
+        <translation>die Elemente passen nicht zusammen: %1</translation>
     </message>
 </context>
 <context>

@@ -965,6 +965,22 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <source>An unexpected error occurred.</source>
         <translation>Se produjo un error inesperado.</translation>
     </message>
+    <message>
+        <source>At scale %1 the view would be %2 × %3 pixels (%4 MB), more than the %5 MB an export may take</source>
+        <translation>A escala %1 la vista tendría %2 × %3 píxeles (%4 MB), más que los %5 MB que puede ocupar una exportación</translation>
+    </message>
+    <message>
+        <source>At scale %1 the ξ, η lines of its %2 elements would take %3 megapixels of drawing, more than the %4 an export may take</source>
+        <translation>A escala %1 las líneas ξ, η de sus %2 elementos requerirían %3 megapíxeles de dibujo, más que los %4 que puede dibujar una exportación</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this: nothing was changed</source>
+        <translation>No hay memoria suficiente para esto: no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>%1. Note: %2</source>
+        <translation>%1. Nota: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReadyMade</name>
@@ -1262,10 +1278,6 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>no se puede resolver: 1 modo libre</translation>
     </message>
     <message>
-        <source>element %1 is degenerate, folded or mirrored: det J is not positive at its Gauss points</source>
-        <translation>el elemento %1 es degenerado, plegado o reflejado: det J no es positivo en sus puntos de Gauss</translation>
-    </message>
-    <message>
         <source>det J is not positive inside an element</source>
         <translation>det J no es positivo dentro de un elemento</translation>
     </message>
@@ -1310,12 +1322,48 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>no se puede resolver: %1 modos libres</translation>
     </message>
     <message>
-        <source>ν is not between −1 and 0.5, as plane strain needs</source>
-        <translation>ν no está entre −1 y 0.5, como exige la deformación plana</translation>
+        <source>element %1, the file&apos;s mesh.elements[%2], is degenerate, folded or mirrored: det J is not positive at its Gauss points</source>
+        <translation>el elemento %1, mesh.elements[%2] en el archivo, es degenerado, plegado o reflejado: det J no es positivo en sus puntos de Gauss</translation>
     </message>
     <message>
-        <source>ν is not between −1 and 1</source>
-        <translation>ν no está entre −1 y 1</translation>
+        <source>the answer is not a finite number: the study&apos;s sizes are beyond what the solve carries</source>
+        <translation>la respuesta no es un número finito: las magnitudes del estudio superan lo que la resolución puede manejar</translation>
+    </message>
+    <message>
+        <source>E is not between 1e-30 and 1e30, as the solve needs</source>
+        <translation>E no está entre 1e-30 y 1e30, como requiere la resolución</translation>
+    </message>
+    <message>
+        <source>the thickness is not between 1e-30 and 1e30, as the solve needs</source>
+        <translation>el espesor no está entre 1e-30 y 1e30, como requiere la resolución</translation>
+    </message>
+    <message>
+        <source>ν is not between −1 and 0.5, as an isotropic material needs</source>
+        <translation>ν no está entre −1 y 0.5, como requiere un material isótropo</translation>
+    </message>
+    <message>
+        <source>the length of a unit is not between 1e-30 and 1e30, as the solve needs</source>
+        <translation>la longitud de una unidad no está entre 1e-30 y 1e30, como requiere la resolución</translation>
+    </message>
+    <message>
+        <source>the resultant is not 0 or of a size between 1e-30 and 1e30, as the solve needs</source>
+        <translation>la resultante no es 0 ni de un tamaño entre 1e-30 y 1e30, como requiere la resolución</translation>
+    </message>
+    <message>
+        <source>the published value is not a positive number between 1e-30 and 1e30</source>
+        <translation>el valor publicado no es un número positivo entre 1e-30 y 1e30</translation>
+    </message>
+    <message>
+        <source>node %1, the file&apos;s mesh.nodes[%2], is in no element</source>
+        <translation>el nodo %1, mesh.nodes[%2] en el archivo, no pertenece a ningún elemento</translation>
+    </message>
+    <message>
+        <source>the system is ill-conditioned: its most flexible motion keeps %1 of its own stiffness, so the answer may have lost about %2 of its 16 digits</source>
+        <translation>el sistema está mal condicionado: su movimiento más flexible conserva %1 de su propia rigidez, así que la respuesta puede haber perdido unas %2 de sus 16 cifras</translation>
+    </message>
+    <message>
+        <source>the elements do not fit together: %1</source>
+        <translation>los elementos no encajan entre sí: %1</translation>
     </message>
 </context>
 <context>

@@ -965,6 +965,22 @@ transforment le carré de référence, sur un damier ou une image.
         <source>An unexpected error occurred.</source>
         <translation>Une erreur inattendue s&apos;est produite.</translation>
     </message>
+    <message>
+        <source>At scale %1 the view would be %2 × %3 pixels (%4 MB), more than the %5 MB an export may take</source>
+        <translation>À l&apos;échelle %1, la vue ferait %2 × %3 pixels (%4 Mo), plus que les %5 Mo qu&apos;une exportation peut occuper</translation>
+    </message>
+    <message>
+        <source>At scale %1 the ξ, η lines of its %2 elements would take %3 megapixels of drawing, more than the %4 an export may take</source>
+        <translation>À l&apos;échelle %1, les lignes ξ, η de ses %2 éléments demanderaient %3 mégapixels de tracé, plus que les %4 qu&apos;une exportation peut tracer</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this: nothing was changed</source>
+        <translation>La mémoire ne suffit pas pour cela : rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>%1. Note: %2</source>
+        <translation>%1. Remarque : %2</translation>
+    </message>
 </context>
 <context>
     <name>ReadyMade</name>
@@ -1262,10 +1278,6 @@ transforment le carré de référence, sur un damier ou une image.
         <translation>sans solution : 1 mode libre</translation>
     </message>
     <message>
-        <source>element %1 is degenerate, folded or mirrored: det J is not positive at its Gauss points</source>
-        <translation>l&apos;élément %1 est dégénéré, replié ou en miroir : det J n&apos;est pas positif en ses points de Gauss</translation>
-    </message>
-    <message>
         <source>det J is not positive inside an element</source>
         <translation>det J n&apos;est pas positif à l&apos;intérieur d&apos;un élément</translation>
     </message>
@@ -1310,12 +1322,48 @@ transforment le carré de référence, sur un damier ou une image.
         <translation>sans solution : %1 modes libres</translation>
     </message>
     <message>
-        <source>ν is not between −1 and 0.5, as plane strain needs</source>
-        <translation>ν n&apos;est pas entre −1 et 0.5, comme l&apos;exige la déformation plane</translation>
+        <source>element %1, the file&apos;s mesh.elements[%2], is degenerate, folded or mirrored: det J is not positive at its Gauss points</source>
+        <translation>l&apos;élément %1, mesh.elements[%2] dans le fichier, est dégénéré, replié ou retourné : det J n&apos;est pas positif en ses points de Gauss</translation>
     </message>
     <message>
-        <source>ν is not between −1 and 1</source>
-        <translation>ν n&apos;est pas entre −1 et 1</translation>
+        <source>the answer is not a finite number: the study&apos;s sizes are beyond what the solve carries</source>
+        <translation>la réponse n&apos;est pas un nombre fini : les grandeurs de l&apos;étude dépassent ce que la résolution peut porter</translation>
+    </message>
+    <message>
+        <source>E is not between 1e-30 and 1e30, as the solve needs</source>
+        <translation>E n&apos;est pas entre 1e-30 et 1e30, comme la résolution l&apos;exige</translation>
+    </message>
+    <message>
+        <source>the thickness is not between 1e-30 and 1e30, as the solve needs</source>
+        <translation>l&apos;épaisseur n&apos;est pas entre 1e-30 et 1e30, comme la résolution l&apos;exige</translation>
+    </message>
+    <message>
+        <source>ν is not between −1 and 0.5, as an isotropic material needs</source>
+        <translation>ν n&apos;est pas entre −1 et 0.5, comme l&apos;exige un matériau isotrope</translation>
+    </message>
+    <message>
+        <source>the length of a unit is not between 1e-30 and 1e30, as the solve needs</source>
+        <translation>la longueur d&apos;une unité n&apos;est pas entre 1e-30 et 1e30, comme la résolution l&apos;exige</translation>
+    </message>
+    <message>
+        <source>the resultant is not 0 or of a size between 1e-30 and 1e30, as the solve needs</source>
+        <translation>la résultante n&apos;est ni 0 ni d&apos;une grandeur entre 1e-30 et 1e30, comme la résolution l&apos;exige</translation>
+    </message>
+    <message>
+        <source>the published value is not a positive number between 1e-30 and 1e30</source>
+        <translation>la valeur publiée n&apos;est pas un nombre positif entre 1e-30 et 1e30</translation>
+    </message>
+    <message>
+        <source>node %1, the file&apos;s mesh.nodes[%2], is in no element</source>
+        <translation>le nœud %1, mesh.nodes[%2] dans le fichier, n&apos;appartient à aucun élément</translation>
+    </message>
+    <message>
+        <source>the system is ill-conditioned: its most flexible motion keeps %1 of its own stiffness, so the answer may have lost about %2 of its 16 digits</source>
+        <translation>le système est mal conditionné : son mouvement le plus souple garde %1 de sa propre raideur, la réponse a donc pu perdre environ %2 de ses 16 chiffres</translation>
+    </message>
+    <message>
+        <source>the elements do not fit together: %1</source>
+        <translation>les éléments ne s&apos;ajustent pas entre eux : %1</translation>
     </message>
 </context>
 <context>

@@ -965,6 +965,22 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <source>An unexpected error occurred.</source>
         <translation>Ocorreu um erro inesperado.</translation>
     </message>
+    <message>
+        <source>At scale %1 the view would be %2 × %3 pixels (%4 MB), more than the %5 MB an export may take</source>
+        <translation>Na escala %1 a vista teria %2 × %3 pixels (%4 MB), mais que os %5 MB que uma exportação pode ocupar</translation>
+    </message>
+    <message>
+        <source>At scale %1 the ξ, η lines of its %2 elements would take %3 megapixels of drawing, more than the %4 an export may take</source>
+        <translation>Na escala %1 as linhas ξ, η de seus %2 elementos exigiriam %3 megapixels de desenho, mais que os %4 que uma exportação pode desenhar</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this: nothing was changed</source>
+        <translation>Não há memória suficiente para isto: nada foi alterado</translation>
+    </message>
+    <message>
+        <source>%1. Note: %2</source>
+        <translation>%1. Nota: %2</translation>
+    </message>
 </context>
 <context>
     <name>ReadyMade</name>
@@ -1262,10 +1278,6 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>não pode ser resolvido: 1 modo livre</translation>
     </message>
     <message>
-        <source>element %1 is degenerate, folded or mirrored: det J is not positive at its Gauss points</source>
-        <translation>o elemento %1 é degenerado, dobrado ou espelhado: det J não é positivo em seus pontos de Gauss</translation>
-    </message>
-    <message>
         <source>det J is not positive inside an element</source>
         <translation>det J não é positivo dentro de um elemento</translation>
     </message>
@@ -1310,12 +1322,48 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>não pode ser resolvido: %1 modos livres</translation>
     </message>
     <message>
-        <source>ν is not between −1 and 0.5, as plane strain needs</source>
-        <translation>ν não está entre −1 e 0.5, como exige o estado plano de deformação</translation>
+        <source>element %1, the file&apos;s mesh.elements[%2], is degenerate, folded or mirrored: det J is not positive at its Gauss points</source>
+        <translation>o elemento %1, mesh.elements[%2] no arquivo, é degenerado, dobrado ou espelhado: det J não é positivo em seus pontos de Gauss</translation>
     </message>
     <message>
-        <source>ν is not between −1 and 1</source>
-        <translation>ν não está entre −1 e 1</translation>
+        <source>the answer is not a finite number: the study&apos;s sizes are beyond what the solve carries</source>
+        <translation>a resposta não é um número finito: as grandezas do estudo vão além do que a solução comporta</translation>
+    </message>
+    <message>
+        <source>E is not between 1e-30 and 1e30, as the solve needs</source>
+        <translation>E não está entre 1e-30 e 1e30, como a solução exige</translation>
+    </message>
+    <message>
+        <source>the thickness is not between 1e-30 and 1e30, as the solve needs</source>
+        <translation>a espessura não está entre 1e-30 e 1e30, como a solução exige</translation>
+    </message>
+    <message>
+        <source>ν is not between −1 and 0.5, as an isotropic material needs</source>
+        <translation>ν não está entre −1 e 0.5, como um material isotrópico exige</translation>
+    </message>
+    <message>
+        <source>the length of a unit is not between 1e-30 and 1e30, as the solve needs</source>
+        <translation>o comprimento de uma unidade não está entre 1e-30 e 1e30, como a solução exige</translation>
+    </message>
+    <message>
+        <source>the resultant is not 0 or of a size between 1e-30 and 1e30, as the solve needs</source>
+        <translation>a resultante não é 0 nem de uma grandeza entre 1e-30 e 1e30, como a solução exige</translation>
+    </message>
+    <message>
+        <source>the published value is not a positive number between 1e-30 and 1e30</source>
+        <translation>o valor publicado não é um número positivo entre 1e-30 e 1e30</translation>
+    </message>
+    <message>
+        <source>node %1, the file&apos;s mesh.nodes[%2], is in no element</source>
+        <translation>o nó %1, mesh.nodes[%2] no arquivo, não pertence a nenhum elemento</translation>
+    </message>
+    <message>
+        <source>the system is ill-conditioned: its most flexible motion keeps %1 of its own stiffness, so the answer may have lost about %2 of its 16 digits</source>
+        <translation>o sistema está mal condicionado: seu movimento mais flexível mantém %1 de sua própria rigidez, então a resposta pode ter perdido cerca de %2 de seus 16 dígitos</translation>
+    </message>
+    <message>
+        <source>the elements do not fit together: %1</source>
+        <translation>os elementos não se encaixam: %1</translation>
     </message>
 </context>
 <context>

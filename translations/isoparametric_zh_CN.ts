@@ -965,6 +965,22 @@ map the reference square, on a checkerboard or a picture.
         <source>An unexpected error occurred.</source>
         <translation>发生了意外错误。</translation>
     </message>
+    <message>
+        <source>At scale %1 the view would be %2 × %3 pixels (%4 MB), more than the %5 MB an export may take</source>
+        <translation>按 %1 倍缩放，视图将为 %2 × %3 像素（%4 MB），超过导出所允许的 %5 MB</translation>
+    </message>
+    <message>
+        <source>At scale %1 the ξ, η lines of its %2 elements would take %3 megapixels of drawing, more than the %4 an export may take</source>
+        <translation>按 %1 倍缩放，其 %2 个单元的 ξ、η 线需要绘制 %3 兆像素，超过导出所允许的 %4</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this: nothing was changed</source>
+        <translation>内存不足，无法完成此操作：未做任何更改</translation>
+    </message>
+    <message>
+        <source>%1. Note: %2</source>
+        <translation>%1。注意：%2</translation>
+    </message>
 </context>
 <context>
     <name>ReadyMade</name>
@@ -1262,10 +1278,6 @@ map the reference square, on a checkerboard or a picture.
         <translation>无法求解：1 个自由模式</translation>
     </message>
     <message>
-        <source>element %1 is degenerate, folded or mirrored: det J is not positive at its Gauss points</source>
-        <translation>单元 %1 退化、折叠或镜像：det J 在其高斯点处不为正</translation>
-    </message>
-    <message>
         <source>det J is not positive inside an element</source>
         <translation>det J 在某个单元内部不为正</translation>
     </message>
@@ -1310,12 +1322,48 @@ map the reference square, on a checkerboard or a picture.
         <translation>无法求解：%1 个自由模式</translation>
     </message>
     <message>
-        <source>ν is not between −1 and 0.5, as plane strain needs</source>
-        <translation>ν 不在 −1 与 0.5 之间，而平面应变要求如此</translation>
+        <source>element %1, the file&apos;s mesh.elements[%2], is degenerate, folded or mirrored: det J is not positive at its Gauss points</source>
+        <translation>单元 %1（文件中的 mesh.elements[%2]）退化、折叠或镜像：det J 在其高斯点处不为正</translation>
     </message>
     <message>
-        <source>ν is not between −1 and 1</source>
-        <translation>ν 不在 −1 与 1 之间</translation>
+        <source>the answer is not a finite number: the study&apos;s sizes are beyond what the solve carries</source>
+        <translation>结果不是有限数：该研究的数值超出了求解所能承载的范围</translation>
+    </message>
+    <message>
+        <source>E is not between 1e-30 and 1e30, as the solve needs</source>
+        <translation>E 不在 1e-30 与 1e30 之间，而求解需要如此</translation>
+    </message>
+    <message>
+        <source>the thickness is not between 1e-30 and 1e30, as the solve needs</source>
+        <translation>厚度不在 1e-30 与 1e30 之间，而求解需要如此</translation>
+    </message>
+    <message>
+        <source>ν is not between −1 and 0.5, as an isotropic material needs</source>
+        <translation>ν 不在 −1 与 0.5 之间，而各向同性材料需要如此</translation>
+    </message>
+    <message>
+        <source>the length of a unit is not between 1e-30 and 1e30, as the solve needs</source>
+        <translation>单位长度不在 1e-30 与 1e30 之间，而求解需要如此</translation>
+    </message>
+    <message>
+        <source>the resultant is not 0 or of a size between 1e-30 and 1e30, as the solve needs</source>
+        <translation>合力既不为 0，其大小也不在 1e-30 与 1e30 之间，而求解需要如此</translation>
+    </message>
+    <message>
+        <source>the published value is not a positive number between 1e-30 and 1e30</source>
+        <translation>公开值不是介于 1e-30 与 1e30 之间的正数</translation>
+    </message>
+    <message>
+        <source>node %1, the file&apos;s mesh.nodes[%2], is in no element</source>
+        <translation>节点 %1（文件中的 mesh.nodes[%2]）不属于任何单元</translation>
+    </message>
+    <message>
+        <source>the system is ill-conditioned: its most flexible motion keeps %1 of its own stiffness, so the answer may have lost about %2 of its 16 digits</source>
+        <translation>该系统病态：其最柔的运动仅保留自身刚度的 %1，因此结果可能已损失其 16 位有效数字中的约 %2 位</translation>
+    </message>
+    <message>
+        <source>the elements do not fit together: %1</source>
+        <translation>单元之间不协调：%1</translation>
     </message>
 </context>
 <context>
