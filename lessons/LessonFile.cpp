@@ -120,7 +120,9 @@ LessonStep stepField(const QJsonValue& value, const QString& path, const QDir& f
     s.text = textField(step, "text", path, languages);
     if (step.contains("state")) {
         const QJsonValue named = step.value("state");
-        if (!named.isString() || named.toString().trimmed().isEmpty()) bad(path + "state is not a file name");
+        // No file's name holds a NUL; the file system would not be asked.
+        if (!named.isString() || named.toString().trimmed().isEmpty() || named.toString().contains(QChar(0)))
+            bad(path + "state is not a file name");
         const QString state = named.toString();
         const QString file = folder.absoluteFilePath(state);
         if (!QFileInfo(file).isFile()) bad(path + "state names no file beside the lesson: " + state);

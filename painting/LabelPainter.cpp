@@ -73,17 +73,19 @@ const DigitGlyphs& digitGlyphs(const QColor& color, const QFont& windowFont, dou
 // Where each digit of `number` starts on the baseline, and the box of its
 // ink, with the baseline's start at 0.
 struct NumberLayout {
-    QString digits;
+    std::vector<std::size_t> digits;
     std::vector<double> starts;
     QRectF tight;
 };
 
+// Labels number nodes and elements from 1: digits only.
 NumberLayout layoutOf(const DigitGlyphs& glyphs, int number) {
-    NumberLayout layout{QString::number(number), {}, {}};
+    NumberLayout layout;
     double x = 0;
-    for (const QChar c : layout.digits) {
+    for (const QChar c : QString::number(number)) {
         if (!c.isDigit()) continue;
         const std::size_t d = std::size_t(c.digitValue());
+        layout.digits.push_back(d);
         layout.starts.push_back(x);
         const QRectF placed = glyphs.tight[d].translated(x, 0);
         layout.tight = layout.tight.isNull() ? placed : layout.tight.united(placed);
@@ -119,7 +121,7 @@ void drawLabel(QPainter& painter, double ratio, QPointF centre, int number, cons
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
     for (const bool halo : {true, false})
         for (std::size_t k = 0; k < layout.starts.size(); ++k) {
-            const std::size_t d = std::size_t(layout.digits[qsizetype(k)].digitValue());
+            const std::size_t d = layout.digits[k];
             const QPoint at(int(std::lround((start.x() + layout.starts[k]) * ratio)), int(std::lround(start.y() * ratio)));
             painter.drawImage(at - glyphs.origin[d], halo ? glyphs.halo[d] : glyphs.ink[d]);
         }

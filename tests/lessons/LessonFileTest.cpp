@@ -123,6 +123,7 @@ TEST(LessonFile, ABadFieldIsRefusedWithItsName) {
         {lessonWith(Title, R"({"text": "t", "state": {"en": "state.isoel"}, "task": "do", "check": {"status": "folds"}, "done": "d"})"),
          "Lesson file: steps[1].state is not a file name"},
         {lessonWith(R"("title": {"en": "A", "de": 3}, )", GoodStep), "Lesson file: title.de is not a text"},
+        {lessonWith(Title, stepFrom("state\\u0000.isoel")), "Lesson file: steps[1].state is not a file name"},
         {lessonWith(Title, stepFrom("../outside.isoel")), "Lesson file: steps[1].state is not a file in the lesson's folder: ../outside.isoel"},
         {lessonWith(Title, stepFrom(outside)), "Lesson file: steps[1].state is not a file in the lesson's folder: " + outside},
         {lessonWith(Title, stepFrom("link.isoel")), "Lesson file: steps[1].state is not a file in the lesson's folder: link.isoel"},
