@@ -3,7 +3,6 @@
 #include "FreeMotionLdlt.h"
 #include "UserText.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -145,8 +144,9 @@ Unsolvable unsolvable(const FreeMotionLdlt& factor, const Eigen::SparseMatrix<do
     double largest = 0;
     for (int c = 0; c < Kff.outerSize(); ++c)
         for (Eigen::SparseMatrix<double>::InnerIterator it(Kff, c); it; ++it) largest = std::max(largest, std::fabs(it.value()));
-    const double energy = (Kff.selfadjointView<Eigen::Lower>() * free).norm();
-    if (!(scale > 0) || !std::isfinite(scale) || !(energy <= 1e-6 * largest * free.norm())) return no;
+    // A free motion meets no force: K x is 0 to rounding.
+    const double force = (Kff.selfadjointView<Eigen::Lower>() * free).norm();
+    if (!(scale > 0) || !std::isfinite(scale) || !(force <= 1e-6 * largest * free.norm())) return no;
     no.mode = Eigen::VectorXd::Zero(l.u.size());
     for (Eigen::Index k = 0; k < l.u.size(); ++k)
         if (l.freeIndex[std::size_t(k)] >= 0) no.mode(k) = free(l.freeIndex[std::size_t(k)]) / scale;
