@@ -48,9 +48,14 @@ side=$(xsession_scaled 400)
 read -r node5_x node5_y <<<"$(awk -v s="$side" 'BEGIN { r = s / 400; printf "%d %d", s / 2 + 20 * r, s / 2 + 110 * r }')"
 step=$(xsession_scaled 12)
 xsession_run_program "$program"
+# Each step starts from a settled screen: on a busy machine the grid, or
+# the transform Live Transform draws, may come a while after the click.
+xsession_dump "$work/started.xwd"
 xsession_click_button grid
+settled_change "$work/started.xwd" "$work/grid.xwd" "Draw Grid"
 undone_and_redone ready-made ready_made
 xsession_click_button live
+settled "$work/live.xwd" "Live Transform"
 undone_and_redone live-drag live_drag
 undone_and_redone typed-edit typed_edit
 undone_and_redone open-picture open_picture

@@ -18,6 +18,19 @@ settled_change() {
   echo "at scale $scale, the views never settled after $3"
   exit 1
 }
+# Waits until two dumps in a row agree, whether or not the views changed,
+# and keeps that as dump $1.
+settled() {
+  local k
+  for k in $(seq 100); do
+    xsession_dump "$work/now.xwd"
+    sleep 0.3
+    xsession_dump "$1"
+    same_views "$work/now.xwd" "$1" && return 0
+  done
+  echo "at scale $scale, the views never settled after $2"
+  exit 1
+}
 # Waits, twenty seconds at most, until both views show what dump $1 shows.
 expect_shown() {
   local k
