@@ -296,7 +296,9 @@ std::optional<std::string> Session::setElementNodes(const std::vector<TPoint>& n
 void Session::noteCopied(Copy what, bool hadPicture) {
     const bool reference = what == Copy::ReferenceView;
     if (what == Copy::ElementViewAsShown)
-        notice = userText("Notices", "Copied the element view as shown");
+        // As shown, the view is always a picture: only memory can be missing for it.
+        notice = hadPicture ? userText("Notices", "Copied the element view as shown")
+                            : userText("Notices", "There is not enough memory for this: nothing was changed");
     else if (!hadPicture)
         notice = reference ? userText("Notices", "The reference view holds no bitmap to copy") : userText("Notices", "The element view holds no bitmap to copy");
     else

@@ -191,8 +191,9 @@ void TForm1::exportViewTo(const QString& file, ExportFormat format, bool element
 }
 
 void TForm1::copyViewAsShown() {
-    QGuiApplication::clipboard()->setImage(Image2Widget->shownImage());
-    session.noteCopied(Session::Copy::ElementViewAsShown, true);
+    const QImage shown = Image2Widget->shownImage();
+    if (!shown.isNull()) QGuiApplication::clipboard()->setImage(shown);
+    session.noteCopied(Session::Copy::ElementViewAsShown, !shown.isNull());
     updateStatusLine();
 }
 

@@ -221,6 +221,7 @@ TEST_F(SessionTest, TheNoticesOfCopiesAndExports) {
         {Session::Copy::ReferenceView, true, "Copied the reference view"},
         {Session::Copy::ReferenceView, false, "The reference view holds no bitmap to copy"},
         {Session::Copy::ElementViewAsShown, true, "Copied the element view as shown"},
+        {Session::Copy::ElementViewAsShown, false, "There is not enough memory for this: nothing was changed"},
     };
     for (const auto& c : cases) {
         session.noteCopied(c.what, c.hadPicture);
