@@ -12,7 +12,13 @@ namespace {
 
 // The entries of an element's table that go round its boundary, in order.
 std::vector<int> outlineOf(const ElementKind& kind) {
-    return kind.nodeCount() == 4 ? std::vector{0, 1, 2, 3, 0} : std::vector{0, 1, 2, 3, 4, 5, 6, 7, 0};
+    std::vector<int> outline;
+    for (const KindSide& side : kind.sides) {
+        outline.push_back(side.from);
+        if (side.middle >= 0) outline.push_back(side.middle);
+    }
+    outline.push_back(kind.sides.front().from);
+    return outline;
 }
 
 }  // namespace

@@ -71,11 +71,16 @@ ShapeDerivatives nineNodeShapeDerivatives(double xi, double eta) {
 // cancel). That of the eight-node element is of degree at most three in xi
 // and in eta separately: dx/dxi is of degree one in xi and two in eta,
 // dy/deta the other way round.
-const ElementKind FourNodeQuad{"Four-node element", Nodes4Order, fourNodeShapeFunctions, fourNodeShapeDerivatives, 1};
-const ElementKind EightNodeQuad{"Eight-node element", Nodes8Order, eightNodeShapeFunctions, eightNodeShapeDerivatives, 3};
+// The tables go round the boundary: corners only for four nodes; corner,
+// midside, corner, ... for eight and nine, the centre last.
+constexpr KindSide CornerSides[] = {{0, -1, 1}, {1, -1, 2}, {2, -1, 3}, {3, -1, 0}};
+constexpr KindSide MidsideSides[] = {{0, 1, 2}, {2, 3, 4}, {4, 5, 6}, {6, 7, 0}};
+
+const ElementKind FourNodeQuad{"Four-node element", Nodes4Order, fourNodeShapeFunctions, fourNodeShapeDerivatives, 1, CornerSides};
+const ElementKind EightNodeQuad{"Eight-node element", Nodes8Order, eightNodeShapeFunctions, eightNodeShapeDerivatives, 3, MidsideSides};
 // The nine-node element's x and y are of degree two in xi and in eta, so
 // det J is again of degree at most three in each.
-const ElementKind NineNodeQuad{"Nine-node element", Nodes9Order, nineNodeShapeFunctions, nineNodeShapeDerivatives, 3};
+const ElementKind NineNodeQuad{"Nine-node element", Nodes9Order, nineNodeShapeFunctions, nineNodeShapeDerivatives, 3, MidsideSides};
 
 std::string shownName(const ElementKind& kind) {
     switch (kind.nodeCount()) {

@@ -28,6 +28,12 @@ struct ShapeDerivatives {
     NodeValues dXi{}, dEta{};
 };
 
+// A side of an element: the table entries of its corners, in order round
+// the element, and of the midside node between them, or -1 where it has none.
+struct KindSide {
+    int from, middle, to;
+};
+
 struct ElementKind {
     const char* name;                    // "Four-node element", as the status line names it
     std::span<const NaturalNode> table;  // which node each table entry holds, entry by entry
@@ -36,6 +42,8 @@ struct ElementKind {
     // The degree of det J in xi and in eta separately, which decides how its
     // sign over the square can be settled.
     int detJDegree;
+    // Its sides from (-1, -1) round the square: xi = -1 .. 1 at eta = -1 first.
+    std::span<const KindSide> sides;
 
     int nodeCount() const { return int(table.size()); }
 };

@@ -31,24 +31,15 @@ struct Point {
     double x, y;
 };
 
-// The nodes of each side in order round the element, by natural position:
-// its two corners and, for eight and nine nodes, the midside node between.
+// The nodes of each side in order round the element: its two corners and,
+// for eight and nine nodes, the midside node between.
 std::vector<std::array<Point, 3>> sides(const Element& element) {
-    auto nodeAt = [&](double xi, double eta) -> std::optional<Point> {
-        for (int k = 0; k < element.nodeCount(); ++k) {
-            const NaturalNode& n = element.naturalNode(k);
-            if (n.xi == xi && n.eta == eta) return Point{double(element.node(k).X), double(element.node(k).Y)};
-        }
-        return std::nullopt;
-    };
-    const std::array<std::pair<double, double>, 4> corners{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+    auto point = [&](int entry) { return Point{double(element.node(entry).X), double(element.node(entry).Y)}; };
     std::vector<std::array<Point, 3>> result;
-    for (std::size_t k = 0; k < 4; ++k) {
-        const auto [x0, y0] = corners[k];
-        const auto [x1, y1] = corners[(k + 1) % 4];
-        const Point a = *nodeAt(x0, y0), b = *nodeAt(x1, y1);
+    for (const KindSide& side : element.kind().sides) {
+        const Point a = point(side.from), b = point(side.to);
         // Without a midside node the side is straight: its middle stands in.
-        const Point m = nodeAt((x0 + x1) / 2, (y0 + y1) / 2).value_or(Point{(a.x + b.x) / 2, (a.y + b.y) / 2});
+        const Point m = side.middle >= 0 ? point(side.middle) : Point{(a.x + b.x) / 2, (a.y + b.y) / 2};
         result.push_back({a, m, b});
     }
     return result;

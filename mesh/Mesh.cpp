@@ -12,6 +12,12 @@ Element Mesh::element(int e) const {
     return Element(*m.kind, placed);
 }
 
+std::vector<int> sideNodes(const MeshElement& element, const KindSide& side) {
+    auto node = [&](int entry) { return element.nodes[std::size_t(entry)]; };
+    if (side.middle < 0) return {node(side.from), node(side.to)};
+    return {node(side.from), node(side.middle), node(side.to)};
+}
+
 std::vector<MeshPoint> meshPointsAt(const Mesh& mesh, double x, double y) {
     std::vector<MeshPoint> found;
     for (int e = int(mesh.elements.size()) - 1; e >= 0; --e)

@@ -19,6 +19,10 @@ struct MeshElement {
     bool operator==(const MeshElement&) const = default;
 };
 
+// The mesh's nodes along a side of an element, in order round it: its two
+// corners, with its midside node between them where it has one.
+std::vector<int> sideNodes(const MeshElement& element, const KindSide& side);
+
 struct Mesh {
     std::vector<TPoint> nodes;           // centred device pixels of the element view, y up
     std::vector<MappedPoint> reference;  // each node's place on the reference square, centred, y up

@@ -32,14 +32,9 @@ struct Edge {
     int from, middle, to;
 };
 std::vector<Edge> edgesOf(const MeshElement& e) {
-    // The table goes round the boundary: corners only for four nodes,
-    // corner, midside, corner, ... for the others.
     std::vector<Edge> edges;
-    if (e.kind->nodeCount() == 4) {
-        for (int k = 0; k < 4; ++k) edges.push_back({e.nodes[std::size_t(k)], -1, e.nodes[std::size_t((k + 1) % 4)]});
-        return edges;
-    }
-    for (int k = 0; k < 4; ++k) edges.push_back({e.nodes[std::size_t(2 * k)], e.nodes[std::size_t(2 * k + 1)], e.nodes[std::size_t((2 * k + 2) % 8)]});
+    auto node = [&](int entry) { return entry < 0 ? -1 : e.nodes[std::size_t(entry)]; };
+    for (const KindSide& side : e.kind->sides) edges.push_back({node(side.from), node(side.middle), node(side.to)});
     return edges;
 }
 

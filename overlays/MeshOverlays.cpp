@@ -11,6 +11,12 @@ namespace {
 
 ViewPoint viewPointOfMapped(int width, int height, MappedPoint p) { return viewPointOf(width, height, p.x, p.y); }
 
+// Where a side's corner sits on the reference square.
+std::pair<double, double> naturalEnd(const ElementKind& kind, int entry) {
+    const NaturalNode& n = kind.table[std::size_t(entry)];
+    return {n.xi, n.eta};
+}
+
 // From orange (the worst, t = 0) to teal (the best, t = 1), opaque enough
 // to read over the picture and unlike its red and blue.
 std::uint32_t qualityColour(double t) {
@@ -29,11 +35,10 @@ std::uint32_t premultiplied(int r, int g, int b, int alpha) {
 // Each side followed at 16 points.
 std::vector<ViewPoint> elementOutline(const Element& element, int width, int height) {
     constexpr int Steps = 16;
-    const std::pair<double, double> corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     std::vector<ViewPoint> outline;
-    for (int side = 0; side < 4; ++side) {
-        const auto [x0, y0] = corners[side];
-        const auto [x1, y1] = corners[(side + 1) % 4];
+    for (const KindSide& side : element.kind().sides) {
+        const auto [x0, y0] = naturalEnd(element.kind(), side.from);
+        const auto [x1, y1] = naturalEnd(element.kind(), side.to);
         for (int k = 0; k < Steps; ++k) {
             const double t = double(k) / Steps;
             outline.push_back(viewPointOfMapped(width, height, element.map(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t)));
@@ -44,21 +49,19 @@ std::vector<ViewPoint> elementOutline(const Element& element, int width, int hei
 
 std::vector<std::vector<ViewPoint>> meshOutline(const Mesh& mesh, std::span<const Element> elements, int width, int height) {
     constexpr int Steps = 16;
-    const std::pair<double, double> corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     // Each side by the nodes at its ends, counted over the elements.
-    auto ends = [&](const MeshElement& e, int side) {
-        const int step = e.kind->nodeCount() > 4 ? 2 : 1, count = 4 * step;
-        return std::minmax(e.nodes[std::size_t(side * step)], e.nodes[std::size_t((side + 1) * step % count)]);
+    auto ends = [&](const MeshElement& e, const KindSide& s) {
+        return std::minmax(e.nodes[std::size_t(s.from)], e.nodes[std::size_t(s.to)]);
     };
     std::map<std::pair<int, int>, int> sides;
     for (const MeshElement& e : mesh.elements)
-        for (int side = 0; side < 4; ++side) ++sides[ends(e, side)];
+        for (const KindSide& side : e.kind->sides) ++sides[ends(e, side)];
     std::vector<std::vector<ViewPoint>> outline;
     for (std::size_t e = 0; e < mesh.elements.size() && e < elements.size(); ++e)
-        for (int side = 0; side < 4; ++side) {
+        for (const KindSide& side : mesh.elements[e].kind->sides) {
             if (sides[ends(mesh.elements[e], side)] != 1) continue;
-            const auto [x0, y0] = corners[side];
-            const auto [x1, y1] = corners[(side + 1) % 4];
+            const auto [x0, y0] = naturalEnd(*mesh.elements[e].kind, side.from);
+            const auto [x1, y1] = naturalEnd(*mesh.elements[e].kind, side.to);
             std::vector<ViewPoint>& line = outline.emplace_back();
             for (int k = 0; k <= Steps; ++k) {
                 const double t = double(k) / Steps;

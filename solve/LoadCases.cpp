@@ -28,17 +28,11 @@ std::vector<Support> clampedSupports(const std::vector<int>& clamped) {
 std::vector<std::vector<int>> loadedEdges(const Problem& problem, const std::vector<int>& loaded) {
     const std::set<int> in(loaded.begin(), loaded.end());
     std::vector<std::vector<int>> edges;
-    for (const MeshElement& e : problem.elements) {
-        const bool quadratic = e.kind->nodeCount() > 4;
-        for (int side = 0; side < 4; ++side) {
-            std::vector<int> edge;
-            if (quadratic)
-                edge = {e.nodes[std::size_t(2 * side)], e.nodes[std::size_t(2 * side + 1)], e.nodes[std::size_t((2 * side + 2) % 8)]};
-            else
-                edge = {e.nodes[std::size_t(side)], e.nodes[std::size_t((side + 1) % 4)]};
-            if (std::all_of(edge.begin(), edge.end(), [&](int n) { return in.count(n) > 0; })) edges.push_back(edge);
+    for (const MeshElement& e : problem.elements)
+        for (const KindSide& side : e.kind->sides) {
+            std::vector<int> edge = sideNodes(e, side);
+            if (std::all_of(edge.begin(), edge.end(), [&](int n) { return in.count(n) > 0; })) edges.push_back(std::move(edge));
         }
-    }
     return edges;
 }
 

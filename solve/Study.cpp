@@ -76,17 +76,13 @@ std::pair<std::vector<double>, std::vector<double>> edgeFunctions(std::size_t no
 std::vector<int> boundaryNodes(const Mesh& mesh) {
     // An edge by its two ends, counted over the elements.
     std::map<std::pair<int, int>, std::pair<int, std::vector<int>>> edges;
-    for (const MeshElement& e : mesh.elements) {
-        const bool quadratic = e.kind->nodeCount() > 4;
-        for (int side = 0; side < 4; ++side) {
-            const std::vector<int> nodes = quadratic ? std::vector{e.nodes[std::size_t(2 * side)], e.nodes[std::size_t(2 * side + 1)],
-                                                                   e.nodes[std::size_t((2 * side + 2) % 8)]}
-                                                     : std::vector{e.nodes[std::size_t(side)], e.nodes[std::size_t((side + 1) % 4)]};
+    for (const MeshElement& e : mesh.elements)
+        for (const KindSide& side : e.kind->sides) {
+            const std::vector<int> nodes = sideNodes(e, side);
             auto& [count, on] = edges[std::minmax(nodes.front(), nodes.back())];
             ++count;
             on = nodes;
         }
-    }
     std::vector<int> boundary;
     for (const auto& [ends, edge] : edges)
         if (edge.first == 1) boundary.insert(boundary.end(), edge.second.begin(), edge.second.end());

@@ -65,6 +65,30 @@ void expectDetJMatchesFiniteDifferences(const Nodes& nodes) {
 // The element's map is the closed form's, and to the last bit the design's
 // MapToElement, which the transforms paint with: the status line and the
 // aids must point at the very pixel a dot lands on.
+// Each kind's sides go round the reference square counter-clockwise from
+// (-1, -1), corner to corner, each midside node halfway between its corners.
+TEST(ElementKind, SidesGoRoundTheSquareThroughTheirMidsideNodes) {
+    const double corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const ElementKind* kind : {&FourNodeQuad, &EightNodeQuad, &NineNodeQuad}) {
+        SCOPED_TRACE(kind->name);
+        ASSERT_EQ(kind->sides.size(), 4u);
+        for (std::size_t k = 0; k < 4; ++k) {
+            const KindSide& side = kind->sides[k];
+            const NaturalNode& from = kind->table[std::size_t(side.from)];
+            const NaturalNode& to = kind->table[std::size_t(side.to)];
+            EXPECT_EQ(from.xi, corners[k][0]);
+            EXPECT_EQ(from.eta, corners[k][1]);
+            EXPECT_EQ(to.xi, corners[(k + 1) % 4][0]);
+            EXPECT_EQ(to.eta, corners[(k + 1) % 4][1]);
+            EXPECT_EQ(side.middle >= 0, kind->nodeCount() > 4);
+            if (side.middle < 0) continue;
+            const NaturalNode& middle = kind->table[std::size_t(side.middle)];
+            EXPECT_EQ(middle.xi, (corners[k][0] + corners[(k + 1) % 4][0]) / 2);
+            EXPECT_EQ(middle.eta, (corners[k][1] + corners[(k + 1) % 4][1]) / 2);
+        }
+    }
+}
+
 TEST(ElementMap, IsTheShapeFunctionsMapToTheLastBitOfTheTransforms) {
     std::mt19937 random(3);
     const Nodes4Table four = jittered(Square4, random, 60);
