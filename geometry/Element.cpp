@@ -76,11 +76,18 @@ ShapeDerivatives nineNodeShapeDerivatives(double xi, double eta) {
 constexpr KindSide CornerSides[] = {{0, -1, 1}, {1, -1, 2}, {2, -1, 3}, {3, -1, 0}};
 constexpr KindSide MidsideSides[] = {{0, 1, 2}, {2, 3, 4}, {4, 5, 6}, {6, 7, 0}};
 
-const ElementKind FourNodeQuad{"Four-node element", Nodes4Order, fourNodeShapeFunctions, fourNodeShapeDerivatives, 1, CornerSides};
-const ElementKind EightNodeQuad{"Eight-node element", Nodes8Order, eightNodeShapeFunctions, eightNodeShapeDerivatives, 3, MidsideSides};
+// The area is the integral of det J, exact by n points a direction up to
+// degree 2n - 1: one point for the four-node element's linear det J, two
+// for the others' cubic one.
+const ElementKind FourNodeQuad{"Four-node element", Nodes4Order, fourNodeShapeFunctions, fourNodeShapeDerivatives, 1, CornerSides, 2, 1};
+const ElementKind EightNodeQuad{"Eight-node element", Nodes8Order, eightNodeShapeFunctions, eightNodeShapeDerivatives, 3, MidsideSides, 3, 2};
 // The nine-node element's x and y are of degree two in xi and in eta, so
 // det J is again of degree at most three in each.
-const ElementKind NineNodeQuad{"Nine-node element", Nodes9Order, nineNodeShapeFunctions, nineNodeShapeDerivatives, 3, MidsideSides};
+const ElementKind NineNodeQuad{"Nine-node element", Nodes9Order, nineNodeShapeFunctions, nineNodeShapeDerivatives, 3, MidsideSides, 3, 2};
+
+bool ElementKind::hasCentreNode() const {
+    return std::any_of(table.begin(), table.end(), [](const NaturalNode& n) { return n.xi == 0 && n.eta == 0; });
+}
 
 std::string shownName(const ElementKind& kind) {
     switch (kind.nodeCount()) {

@@ -44,8 +44,14 @@ struct ElementKind {
     int detJDegree;
     // Its sides from (-1, -1) round the square: xi = -1 .. 1 at eta = -1 first.
     std::span<const KindSide> sides;
+    // The Gauss rule (points a direction) that integrates its stiffness
+    // fully on a square, and the least that gives its area exactly on any shape.
+    int fullRule, exactAreaRule;
 
     int nodeCount() const { return int(table.size()); }
+    // Whether its sides have midside nodes, and it a node at its centre.
+    bool hasMidsideNodes() const { return sides.front().middle >= 0; }
+    bool hasCentreNode() const;
 };
 
 // The design's two elements, the bilinear four-node and the serendipity

@@ -63,7 +63,7 @@ double exactArea(const Element& element) {
     return twice / 2;
 }
 
-int exactAreaRule(const Element& element) { return element.nodeCount() == 4 ? 1 : 2; }
+int exactAreaRule(const Element& element) { return element.kind().exactAreaRule; }
 
 void symmetricEigen(int size, std::vector<double> a, std::vector<double>& values, std::vector<double>& vectors) {
     // Eigen's solver for self-adjoint matrices: tridiagonal reduction and QR,

@@ -223,7 +223,7 @@ double ratioOf(const std::vector<double>& dets) {
 
 }  // namespace
 
-int fullGaussRule(const Element& element) { return element.nodeCount() == 4 ? 2 : 3; }
+int fullGaussRule(const Element& element) { return element.kind().fullRule; }
 
 std::vector<QualityMeasure> verdictMeasures(const Element& element) {
     const Corners c(element);

@@ -50,10 +50,10 @@ Mesh structuredMesh(const ElementKind& kind, int columns, int rows, int viewWidt
     if (columns < 1 || rows < 1) throw std::invalid_argument("a mesh has at least one column and one row");
     // Quadratic kinds have a node every half cell; the eight-node element
     // none at a cell's centre.
-    const bool quadratic = kind.nodeCount() > 4;
+    const bool quadratic = kind.hasMidsideNodes();
     const int steps = quadratic ? 2 : 1;
     const int across = columns * steps + 1, up = rows * steps + 1;
-    auto isCentre = [&](int gx, int gy) { return kind.nodeCount() == 8 && gx % 2 == 1 && gy % 2 == 1; };
+    auto isCentre = [&](int gx, int gy) { return quadratic && !kind.hasCentreNode() && gx % 2 == 1 && gy % 2 == 1; };
     const double half = ReferenceSquareSide / 2.0;
     Mesh mesh;
     std::vector<int> index(std::size_t(across * up), -1);
