@@ -79,32 +79,35 @@ constexpr KindSide MidsideSides[] = {{0, 1, 2}, {2, 3, 4}, {4, 5, 6}, {6, 7, 0}}
 // The area is the integral of det J, exact by n points a direction up to
 // degree 2n - 1: one point for the four-node element's linear det J, two
 // for the others' cubic one.
-const ElementKind FourNodeQuad{"Four-node element", Nodes4Order, fourNodeShapeFunctions, fourNodeShapeDerivatives, 1, CornerSides, 2, 1};
-const ElementKind EightNodeQuad{"Eight-node element", Nodes8Order, eightNodeShapeFunctions, eightNodeShapeDerivatives, 3, MidsideSides, 3, 2};
+const ElementKind FourNodeQuad{
+    "Four-node element", Nodes4Order, fourNodeShapeFunctions, fourNodeShapeDerivatives, 1, CornerSides, 2, 1,
+    {USER_TEXT_NOOP("Elements", "Four-node element"), USER_TEXT_NOOP("Elements", "four-node element"),
+     USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 four-node elements"), USER_TEXT_NOOP("Study", "four-node, %1"),
+     USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For a four-node element "
+                                 "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is linear in each of \u03BE and \u03B7.")}};
+const ElementKind EightNodeQuad{
+    "Eight-node element", Nodes8Order, eightNodeShapeFunctions, eightNodeShapeDerivatives, 3, MidsideSides, 3, 2,
+    {USER_TEXT_NOOP("Elements", "Eight-node element"), USER_TEXT_NOOP("Elements", "eight-node element"),
+     USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 eight-node elements"), USER_TEXT_NOOP("Study", "eight-node, %1"),
+     USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For an eight-node element "
+                                 "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7.")}};
 // The nine-node element's x and y are of degree two in xi and in eta, so
 // det J is again of degree at most three in each.
-const ElementKind NineNodeQuad{"Nine-node element", Nodes9Order, nineNodeShapeFunctions, nineNodeShapeDerivatives, 3, MidsideSides, 3, 2};
+const ElementKind NineNodeQuad{
+    "Nine-node element", Nodes9Order, nineNodeShapeFunctions, nineNodeShapeDerivatives, 3, MidsideSides, 3, 2,
+    {USER_TEXT_NOOP("Elements", "Nine-node element"), USER_TEXT_NOOP("Elements", "nine-node element"),
+     USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 nine-node elements"), USER_TEXT_NOOP("Study", "nine-node, %1"),
+     USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For a nine-node element "
+                                 "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7.")}};
 
 bool ElementKind::hasCentreNode() const {
     return std::any_of(table.begin(), table.end(), [](const NaturalNode& n) { return n.xi == 0 && n.eta == 0; });
 }
 
-std::string shownName(const ElementKind& kind) {
-    switch (kind.nodeCount()) {
-        case 4: return userText("Elements", "Four-node element");
-        case 8: return userText("Elements", "Eight-node element");
-        default: return userText("Elements", "Nine-node element");
-    }
-}
+std::string shownName(const ElementKind& kind) { return userText("Elements", kind.texts.name); }
 
 // Not the lower case of shownName: a language may write its nouns capitalised.
-std::string shownNameInSentence(const ElementKind& kind) {
-    switch (kind.nodeCount()) {
-        case 4: return userText("Elements", "four-node element");
-        case 8: return userText("Elements", "eight-node element");
-        default: return userText("Elements", "nine-node element");
-    }
-}
+std::string shownNameInSentence(const ElementKind& kind) { return userText("Elements", kind.texts.inSentence); }
 
 Element::Element(const ElementKind& kind, std::span<const TPoint> nodes) : kind_(&kind) {
     for (int k = 0; k < kind.nodeCount(); ++k) {

@@ -34,6 +34,15 @@ struct KindSide {
     int from, middle, to;
 };
 
+// What the program calls a kind, each an English text for userText (or a
+// `words`) in the context named: its name as a sentence starts with it and
+// as its middle writes it ("Elements"), a structured mesh of it
+// ("Notices", "%1 × %2 four-node elements"), a formulation of it ("Study",
+// "four-node, %1") and the inspector's words on its area ("Inspector").
+struct KindTexts {
+    const char *name, *inSentence, *mesh, *formulation, *area;
+};
+
 struct ElementKind {
     const char* name;                    // "Four-node element", as the status line names it
     std::span<const NaturalNode> table;  // which node each table entry holds, entry by entry
@@ -47,6 +56,7 @@ struct ElementKind {
     // The Gauss rule (points a direction) that integrates its stiffness
     // fully on a square, and the least that gives its area exactly on any shape.
     int fullRule, exactAreaRule;
+    KindTexts texts;
 
     int nodeCount() const { return int(table.size()); }
     // Whether its sides have midside nodes, and it a node at its centre.

@@ -146,16 +146,7 @@ IntegrationPage integrationPage(const Element& element, int rule, const std::opt
     }
     const int exactFrom = exactAreaRule(element);
     const std::string n = std::to_string(rule), from = std::to_string(exactFrom);
-    // det J is linear in each of xi and eta on the four-node element, of degree at most three on the others.
-    static const char* const Areas[] = {
-        USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For a four-node element "
-                                    "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is linear in each of \u03BE and \u03B7."),
-        USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For an eight-node element "
-                                    "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7."),
-        USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For a nine-node element "
-                                    "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7.")};
-    const char* pattern = Areas[element.nodeCount() == 4 ? 0 : element.nodeCount() == 8 ? 1 : 2];
-    page.areas = fillIn(userText("Inspector", pattern), {n, numberText(ruleArea(points)), numberText(exactArea(element)), from});
+    page.areas = fillIn(userText("Inspector", element.kind().texts.area), {n, numberText(ruleArea(points)), numberText(exactArea(element)), from});
     if (!stiffness) {
         page.zeroModes = userText("Inspector", "det J is 0 at a Gauss point: B, and so K, does not exist there");
         return page;

@@ -17,11 +17,8 @@ std::optional<std::string> Session::showMesh(Mesh mesh, const std::string& name)
 std::optional<std::string> Session::showNewMesh(const ElementKind& kind, int columns, int rows) {
     study = Study{};
     study->pixel = columns / double(ReferenceSquareSide);  // a cell 200 / columns units of a 400-pixel view wide
-    const char* pattern = kind.nodeCount() == 4 ? USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 four-node elements")
-                          : kind.nodeCount() == 8 ? USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 eight-node elements")
-                                                  : USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 nine-node elements");
     return showMesh(structuredMesh(kind, columns, rows, editor.Image2.Width()),
-                    fillIn(userText("Notices", pattern), {std::to_string(columns), std::to_string(rows)}));
+                    fillIn(userText("Notices", kind.texts.mesh), {std::to_string(columns), std::to_string(rows)}));
 }
 
 std::optional<std::string> Session::placeReadyMadeMesh(const ReadyMadeMesh& mesh) {

@@ -61,10 +61,7 @@ std::string formulationName(const ElementKind& kind, const Formulation& formulat
             default: return std::to_string(formulation.nineNodeRule) + " \u00D7 " + std::to_string(formulation.nineNodeRule);
         }
     }();
-    const char* prefix = kind.nodeCount() == 4   ? USER_TEXT_NOOP("Study", "four-node, %1")
-                         : kind.nodeCount() == 8 ? USER_TEXT_NOOP("Study", "eight-node, %1")
-                                                 : USER_TEXT_NOOP("Study", "nine-node, %1");
-    return fillIn(words("Study", prefix), {rule});
+    return fillIn(words("Study", kind.texts.formulation), {rule});
 }
 
 StudyTable studyTable(const Mesh& mesh, const Study& study, int viewWidth) {
