@@ -47,8 +47,7 @@ double numberField(const QJsonObject& object, const QString& name, const QString
 // A number the solve carries (Study.h): positive, or with `anySign` 0 or of either sign.
 double carriedField(const QJsonObject& object, const QString& name, const QString& path, bool anySign = false) {
     const double v = numberField(object, name, path);
-    const double size = anySign ? std::fabs(v) : v;
-    if ((anySign && v == 0) || (size >= SmallestStudyNumber && size <= LargestStudyNumber)) return v;
+    if (carried(v, anySign)) return v;
     bad(QString("%1%2 is not %3 between %4 and %5")
             .arg(path, name, anySign ? "0 or a number of a size" : "a positive number")
             .arg(SmallestStudyNumber)

@@ -25,14 +25,6 @@ std::pair<double, double> extentOf(const Problem& p, const std::vector<int>& nod
     return {bottom, top};
 }
 
-// A number of the study that is positive (or of either sign, or 0), within
-// what the solve carries: its products and quotients must neither overflow
-// nor vanish on the way to the answer.
-bool carried(double v, bool anySign = false) {
-    const double size = anySign ? std::fabs(v) : v;
-    return (anySign && v == 0) || (size >= SmallestStudyNumber && size <= LargestStudyNumber);
-}
-
 void checkStudy(const Study& s) {
     const Elasticity& m = s.material;
     if (!(m.E > 0) || !std::isfinite(m.E)) throw ShownError<std::invalid_argument>(bothTexts("Study", "E is not a positive number"));
@@ -72,6 +64,11 @@ std::pair<std::vector<double>, std::vector<double>> edgeFunctions(std::size_t no
 }
 
 }  // namespace
+
+bool carried(double v, bool anySign) {
+    const double size = anySign ? std::fabs(v) : v;
+    return (anySign && v == 0) || (size >= SmallestStudyNumber && size <= LargestStudyNumber);
+}
 
 std::vector<int> boundaryNodes(const Mesh& mesh) {
     // An edge by its two ends, counted over the elements.

@@ -31,6 +31,10 @@ struct Study {
 // published value may have: what double arithmetic carries through the
 // solve, with room for the mesh's own sizes and its slenderness.
 inline constexpr double SmallestStudyNumber = 1e-30, LargestStudyNumber = 1e30;
+// Whether a number of the study is positive (or with `anySign` 0 or of
+// either sign) and of such a size: its products and quotients then neither
+// overflow nor vanish on the way to the answer.
+bool carried(double v, bool anySign = false);
 
 // The problem the study poses on the mesh shown on a view `viewWidth` wide:
 // the patch test's field on the mesh's boundary, or the "clamped" set held
