@@ -73,7 +73,7 @@ TEST(PictureReaderTest, HostilePicturesAreRefusedWithinTheBudget) {
         SCOPED_TRACE(pictures[k].name);
         ASSERT_EQ(pictures[k].name, expected[k].name);
         const Outcome outcome = opened(testPictureReader(), fileRequest(pictures[k]));
-        EXPECT_EQ(outcome.state, PictureOpening::State::Failed);
+        EXPECT_EQ(outcome.state, PictureOpening::State::Failed) << outcome.took.count();
         EXPECT_LT(outcome.took.count(), 5.0);
         const std::string format = pictures[k].name.ends_with(".svg") ? "SVG: " : "JPEG: ";
         if (*expected[k].error) {

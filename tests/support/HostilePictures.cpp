@@ -71,10 +71,12 @@ std::string millionElements() {
     return svg + "</svg>";
 }
 
-// Thirty thousand texts, each shaped and drawn with its font.
+// A hundred and twenty thousand texts, each shaped and drawn with its font:
+// four times what takes near 3 seconds on a fast machine, so that it is
+// well past the budget on any.
 std::string textLiterals() {
     std::string svg = SvgStart;
-    for (int k = 0; k < 30000; ++k)
+    for (int k = 0; k < 120000; ++k)
         svg += "<text x=\"" + std::to_string(k % 390) + "\" y=\"" + std::to_string(10 + k % 390) + "\" font-size=\"9\">literal " + std::to_string(k) +
                "</text>";
     return svg + "</svg>";
