@@ -71,6 +71,12 @@ bool EditHistory::commit() {
     return true;
 }
 
+void EditHistory::amendPresent() {
+    states_[present_] = present();
+    referenceRevision_ = editor_.Image1.revision();
+    elementRevision_ = editor_.Image2.revision();
+}
+
 bool EditHistory::undo() {
     commit();
     if (!canUndo()) return false;

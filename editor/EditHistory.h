@@ -49,6 +49,10 @@ public:
     // part way).
     void revert();
 
+    // The present state becomes what the editor holds now, as no new step:
+    // its views drawn again from what it holds (a solution shown again).
+    void amendPresent();
+
     // Forgets every step: undo stops at what the editor holds now.
     void restart();
 

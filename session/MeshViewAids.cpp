@@ -20,12 +20,13 @@ std::optional<ViewPoint> plottedNodeOf(const Mesh& mesh, std::span<const Element
     return viewPointOf(width, height, at.x, at.y);
 }
 
-// The aids both views draw alike: the plot, the numbers and the Gauss points.
-void addCommonAids(const Session& session, const Mesh& mesh, MeshViewAids& aids, MeshAidPixels& pixels, bool stale, int width, int height,
-                   double density) {
+// The aids both views draw alike: the plot, over the elements the picture
+// shows, the numbers and the Gauss points.
+void addCommonAids(const Session& session, const Mesh& mesh, std::span<const Element> pictured, MeshViewAids& aids, MeshAidPixels& pixels,
+                   bool stale, int width, int height, double density) {
     const AidSwitches& on = session.aids;
-    if (const std::optional<ViewPoint> node = plottedNodeOf(mesh, aids.elements, on.plottedNode, width, height)) {
-        if (stale) plotGlobalShapeFunction(mesh, aids.elements, on.plottedNode, width, height, density, pixels.plot);
+    if (const std::optional<ViewPoint> node = plottedNodeOf(mesh, pictured, on.plottedNode, width, height)) {
+        if (stale) plotGlobalShapeFunction(mesh, pictured, on.plottedNode, width, height, density, pixels.plot);
         aids.plot = &pixels.plot;
         aids.plottedNode = node;
     }
@@ -36,10 +37,10 @@ void addCommonAids(const Session& session, const Mesh& mesh, MeshViewAids& aids,
             for (const GaussDisk& disk : gaussDisksOnElement(element, session.inspector.rule, width, height)) aids.gaussDisks.push_back(disk);
 }
 
-void addSolution(const Session& session, MeshViewAids& aids, MeshAidPixels& pixels, bool stale, int scale, int width, int height) {
+void addSolution(const Session& session, std::span<const Element> deformed, MeshViewAids& aids, MeshAidPixels& pixels, bool stale, int width,
+                 int height) {
     const Mesh& mesh = *session.editor.shownMesh();
     aids.undeformed = meshOutline(mesh, aids.elements, width, height);
-    const std::vector<Element> deformed = deformedElementsShown(session, scale);
     aids.deformed = meshOutline(mesh, deformed, width, height);
     if (!stressFieldShown(session)) return;
     if (stale || !pixels.stress)
@@ -73,12 +74,15 @@ std::optional<MeshViewAids> meshElementViewAids(const Session& session, MeshAidP
                                      on.continuousPicture, on.naturalLines, on.meshQuality});
     MeshViewAids aids;
     aids.elements = meshElementsShown(*mesh, scale);
+    // What is drawn over the picture follows it onto the deformed mesh while a solution is shown.
+    const bool solved = solutionShown(session);
+    const std::vector<Element> pictured = solved ? deformedElementsShown(session, scale) : aids.elements;
     if (on.continuousPicture && editor.Image1.bitmap()) {
         if (stale) {
             std::vector<LayoutMap> layouts;
             for (int e = 0; e < int(mesh->elements.size()); ++e)
                 layouts.push_back([&mesh = *mesh, e](double xi, double eta) { return referenceMap(mesh, e, xi, eta); });
-            paintContinuousMeshPicture(aids.elements, layouts, editor.Image1.bitmap()->pixels(), width, height, pixels.continuousPicture);
+            paintContinuousMeshPicture(pictured, layouts, editor.Image1.bitmap()->pixels(), width, height, pixels.continuousPicture);
         }
         aids.continuousPicture = &pixels.continuousPicture;
     }
@@ -91,8 +95,8 @@ std::optional<MeshViewAids> meshElementViewAids(const Session& session, MeshAidP
             meshAidPixels(aids.elements, width, height, 2 * density, shading, on.naturalLines, pixels.shadingAndLines, pixels.lines);
         aids.shadingAndLines = &pixels.shadingAndLines;
     }
-    addCommonAids(session, *mesh, aids, pixels, stale, width, height, density);
-    if (solutionShown(session)) addSolution(session, aids, pixels, stale, scale, width, height);
+    addCommonAids(session, *mesh, pictured, aids, pixels, stale, width, height, density);
+    if (solved) addSolution(session, pictured, aids, pixels, stale, width, height);
     return aids;
 }
 
@@ -112,7 +116,7 @@ std::optional<MeshViewAids> meshReferenceViewAids(const Session& session, MeshAi
         }
         aids.outlines = &pixels.outlines;
     }
-    addCommonAids(session, *mesh, aids, pixels, stale, width, height, session.density());
+    addCommonAids(session, *mesh, aids.elements, aids, pixels, stale, width, height, session.density());
     // Dots on the reference view, as on the reference square.
     for (GaussDisk& disk : aids.gaussDisks) disk.radius = 0;
     // The layout's element, its nodes whole pixels as the view shows them.

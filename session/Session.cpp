@@ -39,7 +39,6 @@ Session::Session(int viewWidth, int viewHeight) : editor(viewWidth, viewHeight) 
 std::optional<std::string> Session::run(const std::function<void()>& command) {
     notice.clear();
     ++revision_;
-    if (!keepSolution_) solving_ = false, solution_.reset();
     bool outOfMemory = false;
     std::optional<std::string> failure = failureOf([&] {
         try {
@@ -60,6 +59,10 @@ std::optional<std::string> Session::run(const std::function<void()>& command) {
         const std::optional<std::string> unrecorded = failureOf([this] { history.commit(); });
         if (!failure) failure = unrecorded;
     }
+    if (keepSolution_ && !outOfMemory)
+        noteSolvedStep();
+    else
+        showSolutionOfStep();
     return failure;
 }
 
@@ -84,7 +87,8 @@ std::optional<std::string> Session::redo() {
 }
 
 void Session::resizeViews(int width, int height, double density) {
-    if (width != editor.Image2.Width()) solving_ = false, solution_.reset();
+    // The solutions' nodes were the old views' pixels.
+    if (width != editor.Image2.Width()) solving_ = false, solution_.reset(), solvedSteps_.clear();
     editor.Image1.setSize(width, height);
     editor.Image2.setSize(width, height);
     density_ = density;
@@ -348,16 +352,22 @@ std::optional<std::string> Session::setUpFrom(const std::string& path, const std
     return openRecord(path, false, fillIn(userText("Notices", "%1: set up"), {lesson}));
 }
 
-std::optional<std::string> Session::saveElementFile(const std::string& path) {
+std::optional<ElementRecord> Session::documentRecord() const {
     std::optional<ElementRecord> record = editor.record();
-    if (!record) {
-        notice = userText("Notices", "No element to save yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly");
-        return std::nullopt;
-    }
+    if (!record) return std::nullopt;
     record->jacobian = aids.jacobian;
     record->naturalLines = aids.naturalLines;
     record->nodeNumbers = aids.nodeNumbers;
     if (record->mesh) record->study = study;
+    return record;
+}
+
+std::optional<std::string> Session::saveElementFile(const std::string& path) {
+    const std::optional<ElementRecord> record = documentRecord();
+    if (!record) {
+        notice = userText("Notices", "No element to save yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly");
+        return std::nullopt;
+    }
     bool saved = false;
     std::optional<std::string> failure = run([&] {
         ::saveElementFile(path, *record);

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -214,7 +215,8 @@ public:
     // notice; or why it cannot be, with a free motion drawn where the
     // system has one. While the solution is shown every drag, nudge and
     // typed place of a node, and every change of the study or of how it is
-    // drawn, solves it again; any other command leaves it.
+    // drawn, solves it again; any other command that makes a step leaves
+    // it, and undo and redo back to a solved step show it solved again.
     std::optional<std::string> solveStudy();
     const std::optional<ShownSolution>& solution() const { return solution_; }
     bool solving() const { return solving_; }
@@ -258,6 +260,9 @@ public:
     // as one step, but not as the document: saving asks for a name.
     std::optional<std::string> setUpFrom(const std::string& path, const std::string& lesson);
     std::optional<std::string> saveElementFile(const std::string& path);
+    // What Save Element writes: the element or mesh, the aids a file keeps
+    // and the study; none before there is an element.
+    std::optional<ElementRecord> documentRecord() const;
     // The element file Save Element saves to; empty until one is known.
     const std::string& documentPath() const { return documentPath_; }
     // Whether there is an element to save and what undo and redo step
@@ -287,6 +292,11 @@ private:
     bool solving_ = false;
     std::optional<ShownSolution> solution_;
     bool keepSolution_ = false;  // while a command solves again, run() leaves it solving
+    // The history's steps that show a solution, and the one solution_ is of.
+    std::set<std::uint64_t> solvedSteps_;
+    std::optional<std::uint64_t> solutionStep_;
+    void noteSolvedStep();
+    void showSolutionOfStep();
     struct KeptStress {
         std::uint64_t revision = 0;
         std::optional<StressField> field;

@@ -62,6 +62,36 @@ std::optional<std::string> Session::runKeepingSolution(const std::function<void(
     return failure;
 }
 
+// While a drag is solved the step is not made yet: it is solved when the
+// node is let go.
+void Session::noteSolvedStep() {
+    if (!solving_ || editor.grabbedNode()) return;
+    solvedSteps_.insert(history.presentStamp());
+    solutionStep_ = history.presentStamp();
+}
+
+// A step that was solved shows its solution, from the mesh it holds and
+// the study as it is; any other step shows none. Undo and redo come back
+// to a solved step with another solution in hand: it is solved again,
+// which draws the picture the step holds, and the history is told that
+// this is no new step.
+void Session::showSolutionOfStep() {
+    const std::uint64_t step = history.presentStamp();
+    solving_ = solvedSteps_.contains(step);
+    if (!solving_) {
+        solution_.reset(), solutionStep_.reset();
+        return;
+    }
+    if (solutionStep_ == step) return;
+    solutionStep_ = step;
+    try {
+        solveAndDraw();
+        history.amendPresent();
+    } catch (const std::exception&) {  // out of memory, say: the step's picture shows unsolved
+        solving_ = false, solution_.reset();
+    }
+}
+
 // Solves the study on the mesh as it stands and draws it deformed, the
 // notice saying what was found; with no solution the mesh stays as drawn.
 void Session::solveAndDraw() {

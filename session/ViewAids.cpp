@@ -50,6 +50,12 @@ std::optional<PlacedElement> scaled(std::optional<PlacedElement> shown, int scal
     return PlacedElement{Element(shown->element.kind(), nodes), shown->placed};
 }
 
+// The inspector's chosen mode of K, drawn while it is open: on a mesh, the inspected element's.
+void addDisplacedMode(const Session& session, const Element& element, int width, int height, ElementViewAids& aids) {
+    if (!session.inspector.open) return;
+    if (const std::optional<std::vector<double>> mode = session.shownMode()) aids.displacedMode = displacedElement(element, *mode, width, height);
+}
+
 }  // namespace
 
 ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int scale) {
@@ -64,6 +70,7 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int s
             for (const NaturalPoint& q : session.jacobianAtPointerPoints()) aids.jacobianFrames.push_back(jacobianFrameAt(inspected->element, q.xi, q.eta));
             if (showsPinned(session))
                 for (const NaturalPoint& q : *session.pinned()) aids.pinned.push_back(inspected->element.map(q.xi, q.eta));
+            addDisplacedMode(session, inspected->element, width, height, aids);
         }
         return aids;
     }
@@ -86,8 +93,7 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int s
     if (complete(aids.shown)) {
         const Element& element = aids.shown->element;
         if (session.aids.gaussPoints) aids.gaussDisks = gaussDisksOnElement(element, session.inspector.rule, width, height);
-        if (session.inspector.open)
-            if (const std::optional<std::vector<double>> mode = session.shownMode()) aids.displacedMode = displacedElement(element, *mode, width, height);
+        addDisplacedMode(session, element, width, height, aids);
         for (const NaturalPoint& q : session.jacobianAtPointerPoints()) aids.jacobianFrames.push_back(jacobianFrameAt(element, q.xi, q.eta));
         if (showsPinned(session))
             for (const NaturalPoint& q : *session.pinned()) aids.pinned.push_back(element.map(q.xi, q.eta));
@@ -181,6 +187,7 @@ AidRepaints::Views AidRepaints::since(const Session& session) {
                    shown ? shown->placed : 0,
                    session.editor.selectedNode(),
                    session.aids.gaussPoints || (session.inspector.open && session.inspector.mode),
+                   solutionShown(session),
                    mesh ? mesh->reference : std::vector<MappedPoint>{},
                    mesh ? mesh->elements : std::vector<MeshElement>{}};
     const Seen before = seen_.value_or(Seen{});
@@ -195,7 +202,7 @@ AidRepaints::Views AidRepaints::since(const Session& session) {
                                     std::tie(before.aids.nodeNumbers, before.aids.elementNumbers, before.aids.gaussPoints,
                                              before.aids.plottedNode)));
     views.element = (a.jacobian || a.naturalLines || a.nodeNumbers || a.elementNumbers || a.meshQuality || now.selected || before.selected ||
-                     plotted || now.integration) &&
+                     plotted || now.integration || now.solved || before.solved) &&
                     !(now == before);
     return views;
 }

@@ -124,6 +124,7 @@ private:
         int placed = 0;
         std::optional<int> selected;
         bool integration = false;
+        bool solved = false;  // the solution's outlines and stress field
         // A mesh's layout and elements, which the reference view's aids show.
         std::vector<MappedPoint> layout;
         std::vector<MeshElement> elements;

@@ -69,8 +69,10 @@ TEST_F(SessionSolveTest, EveryMoveOfADragSolvesAgainAsOneStep) {
     ASSERT_FALSE(session.solveStudy());
     EXPECT_TRUE(session.editor.Image2.bitmap()->pixels().pixels() == live);
     EXPECT_EQ(solved().displacements, liveDisplacements);
-    // Undo takes back the fresh solve and then the drag, and leaves the solution.
+    // The fresh solve drew what the drag's step holds, so it is no step:
+    // undo takes back the drag, to the first solve, shown solved, and then that solve.
     session.undo();
+    EXPECT_TRUE(session.solution());
     session.undo();
     EXPECT_FALSE(session.solution());
     EXPECT_EQ(mesh().nodes, structuredMesh(FourNodeQuad, 4, 1, 400).nodes);
