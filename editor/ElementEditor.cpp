@@ -114,7 +114,9 @@ void ElementEditor::Image2MouseDown(int x, int y) {
     drawNodes();
     noteElementView(ElementViewDrawing::What::Nodes);
     // The view now shows the element in placement, whatever a transform
-    // painted before.
+    // painted before; with none in placement, the shown element's nodes,
+    // as a file saved now must say.
+    placing_ = shown_ != nullptr;
     for (const KindState& s : Kinds)
         if (PlacementMode == s.placementMode) show(*s.kind, true);
 }

@@ -59,6 +59,8 @@ std::optional<std::string> Session::run(const std::function<void()>& command) {
         const std::optional<std::string> unrecorded = failureOf([this] { history.commit(); });
         if (!failure) failure = unrecorded;
     }
+    // A solve that ran out of memory part way left none in hand: the step shown is solved again if it was.
+    if (outOfMemory) solutionStep_.reset();
     if (keepSolution_ && !outOfMemory)
         noteSolvedStep();
     else
