@@ -75,6 +75,13 @@ ShapeDerivatives nineNodeShapeDerivatives(double xi, double eta) {
 // midside, corner, ... for eight and nine, the centre last.
 constexpr KindSide CornerSides[] = {{0, -1, 1}, {1, -1, 2}, {2, -1, 3}, {3, -1, 0}};
 constexpr KindSide MidsideSides[] = {{0, 1, 2}, {2, 3, 4}, {4, 5, 6}, {6, 7, 0}};
+// The design's four-node transform fills its corners' polygon white under
+// dots 2 pixels wide; the eight-node one draws dots 3 wide and then its
+// ring of eight nodes, closed, in red. The nine-node element's is as the eight's.
+constexpr int CornerRing[] = {0, 1, 2, 3};
+constexpr int MidsideRing[] = {0, 1, 2, 3, 4, 5, 6, 7, 0};
+constexpr KindTransformDrawing CornerDrawing{2, true, CornerRing};
+constexpr KindTransformDrawing MidsideDrawing{3, false, MidsideRing};
 
 // The area is the integral of det J, exact by n points a direction up to
 // degree 2n - 1: one point for the four-node element's linear det J, two
@@ -84,13 +91,15 @@ const ElementKind FourNodeQuad{
     {USER_TEXT_NOOP("Elements", "Four-node element"), USER_TEXT_NOOP("Elements", "four-node element"),
      USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 four-node elements"), USER_TEXT_NOOP("Study", "four-node, %1"),
      USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For a four-node element "
-                                 "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is linear in each of \u03BE and \u03B7.")}};
+                                 "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is linear in each of \u03BE and \u03B7.")},
+    CornerDrawing};
 const ElementKind EightNodeQuad{
     "Eight-node element", Nodes8Order, eightNodeShapeFunctions, eightNodeShapeDerivatives, 3, MidsideSides, 3, 2,
     {USER_TEXT_NOOP("Elements", "Eight-node element"), USER_TEXT_NOOP("Elements", "eight-node element"),
      USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 eight-node elements"), USER_TEXT_NOOP("Study", "eight-node, %1"),
      USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For an eight-node element "
-                                 "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7.")}};
+                                 "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7.")},
+    MidsideDrawing};
 // The nine-node element's x and y are of degree two in xi and in eta, so
 // det J is again of degree at most three in each.
 const ElementKind NineNodeQuad{
@@ -98,7 +107,8 @@ const ElementKind NineNodeQuad{
     {USER_TEXT_NOOP("Elements", "Nine-node element"), USER_TEXT_NOOP("Elements", "nine-node element"),
      USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 nine-node elements"), USER_TEXT_NOOP("Study", "nine-node, %1"),
      USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For a nine-node element "
-                                 "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7.")}};
+                                 "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7.")},
+    MidsideDrawing};
 
 bool ElementKind::hasCentreNode() const {
     return std::any_of(table.begin(), table.end(), [](const NaturalNode& n) { return n.xi == 0 && n.eta == 0; });

@@ -43,6 +43,15 @@ struct KindTexts {
     const char *name, *inSentence, *mesh, *formulation, *area;
 };
 
+// How its transform draws it: dots this many pixels wide, and its outline
+// either filled white under them or drawn red over them through the nodes
+// of `ring`, in that order.
+struct KindTransformDrawing {
+    int dotSize;
+    bool outlineUnderDots;
+    std::span<const int> ring;
+};
+
 struct ElementKind {
     const char* name;                    // "Four-node element", as the status line names it
     std::span<const NaturalNode> table;  // which node each table entry holds, entry by entry
@@ -57,6 +66,7 @@ struct ElementKind {
     // fully on a square, and the least that gives its area exactly on any shape.
     int fullRule, exactAreaRule;
     KindTexts texts;
+    KindTransformDrawing transformDrawing;
 
     int nodeCount() const { return int(table.size()); }
     // Whether its sides have midside nodes, and it a node at its centre.

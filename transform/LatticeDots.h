@@ -68,10 +68,13 @@ void paintDots(ViewModel& reference, ViewModel& element, DotOf dotOf) {
 }
 
 // Nodes, in the given order of their entries, as the view's pixels.
-inline std::vector<TPoint> toPixels(const ViewModel& view, std::span<const TPoint> nodes, std::initializer_list<int> order) {
+inline std::vector<TPoint> toPixels(const ViewModel& view, std::span<const TPoint> nodes, std::span<const int> order) {
     std::vector<TPoint> points;
     for (int k : order) points.push_back(CentredToPixel(view.Width(), view.Height(), nodes[std::size_t(k)].X, nodes[std::size_t(k)].Y));
     return points;
+}
+inline std::vector<TPoint> toPixels(const ViewModel& view, std::span<const TPoint> nodes, std::initializer_list<int> order) {
+    return toPixels(view, nodes, std::span<const int>(order.begin(), order.size()));
 }
 
 }  // namespace lattice

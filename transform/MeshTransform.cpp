@@ -105,7 +105,7 @@ LatticeLayout::LatticeLayout(const Mesh& mesh) : reference_(mesh.reference), ele
 void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh) { meshTransform(reference, element, mesh, LatticeLayout(mesh)); }
 
 void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, const LatticeLayout& layout) {
-    const bool anyFourNode = std::any_of(mesh.elements.begin(), mesh.elements.end(), [](const MeshElement& e) { return e.kind->nodeCount() == 4; });
+    const bool anyFourNode = std::any_of(mesh.elements.begin(), mesh.elements.end(), [](const MeshElement& e) { return e.kind->transformDrawing.outlineUnderDots; });
     // As the kinds' own transforms: the four-node one fails on a view
     // without a bitmap before it draws, the others after clearing.
     if (!anyFourNode) ClearView(element);
@@ -115,16 +115,16 @@ void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, c
         source.Pen.Color = clBlack;
         ClearView(element);
         for (const MeshElement& e : mesh.elements)
-            if (e.kind->nodeCount() == 4) element.surface().Polygon(toPixels(element, nodesOf(mesh, e), {0, 1, 2, 3}));
+            if (e.kind->transformDrawing.outlineUnderDots) element.surface().Polygon(toPixels(element, nodesOf(mesh, e), e.kind->transformDrawing.ring));
     }
     paintDots(reference, element, [&](const Sample& u, const Sample& v) -> std::optional<Dot> {
         const std::optional<LayoutPoint>& at = layout.at(u.index, v.index);
         if (!at) return std::nullopt;
         const MeshElement& e = mesh.elements[std::size_t(at->element)];
-        return Dot{mapped(mesh, e, at->xi, at->eta), e.kind->nodeCount() == 4 ? 2 : 3};
+        return Dot{mapped(mesh, e, at->xi, at->eta), e.kind->transformDrawing.dotSize};
     });
     TCanvas& target = element.surface();
     target.Pen.Color = clRed;
     for (const MeshElement& e : mesh.elements)
-        if (e.kind->nodeCount() > 4) target.Polyline(toPixels(element, nodesOf(mesh, e), {0, 1, 2, 3, 4, 5, 6, 7, 0}));
+        if (!e.kind->transformDrawing.outlineUnderDots) target.Polyline(toPixels(element, nodesOf(mesh, e), e.kind->transformDrawing.ring));
 }
