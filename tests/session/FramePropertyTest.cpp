@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -245,7 +246,7 @@ TEST_P(FramePropertyTest, EveryCommandShowsWhatTheSavedDocumentShows) {
         const PlacementState watched = session.editor.placementState();
         const Frame shown = frameOf(session);
         Session fresh(Side, Side);
-        openAsSaved(session, fresh, scratchPath("frame-" + std::to_string(GetParam()) + ".isoel"));
+        ASSERT_NO_FATAL_FAILURE(openAsSaved(session, fresh, scratchPath("frame-" + std::to_string(GetParam()) + ".isoel"))) << done;
         const Frame saved = frameOf(fresh);
         session.editor.setPlacementState(watched);
         ASSERT_EQ(shown.texts, saved.texts) << done;
