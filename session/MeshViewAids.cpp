@@ -76,7 +76,8 @@ std::optional<MeshViewAids> meshElementViewAids(const Session& session, MeshAidP
     aids.elements = meshElementsShown(*mesh, scale);
     // What is drawn over the picture follows it onto the deformed mesh while a solution is shown.
     const bool solved = solutionShown(session);
-    const std::vector<Element> pictured = solved ? deformedElementsShown(session, scale) : aids.elements;
+    const std::vector<Element> deformed = solved ? deformedElementsShown(session, scale) : std::vector<Element>{};
+    const std::span<const Element> pictured = solved ? std::span<const Element>(deformed) : std::span<const Element>(aids.elements);
     if (on.continuousPicture && editor.Image1.bitmap()) {
         if (stale) {
             std::vector<LayoutMap> layouts;

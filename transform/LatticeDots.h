@@ -8,7 +8,6 @@
 #include "element_geometry.h"
 
 #include <array>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -72,9 +71,6 @@ inline std::vector<TPoint> toPixels(const ViewModel& view, std::span<const TPoin
     std::vector<TPoint> points;
     for (int k : order) points.push_back(CentredToPixel(view.Width(), view.Height(), nodes[std::size_t(k)].X, nodes[std::size_t(k)].Y));
     return points;
-}
-inline std::vector<TPoint> toPixels(const ViewModel& view, std::span<const TPoint> nodes, std::initializer_list<int> order) {
-    return toPixels(view, nodes, std::span<const int>(order.begin(), order.size()));
 }
 
 }  // namespace lattice

@@ -105,12 +105,13 @@ LatticeLayout::LatticeLayout(const Mesh& mesh) : reference_(mesh.reference), ele
 void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh) { meshTransform(reference, element, mesh, LatticeLayout(mesh)); }
 
 void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, const LatticeLayout& layout) {
-    const bool anyFourNode = std::any_of(mesh.elements.begin(), mesh.elements.end(), [](const MeshElement& e) { return e.kind->transformDrawing.outlineUnderDots; });
+    const bool anyOutlineUnderDots =
+        std::any_of(mesh.elements.begin(), mesh.elements.end(), [](const MeshElement& e) { return e.kind->transformDrawing.outlineUnderDots; });
     // As the kinds' own transforms: the four-node one fails on a view
     // without a bitmap before it draws, the others after clearing.
-    if (!anyFourNode) ClearView(element);
+    if (!anyOutlineUnderDots) ClearView(element);
     TCanvas& source = reference.surface();
-    if (anyFourNode) {
+    if (anyOutlineUnderDots) {
         source.Brush.Color = clWhite;
         source.Pen.Color = clBlack;
         ClearView(element);

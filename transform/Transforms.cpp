@@ -1,5 +1,6 @@
 #include "Transforms.h"
 
+#include "Element.h"
 #include "LatticeDots.h"
 
 using namespace lattice;
@@ -21,22 +22,25 @@ void fourNodeTransform(ViewModel& reference, ViewModel& element, const Nodes4Tab
     source.Brush.Color = clWhite;
     source.Pen.Color = clBlack;
     ClearView(element);
-    element.surface().Polygon(toPixels(element, nodes, {0, 1, 2, 3}));
+    const KindTransformDrawing& drawing = FourNodeQuad.transformDrawing;
+    element.surface().Polygon(toPixels(element, nodes, drawing.ring));
     // A copy of the nodes spares the loop from reading them back after every
     // dot, which it would have to do were they only referred to.
-    paintDots(reference, element, 2,
+    paintDots(reference, element, drawing.dotSize,
               [nodes](double xi, double eta) { return MapToElement(ShapeFunctions4(xi, eta), nodes); });
 }
 
 namespace {
 
-// The transform of an element with midside nodes: its dots, then the red
-// ring through nodes 1, 5, 2, ... in boundary order and back to node 1.
+// The transform of an element with midside nodes, as its kind draws it: its
+// dots, then the red ring through nodes 1, 5, 2, ... in boundary order and
+// back to node 1.
 template <std::size_t Count, typename Map>
-void quadraticTransform(ViewModel& reference, ViewModel& element, const std::array<TPoint, Count>& nodes, Map map) {
+void quadraticTransform(ViewModel& reference, ViewModel& element, const KindTransformDrawing& drawing, const std::array<TPoint, Count>& nodes,
+                        Map map) {
     ClearView(element);
-    std::vector<TPoint> ring = toPixels(element, nodes, {0, 1, 2, 3, 4, 5, 6, 7, 0});
-    paintDots(reference, element, 3, map);
+    std::vector<TPoint> ring = toPixels(element, nodes, drawing.ring);
+    paintDots(reference, element, drawing.dotSize, map);
     TCanvas& target = element.surface();
     target.Pen.Color = clRed;
     target.Polyline(ring);
@@ -45,11 +49,11 @@ void quadraticTransform(ViewModel& reference, ViewModel& element, const std::arr
 }  // namespace
 
 void eightNodeTransform(ViewModel& reference, ViewModel& element, const Nodes8Table& nodes) {
-    quadraticTransform(reference, element, nodes,
+    quadraticTransform(reference, element, EightNodeQuad.transformDrawing, nodes,
                        [nodes](double xi, double eta) { return MapToElement(ShapeFunctions8(xi, eta), nodes); });
 }
 
 void nineNodeTransform(ViewModel& reference, ViewModel& element, const Nodes9Table& nodes) {
-    quadraticTransform(reference, element, nodes,
+    quadraticTransform(reference, element, NineNodeQuad.transformDrawing, nodes,
                        [nodes](double xi, double eta) { return MapToElement(ShapeFunctions9(xi, eta), nodes); });
 }
