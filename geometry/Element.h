@@ -123,6 +123,9 @@ class Element {
 public:
     // `nodes` in table order, as many as the kind has.
     Element(const ElementKind& kind, std::span<const TPoint> nodes);
+    // The same from nodes anywhere, in any units (a study's model): node()
+    // then gives each one's nearest integer point.
+    Element(const ElementKind& kind, std::span<const MappedPoint> nodes);
 
     const ElementKind& kind() const { return *kind_; }
     int nodeCount() const { return kind_->nodeCount(); }

@@ -3,6 +3,7 @@
 #include <Eigen/Eigenvalues>
 
 #include "NumberText.h"
+#include "PlaneElasticity.h"
 #include "PointInspection.h"
 
 #include <algorithm>
@@ -125,33 +126,13 @@ void separateRigidMotions(const Element& element, Stiffness& s) {
 
 }  // namespace
 
-std::optional<Stiffness> stiffness(const Element& element, int n, const Material& material) {
-    const int nodes = element.nodeCount();
+std::optional<Stiffness> stiffness(const Element& element, int n, const Elasticity& material) {
+    const std::optional<Eigen::MatrixXd> K = ruleStiffness(element, material, n);
+    if (!K) return std::nullopt;
     Stiffness s;
-    s.size = 2 * nodes;
-    const std::size_t size = std::size_t(s.size);
-    s.K.assign(size * size, 0.0);
-    const double e = material.youngsModulus / (1 - material.poissonsRatio * material.poissonsRatio), nu = material.poissonsRatio;
-    const std::array<double, 9> D{e, e * nu, 0, e * nu, e, 0, 0, 0, e * (1 - nu) / 2};
-    for (const GaussPoint& g : gaussRule(n)) {
-        const PointInspection p = inspectPoint(element, g.xi, g.eta, 400);
-        if (!p.inverse) return std::nullopt;
-        const std::vector<double>& B = p.inverse->B;  // 3 x size
-        // |det J|: an element placed clockwise has det J < 0 throughout, and
-        // its stiffness is that of the same element placed the other way.
-        const double factor = g.weight * material.thickness * std::fabs(p.detJ);
-        // D B, then B^T (D B).
-        std::vector<double> DB(3 * size, 0.0);
-        for (std::size_t r = 0; r < 3; ++r)
-            for (std::size_t c = 0; c < size; ++c)
-                for (std::size_t k = 0; k < 3; ++k) DB[r * size + c] += D[r * 3 + k] * B[k * size + c];
-        for (std::size_t i = 0; i < size; ++i)
-            for (std::size_t j = 0; j < size; ++j) {
-                double sum = 0;
-                for (std::size_t k = 0; k < 3; ++k) sum += B[k * size + i] * DB[k * size + j];
-                s.K[i * size + j] += factor * sum;
-            }
-    }
+    s.size = int(K->rows());
+    for (Eigen::Index r = 0; r < K->rows(); ++r)
+        for (Eigen::Index c = 0; c < K->cols(); ++c) s.K.push_back((*K)(r, c));
     symmetricEigen(s.size, s.K, s.eigenvalues, s.eigenvectors);
     const double largest = std::max(std::fabs(s.eigenvalues.front()), std::fabs(s.eigenvalues.back()));
     for (double v : s.eigenvalues) s.zeroEnergyModes += std::fabs(v) < 1e-10 * largest;
@@ -159,7 +140,7 @@ std::optional<Stiffness> stiffness(const Element& element, int n, const Material
     return s;
 }
 
-std::string integrationText(const Element& element, int n, const Material& material) {
+std::string integrationText(const Element& element, int n, const Elasticity& material) {
     std::string text = "rule\t" + std::to_string(n) + "\n";
     const std::vector<IntegrationPoint> points = integrationPoints(element, n);
     for (const IntegrationPoint& p : points) {
@@ -200,7 +181,7 @@ std::string bmatrix(const std::vector<double>& values, int columns, int digits) 
 
 }  // namespace
 
-std::string integrationLatex(const Element& element, int n, const Material& material, int digits) {
+std::string integrationLatex(const Element& element, int n, const Elasticity& material, int digits) {
     const std::string rule = std::to_string(n) + " \\times " + std::to_string(n);
     std::string text = "% the " + std::to_string(n) + " x " + std::to_string(n) + " Gauss rule\n"
                        "\\begin{tabular}{rrrrrr}\n$\\xi$ & $\\eta$ & $w$ & $\\det J$ & $x$ & $y$ \\\\\n\\hline\n";

@@ -2,11 +2,12 @@
 
 // The inspector's page "Integration": a Gauss-Legendre rule's points on the
 // element, the area they integrate against the exact one from the
-// boundary, and the plane-stress stiffness matrix the rule gives, with its
+// boundary, and the stiffness matrix the rule gives, with its
 // eigenvalues and zero-energy modes. Coordinates are centred, in pixels.
 
 #include "Element.h"
 #include "GaussRule.h"
+#include "PlaneElasticity.h"
 
 #include <optional>
 #include <string>
@@ -31,15 +32,10 @@ double exactArea(const Element& element);
 // eta), 2 for eight and nine (at most cubic).
 int exactAreaRule(const Element& element);
 
-struct Material {
-    double youngsModulus = 1, poissonsRatio = 0.3, thickness = 1;
-    bool operator==(const Material&) const = default;
-};
-
-// The plane-stress stiffness matrix by the n x n rule: the sum over the
-// points of weight * thickness * B^T D B * |det J|, 2n x 2n in the order u1,
-// v1, u2, v2, ... by node number. None where det J is 0 at a point (B does
-// not exist there).
+// The stiffness matrix by the n x n rule, the solver's own (ruleStiffness):
+// 2n x 2n in the order u1, v1, u2,
+// v2, ... by node number. None where det J is 0 at a point (B does not
+// exist there).
 struct Stiffness {
     int size = 0;
     std::vector<double> K;  // row by row
@@ -51,7 +47,7 @@ struct Stiffness {
     int zeroEnergyModes = 0;           // eigenvalues below 1e-10 of the largest
     double at(int row, int column) const { return K[std::size_t(row * size + column)]; }
 };
-std::optional<Stiffness> stiffness(const Element& element, int n, const Material& material);
+std::optional<Stiffness> stiffness(const Element& element, int n, const Elasticity& material);
 
 // The eigenvalues and eigenvectors of a symmetric matrix (by Eigen),
 // ascending.
@@ -60,8 +56,8 @@ void symmetricEigen(int size, std::vector<double> matrix, std::vector<double>& v
 // The page as plain text: `rule`, the points (`point` lines: xi, eta,
 // weight, det J, x, y), `area_rule`, `area_exact`, then `K` row by row,
 // `eigenvalues` and `zero_energy_modes`; values with 17 significant digits.
-std::string integrationText(const Element& element, int n, const Material& material);
+std::string integrationText(const Element& element, int n, const Elasticity& material);
 // The same in LaTeX, values to `digits` significant digits: the points as a
 // table, both areas, K and its eigenvalues as bmatrix environments, and the
 // count of zero-energy modes.
-std::string integrationLatex(const Element& element, int n, const Material& material, int digits);
+std::string integrationLatex(const Element& element, int n, const Elasticity& material, int digits);

@@ -1,5 +1,6 @@
 #include "PointInspection.h"
 
+#include "ElementMath.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -27,21 +28,16 @@ PointInspection inspectPoint(const Element& element, double xi, double eta, int 
     p.J = {j.dxdXi, j.dydXi, j.dxdEta, j.dydEta};
     p.detJ = j.det();
     p.detJRatio = detJRatio(p.detJ, viewWidth);
-    if (p.detJ == 0) return p;
+    const std::optional<Gradients> g = gradientsAt(element, xi, eta);
+    if (!g) return p;
 
     PointInspection::Inverse inv;
-    inv.Jinv = {p.J[3] / p.detJ, -p.J[1] / p.detJ, -p.J[2] / p.detJ, p.J[0] / p.detJ};
-    inv.B.assign(std::size_t(3 * 2 * p.nodes), 0.0);
-    const std::size_t columns = std::size_t(2 * p.nodes);
-    for (std::size_t k = 0; k < std::size_t(p.nodes); ++k) {
-        // [dN/dx; dN/dy] = J^-1 [dN/dxi; dN/deta]
-        inv.dNdx[k] = inv.Jinv[0] * p.dNdXi[k] + inv.Jinv[1] * p.dNdEta[k];
-        inv.dNdy[k] = inv.Jinv[2] * p.dNdXi[k] + inv.Jinv[3] * p.dNdEta[k];
-        inv.B[0 * columns + 2 * k] = inv.dNdx[k];
-        inv.B[1 * columns + 2 * k + 1] = inv.dNdy[k];
-        inv.B[2 * columns + 2 * k] = inv.dNdy[k];
-        inv.B[2 * columns + 2 * k + 1] = inv.dNdx[k];
-    }
+    inv.Jinv = g->Jinv;
+    inv.dNdx = g->dNdx;
+    inv.dNdy = g->dNdy;
+    const Eigen::MatrixXd B = strainDisplacement(*g, p.nodes);
+    for (Eigen::Index r = 0; r < B.rows(); ++r)
+        for (Eigen::Index c = 0; c < B.cols(); ++c) inv.B.push_back(B(r, c));
     p.inverse = std::move(inv);
     return p;
 }

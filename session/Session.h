@@ -47,7 +47,7 @@ struct AidSwitches {
 struct InspectorSettings {
     bool open = false;  // while it is not, nothing pinned is drawn
     int rule = 2;       // the Gauss rule's points a side
-    Material material;
+    Elasticity material;
     int mode = 0;      // the eigenvector drawn displaced (from 1), or none
     int preimage = 0;  // which of several preimages its tables show
 };
@@ -329,7 +329,7 @@ private:
     struct Kept {
         std::optional<std::uint64_t> revision;
         int rule = 0;
-        Material material;
+        Elasticity material;
         std::optional<Value> value;
     };
     mutable Kept<ElementQuality> quality_;

@@ -1,40 +1,47 @@
 #include "PlaneElasticity.h"
 
+#include "ElementMath.h"
 #include "GaussRule.h"
 #include "UserText.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
-// At a point of the element: det J, and B (3 x 2n) in table order.
+// At a point of the element: det J, and B (3 x 2n) in node-number order.
 struct PointB {
     double detJ;
     Eigen::MatrixXd B;
 };
 
-PointB strainDisplacement(const ElementKind& kind, std::span<const MappedPoint> nodes, double xi, double eta) {
-    const ShapeDerivatives d = kind.shapeDerivatives(xi, eta);
-    double a = 0, b = 0, c = 0, e = 0;  // J = [dx/dxi dy/dxi; dx/deta dy/deta]
-    for (std::size_t k = 0; k < nodes.size(); ++k) {
-        const std::size_t n = std::size_t(kind.table[k].number - 1);
-        a += d.dXi[n] * nodes[k].x, b += d.dXi[n] * nodes[k].y;
-        c += d.dEta[n] * nodes[k].x, e += d.dEta[n] * nodes[k].y;
+enum class Orientation { CounterClockwise, EitherWay };
+
+// None where det J is 0, or negative when only counter-clockwise is accepted.
+std::optional<PointB> pointB(const Element& element, double xi, double eta, Orientation accepted) {
+    const std::optional<Gradients> g = gradientsAt(element, xi, eta);
+    if (!g || (accepted == Orientation::CounterClockwise && !(g->detJ > 0))) return std::nullopt;
+    return PointB{g->detJ, strainDisplacement(*g, element.nodeCount())};
+}
+
+PointB positivePointB(const Element& element, double xi, double eta) {
+    std::optional<PointB> p = pointB(element, xi, eta, Orientation::CounterClockwise);
+    if (!p) throw ShownError<std::domain_error>(bothTexts("Study", "det J is not positive inside an element"));
+    return std::move(*p);
+}
+
+// The Gauss rule's sum of B^T D B |det J| t, in node-number order.
+std::optional<Eigen::MatrixXd> integratedStiffness(const Element& element, const Elasticity& material, int rule, Orientation accepted) {
+    const Eigen::Matrix3d D = elasticityMatrix(material);
+    const Eigen::Index size = 2 * element.nodeCount();
+    Eigen::MatrixXd K = Eigen::MatrixXd::Zero(size, size);
+    for (const GaussPoint& g : gaussRule(rule)) {
+        const std::optional<PointB> p = pointB(element, g.xi, g.eta, accepted);
+        if (!p) return std::nullopt;
+        K += (g.weight * std::fabs(p->detJ) * material.thickness) * p->B.transpose() * D * p->B;
     }
-    const double det = a * e - b * c;
-    if (!(det > 0)) throw ShownError<std::domain_error>(bothTexts("Study", "det J is not positive inside an element"));
-    PointB p{det, Eigen::MatrixXd::Zero(3, Eigen::Index(2 * nodes.size()))};
-    for (std::size_t k = 0; k < nodes.size(); ++k) {
-        const std::size_t n = std::size_t(kind.table[k].number - 1);
-        const double dx = (e * d.dXi[n] - b * d.dEta[n]) / det, dy = (-c * d.dXi[n] + a * d.dEta[n]) / det;
-        const Eigen::Index u = Eigen::Index(2 * k), v = u + 1;
-        p.B(0, u) = dx;
-        p.B(1, v) = dy;
-        p.B(2, u) = dy;
-        p.B(2, v) = dx;
-    }
-    return p;
+    return K;
 }
 
 bool incompatible(const ElementKind& kind, const Formulation& f) {
@@ -45,21 +52,13 @@ bool incompatible(const ElementKind& kind, const Formulation& f) {
 // Q6 takes J at the point. QM6 takes J at the centre and scales by
 // det J0 / det J, Taylor's correction, so that the modes' strains integrate
 // to zero over the element and a constant strain is reproduced exactly.
-Eigen::Matrix<double, 3, 4> incompatibleB(std::span<const MappedPoint> nodes, const Formulation& f, double xi, double eta, double detJ) {
-    auto jacobianAt = [&](double x, double y) {
-        const ShapeDerivatives d = FourNodeQuad.shapeDerivatives(x, y);
-        Eigen::Matrix2d J = Eigen::Matrix2d::Zero();
-        for (std::size_t k = 0; k < 4; ++k) {
-            const std::size_t n = std::size_t(FourNodeQuad.table[k].number - 1);
-            J(0, 0) += d.dXi[n] * nodes[k].x, J(0, 1) += d.dXi[n] * nodes[k].y;
-            J(1, 0) += d.dEta[n] * nodes[k].x, J(1, 1) += d.dEta[n] * nodes[k].y;
-        }
-        return J;
-    };
+Eigen::Matrix<double, 3, 4> incompatibleB(const Element& element, const Formulation& f, double xi, double eta, double detJ) {
     const bool corrected = f.fourNode == FourNodeFormulation::QM6;
-    const Eigen::Matrix2d J = corrected ? jacobianAt(0, 0) : jacobianAt(xi, eta);
+    const Jacobian j = corrected ? element.jacobian(0, 0) : element.jacobian(xi, eta);
+    Eigen::Matrix2d J;
+    J << j.dxdXi, j.dydXi, j.dxdEta, j.dydEta;
     const Eigen::Matrix2d inverse = J.inverse();
-    const double scale = corrected ? J.determinant() / detJ : 1;
+    const double scale = corrected ? j.det() / detJ : 1;
     Eigen::Matrix<double, 3, 4> B = Eigen::Matrix<double, 3, 4>::Zero();
     const std::array<Eigen::Vector2d, 2> natural{Eigen::Vector2d(-2 * xi, 0), Eigen::Vector2d(0, -2 * eta)};
     for (int m = 0; m < 2; ++m) {
@@ -72,20 +71,20 @@ Eigen::Matrix<double, 3, 4> incompatibleB(std::span<const MappedPoint> nodes, co
     return B;
 }
 
-// The incompatible modes' blocks, for condensing them out.
+// The incompatible modes' blocks, for condensing them out; node-number order.
 struct IncompatibleBlocks {
     Eigen::Matrix4d Kii;
     Eigen::Matrix<double, 4, 8> Kic;
 };
 
-IncompatibleBlocks incompatibleBlocks(std::span<const MappedPoint> nodes, const Elasticity& material, const Formulation& f,
+IncompatibleBlocks incompatibleBlocks(const Element& element, const Elasticity& material, const Formulation& f,
                                       Eigen::Matrix<double, 8, 8>* Kcc) {
     const Eigen::Matrix3d D = elasticityMatrix(material);
     IncompatibleBlocks blocks{Eigen::Matrix4d::Zero(), Eigen::Matrix<double, 4, 8>::Zero()};
     if (Kcc) Kcc->setZero();
     for (const GaussPoint& g : gaussRule(2)) {
-        const PointB p = strainDisplacement(FourNodeQuad, nodes, g.xi, g.eta);
-        const Eigen::Matrix<double, 3, 4> Bi = incompatibleB(nodes, f, g.xi, g.eta, p.detJ);
+        const PointB p = positivePointB(element, g.xi, g.eta);
+        const Eigen::Matrix<double, 3, 4> Bi = incompatibleB(element, f, g.xi, g.eta, p.detJ);
         const double w = g.weight * p.detJ * material.thickness;
         blocks.Kii += w * Bi.transpose() * D * Bi;
         blocks.Kic += w * Bi.transpose() * D * p.B;
@@ -118,55 +117,71 @@ int stiffnessRule(const ElementKind& kind, const Formulation& f) {
 
 Eigen::MatrixXd elementStiffness(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material,
                                  const Formulation& formulation) {
+    const Element element(kind, nodes);
+    Eigen::MatrixXd K;
     if (incompatible(kind, formulation)) {
         Eigen::Matrix<double, 8, 8> Kcc;
-        const IncompatibleBlocks b = incompatibleBlocks(nodes, material, formulation, &Kcc);
-        return Kcc - b.Kic.transpose() * b.Kii.ldlt().solve(b.Kic);
+        const IncompatibleBlocks b = incompatibleBlocks(element, material, formulation, &Kcc);
+        K = Kcc - b.Kic.transpose() * b.Kii.ldlt().solve(b.Kic);
+    } else {
+        std::optional<Eigen::MatrixXd> full = integratedStiffness(element, material, stiffnessRule(kind, formulation), Orientation::CounterClockwise);
+        if (!full) throw ShownError<std::domain_error>(bothTexts("Study", "det J is not positive inside an element"));
+        K = std::move(*full);
     }
-    const Eigen::Matrix3d D = elasticityMatrix(material);
-    const Eigen::Index size = Eigen::Index(2 * nodes.size());
-    Eigen::MatrixXd K = Eigen::MatrixXd::Zero(size, size);
-    for (const GaussPoint& g : gaussRule(stiffnessRule(kind, formulation))) {
-        const PointB p = strainDisplacement(kind, nodes, g.xi, g.eta);
-        K += (g.weight * p.detJ * material.thickness) * p.B.transpose() * D * p.B;
-    }
-    return K;
+    const Eigen::PermutationMatrix<Eigen::Dynamic> P = tableToNumberOrder(kind);
+    return P.transpose() * K * P;
+}
+
+std::optional<Eigen::MatrixXd> ruleStiffness(const Element& element, const Elasticity& material, int rule) {
+    return integratedStiffness(element, material, rule, Orientation::EitherWay);
 }
 
 namespace {
 
-// Q6's and QM6's incompatible modes as the element's displacements set them, 0 for the others.
-Eigen::Vector4d incompatibleModes(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material,
-                                  const Formulation& formulation, const Eigen::VectorXd& displacements) {
-    if (!incompatible(kind, formulation)) return Eigen::Vector4d::Zero();
-    const IncompatibleBlocks b = incompatibleBlocks(nodes, material, formulation, nullptr);
+// Q6's and QM6's incompatible modes as the element's displacements (in
+// node-number order) set them, 0 for the others.
+Eigen::Vector4d incompatibleModes(const Element& element, const Elasticity& material, const Formulation& formulation,
+                                  const Eigen::VectorXd& displacements) {
+    if (!incompatible(element.kind(), formulation)) return Eigen::Vector4d::Zero();
+    const IncompatibleBlocks b = incompatibleBlocks(element, material, formulation, nullptr);
     return -b.Kii.ldlt().solve(b.Kic * displacements);
 }
 
-// The strain at (xi, eta), from the nodes' displacements and the incompatible modes, and det J there.
-std::pair<Eigen::Vector3d, double> strainAt(const ElementKind& kind, std::span<const MappedPoint> nodes, const Formulation& formulation,
-                                            const Eigen::VectorXd& displacements, const Eigen::Vector4d& modes, double xi, double eta) {
-    const PointB p = strainDisplacement(kind, nodes, xi, eta);
+// The strain at (xi, eta), from the nodes' displacements (node-number order) and the incompatible modes, and det J there.
+std::pair<Eigen::Vector3d, double> strainAt(const Element& element, const Formulation& formulation, const Eigen::VectorXd& displacements,
+                                            const Eigen::Vector4d& modes, double xi, double eta) {
+    const PointB p = positivePointB(element, xi, eta);
     Eigen::Vector3d strain = p.B * displacements;
-    if (incompatible(kind, formulation)) strain += incompatibleB(nodes, formulation, xi, eta, p.detJ) * modes;
+    if (incompatible(element.kind(), formulation)) strain += incompatibleB(element, formulation, xi, eta, p.detJ) * modes;
     return {strain, p.detJ};
 }
 
 }  // namespace
 
+SolvedElement::SolvedElement(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material, const Formulation& formulation,
+                             const Eigen::VectorXd& displacements)
+    : element_(kind, nodes),
+      formulation_(formulation),
+      D_(elasticityMatrix(material)),
+      u_(tableToNumberOrder(kind) * displacements),
+      modes_(incompatibleModes(element_, material, formulation, u_)) {}
+
+Eigen::Vector3d SolvedElement::stressAt(double xi, double eta) const { return D_ * strainAt(element_, formulation_, u_, modes_, xi, eta).first; }
+
 Eigen::Vector3d elementStress(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material,
                               const Formulation& formulation, const Eigen::VectorXd& displacements, double xi, double eta) {
-    const Eigen::Vector4d modes = incompatibleModes(kind, nodes, material, formulation, displacements);
-    return elasticityMatrix(material) * strainAt(kind, nodes, formulation, displacements, modes, xi, eta).first;
+    return SolvedElement(kind, nodes, material, formulation, displacements).stressAt(xi, eta);
 }
 
 double elementStrainEnergy(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material,
                            const Formulation& formulation, const Eigen::VectorXd& displacements) {
+    const Element element(kind, nodes);
+    const Eigen::VectorXd u = tableToNumberOrder(kind) * displacements;
     const Eigen::Matrix3d D = elasticityMatrix(material);
-    const Eigen::Vector4d modes = incompatibleModes(kind, nodes, material, formulation, displacements);
+    const Eigen::Vector4d modes = incompatibleModes(element, material, formulation, u);
     double energy = 0;
     for (const GaussPoint& g : gaussRule(stiffnessRule(kind, formulation))) {
-        const auto [strain, detJ] = strainAt(kind, nodes, formulation, displacements, modes, g.xi, g.eta);
+        const auto [strain, detJ] = strainAt(element, formulation, u, modes, g.xi, g.eta);
         energy += g.weight * detJ * material.thickness * strain.dot(D * strain) / 2;
     }
     return energy;

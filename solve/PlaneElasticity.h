@@ -12,6 +12,7 @@
 #include <Eigen/Dense>
 
 #include <array>
+#include <optional>
 #include <span>
 
 enum class Analysis { PlaneStress, PlaneStrain };
@@ -46,6 +47,29 @@ Eigen::MatrixXd elementStiffness(const ElementKind& kind, std::span<const Mapped
 // for Q6 and QM6 with the incompatible modes recovered from them.
 Eigen::Vector3d elementStress(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material,
                               const Formulation& formulation, const Eigen::VectorXd& displacements, double xi, double eta);
+
+// The same at as many points as asked, Q6's and QM6's modes recovered once.
+class SolvedElement {
+public:
+    SolvedElement(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material, const Formulation& formulation,
+                  const Eigen::VectorXd& displacements);
+    // Throws std::domain_error where det J is not positive.
+    Eigen::Vector3d stressAt(double xi, double eta) const;
+
+private:
+    Element element_;
+    Formulation formulation_;
+    Eigen::Matrix3d D_;
+    Eigen::VectorXd u_;  // node-number order
+    Eigen::Vector4d modes_;
+};
+
+// The stiffness by the n x n Gauss rule in node-number order (u1, v1, u2,
+// ...), as the inspector shows it: the sum over the points of
+// B^T D B |det J| t. An element placed clockwise has det J < 0 throughout
+// and the stiffness of the same element placed the other way. None where
+// det J is 0 at a point, where B does not exist.
+std::optional<Eigen::MatrixXd> ruleStiffness(const Element& element, const Elasticity& material, int rule);
 
 // The strain energy of those displacements, integrated from the strains by
 // the stiffness's own rule: u^T K u / 2, but a motion that takes no energy

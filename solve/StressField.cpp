@@ -28,11 +28,11 @@ std::vector<Eigen::Vector3d> averagedNodalStresses(const Problem& problem, const
     for (int e = 0; e < int(problem.elements.size()); ++e) {
         const MeshElement& element = problem.elements[std::size_t(e)];
         const std::vector<MappedPoint> nodes = elementNodes(problem, e);
-        const Eigen::VectorXd u = elementDisplacements(problem, solution, e);
+        const SolvedElement solved(*element.kind, nodes, problem.material, problem.formulation, elementDisplacements(problem, solution, e));
         for (std::size_t k = 0; k < element.nodes.size(); ++k) {
             const NaturalNode& at = element.kind->table[k];
             try {
-                sums[std::size_t(element.nodes[k])] += elementStress(*element.kind, nodes, problem.material, problem.formulation, u, at.xi, at.eta);
+                sums[std::size_t(element.nodes[k])] += solved.stressAt(at.xi, at.eta);
                 ++counts[std::size_t(element.nodes[k])];
             } catch (const std::domain_error&) {
                 uncovered = true;

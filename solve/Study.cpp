@@ -140,15 +140,11 @@ std::vector<GaussStress> gaussStresses(const Problem& p, const Solution& s) {
     for (int e = 0; e < int(p.elements.size()); ++e) {
         const ElementKind& kind = *p.elements[std::size_t(e)].kind;
         const std::vector<MappedPoint> nodes = elementNodes(p, e);
-        const Eigen::VectorXd u = elementDisplacements(p, s, e);
+        const Element element(kind, nodes);
+        const SolvedElement solved(kind, nodes, p.material, p.formulation, elementDisplacements(p, s, e));
         for (const GaussPoint& g : gaussRule(stiffnessRule(kind, p.formulation))) {
-            const NodeValues N = kind.shapeFunctions(g.xi, g.eta);
-            double x = 0, y = 0;
-            for (std::size_t k = 0; k < nodes.size(); ++k) {
-                const double n = N[std::size_t(kind.table[k].number - 1)];
-                x += n * nodes[k].x, y += n * nodes[k].y;
-            }
-            stresses.push_back({e, g.xi, g.eta, x, y, elementStress(kind, nodes, p.material, p.formulation, u, g.xi, g.eta)});
+            const MappedPoint at = element.map(g.xi, g.eta);
+            stresses.push_back({e, g.xi, g.eta, at.x, at.y, solved.stressAt(g.xi, g.eta)});
         }
     }
     return stresses;

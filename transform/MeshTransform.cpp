@@ -11,29 +11,23 @@ namespace {
 
 constexpr double Edge = 1 + 1e-12;  // a rounding past an element's edge is still in it
 
-// Newton's method on a layout element's map, from a few starts. Element
-// has its own, but holds its nodes as whole pixels; a layout's are any numbers.
-std::optional<std::pair<double, double>> inverted(const ElementKind& kind, const std::vector<MappedPoint>& p, double x, double y) {
+// Newton's method on a layout element's map, from a few starts; the first
+// point found inside the element, not every one as Element::preimagesOf.
+std::optional<std::pair<double, double>> inverted(const Element& element, double x, double y) {
     for (double xi0 : {0.0, -0.5, 0.5})
         for (double eta0 : {0.0, -0.5, 0.5}) {
             double xi = xi0, eta = eta0;
             for (int step = 0; step < 30; ++step) {
-                const NodeValues N = kind.shapeFunctions(xi, eta);
-                const ShapeDerivatives d = kind.shapeDerivatives(xi, eta);
-                double mx = 0, my = 0, a = 0, b = 0, c = 0, dd = 0;
-                for (std::size_t k = 0; k < p.size(); ++k) {
-                    const std::size_t i = std::size_t(kind.table[k].number - 1);
-                    mx += N[i] * p[k].x, my += N[i] * p[k].y;
-                    a += d.dXi[i] * p[k].x, b += d.dEta[i] * p[k].x, c += d.dXi[i] * p[k].y, dd += d.dEta[i] * p[k].y;
-                }
-                const double rx = mx - x, ry = my - y, det = a * dd - b * c;
+                const MappedPoint m = element.map(xi, eta);
+                const Jacobian j = element.jacobian(xi, eta);
+                const double rx = m.x - x, ry = m.y - y, det = j.det();
                 if (std::fabs(rx) + std::fabs(ry) < 1e-12 * ReferenceSquareSide) {
                     if (std::fabs(xi) <= Edge && std::fabs(eta) <= Edge) return std::pair{xi, eta};
                     break;
                 }
                 if (!(std::fabs(det) > 0)) break;
-                xi -= (dd * rx - b * ry) / det;
-                eta -= (a * ry - c * rx) / det;
+                xi -= (j.dydEta * rx - j.dxdEta * ry) / det;
+                eta -= (j.dxdXi * ry - j.dydXi * rx) / det;
             }
         }
     return std::nullopt;
@@ -87,7 +81,7 @@ std::optional<LayoutPoint> MeshLayout::at(double x, double y) const {
             if (std::fabs(xi) <= Edge && std::fabs(eta) <= Edge) return LayoutPoint{k, xi, eta};
             continue;
         }
-        if (const auto found = inverted(*cell.kind, cell.nodes, x, y)) return LayoutPoint{k, found->first, found->second};
+        if (const auto found = inverted(Element(*cell.kind, cell.nodes), x, y)) return LayoutPoint{k, found->first, found->second};
     }
     return std::nullopt;
 }

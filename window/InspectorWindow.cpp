@@ -307,7 +307,7 @@ QWidget* InspectorWindow::makeIntegrationPage() {
 
 int InspectorWindow::rule() const { return ruleChooser->currentIndex() + 1; }
 
-Material InspectorWindow::material() const { return {youngsModulus->value(), poissonsRatio->value(), thickness->value()}; }
+Elasticity InspectorWindow::material() const { return {Analysis::PlaneStress, youngsModulus->value(), poissonsRatio->value(), thickness->value()}; }
 
 int InspectorWindow::modeChosen() const { return shownModeChooser->value(); }
 

@@ -50,7 +50,7 @@ public:
     // Its settings: the rule's points a side (1 .. 3), the material, and the
     // mode to draw displaced (from 1), or 0 for none.
     int rule() const;
-    Material material() const;
+    Elasticity material() const;
     int modeChosen() const;
     // That mode of the element now, as `modeOf` finds it.
     std::optional<std::vector<double>> shownMode() const;

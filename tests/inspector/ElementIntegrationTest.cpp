@@ -148,10 +148,10 @@ TEST(ElementIntegration, ZeroEnergyModesOfTheSquares) {
     };
     const Case cases[] = {{&FourNodeQuad, 1, 5}, {&FourNodeQuad, 2, 3}, {&EightNodeQuad, 2, 4},
                           {&EightNodeQuad, 3, 3}, {&NineNodeQuad, 2, 6}, {&NineNodeQuad, 3, 3}};
-    const Material material{210, 0.25, 2};
+    const Elasticity material{Analysis::PlaneStress, 210, 0.25, 2};
     for (const Case& c : cases) {
         const int nodes = c.kind->nodeCount(), size = 2 * nodes;
-        const std::vector<double> K = squareStiffness(nodes, c.rule, material.youngsModulus, material.poissonsRatio, material.thickness);
+        const std::vector<double> K = squareStiffness(nodes, c.rule, material.E, material.nu, material.thickness);
         EXPECT_EQ(size - rank(K, size), c.modes) << nodes << " nodes, " << c.rule << " x " << c.rule;
         const std::optional<Stiffness> s = stiffness(Element(*c.kind, readyMadeNamed(*c.kind, "Square").nodes), c.rule, material);
         ASSERT_TRUE(s);
@@ -220,6 +220,38 @@ TEST(ElementIntegration, AMirroredElementHasTheSameStiffness) {
     ASSERT_TRUE(mirrored && square);
     EXPECT_EQ(mirrored->zeroEnergyModes, 5);
     for (std::size_t k = 0; k < 8; ++k) EXPECT_NEAR(mirrored->eigenvalues[k], square->eigenvalues[k], 1e-12);
+}
+
+// The inspector's K is the solver's, for the same material and rule: on
+// skewed elements of each kind in plane strain, entry by entry once the
+// solver's rows (the kind's table order) are put in node-number order.
+TEST(ElementIntegration, TheInspectorsStiffnessIsTheSolversForTheSameMaterialAndRule) {
+    const Elasticity material{Analysis::PlaneStrain, 70, 0.33, 1.5};
+    struct Case {
+        const ElementKind* kind;
+        int rule;
+        Formulation formulation;
+    };
+    const Case cases[] = {{&FourNodeQuad, 2, {FourNodeFormulation::Full, 3, 3}}, {&FourNodeQuad, 1, {FourNodeFormulation::Reduced, 3, 3}},
+                          {&EightNodeQuad, 2, {FourNodeFormulation::Full, 2, 3}}, {&NineNodeQuad, 3, {FourNodeFormulation::Full, 3, 3}}};
+    for (const Case& c : cases) {
+        std::vector<TPoint> pixels;
+        std::vector<MappedPoint> model;
+        for (const NaturalNode& n : c.kind->table) {
+            pixels.push_back({int(100 * n.xi + 30 * n.eta), int(80 * n.eta + 10 * n.xi * n.eta)});
+            model.push_back({double(pixels.back().X), double(pixels.back().Y)});
+        }
+        const std::optional<Stiffness> inspected = stiffness(Element(*c.kind, pixels), c.rule, material);
+        ASSERT_TRUE(inspected);
+        const Eigen::MatrixXd solved = elementStiffness(*c.kind, model, material, c.formulation);
+        const double largest = solved.cwiseAbs().maxCoeff();
+        for (std::size_t r = 0; r < 2 * model.size(); ++r)
+            for (std::size_t col = 0; col < 2 * model.size(); ++col) {
+                const int row = 2 * (c.kind->table[r / 2].number - 1) + int(r % 2);
+                const int column = 2 * (c.kind->table[col / 2].number - 1) + int(col % 2);
+                ASSERT_NEAR(inspected->at(row, column), solved(Eigen::Index(r), Eigen::Index(col)), 1e-13 * largest) << c.kind->name << " rule " << c.rule;
+            }
+    }
 }
 
 TEST(ElementIntegration, TextHasEveryValue) {
