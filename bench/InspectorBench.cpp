@@ -71,7 +71,7 @@ void BM_QualityAndIntegration(benchmark::State& state) {
         benchmark::DoNotOptimize(exactArea(element));
         benchmark::DoNotOptimize(stiffness(element, 3, {}));
     }
-    state.SetLabel(std::string(kind.name) + (state.range(1) ? ", pages filled" : ", computing only"));
+    state.SetLabel(std::string(kind.texts.name) + (state.range(1) ? ", pages filled" : ", computing only"));
 }
 BENCHMARK(BM_QualityAndIntegration)->ArgsProduct({{8, 9}, {0, 1}})->ArgNames({"nodes", "fill"})->Unit(benchmark::kMicrosecond);
 

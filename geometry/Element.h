@@ -5,86 +5,14 @@
 // the status line and the aids that explain the map; the commands draw with
 // the design's own functions (element_geometry.h), which compute every
 // double of the map exactly as this does.
-//
-// A kind is data, not a branch in every caller: the natural position and
-// number of each table entry, and a family of shape functions.
 
-#include "element_geometry.h"
+#include "ElementKind.h"
 
 #include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-// The most nodes an element of any kind has: a kind with more raises it.
-constexpr int MaxElementNodes = 9;
-
-// One value a node, in node-number order (N1, N2, ...); beyond the kind's
-// node count the entries are 0.
-using NodeValues = std::array<double, MaxElementNodes>;
-
-struct ShapeDerivatives {
-    NodeValues dXi{}, dEta{};
-};
-
-// A side of an element: the table entries of its corners, in order round
-// the element, and of the midside node between them, or -1 where it has none.
-struct KindSide {
-    int from, middle, to;
-};
-
-// What the program calls a kind, each an English text for userText (or a
-// `words`) in the context named: its name as a sentence starts with it and
-// as its middle writes it ("Elements"), a structured mesh of it
-// ("Notices", "%1 × %2 four-node elements"), a formulation of it ("Study",
-// "four-node, %1") and the inspector's words on its area ("Inspector").
-struct KindTexts {
-    const char *name, *inSentence, *mesh, *formulation, *area;
-};
-
-// How its transform draws it: dots this many pixels wide, and its outline
-// either filled white under them or drawn red over them through the nodes
-// of `ring`, in that order.
-struct KindTransformDrawing {
-    int dotSize;
-    bool outlineUnderDots;
-    std::span<const int> ring;
-};
-
-struct ElementKind {
-    const char* name;                    // "Four-node element", as the status line names it
-    std::span<const NaturalNode> table;  // which node each table entry holds, entry by entry
-    NodeValues (*shapeFunctions)(double xi, double eta);
-    ShapeDerivatives (*shapeDerivatives)(double xi, double eta);
-    // The degree of det J in xi and in eta separately, which decides how its
-    // sign over the square can be settled.
-    int detJDegree;
-    // Its sides from (-1, -1) round the square: xi = -1 .. 1 at eta = -1 first.
-    std::span<const KindSide> sides;
-    // The Gauss rule (points a direction) that integrates its stiffness
-    // fully on a square, and the least that gives its area exactly on any shape.
-    int fullRule, exactAreaRule;
-    KindTexts texts;
-    KindTransformDrawing transformDrawing;
-
-    int nodeCount() const { return int(table.size()); }
-    // Whether its sides have midside nodes, and it a node at its centre.
-    bool hasMidsideNodes() const { return sides.front().middle >= 0; }
-    bool hasCentreNode() const;
-};
-
-// The design's two elements, the bilinear four-node and the serendipity
-// eight-node quadrilateral, and the nine-node Lagrange quadrilateral, with
-// the shape functions of element_geometry.h.
-extern const ElementKind FourNodeQuad;
-extern const ElementKind EightNodeQuad;
-extern const ElementKind NineNodeQuad;
-
-// The kind's name in the user's language, as a sentence starts with it
-// ("Four-node element") and as its middle writes it ("four-node element").
-std::string shownName(const ElementKind& kind);
-std::string shownNameInSentence(const ElementKind& kind);
 
 // The Jacobian of the map at a point, in centred coordinates (y up).
 struct Jacobian {

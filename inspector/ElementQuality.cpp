@@ -253,7 +253,7 @@ double jacobianRatioAtNodes(const Element& element) {
         const NaturalNode& n = element.naturalNode(k);
         if (n.number <= 4) dets.push_back(element.jacobian(n.xi, n.eta).det());
     }
-    if (element.nodeCount() > 4) dets.push_back(element.jacobian(0, 0).det());
+    if (element.kind().hasMidsideNodes()) dets.push_back(element.jacobian(0, 0).det());
     return ratioOf(dets);
 }
 

@@ -12,16 +12,7 @@ namespace {
 // the study's choice for the other kinds.
 std::vector<Formulation> formulationsOf(const ElementKind& kind, const Formulation& chosen) {
     std::vector<Formulation> all;
-    if (kind.nodeCount() == 4)
-        for (FourNodeFormulation f : {FourNodeFormulation::Full, FourNodeFormulation::Reduced, FourNodeFormulation::QM6, FourNodeFormulation::Q6}) {
-            all.push_back(chosen);
-            all.back().fourNode = f;
-        }
-    for (int rule : {2, 3}) {
-        if (kind.nodeCount() == 4) break;
-        all.push_back(chosen);
-        (kind.nodeCount() == 8 ? all.back().eightNodeRule : all.back().nineNodeRule) = rule;
-    }
+    for (std::size_t k = 0; k < kind.formulations.choices.size(); ++k) all.push_back(withChoice(kind, chosen, int(k)));
     return all;
 }
 
@@ -47,21 +38,7 @@ std::vector<double> valuesOf(const StudyTable& table, const Figures& f) {
 }  // namespace
 
 std::string formulationName(const ElementKind& kind, const Formulation& formulation, Words words) {
-    const std::string rule = [&] {
-        switch (kind.nodeCount()) {
-            case 4:
-                switch (formulation.fourNode) {
-                    case FourNodeFormulation::Full: return words("Study", "full 2 \u00D7 2");
-                    case FourNodeFormulation::Reduced: return words("Study", "reduced 1 \u00D7 1");
-                    case FourNodeFormulation::QM6: return std::string("QM6");
-                    case FourNodeFormulation::Q6: return std::string("Q6");
-                }
-                return std::string();
-            case 8: return std::to_string(formulation.eightNodeRule) + " \u00D7 " + std::to_string(formulation.eightNodeRule);
-            default: return std::to_string(formulation.nineNodeRule) + " \u00D7 " + std::to_string(formulation.nineNodeRule);
-        }
-    }();
-    return fillIn(words("Study", kind.texts.formulation), {rule});
+    return fillIn(words("Study", kind.texts.formulation), {words("Study", formulationOf(kind, formulation).name)});
 }
 
 StudyTable studyTable(const Mesh& mesh, const Study& study, int viewWidth) {

@@ -4,6 +4,7 @@
 #include "GaussRule.h"
 #include "UserText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -44,16 +45,14 @@ std::optional<Eigen::MatrixXd> integratedStiffness(const Element& element, const
     return K;
 }
 
-bool incompatible(const ElementKind& kind, const Formulation& f) {
-    return kind.nodeCount() == 4 && (f.fourNode == FourNodeFormulation::Q6 || f.fourNode == FourNodeFormulation::QM6);
-}
+bool incompatible(const ElementKind& kind, const Formulation& f) { return formulationOf(kind, f).modes != IncompatibleModes::None; }
 
 // The B of Wilson's two incompatible modes 1 - xi^2 and 1 - eta^2 (3 x 4).
 // Q6 takes J at the point. QM6 takes J at the centre and scales by
 // det J0 / det J, Taylor's correction, so that the modes' strains integrate
 // to zero over the element and a constant strain is reproduced exactly.
 Eigen::Matrix<double, 3, 4> incompatibleB(const Element& element, const Formulation& f, double xi, double eta, double detJ) {
-    const bool corrected = f.fourNode == FourNodeFormulation::QM6;
+    const bool corrected = formulationOf(element.kind(), f).modes == IncompatibleModes::Taylor;
     const Jacobian j = corrected ? element.jacobian(0, 0) : element.jacobian(xi, eta);
     Eigen::Matrix2d J;
     J << j.dxdXi, j.dydXi, j.dxdEta, j.dydEta;
@@ -107,13 +106,39 @@ Eigen::Matrix3d elasticityMatrix(const Elasticity& m) {
     return D;
 }
 
-int stiffnessRule(const ElementKind& kind, const Formulation& f) {
-    switch (kind.nodeCount()) {
-        case 4: return f.fourNode == FourNodeFormulation::Reduced ? 1 : 2;
-        case 8: return f.eightNodeRule;
-        default: return f.nineNodeRule;
+namespace {
+
+// Which choice of the kind the study's formulation makes, by the field that holds it.
+std::size_t choiceOf(const ElementKind& kind, const Formulation& f) {
+    const std::span<const KindFormulation> choices = kind.formulations.choices;
+    auto byRule = [&](int rule) {
+        for (std::size_t k = 0; k < choices.size(); ++k)
+            if (choices[k].rule == rule) return k;
+        return choices.size() - 1;
+    };
+    switch (kind.formulations.field) {
+        case FormulationField::FourNode: return std::min(std::size_t(f.fourNode), choices.size() - 1);
+        case FormulationField::EightNodeRule: return byRule(f.eightNodeRule);
+        case FormulationField::NineNodeRule: return byRule(f.nineNodeRule);
     }
+    return 0;
 }
+
+}  // namespace
+
+const KindFormulation& formulationOf(const ElementKind& kind, const Formulation& f) { return kind.formulations.choices[choiceOf(kind, f)]; }
+
+Formulation withChoice(const ElementKind& kind, Formulation f, int choice) {
+    const KindFormulation& chosen = kind.formulations.choices[std::size_t(choice)];
+    switch (kind.formulations.field) {
+        case FormulationField::FourNode: f.fourNode = FourNodeFormulation(choice); break;
+        case FormulationField::EightNodeRule: f.eightNodeRule = chosen.rule; break;
+        case FormulationField::NineNodeRule: f.nineNodeRule = chosen.rule; break;
+    }
+    return f;
+}
+
+int stiffnessRule(const ElementKind& kind, const Formulation& f) { return formulationOf(kind, f).rule; }
 
 Eigen::MatrixXd elementStiffness(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material,
                                  const Formulation& formulation) {

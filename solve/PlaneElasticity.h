@@ -32,6 +32,12 @@ struct Formulation {
     bool operator==(const Formulation&) const = default;
 };
 
+// The kind's own formulation that the study's choice picks, and the
+// study's choice with the kind's choice `choice` (an index into its
+// formulations) in its place.
+const KindFormulation& formulationOf(const ElementKind& kind, const Formulation& formulation);
+Formulation withChoice(const ElementKind& kind, Formulation formulation, int choice);
+
 // sigma = D epsilon, with epsilon = (epsilon_x, epsilon_y, gamma_xy).
 Eigen::Matrix3d elasticityMatrix(const Elasticity& material);
 

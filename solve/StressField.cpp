@@ -60,14 +60,12 @@ std::vector<Eigen::Vector3d> averagedNodalStresses(const Problem& problem, const
 
 namespace {
 
-// The fitted polynomial's terms at (x, y), relative to the patch's node and
-// scaled by its size: 1, x, y for four nodes; the quadratics too for more,
-// and x^2 y, x y^2 (and x^2 y^2) as the eight- (nine-) node element has.
-Eigen::VectorXd terms(int nodesPerElement, double x, double y) {
-    if (nodesPerElement <= 4) return Eigen::Vector3d(1, x, y);
+// The fitted polynomial's first `count` terms at (x, y), relative to the
+// patch's node and scaled by its size (ElementKind::recoveryTerms).
+Eigen::VectorXd terms(int count, double x, double y) {
     Eigen::VectorXd p(9);
     p << 1, x, y, x * x, x * y, y * y, x * x * y, x * y * y, x * x * y * y;
-    return p.head(nodesPerElement == 8 ? 8 : 9);
+    return p.head(count);
 }
 
 }  // namespace
@@ -83,10 +81,10 @@ std::vector<Eigen::Vector3d> patchRecoveredStresses(const Problem& problem, cons
         if (elementsOf[n].empty()) continue;
         const MappedPoint centre = problem.nodes[n];
         std::vector<const GaussStress*> points;
-        int degree = 4;
+        int count = 3;  // terms of the polynomial fitted
         for (int e : elementsOf[n]) {
             points.insert(points.end(), pointsOf[std::size_t(e)].begin(), pointsOf[std::size_t(e)].end());
-            degree = std::max(degree, problem.elements[std::size_t(e)].kind->nodeCount());
+            count = std::max(count, problem.elements[std::size_t(e)].kind->recoveryTerms);
         }
         double size = 0;
         for (const GaussStress* g : points) size = std::max({size, std::fabs(g->x - centre.x), std::fabs(g->y - centre.y)});
@@ -94,12 +92,11 @@ std::vector<Eigen::Vector3d> patchRecoveredStresses(const Problem& problem, cons
         // A patch with fewer points than the polynomial has terms (an
         // element alone at a corner) is fitted by a plane, or with fewer
         // points still (a one-point rule) by its mean.
-        if (int(points.size()) < int(terms(degree, 0, 0).size())) degree = points.size() >= 3 ? 4 : 1;
-        const Eigen::Index m = degree == 1 ? 1 : Eigen::Index(terms(degree, 0, 0).size());
-        Eigen::MatrixXd A(Eigen::Index(points.size()), m);
+        if (int(points.size()) < count) count = points.size() >= 3 ? 3 : 1;
+        Eigen::MatrixXd A(Eigen::Index(points.size()), count);
         Eigen::MatrixXd b(Eigen::Index(points.size()), 3);
         for (std::size_t k = 0; k < points.size(); ++k) {
-            A.row(Eigen::Index(k)) = terms(degree, (points[k]->x - centre.x) / size, (points[k]->y - centre.y) / size).head(m).transpose();
+            A.row(Eigen::Index(k)) = terms(count, (points[k]->x - centre.x) / size, (points[k]->y - centre.y) / size).transpose();
             b.row(Eigen::Index(k)) = points[k]->stress.transpose();
         }
         // Points in a line (a corner's patch of a plane) leave the fit of smallest norm.

@@ -33,19 +33,6 @@ std::optional<std::pair<double, double>> inverted(const Element& element, double
     return std::nullopt;
 }
 
-// Element e's map as its kind's transform computes it, through the design's tables.
-MappedPoint mapped(const Mesh& mesh, const MeshElement& e, double xi, double eta) {
-    auto table = [&](auto nodes) {
-        for (std::size_t k = 0; k < nodes.size(); ++k) nodes[k] = mesh.nodes.at(std::size_t(e.nodes[k]));
-        return nodes;
-    };
-    switch (e.kind->nodeCount()) {
-        case 4: return MapToElement(ShapeFunctions4(xi, eta), table(Nodes4Table{}));
-        case 8: return MapToElement(ShapeFunctions8(xi, eta), table(Nodes8Table{}));
-        default: return MapToElement(ShapeFunctions9(xi, eta), table(Nodes9Table{}));
-    }
-}
-
 // The element's nodes as they lie now, in table order.
 std::vector<TPoint> nodesOf(const Mesh& mesh, const MeshElement& e) {
     std::vector<TPoint> nodes;
@@ -116,7 +103,7 @@ void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, c
         const std::optional<LayoutPoint>& at = layout.at(u.index, v.index);
         if (!at) return std::nullopt;
         const MeshElement& e = mesh.elements[std::size_t(at->element)];
-        return Dot{mapped(mesh, e, at->xi, at->eta), e.kind->transformDrawing.dotSize};
+        return Dot{e.kind->transformDrawing.map(nodesOf(mesh, e), at->xi, at->eta), e.kind->transformDrawing.dotSize};
     });
     TCanvas& target = element.surface();
     target.Pen.Color = clRed;

@@ -70,7 +70,7 @@ void expectDetJMatchesFiniteDifferences(const Nodes& nodes) {
 TEST(ElementKind, SidesGoRoundTheSquareThroughTheirMidsideNodes) {
     const double corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (const ElementKind* kind : {&FourNodeQuad, &EightNodeQuad, &NineNodeQuad}) {
-        SCOPED_TRACE(kind->name);
+        SCOPED_TRACE(kind->texts.name);
         ASSERT_EQ(kind->sides.size(), 4u);
         for (std::size_t k = 0; k < 4; ++k) {
             const KindSide& side = kind->sides[k];

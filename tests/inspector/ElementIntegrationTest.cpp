@@ -249,7 +249,7 @@ TEST(ElementIntegration, TheInspectorsStiffnessIsTheSolversForTheSameMaterialAnd
             for (std::size_t col = 0; col < 2 * model.size(); ++col) {
                 const int row = 2 * (c.kind->table[r / 2].number - 1) + int(r % 2);
                 const int column = 2 * (c.kind->table[col / 2].number - 1) + int(col % 2);
-                ASSERT_NEAR(inspected->at(row, column), solved(Eigen::Index(r), Eigen::Index(col)), 1e-13 * largest) << c.kind->name << " rule " << c.rule;
+                ASSERT_NEAR(inspected->at(row, column), solved(Eigen::Index(r), Eigen::Index(col)), 1e-13 * largest) << c.kind->texts.name << " rule " << c.rule;
             }
     }
 }

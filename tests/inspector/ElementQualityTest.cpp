@@ -52,7 +52,7 @@ TEST(ElementQuality, TheCornerMeasuresDoNotSeeAMidsideNodeThatFoldsTheElement) {
 TEST(ElementQuality, TheSquaresAreIdeal) {
     for (const ElementKind* kind : {&FourNodeQuad, &EightNodeQuad, &NineNodeQuad}) {
         const ElementQuality q = elementQuality(Element(*kind, readyMadeNamed(*kind, "Square").nodes));
-        for (const QualityMeasure& m : q.verdict) EXPECT_TRUE(m.ok()) << kind->name << ": " << m.name << " = " << m.value;
+        for (const QualityMeasure& m : q.verdict) EXPECT_TRUE(m.ok()) << kind->texts.name << ": " << m.name << " = " << m.value;
         EXPECT_DOUBLE_EQ(q.jacobianRatioNodes, 1);
         EXPECT_DOUBLE_EQ(q.jacobianRatioGauss, 1);
         EXPECT_DOUBLE_EQ(q.verdict.back().value, 1);  // distortion

@@ -121,7 +121,7 @@ TEST(PointInspection, RandomElementsAgreeWithTheClosedForms) {
             std::vector<TPoint> nodes;
             for (int n = 0; n < kind->nodeCount(); ++n) nodes.push_back({coordinate(random), coordinate(random)});
             const Element element(*kind, nodes);
-            for (int p = 0; p < 6; ++p) checkAt(element, entriesOf(*kind), natural(random), natural(random), 400, kind->name);
+            for (int p = 0; p < 6; ++p) checkAt(element, entriesOf(*kind), natural(random), natural(random), 400, kind->texts.name);
         }
 }
 

@@ -39,7 +39,7 @@ TEST(Mesh, AStructuredMeshSharesItsNodes) {
         {&NineNodeQuad, 1, 1, 9},   {&NineNodeQuad, 2, 3, 35},   // (2c + 1)(2r + 1)
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.kind->name) + " " + std::to_string(c.columns) + " x " + std::to_string(c.rows));
+        SCOPED_TRACE(std::string(c.kind->texts.name) + " " + std::to_string(c.columns) + " x " + std::to_string(c.rows));
         const Mesh mesh = structuredMesh(*c.kind, c.columns, c.rows, 400);
         EXPECT_EQ(mesh.nodes.size(), c.nodes);
         EXPECT_EQ(mesh.reference.size(), c.nodes);
@@ -123,7 +123,7 @@ TEST(Mesh, APointOfTheLayoutLiesInOneElement) {
 TEST(MeshTransform, OneElementIsTheKindsTransformPixelForPixel) {
     for (int side : {400, 800})
         for (const ElementKind* kind : Kinds) {
-            SCOPED_TRACE(std::string(kind->name) + " at " + std::to_string(side));
+            SCOPED_TRACE(std::string(kind->texts.name) + " at " + std::to_string(side));
             Mesh mesh = structuredMesh(*kind, 1, 1, side);
             // A skewed element, so that the map is no identity.
             mesh.nodes[mesh.elements[0].nodes[2]].X += side / 20;
@@ -154,7 +154,7 @@ TEST(MeshTransform, OneElementIsTheKindsTransformPixelForPixel) {
 // edge is covered by a dot, and none lies outside the square.
 TEST(MeshTransform, ThePictureIsWholeAcrossTheBoundaries) {
     for (const ElementKind* kind : Kinds) {
-        SCOPED_TRACE(kind->name);
+        SCOPED_TRACE(kind->texts.name);
         const Mesh mesh = structuredMesh(*kind, 3, 3, 400);
         ViewModel reference(400, 400), element(400, 400);
         reference.setBitmap(std::make_unique<TBitmap>(PixelBuffer(400, 400, clRed)));
@@ -240,7 +240,7 @@ TEST(MeshTransform, ThePictureStaysWholeWhenSharedNodesMove) {
     std::mt19937 random(17);
     std::uniform_int_distribution<int> step(-7, 7);
     for (const ElementKind* kind : Kinds) {
-        SCOPED_TRACE(kind->name);
+        SCOPED_TRACE(kind->texts.name);
         const Mesh start = structuredMesh(*kind, 3, 3, 400);
         Mesh mesh = start;
         std::vector<int> holders(mesh.nodes.size(), 0);

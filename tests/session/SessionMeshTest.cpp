@@ -84,7 +84,7 @@ TEST_F(SessionMeshTest, TransformOnAOneByOneMeshIsTheKindsTransformAndUndoes) {
     for (const Case& c : {Case{&FourNodeQuad, &ElementEditor::Button5Click, &ElementEditor::Button1Click},
                           Case{&EightNodeQuad, &ElementEditor::Button4Click, &ElementEditor::Button3Click},
                           Case{&NineNodeQuad, &ElementEditor::drawNineNodePoly, &ElementEditor::transformNineNodes}}) {
-        SCOPED_TRACE(c.kind->name);
+        SCOPED_TRACE(c.kind->texts.name);
         resetElementState();
         session.run([this] { session.editor.Button6Click(); });
         session.run([&] { (session.editor.*c.start)(); });

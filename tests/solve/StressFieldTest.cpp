@@ -175,7 +175,7 @@ TEST(StressField, PatchRecoveryReproducesAFieldOfItsDegree) {
         }
         const std::vector<Eigen::Vector3d> recovered = patchRecoveredStresses(p, gauss);
         for (std::size_t n = 0; n < p.nodes.size(); ++n)
-            EXPECT_LT((recovered[n] - exact(p.nodes[n].x, p.nodes[n].y)).cwiseAbs().maxCoeff(), 1e-10) << kind->name << ", node " << n + 1;
+            EXPECT_LT((recovered[n] - exact(p.nodes[n].x, p.nodes[n].y)).cwiseAbs().maxCoeff(), 1e-10) << kind->texts.name << ", node " << n + 1;
     }
 }
 

@@ -77,7 +77,7 @@ TEST(Study, ThePatchTestOnAMovedStructuredMeshOfEveryKind) {
     std::mt19937 random(5);
     std::uniform_int_distribution<int> shift(-6, 6);
     for (const ElementKind* kind : {&FourNodeQuad, &EightNodeQuad, &NineNodeQuad}) {
-        SCOPED_TRACE(kind->name);
+        SCOPED_TRACE(kind->texts.name);
         Mesh mesh = structuredMesh(*kind, 3, 3, 400);
         const std::vector<int> boundary = boundaryNodes(mesh);
         EXPECT_EQ(boundary.size(), kind->nodeCount() == 4 ? 12u : 24u);

@@ -1,0 +1,106 @@
+#pragma once
+
+// A kind of element as data, not a branch in every caller: its nodes with
+// their natural positions, its sides, its shape functions and their
+// derivatives, its Gauss rules and formulations, its texts and how its
+// transform draws it. Everything that differs between kinds is read from here.
+
+#include "element_geometry.h"
+
+#include <array>
+#include <span>
+#include <string>
+
+// The most nodes an element of any kind has: a kind with more raises it.
+constexpr int MaxElementNodes = 9;
+
+// One value a node, in node-number order (N1, N2, ...); beyond the kind's
+// node count the entries are 0.
+using NodeValues = std::array<double, MaxElementNodes>;
+
+struct ShapeDerivatives {
+    NodeValues dXi{}, dEta{};
+};
+
+// A side of an element: the table entries of its corners, in order round
+// the element, and of the midside node between them, or -1 where it has none.
+struct KindSide {
+    int from, middle, to;
+};
+
+// What the program calls a kind, each an English text for userText (or a
+// `words`) in the context named: its name as a sentence starts with it and
+// as its middle writes it ("Elements"), a structured mesh of it
+// ("Notices", "%1 × %2 four-node elements"), a formulation of it ("Study",
+// "four-node, %1") and the inspector's words on its area ("Inspector").
+struct KindTexts {
+    const char *name, *inSentence, *mesh, *formulation, *area;
+};
+
+// How its transform draws it: dots this many pixels wide, and its outline
+// either filled white under them or drawn red over them through the nodes
+// of `ring`, in that order.
+struct KindTransformDrawing {
+    int dotSize;
+    bool outlineUnderDots;
+    std::span<const int> ring;
+    // The map as its transform computes it, through the design's own
+    // tables, for nodes in table order: the same doubles it paints.
+    MappedPoint (*map)(std::span<const TPoint> nodes, double xi, double eta);
+};
+
+// A way the study integrates its stiffness: a Gauss rule, and for the
+// four-node element Wilson's incompatible modes, without (Q6) or with
+// (QM6) Taylor's correction. `name` is an English text in the context
+// "Study" ("full 2 × 2"); the study's field `field` picks it, the choices
+// in the order of that field's values.
+enum class IncompatibleModes { None, Wilson, Taylor };
+enum class FormulationField { FourNode, EightNodeRule, NineNodeRule };
+struct KindFormulation {
+    const char* name;
+    int rule;
+    IncompatibleModes modes;
+};
+struct KindFormulations {
+    FormulationField field;
+    std::span<const KindFormulation> choices;
+};
+
+struct ElementKind {
+    std::span<const NaturalNode> table;  // which node each table entry holds, entry by entry
+    NodeValues (*shapeFunctions)(double xi, double eta);
+    ShapeDerivatives (*shapeDerivatives)(double xi, double eta);
+    // The degree of det J in xi and in eta separately, which decides how its
+    // sign over the square can be settled.
+    int detJDegree;
+    // Its sides from (-1, -1) round the square: xi = -1 .. 1 at eta = -1 first.
+    std::span<const KindSide> sides;
+    // The Gauss rule (points a direction) that integrates its stiffness
+    // fully on a square, and the least that gives its area exactly on any shape.
+    int fullRule, exactAreaRule;
+    KindTexts texts;  // texts.name as the status line names it: "Four-node element"
+    KindTransformDrawing transformDrawing;
+    KindFormulations formulations;
+    // How many of the terms 1, x, y, x^2, xy, y^2, x^2 y, x y^2, x^2 y^2 the
+    // recovery of its stresses fits over a node's patch: the polynomial its
+    // own displacements span, less one degree.
+    int recoveryTerms;
+
+    int nodeCount() const { return int(table.size()); }
+    // Whether its sides have midside nodes, and it a node at its centre.
+    bool hasMidsideNodes() const { return sides.front().middle >= 0; }
+    bool hasCentreNode() const;
+};
+
+// The design's two elements, the bilinear four-node and the serendipity
+// eight-node quadrilateral, and the nine-node Lagrange quadrilateral, with
+// the shape functions of element_geometry.h.
+extern const ElementKind FourNodeQuad;
+extern const ElementKind EightNodeQuad;
+extern const ElementKind NineNodeQuad;
+
+// The kind's name in the user's language, as a sentence starts with it
+// ("Four-node element") and as its middle writes it ("four-node element").
+std::string shownName(const ElementKind& kind);
+std::string shownNameInSentence(const ElementKind& kind);
+
