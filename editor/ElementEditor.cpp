@@ -42,6 +42,14 @@ const KindState* completeElementInPlacement() {
     return nullptr;
 }
 
+// The complete element in placement while the view shows it: the tables
+// may hold another kind's element than the one drawn (each Transform draws
+// from its own), and a selection of that one would mark a node nobody sees.
+const KindState* selectableElement(const ElementKind* shown) {
+    const KindState* element = completeElementInPlacement();
+    return element && element->kind == shown ? element : nullptr;
+}
+
 // Markers on every entry, placed or not, then the open line through them,
 // all in the black pen and white brush that clearing the view left.
 void drawTable(ViewModel& view, std::span<const TPoint> nodes) {
@@ -63,7 +71,7 @@ void ElementEditor::transform(const ElementKind& kind, ViewModel& reference) {
     stateOf(kind).transform(reference, Image2);
     mesh_.reset();
     show(kind, false);
-    noteElementView(ElementViewDrawing::What::Transform, &kind);
+    noteElementView(ElementViewDrawing::What::Transform, &kind, &reference);
 }
 
 void ElementEditor::redrawNodes() {
@@ -75,8 +83,11 @@ void ElementEditor::redrawNodes() {
     noteElementView(ElementViewDrawing::What::Nodes);
 }
 
-void ElementEditor::noteElementView(ElementViewDrawing::What what, const ElementKind* transformed) {
-    drawing_ = {what, transformed, Image1.revision(), Image2.revision()};
+void ElementEditor::noteElementView(ElementViewDrawing::What what, const ElementKind* transformed, const ViewModel* sampled) {
+    // A transform of a copy (undo drawing a step's own reference again) is
+    // not of the reference view as it stands, whatever its revision.
+    const std::uint64_t reference = sampled && sampled != &Image1 ? ElementViewDrawing::OfACopy : Image1.revision();
+    drawing_ = {what, transformed, reference, Image2.revision()};
 }
 
 void ElementEditor::Button4Click() { startPlacement(EightNodeQuad); }
@@ -197,7 +208,7 @@ bool ElementEditor::selectNode(int step) {
             selected_->index = ((selected_->index + step) % count + count) % count;
         return true;
     }
-    const KindState* element = completeElementInPlacement();
+    const KindState* element = selectableElement(shown_);
     if (!element) {
         selected_.reset();
         return false;
@@ -261,7 +272,7 @@ void ElementEditor::setElementNodes(std::span<const TPoint> nodes, bool liveTran
 
 std::optional<int> ElementEditor::selectedNode() const {
     if (mesh_) return selected_ && !selected_->kind && selected_->index < int(mesh_->nodes.size()) ? std::optional(selected_->index) : std::nullopt;
-    const KindState* element = completeElementInPlacement();
+    const KindState* element = selectableElement(shown_);
     if (!selected_ || !element || element->kind != selected_->kind) return std::nullopt;
     return selected_->index;
 }

@@ -40,8 +40,10 @@ struct ElementViewDrawing {
     enum class What { Nothing, Nodes, Transform };
     What what = What::Nothing;
     const ElementKind* transformed = nullptr;
+    // The reference view's revision that a transform sampled, or OfACopy.
     std::uint64_t referenceRevision = 0;
     std::uint64_t elementRevision = 0;
+    static constexpr std::uint64_t OfACopy = UINT64_MAX;
 };
 
 // What the commands hold besides the views' pictures: the node tables, the
@@ -124,7 +126,7 @@ public:
     std::optional<Element> elementAfterDragTo(int x, int y) const;
     void releaseNode() { grabbed_.reset(); }
 
-    // The keyboard's way to a node of the complete element in placement:
+    // The keyboard's way to a node of the complete element in placement, when it is the one shown:
     // `step` 1 selects the next table entry, -1 the previous (the first
     // selection is entry 0 or the last); false when there is no such element.
     bool selectNode(int step);
@@ -232,7 +234,7 @@ private:
     void restoreReference(const ElementRecord& record);
     // Where a drag to pixel (x, y) puts the grabbed node: kept inside the view.
     TPoint dragTarget(int x, int y) const;
-    void noteElementView(ElementViewDrawing::What what, const ElementKind* transformed = nullptr);
+    void noteElementView(ElementViewDrawing::What what, const ElementKind* transformed = nullptr, const ViewModel* sampled = nullptr);
     void startPlacement(const ElementKind& kind);
     void show(const ElementKind& kind, bool placing) {
         shown_ = &kind;

@@ -62,7 +62,7 @@ void ElementEditor::transformMesh(ViewModel& reference) {
     if (!latticeLayout_ || !latticeLayout_->isOf(*mesh_)) latticeLayout_.emplace(*mesh_);
     meshTransform(reference, Image2, *mesh_, *latticeLayout_);
     placing_ = false;
-    noteElementView(ElementViewDrawing::What::Transform, nullptr);
+    noteElementView(ElementViewDrawing::What::Transform, nullptr, &reference);
 }
 
 void ElementEditor::showDeformedMesh(const std::vector<TPoint>& moved) {

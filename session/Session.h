@@ -81,6 +81,7 @@ struct ShownSolution {
     std::optional<Figures> figures;
     double magnified = 0;
     std::vector<TPoint> deformed;
+    std::uint64_t elementRevision = 0;  // the element view's once the solution was drawn
 };
 
 class Session {

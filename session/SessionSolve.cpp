@@ -71,13 +71,20 @@ void Session::noteSolvedStep() {
 }
 
 // A step that was solved shows its solution, from the mesh it holds and
-// the study as it is; any other step shows none. Undo and redo come back
+// the study as it is; so does a new step that left the solved picture as
+// it was (Draw Grid draws the reference alone); any other step shows none. Undo and redo come back
 // to a solved step with another solution in hand: it is solved again,
 // which draws the picture the step holds, and the history is told that
 // this is no new step.
 void Session::showSolutionOfStep() {
     const std::uint64_t step = history.presentStamp();
     solving_ = solvedSteps_.contains(step);
+    if (!solving_ && solution_ && solutionStep_ && solution_->elementRevision == editor.Image2.revision()) {
+        solvedSteps_.insert(step);
+        solutionStep_ = step;
+        solving_ = true;
+        return;
+    }
     if (!solving_) {
         solution_.reset(), solutionStep_.reset();
         return;
@@ -133,6 +140,7 @@ void Session::solveAndDraw() {
             notice = fillIn(userText("Notices", "%1. Note: %2"), {notice, warning});
     }
     if (editor.Image1.hasSurface()) editor.showDeformedMesh(shown.deformed);
+    shown.elementRevision = editor.Image2.revision();
     solution_ = std::move(shown);
 }
 

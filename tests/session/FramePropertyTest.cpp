@@ -260,14 +260,7 @@ TEST_P(FramePropertyTest, EveryCommandShowsWhatTheSavedDocumentShows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FramePropertyTest, testing::Values(1u, 3u, 5u, 7u));
-// These seeds still find an element view that its saved file does not draw
-// again, to be mended before they are switched on:
-// 2: Undo back over a drag of an element whose nodes are all at the middle;
-// 4 and 6: the keyboard's selection of a transformed element's node, which
-//    a fresh session cannot select the same way;
-// 8: Undo back to a mesh drawn as its nodes but held as transformed.
-INSTANTIATE_TEST_SUITE_P(DISABLED_SeedsStillFindingAStalePicture, FramePropertyTest, testing::Values(2u, 4u, 6u, 8u));
+INSTANTIATE_TEST_SUITE_P(Seeds, FramePropertyTest, testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
 
 }  // namespace
 

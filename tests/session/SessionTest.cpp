@@ -5,6 +5,7 @@
 #include "NodePlacement.h"
 #include "Session.h"
 #include "SessionFixture.h"
+#include "support/ReadyMadeByName.h"
 #include "support/ScratchFolder.h"
 #include "support/TestPictureReader.h"
 
@@ -207,6 +208,24 @@ TEST_F(SessionTest, TheElementViewsKeys) {
         EXPECT_EQ(shownNodes()[std::size_t(entry)], (TPoint{before.X + c.moved.X, before.Y + c.moved.Y}));
         EXPECT_EQ(session.history.steps(), steps + 1);
     }
+}
+
+// The keys select a node of the element the view shows only: after a
+// nine-node element, Transform (eight nodes) shows the eight-node table's
+// element, and the nine-node one's nodes are not there to select.
+TEST_F(SessionTest, TheKeysSelectNoNodeOfAnElementNotShown) {
+    session.placeReadyMade(readyMadeNamed(NineNodeQuad, "Square"));
+    session.nodeKey(Session::NodeKey::Previous, false);
+    ASSERT_EQ(session.editor.selectedNode(), 8);
+    session.run([this] { session.editor.Button3Click(); });
+    EXPECT_FALSE(session.editor.selectedNode());
+    session.nodeKey(Session::NodeKey::Previous, false);
+    EXPECT_FALSE(session.editor.selectedNode());
+    EXPECT_FALSE(session.nodeKey(Session::NodeKey::Left, false).taken) << "nothing to move";
+    // Its own kind's transform shows it: its nodes are selected again.
+    session.run([this] { session.editor.transformNineNodes(); });
+    session.nodeKey(Session::NodeKey::Previous, false);
+    EXPECT_EQ(session.editor.selectedNode(), 8);
 }
 
 // What the status line says a copy or an export did.

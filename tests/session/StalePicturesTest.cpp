@@ -5,6 +5,7 @@
 #include "Session.h"
 #include "SessionFixture.h"
 #include "ViewAids.h"
+#include "support/ReadyMadeByName.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,38 @@ TEST_F(StalePicturesTest, TheModesLegendShowsOnlyWithTheModeDrawn) {
     session.inspector.mode = 0;
     EXPECT_FALSE(hasModeLegend());
     EXPECT_TRUE(elementViewAids(session, pixels).displacedMode.empty());
+}
+
+// Drawing the reference under a solved mesh changes neither the mesh nor
+// its picture: the step is solved as the one before it, with its outlines.
+TEST_F(StalePicturesTest, DrawingTheReferenceUnderASolvedMeshKeepsItsSolution) {
+    ASSERT_FALSE(session.showNewMesh(FourNodeQuad, 4, 1));
+    ASSERT_FALSE(session.solveStudy());
+    const PixelVector solvedPicture = elementViewPixels();
+    const std::size_t steps = session.history.steps();
+    session.run([this] { session.editor.Button6Click(); });
+    ASSERT_EQ(session.history.steps(), steps + 1) << "the grid is a step";
+    EXPECT_TRUE(elementViewPixels() == solvedPicture);
+    EXPECT_TRUE(session.solving());
+    ASSERT_TRUE(session.solution());
+    EXPECT_FALSE(elementViewAids(session, pixels).mesh->undeformed.empty());
+}
+
+// Undo back to a transform of an earlier reference draws it from that
+// reference, and the editor says the element view is not of the one shown now.
+TEST_F(StalePicturesTest, UndoToATransformOfAnEarlierReferenceSaysSo) {
+    session.placeReadyMade(readyMadeNamed(FourNodeQuad, "Square"));
+    ASSERT_FALSE(session.transformShownElement());
+    session.run([this] { session.editor.Button6Click(); });
+    const TPoint node = session.editor.shownElement()->element.node(0);
+    const TPoint at = CentredToPixel(400, 400, node.X, node.Y);
+    ASSERT_FALSE(session.pressElementView(at.X, at.Y));
+    ASSERT_FALSE(session.dragNodeTo(at.X + 10, at.Y));
+    ASSERT_FALSE(session.releaseNode());
+    ASSERT_FALSE(session.undo());
+    const ElementViewDrawing& drawing = session.editor.elementViewDrawing();
+    EXPECT_EQ(drawing.what, ElementViewDrawing::What::Transform);
+    EXPECT_NE(drawing.referenceRevision, session.editor.Image1.revision());
 }
 
 }  // namespace
