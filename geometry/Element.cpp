@@ -39,8 +39,9 @@ MappedPoint Element::map(double xi, double eta) const {
     return p;
 }
 
-Jacobian Element::jacobian(double xi, double eta) const {
-    const ShapeDerivatives d = kind_->shapeDerivatives(xi, eta);
+Jacobian Element::jacobian(double xi, double eta) const { return jacobian(kind_->shapeDerivatives(xi, eta)); }
+
+Jacobian Element::jacobian(const ShapeDerivatives& d) const {
     Jacobian j;
     for (std::size_t k = 0; k < std::size_t(nodeCount()); ++k) {
         j.dxdXi += d.dXi[k] * x_[k];

@@ -65,6 +65,8 @@ public:
     // its shape function, added in node order.
     MappedPoint map(double xi, double eta) const;
     Jacobian jacobian(double xi, double eta) const;
+    // The same from the kind's derivatives at the point, worked out already.
+    Jacobian jacobian(const ShapeDerivatives& d) const;
     // Every (xi, eta) of the square -1 .. 1 (to within 1e-9) that maps onto
     // the centred point (x, y): none for a point the element does not cover,
     // two or more where a folded element covers it more than once.

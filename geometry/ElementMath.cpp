@@ -1,13 +1,13 @@
 #include "ElementMath.h"
 
 std::optional<Gradients> gradientsAt(const Element& element, double xi, double eta) {
+    const ShapeDerivatives d = element.kind().shapeDerivatives(xi, eta);
     Gradients g;
-    g.J = element.jacobian(xi, eta);
+    g.J = element.jacobian(d);
     g.detJ = g.J.det();
     if (g.detJ == 0) return std::nullopt;
     const Jacobian& j = g.J;
     g.Jinv = {j.dydEta / g.detJ, -j.dydXi / g.detJ, -j.dxdEta / g.detJ, j.dxdXi / g.detJ};
-    const ShapeDerivatives d = element.kind().shapeDerivatives(xi, eta);
     for (std::size_t k = 0; k < std::size_t(element.nodeCount()); ++k) {
         // [dN/dx; dN/dy] = J^-1 [dN/dxi; dN/deta], divided by det J last:
         // one rounding fewer, which keeps a zero-energy mode's pivot nearer 0.

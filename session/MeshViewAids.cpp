@@ -121,9 +121,9 @@ std::optional<MeshViewAids> meshReferenceViewAids(const Session& session, MeshAi
     // Dots on the reference view, as on the reference square.
     for (GaussDisk& disk : aids.gaussDisks) disk.radius = 0;
     // The layout's element, its nodes whole pixels as the view shows them.
-    const Element& inspected = aids.elements.at(std::size_t(std::clamp(session.inspectedMeshElement(), 0, int(aids.elements.size()) - 1)));
+    const Element& inspected = aids.elements.at(std::size_t(std::clamp(session.inspection.inspectedMeshElement(), 0, int(aids.elements.size()) - 1)));
     for (const NaturalPoint& q : session.jacobianAtPointerPoints()) aids.frames.push_back(jacobianFrameAt(inspected, q.xi, q.eta));
-    if (session.pinned() && session.inspector.open)
-        for (const NaturalPoint& q : *session.pinned()) aids.pinned.push_back(referenceMap(*mesh, session.inspectedMeshElement(), q.xi, q.eta));
+    if (session.inspection.pinned() && session.inspector.open)
+        for (const NaturalPoint& q : *session.inspection.pinned()) aids.pinned.push_back(referenceMap(*mesh, session.inspection.inspectedMeshElement(), q.xi, q.eta));
     return aids;
 }

@@ -97,154 +97,9 @@ void Session::resizeViews(int width, int height, double density) {
     ++revision_;
 }
 
-void Session::pointerAt(PointerPlace place) {
-    if (place == pointer_) return;
-    pointer_ = place;
-    ++pointerMoves_;
-    // On a mesh the element under the pointer is the one inspected: what was
-    // worked out for another is stale.
-    const std::optional<Mesh>& mesh = editor.shownMesh();
-    if (!mesh || pinned_ || place.over != PointerPlace::Over::ElementView) return;
-    const TPoint c = PixelToCentred(editor.Image2.Width(), editor.Image2.Height(), place.px, place.py);
-    const std::vector<MeshPoint> under = meshPointsAt(*mesh, c.X, c.Y);
-    if (!under.empty() && under.front().element != meshElement_) {
-        meshElement_ = under.front().element;
-        ++revision_;
-    }
-    // The inspected element's points here are among those just found.
-    std::vector<NaturalPoint> points;
-    for (const MeshPoint& p : under)
-        if (p.element == meshElement_) points.push_back(p.at);
-    pointerPoints_ = PointerPoints{pointer_, revision_, std::move(points)};
-}
-
-const std::vector<NaturalPoint>& Session::pointsUnderPointer() const {
-    if (pointerPoints_ && pointerPoints_->place == pointer_ && pointerPoints_->revision == revision_) return pointerPoints_->points;
-    std::vector<NaturalPoint> points;
-    if (editor.shownMesh() && pointer_.over == PointerPlace::Over::ElementView) {
-        // The inspected element's points under the pointer.
-        if (const std::optional<PlacedElement> inspected = inspectedElement()) {
-            const TPoint c = PixelToCentred(editor.Image2.Width(), editor.Image2.Height(), pointer_.px, pointer_.py);
-            points = inspected->element.preimagesOf(c.X, c.Y);
-        }
-    } else {
-        points = naturalPointsUnder(editor, pointer_);
-    }
-    pointerPoints_ = PointerPoints{pointer_, revision_, std::move(points)};
-    return pointerPoints_->points;
-}
-
-int Session::inspectedMeshElement() const {
-    // An undo may have brought back a mesh of fewer elements.
-    const std::optional<Mesh>& mesh = editor.shownMesh();
-    return mesh ? std::clamp(meshElement_, 0, int(mesh->elements.size()) - 1) : 0;
-}
-
-std::optional<PlacedElement> Session::inspectedElement() const {
-    const std::optional<Mesh>& mesh = editor.shownMesh();
-    if (!mesh) return editor.shownElement();
-    const Element element = mesh->element(inspectedMeshElement());
-    return PlacedElement{element, element.nodeCount()};
-}
-
-bool Session::togglePin() {
-    if (pinned_) return unpin();
-    if (!complete(inspectedElement()) || pointer_.over == PointerPlace::Over::Elsewhere) return false;
-    const std::vector<NaturalPoint>& points = pointsUnderPointer();
-    if (points.empty()) return false;
-    pinned_ = points;
-    ++pointerMoves_;
-    ++pins_;
-    return true;
-}
-
-bool Session::unpin() {
-    if (!pinned_) return false;
-    pinned_.reset();
-    ++pointerMoves_;
-    ++pins_;
-    return true;
-}
-
-InspectedPoints Session::inspectedPoints() const {
-    const std::optional<PlacedElement> shown = inspectedElement();
-    if (!complete(shown)) return {{}, userText("Inspector", "No complete element yet: the inspector follows the element the element view shows"), {revision_, pointerMoves_}};
-    InspectedPoints inspected;
-    inspected.key = {revision_, pointerMoves_};
-    const std::vector<NaturalPoint>& points = pinned_ ? *pinned_ : pointsUnderPointer();
-    for (const NaturalPoint& q : points) inspected.points.push_back(inspectPoint(shown->element, q.xi, q.eta, editor.Image2.Width()));
-    const std::string px = std::to_string(pointer_.px), py = std::to_string(pointer_.py);
-    if (pinned_) {
-        inspected.where = userText("Inspector", "Pinned (P or Escape unpins)");
-    } else if (pointer_.over == PointerPlace::Over::ReferenceView) {
-        inspected.where = points.empty() ? userText("Inspector", "The pointer is on the reference view outside the square")
-                                         : fillIn(userText("Inspector", "Under the pointer: reference view, pixel (%1, %2)"), {px, py});
-    } else if (pointer_.over == PointerPlace::Over::ElementView) {
-        inspected.where = points.empty() ? userText("Inspector", "The pointer is on the element view outside the element")
-                                         : fillIn(userText("Inspector", "Under the pointer: element view, pixel (%1, %2)"), {px, py});
-    } else {
-        inspected.where = userText("Inspector", "Point at either view, or pin a point with P");
-    }
-    // On a mesh, which of its elements the points are of.
-    if (const std::optional<Mesh>& mesh = editor.shownMesh())
-        inspected.where = fillIn(userText("Inspector", "Element %1 of %2. %3"),
-                                 {std::to_string(inspectedMeshElement() + 1), std::to_string(mesh->elements.size()), inspected.where});
-    return inspected;
-}
-
-std::optional<PointInspection> Session::pinnedPointShown() const {
-    if (!pinned_ || !inspector.open) return std::nullopt;
-    InspectedPoints inspected = inspectedPoints();
-    if (inspected.points.empty()) return std::nullopt;
-    const std::size_t k = std::size_t(std::clamp(inspector.preimage, 0, int(inspected.points.size()) - 1));
-    return std::move(inspected.points[k]);
-}
-
 std::vector<NaturalPoint> Session::jacobianAtPointerPoints() const {
-    if (!aids.jacobianAtPointer || !complete(inspectedElement())) return {};
-    return pointsUnderPointer();
-}
-
-const std::optional<ElementQuality>& Session::quality() const {
-    if (quality_.revision != revision_) {
-        const std::optional<PlacedElement> shown = inspectedElement();
-        quality_ = {revision_, 0, {}, complete(shown) ? std::optional(elementQuality(shown->element)) : std::nullopt};
-    }
-    return quality_.value;
-}
-
-std::optional<PageTable> Session::meshQuality() const {
-    if (!editor.shownMesh()) return std::nullopt;
-    return meshQualityTable(meshElementsShown(*editor.shownMesh()));
-}
-
-const std::optional<Stiffness>& Session::stiffness() const {
-    if (stiffness_.revision != revision_ || stiffness_.rule != inspector.rule || !(stiffness_.material == inspector.material)) {
-        const std::optional<PlacedElement> shown = inspectedElement();
-        stiffness_ = {revision_, inspector.rule, inspector.material,
-                      complete(shown) ? ::stiffness(shown->element, inspector.rule, inspector.material) : std::nullopt};
-    }
-    return stiffness_.value;
-}
-
-std::optional<std::vector<double>> Session::shownMode() const { return mode(inspector.mode); }
-
-std::optional<std::vector<double>> Session::mode(int k) const { return k ? modeOf(stiffness(), k) : std::nullopt; }
-
-std::optional<IntegrationPage> Session::integrationPage() const {
-    const std::optional<PlacedElement> shown = inspectedElement();
-    if (!complete(shown)) return std::nullopt;
-    return ::integrationPage(shown->element, inspector.rule, stiffness());
-}
-
-std::string Session::integrationText() const {
-    const std::optional<PlacedElement> shown = inspectedElement();
-    return complete(shown) ? ::integrationText(shown->element, inspector.rule, inspector.material) : std::string();
-}
-
-std::string Session::integrationLatex(int digits) const {
-    const std::optional<PlacedElement> shown = inspectedElement();
-    return complete(shown) ? ::integrationLatex(shown->element, inspector.rule, inspector.material, digits) : std::string();
+    if (!aids.jacobianAtPointer || !complete(inspection.inspectedElement())) return {};
+    return inspection.pointsUnderPointer();
 }
 
 int Session::shownNodeCount() const {
@@ -254,8 +109,8 @@ int Session::shownNodeCount() const {
 }
 
 std::string Session::statusLine() const {
-    if (editor.shownMesh()) return meshStatusLineText(editor, notice, pointer_, inspectedMeshElement(), pointsUnderPointer(), meshValidities_);
-    return statusLineText(editor, notice, pointer_, pointsUnderPointer());
+    if (editor.shownMesh()) return meshStatusLineText(editor, notice, inspection.pointer(), inspection.inspectedMeshElement(), inspection.pointsUnderPointer(), meshValidities_);
+    return statusLineText(editor, notice, inspection.pointer(), inspection.pointsUnderPointer());
 }
 
 Session::KeyAnswer Session::nodeKey(NodeKey key, bool far) {
@@ -333,8 +188,8 @@ std::optional<std::string> Session::openRecord(const std::string& path, bool asD
     std::string opened;
     std::optional<std::string> failure = run([&] {
         const ElementRecord record = editor.openElementFile(path);
-        unpin();
-        meshElement_ = 0;
+        inspection.unpin();
+        inspection.inspectFirstMeshElement();
         opened = editor.restore(record);
         aids.jacobian = record.jacobian;
         aids.naturalLines = record.naturalLines;

@@ -14,6 +14,7 @@
 #include "InspectorPages.h"
 #include "LessonRun.h"
 #include "PointInspection.h"
+#include "PointerInspection.h"
 #include "ReadyMadeElements.h"
 #include "MeshFit.h"
 #include "ReadyMadeMeshes.h"
@@ -41,23 +42,6 @@ struct AidSwitches {
     bool elementNumbers = false, meshQuality = false;
     int meshMeasure = 0;
     bool operator==(const AidSwitches&) const = default;
-};
-
-// What the inspector's settings add to the views.
-struct InspectorSettings {
-    bool open = false;  // while it is not, nothing pinned is drawn
-    int rule = 2;       // the Gauss rule's points a side
-    Elasticity material;
-    int mode = 0;      // the eigenvector drawn displaced (from 1), or none
-    int preimage = 0;  // which of several preimages its tables show
-};
-
-// The points the inspector shows, and what to call them. The key moves on
-// whenever they may have changed.
-struct InspectedPoints {
-    std::vector<PointInspection> points;
-    std::string where;
-    std::pair<std::uint64_t, std::uint64_t> key;
 };
 
 // How a solved study is drawn: the displacements magnified by a factor
@@ -137,50 +121,11 @@ public:
     void resizeViews(int width, int height, double density);
     double density() const { return density_; }
 
-    // The pointer's place; the natural points under it are worked out once
-    // for each place and element, whoever asks.
-    void pointerAt(PointerPlace place);
-    PointerPlace pointer() const { return pointer_; }
-    // naturalPointsUnder the pointer, kept for its place and the revision.
-    const std::vector<NaturalPoint>& pointsUnderPointer() const;
-
-    // P pins the points under the pointer for the inspector, or unpins
-    // them; false when nothing changed. Pinned by (xi, eta), they stay on
-    // the element while its nodes move.
-    bool togglePin();
-    bool unpin();
-    const std::optional<std::vector<NaturalPoint>>& pinned() const { return pinned_; }
-    // Goes up with every pin and unpin.
-    std::uint64_t pins() const { return pins_; }
-    // The pinned points, or those under the pointer, as the inspector shows them.
-    InspectedPoints inspectedPoints() const;
-    // The one of them whose values its tables show and the scales mark,
-    // while a point is pinned and the inspector is open.
-    std::optional<PointInspection> pinnedPointShown() const;
+    // The pointer, the pin and what the inspector shows of the element they are on.
+    PointerInspection inspection{editor, inspector, revision_};
     // The natural points Jacobian at Pointer draws J at.
     std::vector<NaturalPoint> jacobianAtPointerPoints() const;
 
-    // The element the inspector and the pointer's aids follow: the shown
-    // one, or on a mesh the one last under the pointer (the first at start)
-    // and its number; a pin keeps it.
-    std::optional<PlacedElement> inspectedElement() const;
-    int inspectedMeshElement() const;
-
-    // The complete shown element's quality, and its stiffness by the
-    // inspector's rule and material: worked out when first asked for after
-    // the element or the settings changed.
-    const std::optional<ElementQuality>& quality() const;
-    // On a mesh, the table of every element's measures; none without a mesh.
-    std::optional<PageTable> meshQuality() const;
-    const std::optional<Stiffness>& stiffness() const;
-    // The inspector's chosen mode of that stiffness, to draw displaced;
-    // none past the modes the element has. Mode k of it, likewise.
-    std::optional<std::vector<double>> shownMode() const;
-    std::optional<std::vector<double>> mode(int k) const;
-    // The Integration page for the complete element, and its text for Copy.
-    std::optional<IntegrationPage> integrationPage() const;
-    std::string integrationText() const;
-    std::string integrationLatex(int digits) const;
     // How many nodes the shown element has: the shape functions there are to plot.
     int shownNodeCount() const;
 
@@ -281,10 +226,6 @@ public:
 private:
     std::uint64_t revision_ = 0;
     double density_ = 1;
-    std::uint64_t pointerMoves_ = 0;  // with the pins
-    std::uint64_t pins_ = 0;
-    PointerPlace pointer_;
-    int meshElement_ = 0;
     std::optional<std::string> showMesh(Mesh mesh, const std::string& name);
     // An element file opened, as the document or not, the notice `named` unless the file's own says more.
     std::optional<std::string> openRecord(const std::string& path, bool asDocument, const std::string& named);
@@ -314,28 +255,10 @@ private:
     void solveAndDraw();
     // The mesh node a command on one node works on: the selected one, else the one under the pointer.
     std::optional<int> meshNodeInHand() const;
-    std::optional<std::vector<NaturalPoint>> pinned_;
     std::string documentPath_;
     std::uint64_t savedStamp_ = 0;  // the history's state the document was last opened or saved at
     std::optional<Study> savedStudy_;  // and the study then
-    // The points under the pointer, for the place and revision they were found at.
-    struct PointerPoints {
-        PointerPlace place;
-        std::uint64_t revision = 0;
-        std::vector<NaturalPoint> points;
-    };
-    mutable std::optional<PointerPoints> pointerPoints_;
-    // A value worked out from the element, and the revision and settings it was worked out for.
-    template <typename Value>
-    struct Kept {
-        std::optional<std::uint64_t> revision;
-        int rule = 0;
-        Elasticity material;
-        std::optional<Value> value;
-    };
-    mutable Kept<ElementQuality> quality_;
     mutable ElementValidities meshValidities_;  // the status line's, on a mesh
-    mutable Kept<Stiffness> stiffness_;
 };
 
 // The file's name without its folder, as notices name it.

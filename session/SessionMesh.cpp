@@ -7,8 +7,8 @@
 #include "UserText.h"
 
 std::optional<std::string> Session::showMesh(Mesh mesh, const std::string& name) {
-    unpin();
-    meshElement_ = 0;
+    inspection.unpin();
+    inspection.inspectFirstMeshElement();
     std::optional<std::string> failure = run([&] { editor.showMesh(std::move(mesh)); });
     if (editor.shownMesh()) notice = fillIn(userText("Notices", "%1: %2"), {name, meshStateText(*editor.shownMesh(), editor.Image2.Width())});
     return failure;
@@ -29,8 +29,9 @@ std::optional<std::string> Session::placeReadyMadeMesh(const ReadyMadeMesh& mesh
 
 std::optional<int> Session::meshNodeInHand() const {
     if (const std::optional<int> selected = editor.selectedNode()) return selected;
-    if (pointer_.over != PointerPlace::Over::ElementView) return std::nullopt;
-    return editor.meshNodeNear(pointer_.px, pointer_.py);
+    const PointerPlace pointer = inspection.pointer();
+    if (pointer.over != PointerPlace::Over::ElementView) return std::nullopt;
+    return editor.meshNodeNear(pointer.px, pointer.py);
 }
 
 std::optional<std::string> Session::splitNode() {

@@ -7,7 +7,7 @@ namespace {
 bool complete(const std::optional<PlacedElement>& shown) { return shown && shown->complete(); }
 
 // The inspector's pinned points, drawn while it is open.
-bool showsPinned(const Session& session) { return session.pinned() && session.inspector.open; }
+bool showsPinned(const Session& session) { return session.inspection.pinned() && session.inspector.open; }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ ReferenceViewAids referenceViewAids(const Session& session, AidPixels& pixels) {
     aids.jacobianFrames = session.jacobianAtPointerPoints();
     if (showsPinned(session)) {
         const double half = ReferenceSquareSide / 2.0;
-        for (const NaturalPoint& q : *session.pinned()) aids.pinned.push_back({q.xi * half, q.eta * half});
+        for (const NaturalPoint& q : *session.inspection.pinned()) aids.pinned.push_back({q.xi * half, q.eta * half});
     }
     return aids;
 }
@@ -53,7 +53,7 @@ std::optional<PlacedElement> scaled(std::optional<PlacedElement> shown, int scal
 // The inspector's chosen mode of K, drawn while it is open: on a mesh, the inspected element's.
 void addDisplacedMode(const Session& session, const Element& element, int width, int height, ElementViewAids& aids) {
     if (!session.inspector.open) return;
-    if (const std::optional<std::vector<double>> mode = session.shownMode()) aids.displacedMode = displacedElement(element, *mode, width, height);
+    if (const std::optional<std::vector<double>> mode = session.inspection.shownMode()) aids.displacedMode = displacedElement(element, *mode, width, height);
 }
 
 }  // namespace
@@ -66,10 +66,10 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int s
     if ((aids.mesh = meshElementViewAids(session, pixels.elementMesh, scale))) {
         if (const std::optional<int> selected = editor.selectedNode())
             aids.selectedNode = TPoint{editor.shownMesh()->nodes[std::size_t(*selected)].X * scale, editor.shownMesh()->nodes[std::size_t(*selected)].Y * scale};
-        if (const std::optional<PlacedElement> inspected = scaled(session.inspectedElement(), scale)) {
+        if (const std::optional<PlacedElement> inspected = scaled(session.inspection.inspectedElement(), scale)) {
             for (const NaturalPoint& q : session.jacobianAtPointerPoints()) aids.jacobianFrames.push_back(jacobianFrameAt(inspected->element, q.xi, q.eta));
             if (showsPinned(session))
-                for (const NaturalPoint& q : *session.pinned()) aids.pinned.push_back(inspected->element.map(q.xi, q.eta));
+                for (const NaturalPoint& q : *session.inspection.pinned()) aids.pinned.push_back(inspected->element.map(q.xi, q.eta));
             addDisplacedMode(session, inspected->element, width, height, aids);
         }
         return aids;
@@ -96,7 +96,7 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int s
         addDisplacedMode(session, element, width, height, aids);
         for (const NaturalPoint& q : session.jacobianAtPointerPoints()) aids.jacobianFrames.push_back(jacobianFrameAt(element, q.xi, q.eta));
         if (showsPinned(session))
-            for (const NaturalPoint& q : *session.pinned()) aids.pinned.push_back(element.map(q.xi, q.eta));
+            for (const NaturalPoint& q : *session.inspection.pinned()) aids.pinned.push_back(element.map(q.xi, q.eta));
     }
     return aids;
 }
@@ -111,7 +111,7 @@ std::vector<std::string> aidLegends(const Session& session, bool elementView) {
         legends.push_back(fillIn(userText("Legends", "Gauss points, %1 \u00D7 %1: dots on the reference square; on the element, disks of "
                                                      "area weight \u00D7 |det J|, red where det J < 0"),
                                  {std::to_string(session.inspector.rule)}));
-    if (elementView && session.inspector.open && session.shownMode())
+    if (elementView && session.inspector.open && session.inspection.shownMode())
         legends.push_back(fillIn(userText("Legends", "Mode %1 of K: the element displaced by its eigenvector, exaggerated, with its lines "
                                                      "\u03BE = 0 and \u03B7 = 0 dashed"),
                                  {std::to_string(session.inspector.mode)}));
@@ -124,11 +124,11 @@ namespace {
 // place of the Jacobian's, which it covers.
 ColourScalesShown meshScalesShown(const Session& session, const Mesh& mesh) {
     const std::vector<Element> elements = meshElementsShown(mesh);
-    const std::optional<PointInspection> pinned = session.pinnedPointShown();
+    const std::optional<PointInspection> pinned = session.inspection.pinnedPointShown();
     ColourScalesShown scales;
     if (const int node = session.aids.plottedNode; node >= 1 && node <= int(mesh.nodes.size())) {
         std::optional<double> pinnedN;
-        if (pinned) pinnedN = globalShapeFunction(mesh, node - 1, session.inspectedMeshElement(), pinned->xi, pinned->eta);
+        if (pinned) pinnedN = globalShapeFunction(mesh, node - 1, session.inspection.inspectedMeshElement(), pinned->xi, pinned->eta);
         scales.reference = scales.element = shapeFunctionScale(node, pinnedN);
     }
     const int width = session.editor.Image2.Width(), height = session.editor.Image2.Height();
@@ -150,7 +150,7 @@ ColourScalesShown colourScalesShown(const Session& session) {
     const std::optional<PlacedElement> shown = session.editor.shownElement();
     const int node = session.aids.plottedNode;
     // The pinned point's values, marked on the scales while the inspector shows them.
-    const std::optional<PointInspection> pinned = session.pinnedPointShown();
+    const std::optional<PointInspection> pinned = session.inspection.pinnedPointShown();
     const std::optional<ShapeFunctionChoice> choice = shapeFunctionChoice(shown, node);
     std::optional<double> pinnedN;
     if (pinned && choice) pinnedN = pinned->N[std::size_t(node - 1)];
@@ -172,7 +172,7 @@ BesideView besideView(const Session& session, bool elementView) {
 }
 
 std::optional<ColourScalesShown> ColourScalesKept::changed(const Session& session) {
-    const Key key{session.revision(), session.pins(), session.aids, session.inspector.open, session.inspector.preimage, session.solutionDrawing};
+    const Key key{session.revision(), session.inspection.pins(), session.aids, session.inspector.open, session.inspector.preimage, session.solutionDrawing};
     if (given_ == key) return std::nullopt;
     given_ = key;
     return colourScalesShown(session);

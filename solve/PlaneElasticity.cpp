@@ -153,8 +153,12 @@ Eigen::MatrixXd elementStiffness(const ElementKind& kind, std::span<const Mapped
         if (!full) throw ShownError<std::domain_error>(bothTexts("Study", "det J is not positive inside an element"));
         K = std::move(*full);
     }
-    const Eigen::PermutationMatrix<Eigen::Dynamic> P = tableToNumberOrder(kind);
-    return P.transpose() * K * P;
+    // Rows and columns put in the kind's table order, entry by entry.
+    const Eigen::VectorXi number = tableToNumberOrder(kind).indices();
+    Eigen::MatrixXd table(K.rows(), K.cols());
+    for (Eigen::Index c = 0; c < K.cols(); ++c)
+        for (Eigen::Index r = 0; r < K.rows(); ++r) table(r, c) = K(number(r), number(c));
+    return table;
 }
 
 std::optional<Eigen::MatrixXd> ruleStiffness(const Element& element, const Elasticity& material, int rule) {

@@ -99,11 +99,15 @@ void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, c
         for (const MeshElement& e : mesh.elements)
             if (e.kind->transformDrawing.outlineUnderDots) element.surface().Polygon(toPixels(element, nodesOf(mesh, e), e.kind->transformDrawing.ring));
     }
+    // Each element's nodes gathered once, not for each of its dots.
+    std::vector<std::vector<TPoint>> nodes;
+    nodes.reserve(mesh.elements.size());
+    for (const MeshElement& e : mesh.elements) nodes.push_back(nodesOf(mesh, e));
     paintDots(reference, element, [&](const Sample& u, const Sample& v) -> std::optional<Dot> {
         const std::optional<LayoutPoint>& at = layout.at(u.index, v.index);
         if (!at) return std::nullopt;
-        const MeshElement& e = mesh.elements[std::size_t(at->element)];
-        return Dot{e.kind->transformDrawing.map(nodesOf(mesh, e), at->xi, at->eta), e.kind->transformDrawing.dotSize};
+        const KindTransformDrawing& drawing = mesh.elements[std::size_t(at->element)].kind->transformDrawing;
+        return Dot{drawing.map(nodes[std::size_t(at->element)], at->xi, at->eta), drawing.dotSize};
     });
     TCanvas& target = element.surface();
     target.Pen.Color = clRed;

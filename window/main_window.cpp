@@ -163,7 +163,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         togglePin();
         return;
     }
-    if (event->key() == Qt::Key_Escape && session.pinned()) {
+    if (event->key() == Qt::Key_Escape && session.inspection.pinned()) {
         unpin();
         return;
     }
@@ -213,17 +213,17 @@ PointerPlace TForm1::pointerPlace() const {
 }
 
 void TForm1::updateStatusLine() {
-    session.pointerAt(pointerPlace());
+    session.inspection.pointerAt(pointerPlace());
     statusLine->setText(QString::fromStdString(session.statusLine()));
     updateInspector();
 }
 
 void TForm1::updateInspector() {
     if (!inspector || !inspector->isVisible()) return;
-    inspector->showQuality(session.quality(), session.revision());
-    inspector->showMeshQuality(session.meshQuality(), session.revision());
-    inspector->showIntegration([this] { return session.integrationPage(); }, session.revision());
-    inspector->showPoints(session.inspectedPoints());
+    inspector->showQuality(session.inspection.quality(), session.revision());
+    inspector->showMeshQuality(session.inspection.meshQuality(), session.revision());
+    inspector->showIntegration([this] { return session.inspection.integrationPage(); }, session.revision());
+    inspector->showPoints(session.inspection.inspectedPoints());
     session.inspector.preimage = inspector->preimageShown();
 }
 
@@ -232,9 +232,9 @@ void TForm1::showInspector() {
         inspector = new InspectorWindow(this);
         // Its rule and its chosen mode are drawn over the views.
         inspector->onAidsChanged = [this] { showInspectorChanges(); };
-        inspector->modeOf = [this](int k) { return session.mode(k); };
-        inspector->integrationText = [this] { return session.integrationText(); };
-        inspector->integrationLatex = [this](int digits) { return session.integrationLatex(digits); };
+        inspector->modeOf = [this](int k) { return session.inspection.mode(k); };
+        inspector->integrationText = [this] { return session.inspection.integrationText(); };
+        inspector->integrationLatex = [this](int digits) { return session.inspection.integrationLatex(digits); };
         // Opened or closed, it shows or hides the pinned point's marks.
         inspector->installEventFilter(this);
         // P and Escape work from the inspector too, should it have the keyboard.
@@ -276,12 +276,12 @@ void TForm1::showInspectorChanges() {
 }
 
 void TForm1::togglePin() {
-    session.pointerAt(pointerPlace());
-    if (session.togglePin()) showInspectorChanges();
+    session.inspection.pointerAt(pointerPlace());
+    if (session.inspection.togglePin()) showInspectorChanges();
 }
 
 void TForm1::unpin() {
-    if (session.unpin()) showInspectorChanges();
+    if (session.inspection.unpin()) showInspectorChanges();
 }
 
 void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {

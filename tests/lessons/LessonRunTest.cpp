@@ -52,7 +52,7 @@ TEST_F(LessonRunTest, EveryLessonSetUpAndDoneReportsItsTaskDone) {
         {"07-mesh", {[this] { session.aids.plottedNode = 5; }}},
         {"08-elements-that-do-not-fit",
          {[this] {
-             session.pointerAt({PointerPlace::Over::ElementView, 200, 200});
+             session.inspection.pointerAt({PointerPlace::Over::ElementView, 200, 200});
              ASSERT_FALSE(session.splitNode());
          }}},
         {"09-patch-test",

@@ -22,7 +22,7 @@ protected:
     const Mesh& mesh() const { return *session.editor.shownMesh(); }
     PixelVector elementPixels() const { return session.editor.Image2.bitmap()->pixels().pixels(); }
     TColor elementPixel(int x, int y) const { return session.editor.Image2.bitmap()->pixels().pixel(x, y); }
-    void pointAt(int px, int py) { session.pointerAt({PointerPlace::Over::ElementView, px, py}); }
+    void pointAt(int px, int py) { session.inspection.pointerAt({PointerPlace::Over::ElementView, px, py}); }
 };
 
 // A 2 x 2 four-node mesh on the 400-pixel view: nodes 100 px apart from
@@ -182,18 +182,18 @@ TEST_F(SessionMeshTest, TheStatusLineAndTheInspectorFollowTheElementUnderThePoin
     EXPECT_EQ(session.statusLine(),
               "Pixel (150, 250), centred (\u221250, \u221250): element 1 of 4: (\u03BE, \u03B7) = (0, 0), det J = 2500 px\u00B2 (stretched by 0.25)");
     pointAt(275, 125);  // centred (75, 75): element 4, (0.5, 0.5)
-    EXPECT_EQ(session.inspectedMeshElement(), 3);
-    ASSERT_EQ(session.pointsUnderPointer().size(), 1u);
-    EXPECT_DOUBLE_EQ(session.pointsUnderPointer()[0].xi, 0.5);
-    EXPECT_DOUBLE_EQ(session.pointsUnderPointer()[0].eta, 0.5);
-    EXPECT_EQ(session.inspectedElement()->element.node(0), (TPoint{0, 0}));
-    EXPECT_EQ(session.inspectedElement()->element.node(2), (TPoint{100, 100}));
-    EXPECT_EQ(session.inspectedPoints().where, "Element 4 of 4. Under the pointer: element view, pixel (275, 125)");
-    ASSERT_TRUE(session.quality());
-    EXPECT_EQ(session.meshQuality()->rows.size(), 6u) << "four elements, the smallest and the largest";
+    EXPECT_EQ(session.inspection.inspectedMeshElement(), 3);
+    ASSERT_EQ(session.inspection.pointsUnderPointer().size(), 1u);
+    EXPECT_DOUBLE_EQ(session.inspection.pointsUnderPointer()[0].xi, 0.5);
+    EXPECT_DOUBLE_EQ(session.inspection.pointsUnderPointer()[0].eta, 0.5);
+    EXPECT_EQ(session.inspection.inspectedElement()->element.node(0), (TPoint{0, 0}));
+    EXPECT_EQ(session.inspection.inspectedElement()->element.node(2), (TPoint{100, 100}));
+    EXPECT_EQ(session.inspection.inspectedPoints().where, "Element 4 of 4. Under the pointer: element view, pixel (275, 125)");
+    ASSERT_TRUE(session.inspection.quality());
+    EXPECT_EQ(session.inspection.meshQuality()->rows.size(), 6u) << "four elements, the smallest and the largest";
     pointAt(10, 10);
     EXPECT_EQ(session.statusLine(), "Pixel (10, 10), centred (\u2212190, 190): outside the mesh");
-    EXPECT_EQ(session.inspectedMeshElement(), 3) << "the last element under the pointer stays inspected";
+    EXPECT_EQ(session.inspection.inspectedMeshElement(), 3) << "the last element under the pointer stays inspected";
 }
 
 // "Four-node beside eight-node": the squares [-100, 0] and [0, 100] x

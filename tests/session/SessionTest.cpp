@@ -72,57 +72,57 @@ TEST_F(SessionTest, TheStepRule) {
 // Over the reference view the pixel's (xi, eta) inside the square; over
 // the element every preimage; found once for a place and a command.
 TEST_F(SessionTest, ThePointsUnderThePointer) {
-    session.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});
-    ASSERT_EQ(session.pointsUnderPointer().size(), 1u);
-    EXPECT_DOUBLE_EQ(session.pointsUnderPointer()[0].xi, 50.0 / 100);   // centred x = 250 - 200
-    EXPECT_DOUBLE_EQ(session.pointsUnderPointer()[0].eta, 30.0 / 100);  // centred y = 200 - 170
-    session.pointerAt({PointerPlace::Over::ReferenceView, 10, 10});
-    EXPECT_TRUE(session.pointsUnderPointer().empty());
+    session.inspection.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});
+    ASSERT_EQ(session.inspection.pointsUnderPointer().size(), 1u);
+    EXPECT_DOUBLE_EQ(session.inspection.pointsUnderPointer()[0].xi, 50.0 / 100);   // centred x = 250 - 200
+    EXPECT_DOUBLE_EQ(session.inspection.pointsUnderPointer()[0].eta, 30.0 / 100);  // centred y = 200 - 170
+    session.inspection.pointerAt({PointerPlace::Over::ReferenceView, 10, 10});
+    EXPECT_TRUE(session.inspection.pointsUnderPointer().empty());
 
     placeRectangle();
-    session.pointerAt({PointerPlace::Over::ElementView, 260, 220});  // centred (60, -20)
-    const std::vector<NaturalPoint>* found = &session.pointsUnderPointer();
+    session.inspection.pointerAt({PointerPlace::Over::ElementView, 260, 220});  // centred (60, -20)
+    const std::vector<NaturalPoint>* found = &session.inspection.pointsUnderPointer();
     ASSERT_EQ(found->size(), 1u);
     EXPECT_NEAR((*found)[0].xi, 0.6, 1e-12);
     EXPECT_NEAR((*found)[0].eta, -0.4, 1e-12);
-    EXPECT_EQ(&session.pointsUnderPointer(), found);
+    EXPECT_EQ(&session.inspection.pointsUnderPointer(), found);
     EXPECT_EQ(session.statusLine(),
               "Pixel (260, 220), centred (60, \u221220): (\u03BE, \u03B7) = (0.6, \u22120.4), det J = 5000 px\u00B2 (stretched by 0.5)");
     // A command may have moved the element: the points are found again.
     ASSERT_TRUE(session.editor.grabNodeNear(300, 150));
     session.run([this] { session.editor.dragNodeTo(300, 150, false); });
     session.releaseNode();
-    EXPECT_NEAR(session.pointsUnderPointer().at(0).xi, 0.6, 1e-12);
+    EXPECT_NEAR(session.inspection.pointsUnderPointer().at(0).xi, 0.6, 1e-12);
 }
 
 // What the inspector shows: the pointer's points, or the pinned ones,
 // named; the pinned one stays where it was pinned in (xi, eta).
 TEST_F(SessionTest, TheInspectedPointsAndThePin) {
-    EXPECT_EQ(session.inspectedPoints().where, "No complete element yet: the inspector follows the element the element view shows");
-    EXPECT_FALSE(session.togglePin());
+    EXPECT_EQ(session.inspection.inspectedPoints().where, "No complete element yet: the inspector follows the element the element view shows");
+    EXPECT_FALSE(session.inspection.togglePin());
     placeRectangle();
-    session.pointerAt({});
-    EXPECT_EQ(session.inspectedPoints().where, "Point at either view, or pin a point with P");
-    session.pointerAt({PointerPlace::Over::ElementView, 10, 10});
-    EXPECT_EQ(session.inspectedPoints().where, "The pointer is on the element view outside the element");
-    EXPECT_FALSE(session.togglePin()) << "nothing under the pointer to pin";
-    session.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});
-    const InspectedPoints under = session.inspectedPoints();
+    session.inspection.pointerAt({});
+    EXPECT_EQ(session.inspection.inspectedPoints().where, "Point at either view, or pin a point with P");
+    session.inspection.pointerAt({PointerPlace::Over::ElementView, 10, 10});
+    EXPECT_EQ(session.inspection.inspectedPoints().where, "The pointer is on the element view outside the element");
+    EXPECT_FALSE(session.inspection.togglePin()) << "nothing under the pointer to pin";
+    session.inspection.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});
+    const InspectedPoints under = session.inspection.inspectedPoints();
     EXPECT_EQ(under.where, "Under the pointer: reference view, pixel (250, 170)");
     ASSERT_EQ(under.points.size(), 1u);
     EXPECT_DOUBLE_EQ(under.points[0].x, 50);  // x = 100 xi
     EXPECT_DOUBLE_EQ(under.points[0].y, 15);  // y = 50 eta
     EXPECT_DOUBLE_EQ(under.points[0].detJ, 5000);
 
-    ASSERT_TRUE(session.togglePin());
-    session.pointerAt({});
-    EXPECT_EQ(session.inspectedPoints().where, "Pinned (P or Escape unpins)");
-    EXPECT_FALSE(session.pinnedPointShown()) << "shown only while the inspector is open";
+    ASSERT_TRUE(session.inspection.togglePin());
+    session.inspection.pointerAt({});
+    EXPECT_EQ(session.inspection.inspectedPoints().where, "Pinned (P or Escape unpins)");
+    EXPECT_FALSE(session.inspection.pinnedPointShown()) << "shown only while the inspector is open";
     session.inspector.open = true;
-    ASSERT_TRUE(session.pinnedPointShown());
-    EXPECT_DOUBLE_EQ(session.pinnedPointShown()->xi, 0.5);
-    EXPECT_TRUE(session.unpin());
-    EXPECT_FALSE(session.unpin());
+    ASSERT_TRUE(session.inspection.pinnedPointShown());
+    EXPECT_DOUBLE_EQ(session.inspection.pinnedPointShown()->xi, 0.5);
+    EXPECT_TRUE(session.inspection.unpin());
+    EXPECT_FALSE(session.inspection.unpin());
 }
 
 // Saved and opened again without a dialog: the aids it saved come back, the

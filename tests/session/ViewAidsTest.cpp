@@ -50,7 +50,7 @@ TEST_F(ViewAidsTest, EachAidDrawsWhereTheMapPutsIt) {
     placeRectangle();
     session.aids = {true, true, true, false, true, true, 1};
     session.inspector.rule = 3;
-    session.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});  // (xi, eta) = (0.5, 0.3)
+    session.inspection.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});  // (xi, eta) = (0.5, 0.3)
 
     const ReferenceViewAids reference = referenceViewAids(session, pixels);
     EXPECT_TRUE(reference.plot);
@@ -88,8 +88,8 @@ TEST_F(ViewAidsTest, ThePinnedPointAndTheModeFollowTheInspector) {
     placeRectangle();
     session.aids.jacobian = true;
     session.aids.plottedNode = 1;
-    session.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});
-    ASSERT_TRUE(session.togglePin());
+    session.inspection.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});
+    ASSERT_TRUE(session.inspection.togglePin());
     session.inspector.mode = 1;  // the smallest eigenvalue's: a rigid motion
     EXPECT_TRUE(referenceViewAids(session, pixels).pinned.empty());
     EXPECT_TRUE(elementViewAids(session, pixels).displacedMode.empty());
@@ -161,14 +161,14 @@ TEST_F(ViewAidsTest, TheScalesAreKeptUntilTheyMayHaveChanged) {
     ColourScalesKept kept;
     ASSERT_TRUE(kept.changed(session));
     EXPECT_FALSE(kept.changed(session));
-    session.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});
+    session.inspection.pointerAt({PointerPlace::Over::ReferenceView, 250, 170});
     EXPECT_FALSE(kept.changed(session)) << "a pointer move changes no scale";
     session.aids.jacobian = true;
     const std::optional<ColourScalesShown> jacobian = kept.changed(session);
     ASSERT_TRUE(jacobian && jacobian->jacobian);
     EXPECT_FALSE(jacobian->jacobian->marker);
     session.inspector.open = true;
-    ASSERT_TRUE(session.togglePin());
+    ASSERT_TRUE(session.inspection.togglePin());
     const std::optional<ColourScalesShown> pinned = kept.changed(session);
     ASSERT_TRUE(pinned && pinned->jacobian && pinned->jacobian->marker);
     EXPECT_NEAR(*pinned->jacobian->marker, 5000, 1e-9);

@@ -96,11 +96,11 @@ TEST_P(TranslatedTextsTest, TheInspectorsPagesScalesAndLegendsAreTranslated) {
     window.session.placeReadyMade(readyMadeElements()[4]);  // the general quadrilateral
     window.session.aids.gaussPoints = true;
     moveOver(window, window.Image2Widget, 210, 205);
-    translated([&] { return window.session.inspectedPoints().where; });
-    translated([&] { return window.session.integrationPage()->areas; });
-    translated([&] { return window.session.integrationPage()->zeroModes; });
+    translated([&] { return window.session.inspection.inspectedPoints().where; });
+    translated([&] { return window.session.inspection.integrationPage()->areas; });
+    translated([&] { return window.session.inspection.integrationPage()->zeroModes; });
     translated([&] {
-        const IntegrationPage page = *window.session.integrationPage();
+        const IntegrationPage page = *window.session.inspection.integrationPage();
         std::string columns;
         for (const std::string& column : page.gaussPoints.columns) columns += column + "; ";
         return columns;
@@ -111,7 +111,7 @@ TEST_P(TranslatedTextsTest, TheInspectorsPagesScalesAndLegendsAreTranslated) {
     });
     translated([&] { return aidLegends(window.session).front(); });
     // What Copy writes is the same in every language.
-    unchanged([&] { return window.session.integrationText(); });
+    unchanged([&] { return window.session.inspection.integrationText(); });
 }
 
 TEST_P(TranslatedTextsTest, TheSolveAndTheStudysTableAreTranslatedButCopiedInEnglish) {
