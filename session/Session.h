@@ -12,7 +12,7 @@
 #include "ElementIntegration.h"
 #include "ElementQuality.h"
 #include "InspectorPages.h"
-#include "LessonRun.h"
+#include "LessonList.h"
 #include "PointInspection.h"
 #include "PointerInspection.h"
 #include "ReadyMadeElements.h"
@@ -81,24 +81,7 @@ public:
     // the mesh's published size.
     std::optional<Study> study;
     SolutionDrawing solutionDrawing;
-    // Help > Lessons: the lessons to choose from (those installed, then any
-    // opened), and the one being taken.
-    struct LessonChoice {
-        std::string path, title;
-    };
-    std::vector<LessonChoice> lessons;
-    std::optional<LessonRun> lesson;
-    int lessonChosen = -1;
-    // The languages lessons are read in, best first (lessonLanguages); English without.
-    std::vector<std::string> lessonLanguages;
-    // The lesson files in `folder`, read in `languages` for their titles,
-    // listed once however often asked; one that cannot be read is left out.
-    void findLessons(const std::string& folder, const std::vector<std::string>& languages);
-    // Lesson k of the list read again and taken from its first step; File >
-    // Open Lesson adds the file to the list first. The error box's text for
-    // a file that is not a lesson, which changes nothing.
-    std::optional<std::string> chooseLesson(int k);
-    std::optional<std::string> openLessonFile(const std::string& path);
+    LessonList lessons;
     // A word on what the last copy, paste or file command did; shown by
     // the status line until the pointer moves or the next command.
     std::string notice;
@@ -250,7 +233,6 @@ private:
         StudyTable table;
     };
     std::optional<Compared> compared_;
-    bool lessonsFound_ = false;
     std::optional<std::string> runKeepingSolution(const std::function<void()>& command);
     void solveAndDraw();
     // The mesh node a command on one node works on: the selected one, else the one under the pointer.

@@ -234,7 +234,7 @@ void TForm1::openLesson() {
 
 void TForm1::openLessonFile(const QString& file) {
     findInstalledLessons();  // listed first, the file after them
-    if (const std::optional<std::string> failure = session.openLessonFile(QFile::encodeName(file).toStdString())) {
+    if (const std::optional<std::string> failure = session.lessons.open(QFile::encodeName(file).toStdString())) {
         showError(QCoreApplication::applicationName(), QString::fromStdString(*failure));
         return;
     }

@@ -12,7 +12,7 @@ void TForm1::findInstalledLessons() {
     // The lessons in the language the window speaks, where they have it.
     std::vector<std::string> languages;
     for (const QString& language : QLocale::system().uiLanguages()) languages.push_back(language.toStdString());
-    session.findLessons(installedLessonsFolder(QCoreApplication::applicationFilePath().toStdString()), lessonLanguages(languages));
+    session.lessons.find(installedLessonsFolder(QCoreApplication::applicationFilePath().toStdString()), lessonLanguages(languages));
 }
 
 void TForm1::showLessons() {
@@ -20,34 +20,34 @@ void TForm1::showLessons() {
     if (!lessonsWindow) {
         lessonsWindow = new LessonsWindow(this);
         lessonsWindow->onChoose = [this](int k) {
-            if (const std::optional<std::string> failure = session.chooseLesson(k))
+            if (const std::optional<std::string> failure = session.lessons.choose(k))
                 showError(QCoreApplication::applicationName(), QString::fromStdString(*failure));
             updateLesson();
         };
         lessonsWindow->onSetUp = [this] {
-            if (!session.lesson) return;
-            const std::optional<std::string> failure = session.lesson->setUp(session);
+            if (!session.lessons.taken()) return;
+            const std::optional<std::string> failure = session.lessons.taken()->setUp(session);
             takeFileAids();
             answer(failure);
         };
         lessonsWindow->onStep = [this](int step) {
-            if (session.lesson) session.lesson->goTo(step);
+            if (session.lessons.taken()) session.lessons.taken()->goTo(step);
             updateLesson();
         };
         placeBeside(lessonsWindow);
     }
-    if (!session.lesson && !session.lessons.empty()) session.chooseLesson(0);
+    if (!session.lessons.taken() && !session.lessons.choices().empty()) session.lessons.choose(0);
     std::vector<std::string> titles;
-    for (const Session::LessonChoice& choice : session.lessons) titles.push_back(choice.title);
-    lessonsWindow->showLessons(titles, session.lessonChosen);
+    for (const LessonList::Choice& choice : session.lessons.choices()) titles.push_back(choice.title);
+    lessonsWindow->showLessons(titles, session.lessons.chosen());
     lessonsWindow->show();
     lessonsWindow->raise();
     updateLesson();
 }
 
 void TForm1::updateLesson() {
-    if (lessonsWindow && lessonsWindow->isVisible() && session.lesson)
-        lessonsWindow->showStep(*session.lesson, session.lesson->done(session));
+    if (lessonsWindow && lessonsWindow->isVisible() && session.lessons.taken())
+        lessonsWindow->showStep(*session.lessons.taken(), session.lessons.taken()->done(session));
 }
 
 void TForm1::showStudyWindow() {

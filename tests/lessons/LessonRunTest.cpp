@@ -90,14 +90,14 @@ TEST_F(LessonRunTest, EveryLessonSetUpAndDoneReportsItsTaskDone) {
 TEST_F(LessonRunTest, TheInstalledLessonsAreListedOnceAndAnOpenedOneAfterThem) {
     const std::string folder = installedLessonsFolder("/nowhere/isoparametric");
     const std::vector<std::string> files = lessonFilesIn(folder);
-    session.findLessons(folder, {"de"});
-    session.findLessons(folder, {"de"});
-    ASSERT_EQ(session.lessons.size(), files.size());
-    EXPECT_EQ(session.lessons.front().title, readLessonFile(files.front(), {"de"}).title);
-    EXPECT_NE(session.lessons.front().title, readLessonFile(files.front()).title) << "read in German";
-    ASSERT_FALSE(session.openLessonFile(files.back()));
-    EXPECT_EQ(session.lessons.size(), files.size()) << "an installed lesson opened again is the one listed";
-    EXPECT_EQ(session.lessonChosen, int(files.size()) - 1);
+    session.lessons.find(folder, {"de"});
+    session.lessons.find(folder, {"de"});
+    ASSERT_EQ(session.lessons.choices().size(), files.size());
+    EXPECT_EQ(session.lessons.choices().front().title, readLessonFile(files.front(), {"de"}).title);
+    EXPECT_NE(session.lessons.choices().front().title, readLessonFile(files.front()).title) << "read in German";
+    ASSERT_FALSE(session.lessons.open(files.back()));
+    EXPECT_EQ(session.lessons.choices().size(), files.size()) << "an installed lesson opened again is the one listed";
+    EXPECT_EQ(session.lessons.chosen(), int(files.size()) - 1);
 }
 
 // Each new file is added and chosen, however many come after the installed
@@ -105,8 +105,8 @@ TEST_F(LessonRunTest, TheInstalledLessonsAreListedOnceAndAnOpenedOneAfterThem) {
 // at the seventh.
 TEST_F(LessonRunTest, EveryLessonFileOpenedInTurnIsAddedAndChosen) {
     const std::string folder = installedLessonsFolder("/nowhere/isoparametric");
-    session.findLessons(folder, {});
-    const std::size_t installed = session.lessons.size();
+    session.lessons.find(folder, {});
+    const std::size_t installed = session.lessons.choices().size();
     const std::filesystem::path first = lessonFilesIn(folder).front();
     for (int k = 0; k < 40; ++k) {
         SCOPED_TRACE(k);
@@ -114,11 +114,11 @@ TEST_F(LessonRunTest, EveryLessonFileOpenedInTurnIsAddedAndChosen) {
         std::filesystem::create_directories(copy.parent_path());
         std::filesystem::copy(first.parent_path() / "states", copy.parent_path() / "states", std::filesystem::copy_options::recursive);
         std::filesystem::copy_file(first, copy);
-        ASSERT_FALSE(session.openLessonFile(copy.string()));
-        ASSERT_EQ(session.lessons.size(), installed + std::size_t(k) + 1);
-        EXPECT_EQ(session.lessonChosen, int(installed) + k);
-        EXPECT_EQ(session.lessons.back().path, copy.string());
-        EXPECT_EQ(session.lessons.back().title, readLessonFile(first.string()).title);
+        ASSERT_FALSE(session.lessons.open(copy.string()));
+        ASSERT_EQ(session.lessons.choices().size(), installed + std::size_t(k) + 1);
+        EXPECT_EQ(session.lessons.chosen(), int(installed) + k);
+        EXPECT_EQ(session.lessons.choices().back().path, copy.string());
+        EXPECT_EQ(session.lessons.choices().back().title, readLessonFile(first.string()).title);
     }
 }
 

@@ -77,22 +77,22 @@ TEST_F(LessonsWindowTest, EveryLessonSetUpAndDoneThroughTheWindowSaysSo) {
         {"Locking and distortion: MacNeal and Harder's cantilever", {[this] { menu("Solve Study"); }, [this] { fourNode(2); }, [this] { menu("Solve Study"); }}},
     };
     LessonsWindow& shown = lessons();
-    ASSERT_EQ(shown.lessons->count(), int(window.session.lessons.size()));
+    ASSERT_EQ(shown.lessons->count(), int(window.session.lessons.choices().size()));
     ASSERT_GT(shown.lessons->count(), 0);
     for (int k = 0; k < shown.lessons->count(); ++k) {
         const std::string title = shown.lessons->itemText(k).toStdString();
         SCOPED_TRACE(title);
         ASSERT_TRUE(tasks.count(title)) << "a lesson this test does not take";
         shown.lessons->setCurrentIndex(k);
-        ASSERT_EQ(window.session.lessonChosen, k);
+        ASSERT_EQ(window.session.lessons.chosen(), k);
         const std::vector<Task>& steps = tasks.at(title);
         for (std::size_t step = 0; step < steps.size(); ++step) {
             SCOPED_TRACE("step " + std::to_string(step + 1));
             EXPECT_EQ(shown.stepNumber->text(), QString("Step %1 of %2").arg(step + 1).arg(steps.size()));
-            if (!window.session.lesson->shownStep().state.empty()) click(shown.setUpButton);
+            if (!window.session.lessons.taken()->shownStep().state.empty()) click(shown.setUpButton);
             EXPECT_EQ(progress().rfind("To do: ", 0), 0u) << progress();
             steps[step]();
-            EXPECT_EQ(progress(), "Done: " + window.session.lesson->shownStep().done) << window.statusLine->text().toStdString();
+            EXPECT_EQ(progress(), "Done: " + window.session.lessons.taken()->shownStep().done) << window.statusLine->text().toStdString();
             EXPECT_EQ(shown.progress->accessibleName(), shown.progress->text()) << "read as it changes";
             if (step + 1 < steps.size()) click(shown.nextButton);
         }
@@ -129,10 +129,10 @@ TEST_F(LessonsWindowTest, OpenLessonRefusesABadFileAndTakesATeachersOwn) {
     window.openLesson();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors.front(), "Lesson file: steps[1].check.quantity is not one of \"detJRatio\", \"misfits\", \"ratio\", \"patchError\"");
-    EXPECT_EQ(window.session.lessons.size(), offered);
+    EXPECT_EQ(window.session.lessons.choices().size(), offered);
     window.askForFile = [&](QWidget*, const FileQuestion&) { return std::optional(FileAnswer{QString::fromStdString(folder + "/own.isolesson"), {}}); };
     window.openLesson();
-    EXPECT_EQ(window.session.lessons.size(), offered + 1);
+    EXPECT_EQ(window.session.lessons.choices().size(), offered + 1);
     LessonsWindow& shown = lessons();
     EXPECT_EQ(shown.lessons->currentText(), "Mirror it");
     click(shown.setUpButton);
