@@ -98,7 +98,7 @@ void BM_EightNodeTransformWithQPainter(benchmark::State& state) {
 // painted its new picture.
 void BM_ClickTransformUntilRepainted(benchmark::State& state) {
     TForm1 window;
-    prepare(window.Editor);
+    prepare(window.session.editor);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("window not exposed");
@@ -117,7 +117,7 @@ void BM_ShowLargePicture(benchmark::State& state) {
     picture.width = 4000;
     picture.height = 3000;
     picture.pixels.assign(std::size_t(4000) * 3000, clBlue);
-    window.Editor.Image1.setNonBitmapPicture(std::move(picture));
+    window.session.editor.Image1.setNonBitmapPicture(std::move(picture));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("window not exposed");

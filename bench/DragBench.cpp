@@ -30,7 +30,7 @@ void send(TForm1& window, QEvent::Type type, QPoint pixel, Qt::MouseButton butto
 
 // The element view's pixel of centred point (x, y) on a 400-pixel view, scaled to this one.
 QPoint pixelOf(const TForm1& window, int x, int y) {
-    const int side = window.Editor.Image2.Width(), middle = side / 2;
+    const int side = window.session.editor.Image2.Width(), middle = side / 2;
     const double size = side / 400.0;
     return QPoint(middle + int(x * size), middle - int(y * size));
 }
@@ -53,7 +53,7 @@ bool showCurvedElement(TForm1& window, benchmark::State& state) {
 void dragNodeFive(TForm1& window, benchmark::State& state, const std::string& label) {
     QCoreApplication::processEvents();
     send(window, QEvent::MouseButtonPress, pixelOf(window, 0, -172), Qt::LeftButton, Qt::LeftButton);
-    if (!window.Editor.grabbedNode()) {
+    if (!window.session.editor.grabbedNode()) {
         state.SkipWithError("node 5 not grabbed");
         return;
     }
@@ -64,7 +64,7 @@ void dragNodeFive(TForm1& window, benchmark::State& state, const std::string& la
         window.Image2Widget->repaint();
     }
     send(window, QEvent::MouseButtonRelease, pixelOf(window, 0, -172), Qt::LeftButton, Qt::NoButton);
-    const int side = window.Editor.Image2.Width();
+    const int side = window.session.editor.Image2.Width();
     state.SetLabel("density " + std::to_string(window.devicePixelRatioF()).substr(0, 4) + ", " + std::to_string(side) + " x " +
                    std::to_string(side) + ", " + label);
 }
@@ -109,7 +109,7 @@ void BM_LiveMeshDragMove(benchmark::State& state) {
     window.plotShapeFunction(aids ? 8 * 17 + 9 : 0);  // the centre node, of 17 x 17
     QCoreApplication::processEvents();
     send(window, QEvent::MouseButtonPress, pixelOf(window, 0, 0), Qt::LeftButton, Qt::LeftButton);
-    if (!window.Editor.grabbedNode()) {
+    if (!window.session.editor.grabbedNode()) {
         state.SkipWithError("the centre node not grabbed");
         return;
     }
@@ -119,7 +119,7 @@ void BM_LiveMeshDragMove(benchmark::State& state) {
         window.Image2Widget->repaint();
     }
     send(window, QEvent::MouseButtonRelease, pixelOf(window, 0, 0), Qt::LeftButton, Qt::NoButton);
-    const int side = window.Editor.Image2.Width();
+    const int side = window.session.editor.Image2.Width();
     state.SetLabel("density " + std::to_string(window.devicePixelRatioF()).substr(0, 4) + ", " + std::to_string(side) + " x " +
                    std::to_string(side) + ", 8 x 8 nine-node mesh, " + (aids ? "every aid on" : "no aid"));
 }
@@ -141,7 +141,7 @@ void BM_LiveSolveDragMove(benchmark::State& state) {
     window.repaintAids();
     QCoreApplication::processEvents();
     send(window, QEvent::MouseButtonPress, pixelOf(window, 0, 0), Qt::LeftButton, Qt::LeftButton);
-    if (!window.Editor.grabbedNode() || !window.session.solution()) {
+    if (!window.session.editor.grabbedNode() || !window.session.solution()) {
         state.SkipWithError("the centre node not grabbed, or the study not solved");
         return;
     }
@@ -152,7 +152,7 @@ void BM_LiveSolveDragMove(benchmark::State& state) {
     }
     if (!window.session.solution() || !window.session.notice.starts_with("Solved")) state.SkipWithError("the drag was not solved");
     send(window, QEvent::MouseButtonRelease, pixelOf(window, 0, 0), Qt::LeftButton, Qt::NoButton);
-    const int side = window.Editor.Image2.Width();
+    const int side = window.session.editor.Image2.Width();
     state.SetLabel("density " + std::to_string(window.devicePixelRatioF()).substr(0, 4) + ", " + std::to_string(side) + " x " +
                    std::to_string(side) + ", 8 x 8 nine-node cantilever solved, " + (stress ? "stress field on" : "no aid"));
 }
@@ -175,7 +175,7 @@ void BM_SwitchShapeFunctionOn(benchmark::State& state) {
         window.Image2Widget->update();
         QCoreApplication::processEvents();
     }
-    const int side = window.Editor.Image2.Width();
+    const int side = window.session.editor.Image2.Width();
     state.SetLabel("density " + std::to_string(window.devicePixelRatioF()).substr(0, 4) + ", " + std::to_string(side) + " x " +
                    std::to_string(side) + (plotted ? ", N1 and N5 in turn" : ", no aid"));
 }

@@ -48,14 +48,14 @@ struct DraggedWindow {
     DraggedWindow() {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) return;
-        side = window.Editor.Image2.Width();
+        side = window.session.editor.Image2.Width();
         window.Button6Click();
         window.Button4Click();
         for (TPoint p : CurvedEightNodeElement) window.Image2MouseDown(pixel(p.X, p.Y).x(), pixel(p.X, p.Y).y());
         window.liveTransformBox->setChecked(true);
         dragNode5(-172, -132);
         QCoreApplication::processEvents();
-        ready = window.History.canUndo();
+        ready = window.session.history.canUndo();
     }
     std::string label() const {
         return "density " + std::to_string(window.devicePixelRatioF()).substr(0, 4) + ", " + std::to_string(side) + " x " +
@@ -98,9 +98,9 @@ void BM_HistoryMemoryAfter100Steps(benchmark::State& state) {
             state.SkipWithError("the drag was not a step");
             return;
         }
-        w->window.History.restart();
+        w->window.session.history.restart();
         std::mt19937 random(1);
-        for (int step = 0; w->window.History.steps() < 100; ++step) {
+        for (int step = 0; w->window.session.history.steps() < 100; ++step) {
             if (kind == 0) {
                 w->dragNode5(step % 2 ? -172 : -132, step % 2 ? -132 : -172);
             } else {
@@ -116,12 +116,12 @@ void BM_HistoryMemoryAfter100Steps(benchmark::State& state) {
                             const QRgb c = photo.pixel(x, y);
                             picture.pixels.push_back(TColor(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16));
                         }
-                    w->window.Editor.pastePicture(picture);
+                    w->window.session.editor.pastePicture(picture);
                 });
             }
         }
-        state.counters["steps"] = double(w->window.History.steps());
-        state.counters["bytes"] = double(w->window.History.bytes());
+        state.counters["steps"] = double(w->window.session.history.steps());
+        state.counters["bytes"] = double(w->window.session.history.bytes());
         state.SetLabel(w->label() + (kind == 0 ? ", live drags" : ", pictures"));
         w.reset();
         state.ResumeTiming();

@@ -82,7 +82,7 @@ void BM_InspectorPointerMove(benchmark::State& state) {
         state.SkipWithError("window not exposed");
         return;
     }
-    const int side = window.Editor.Image2.Width();
+    const int side = window.session.editor.Image2.Width();
     window.Button6Click();
     window.Button4Click();
     for (TPoint p : curvedNodes(side)) window.Image2MouseDown(side / 2 + p.X, side / 2 - p.Y);

@@ -22,11 +22,11 @@ namespace {
 void paintWith(benchmark::State& state, QCheckBox* TForm1::*box) {
     TForm1 window;
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window) || window.Editor.Image2.Width() != 800) {
+    if (!QTest::qWaitForWindowExposed(&window) || window.session.editor.Image2.Width() != 800) {
         state.SkipWithError("the window is not shown at density 2");
         return;
     }
-    ElementEditor& editor = window.Editor;
+    ElementEditor& editor = window.session.editor;
     editor.Button6Click();
     editor.Button4Click();
     // The README's curved element, grown to fill the 800-pixel view.

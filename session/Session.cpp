@@ -68,6 +68,32 @@ std::optional<std::string> Session::run(const std::function<void()>& command) {
     return failure;
 }
 
+std::optional<std::string> Session::command(Command command) {
+    return run([&] {
+        switch (command) {
+            case Command::TransformFourNodes: editor.Button1Click(); break;
+            case Command::TransformEightNodes: editor.Button3Click(); break;
+            case Command::TransformNineNodes: editor.transformNineNodes(); break;
+            case Command::DrawFourNodes: editor.Button5Click(); break;
+            case Command::DrawEightNodes: editor.Button4Click(); break;
+            case Command::DrawNineNodes: editor.drawNineNodePoly(); break;
+            case Command::DrawGrid: editor.Button6Click(); break;
+        }
+    });
+}
+
+std::optional<std::string> Session::loadPicture(const std::string& path) {
+    return run([&] { editor.loadPicture(path); });
+}
+
+std::optional<std::string> Session::showOpenedPicture(PixelBuffer fitted) {
+    return run([&] { editor.showOpenedPicture(std::move(fitted)); });
+}
+
+std::optional<std::string> Session::pastePicture(const DecodedImage& picture) {
+    return run([&] { editor.pastePicture(picture); });
+}
+
 std::optional<std::string> Session::releaseNode() {
     editor.releaseNode();
     if (!solving_) return run([] {});

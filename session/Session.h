@@ -92,6 +92,19 @@ public:
     // node is let go (releaseNode). A command that runs out of memory is
     // taken back instead: the views show the last step again.
     std::optional<std::string> run(const std::function<void()>& command);
+    // The design's buttons and their menu commands, each run as a command.
+    enum class Command { TransformFourNodes, TransformEightNodes, TransformNineNodes, DrawFourNodes, DrawEightNodes, DrawNineNodes, DrawGrid };
+    std::optional<std::string> command(Command command);
+    // A picture for the reference view: a file read here, a picture the
+    // window's reader read (fitted to the view), or one pasted as decoded.
+    std::optional<std::string> loadPicture(const std::string& path);
+    std::optional<std::string> showOpenedPicture(PixelBuffer fitted);
+    std::optional<std::string> pastePicture(const DecodedImage& picture);
+    // The window's switches and the inspector's settings as its controls
+    // set them, and a word for the status line from the window (why a paste was refused).
+    void setAids(const AidSwitches& switches) { aids = switches; }
+    void setInspector(const InspectorSettings& settings) { inspector = settings; }
+    void say(const std::string& word) { notice = word; }
     std::optional<std::string> releaseNode();
     // A drag in progress ends first, as a step of its own.
     std::optional<std::string> undo();

@@ -75,7 +75,7 @@ void TForm1::Button2Click() {
 
 void TForm1::loadFile(const QString& file) {
     pictureOpening->cancel();
-    runCommand([this, &file] { Editor.loadPicture(QFile::encodeName(file).toStdString()); });
+    answer(session.loadPicture(QFile::encodeName(file).toStdString()));
 }
 
 void TForm1::openPicture() {
@@ -104,10 +104,11 @@ void TForm1::startOpeningPicture(const QString& file, bool dropped) {
 }
 
 void TForm1::showOpenedPicture(PictureOpening& opening) {
-    runCommand([&] {
-        if (opening.state() == PictureOpening::State::Failed) throw EInvalidGraphic(opening.error());
-        Editor.showOpenedPicture(opening.takePicture());
-    });
+    if (opening.state() == PictureOpening::State::Failed) {
+        runCommand([&] { throw EInvalidGraphic(opening.error()); });
+        return;
+    }
+    answer(session.showOpenedPicture(opening.takePicture()));
 }
 
 namespace {
@@ -150,7 +151,7 @@ void TForm1::saveElement() {
 }
 
 void TForm1::saveElementAs() {
-    if (!Editor.record()) {
+    if (!session.documentRecord()) {
         saveElementTo({});  // says there is nothing to save
         return;
     }
@@ -220,9 +221,9 @@ void TForm1::pasteIntoReferenceView() {
                                   "the pasted picture", [this](PictureOpening& opening) { showOpenedPicture(opening); });
         });
     } else if (const QImage image = pasting.decoded ? QGuiApplication::clipboard()->image() : QImage(); !image.isNull()) {
-        runCommand([this, &image] { Editor.pastePicture(decodedImageOf(image)); });
+        answer(session.pastePicture(decodedImageOf(image)));
     } else {
-        session.notice = pasting.refusal;
+        session.say(pasting.refusal);
         updateStatusLine();
     }
 }

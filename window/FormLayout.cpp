@@ -175,7 +175,9 @@ void TForm1::layOutControls() {
         setTabOrder(previous, box);
         previous = box;
         connect(box, &QCheckBox::toggled, this, [this, aid = b.aid, isAid = b.isAid](bool on) {
-            session.aids.*aid = on;
+            AidSwitches aids = session.aids;
+            aids.*aid = on;
+            session.setAids(aids);
             updateLesson();
             if (!isAid) return;
             Image1Widget->update();

@@ -107,14 +107,14 @@ std::vector<Menu> menus() {
               [](TForm1& w) { w.Button4Click(); }},
              {"Draw &9 NodePoly", "Ctrl+9",
               QT_TRANSLATE_NOOP("Menus", "Starts a nine-node element: click its eight nodes round the boundary, then the centre node"),
-              [](TForm1& w) { w.runCommand([&w] { w.Editor.drawNineNodePoly(); }); }},
+              [](TForm1& w) { w.answer(w.session.command(Session::Command::DrawNineNodes)); }},
              Separator,
              {QT_TRANSLATE_NOOP("Menus", "Transform Four-Node Element"), "", QT_TRANSLATE_NOOP("Menus", "Carries the reference square onto the four-node element"),
               [](TForm1& w) { w.Button1Click(); }},
              {QT_TRANSLATE_NOOP("Menus", "Transform Eight-Node Element"), "", QT_TRANSLATE_NOOP("Menus", "Carries the reference square onto the eight-node element"),
               [](TForm1& w) { w.Button3Click(); }},
              {QT_TRANSLATE_NOOP("Menus", "Transform Nine-Node Element"), "", QT_TRANSLATE_NOOP("Menus", "Carries the reference square onto the nine-node element"),
-              [](TForm1& w) { w.runCommand([&w] { w.Editor.transformNineNodes(); }); }},
+              [](TForm1& w) { w.answer(w.session.command(Session::Command::TransformNineNodes)); }},
              {QT_TRANSLATE_NOOP("Menus", "Node &Coordinates\u2026"), "Ctrl+L", QT_TRANSLATE_NOOP("Menus", "A table of the element's nodes in centred coordinates, to type them exactly"),
               [](TForm1& w) { w.showNodeCoordinates(); }},
              {QT_TRANSLATE_NOOP("Menus", "&Transform"), "Ctrl+T", QT_TRANSLATE_NOOP("Menus", "Carries the reference square onto the element the element view shows, or its mesh's layout onto the mesh"),
@@ -291,8 +291,10 @@ void TForm1::addShapeFunctionMenu(QMenu* viewMenu) {
 // Both views drawn again, as for any aid switched, and the scales: Mesh
 // Quality's takes the Jacobian's place.
 void TForm1::switchMeshAids() {
-    session.aids.elementNumbers = elementNumbersAction->isChecked();
-    session.aids.meshQuality = meshQualityAction->isChecked();
+    AidSwitches aids = session.aids;
+    aids.elementNumbers = elementNumbersAction->isChecked();
+    aids.meshQuality = meshQualityAction->isChecked();
+    session.setAids(aids);
     repaintAids();
     updateColourScales();
 }
@@ -314,7 +316,9 @@ void TForm1::addQualityMeasureMenu(QMenu* viewMenu) {
                                .arg(QString::fromLatin1(meshMeasures()[std::size_t(k)].name).replace('_', ' ')));
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, k] {
-            session.aids.meshMeasure = k;
+            AidSwitches aids = session.aids;
+            aids.meshMeasure = k;
+            session.setAids(aids);
             repaintAids();
             updateColourScales();
         });

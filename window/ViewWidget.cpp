@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-ViewWidget::ViewWidget(ViewModel& view, QWidget* parent) : QWidget(parent), view_(view) {}
+ViewWidget::ViewWidget(const ViewModel& view, QWidget* parent) : QWidget(parent), view_(view) {}
 
 void ViewWidget::showChanges() {
     if (shownRevision_ != view_.revision()) update();

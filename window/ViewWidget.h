@@ -22,7 +22,7 @@ class ViewModel;
 // converts nothing.
 class ViewWidget : public QWidget {
 public:
-    ViewWidget(ViewModel& view, QWidget* parent);
+    ViewWidget(const ViewModel& view, QWidget* parent);
 
     // Schedules a repaint when the view changed since it was last shown.
     void showChanges();
@@ -58,7 +58,7 @@ private:
     // Brings shown_ up to date with the view, if its revision moved.
     void convertIfChanged();
 
-    ViewModel& view_;
+    const ViewModel& view_;
     QImage shown_;  // in device pixels, one a picture pixel; null when the view shows nothing
     std::optional<std::uint64_t> shownRevision_;
     Overlay overlay_;

@@ -40,16 +40,22 @@ TForm1::TForm1() : session(DesignViewSize, DesignViewSize), askForFile(askWithFi
 
     buildMenus();
     connect(jacobianAtPointerAction, &QAction::toggled, this, [this](bool on) {
-        session.aids.jacobianAtPointer = on;
+        AidSwitches aids = session.aids;
+        aids.jacobianAtPointer = on;
+        session.setAids(aids);
         showJacobianAtPointer();
     });
     connect(gaussPointsAction, &QAction::toggled, this, [this](bool on) {
-        session.aids.gaussPoints = on;
+        AidSwitches aids = session.aids;
+        aids.gaussPoints = on;
+        session.setAids(aids);
         repaintAids();
         updateColourScales();  // and its legend
     });
     connect(continuousPictureAction, &QAction::toggled, this, [this](bool on) {
-        session.aids.continuousPicture = on;
+        AidSwitches aids = session.aids;
+        aids.continuousPicture = on;
+        session.setAids(aids);
         repaintAids();
     });
     // Until there is a step to take back or do again.
@@ -173,7 +179,9 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == inspector) {
         if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
-            session.inspector.open = event->type() == QEvent::Show;
+            InspectorSettings settings = session.inspector;
+            settings.open = event->type() == QEvent::Show;
+            session.setInspector(settings);
             showInspectorChanges();
         }
         return QWidget::eventFilter(watched, event);
@@ -224,7 +232,9 @@ void TForm1::updateInspector() {
     inspector->showMeshQuality(session.inspection.meshQuality(), session.revision());
     inspector->showIntegration([this] { return session.inspection.integrationPage(); }, session.revision());
     inspector->showPoints(session.inspection.inspectedPoints());
-    session.inspector.preimage = inspector->preimageShown();
+    InspectorSettings settings = session.inspector;
+    settings.preimage = inspector->preimageShown();
+    session.setInspector(settings);
 }
 
 void TForm1::showInspector() {
@@ -262,10 +272,12 @@ void TForm1::placeBeside(QWidget* other) {
 
 void TForm1::takeInspectorSettings() {
     if (!inspector) return;
-    session.inspector.rule = inspector->rule();
-    session.inspector.material = inspector->material();
-    session.inspector.mode = inspector->modeChosen();
-    session.inspector.preimage = inspector->preimageShown();
+    InspectorSettings settings = session.inspector;
+    settings.rule = inspector->rule();
+    settings.material = inspector->material();
+    settings.mode = inspector->modeChosen();
+    settings.preimage = inspector->preimageShown();
+    session.setInspector(settings);
 }
 
 void TForm1::showInspectorChanges() {
@@ -289,7 +301,9 @@ void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
 }
 
 void TForm1::plotShapeFunction(int node) {
-    session.aids.plottedNode = std::clamp(node, 0, std::max(MaxElementNodes, session.shownNodeCount()));
+    AidSwitches aids = session.aids;
+    aids.plottedNode = std::clamp(node, 0, std::max(MaxElementNodes, session.shownNodeCount()));
+    session.setAids(aids);
     for (std::size_t k = 0; k < shapeFunctionActions.size(); ++k) shapeFunctionActions[k]->setChecked(int(k) == session.aids.plottedNode);
     showChanges();
 }
@@ -364,15 +378,15 @@ void TForm1::showChanges() {
     }
 }
 
-void TForm1::Button1Click() { runCommand([this] { Editor.Button1Click(); }); }
-void TForm1::Button3Click() { runCommand([this] { Editor.Button3Click(); }); }
-void TForm1::Button4Click() { runCommand([this] { Editor.Button4Click(); }); }
-void TForm1::Button5Click() { runCommand([this] { Editor.Button5Click(); }); }
+void TForm1::Button1Click() { answer(session.command(Session::Command::TransformFourNodes)); }
+void TForm1::Button3Click() { answer(session.command(Session::Command::TransformEightNodes)); }
+void TForm1::Button4Click() { answer(session.command(Session::Command::DrawEightNodes)); }
+void TForm1::Button5Click() { answer(session.command(Session::Command::DrawFourNodes)); }
 // Draw Grid, Load Image, Paste and Open Element put a picture of their own
 // in the reference view: a picture still being read would come after them
 // and take its place, so it is no longer wanted.
 void TForm1::Button6Click() {
     pictureOpening->cancel();
-    runCommand([this] { Editor.Button6Click(); });
+    answer(session.command(Session::Command::DrawGrid));
 }
-void TForm1::Image2MouseDown(int x, int y) { runCommand([this, x, y] { Editor.Image2MouseDown(x, y); }); }
+void TForm1::Image2MouseDown(int x, int y) { answer(session.pressElementView(x, y)); }

@@ -68,8 +68,8 @@ public:
 
     // What the window shows and runs: every decision is the session's.
     Session session;
-    ElementEditor& Editor = session.editor;  // the views' pictures and the commands
-    EditHistory& History = session.history;  // Edit > Undo and Redo
+    const ElementEditor& Editor = session.editor;  // the views' pictures and the commands
+    const EditHistory& History = session.history;  // Edit > Undo and Redo
 
     // Below the menu bar: the design's client area, whose controls keep the
     // design's positions in it.
@@ -163,6 +163,8 @@ public:
     // changed is a step for undo, unless it started a drag: a drag is one
     // step, ended when the node is let go.
     void runCommand(const std::function<void()>& command);
+    // Shows what changed, then the failure of the step, if any.
+    void answer(const std::optional<std::string>& failure);
     // Edit > Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z, Ctrl+Y). A drag in
     // progress ends first, as a step of its own.
     void undo();
@@ -261,8 +263,6 @@ private:
     // command line is refused first when it names no regular file.
     void startOpeningPicture(const QString& file, bool dropped);
     void showOpenedPicture(PictureOpening& opening);
-    // Shows what changed, then the failure of the step, if any.
-    void answer(const std::optional<std::string>& failure);
     void placeBeside(QWidget* other);
     // The inspector's settings, as its widgets now hold them.
     void takeInspectorSettings();

@@ -45,7 +45,7 @@ protected:
         EXPECT_TRUE(image.save(QString::fromStdString(path), "PNG"));
         openPicture(path);
         EXPECT_TRUE(errors.empty());
-        return bitmapOf(window.Editor.Image1).pixels();
+        return bitmapOf(window.session.editor.Image1).pixels();
     }
     // The four-node square transformed: a picture in both views.
     void transformSquare() {
@@ -78,23 +78,23 @@ TEST_F(ClipboardAndDropTest, CopyThenPasteCarriesAViewsPixelsExactly) {
     transformSquare();
     keys(Qt::ControlModifier, Qt::Key_C);
     EXPECT_EQ(status(), "Copied the element view");
-    EXPECT_FALSE(compareImages(bitmapOf(window.Editor.Image2).pixels(), clipboardPixels(), "copy_element"));
+    EXPECT_FALSE(compareImages(bitmapOf(window.session.editor.Image2).pixels(), clipboardPixels(), "copy_element"));
     keys(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C);
-    EXPECT_FALSE(compareImages(bitmapOf(window.Editor.Image1).pixels(), clipboardPixels(), "copy_reference"));
+    EXPECT_FALSE(compareImages(bitmapOf(window.session.editor.Image1).pixels(), clipboardPixels(), "copy_reference"));
 
     // The element view pasted into the reference view, fitted to the square
     // as Open Picture fits the same pixels, and transformed from there.
     keys(Qt::ControlModifier, Qt::Key_C);
     const QImage copied = QGuiApplication::clipboard()->image();
     keys(Qt::ControlModifier, Qt::Key_V);
-    const PixelBuffer pasted = bitmapOf(window.Editor.Image1).pixels();
+    const PixelBuffer pasted = bitmapOf(window.session.editor.Image1).pixels();
     EXPECT_FALSE(compareImages(openedAsPng(copied, "copied.png"), pasted, "paste"));
     click(window.Button1);
     EXPECT_TRUE(errors.empty());
     ViewModel reference(400, 400), element(400, 400);
     reference.setBitmap(std::make_unique<TBitmap>(pasted));
     fourNodeTransform(reference, element, Nodes4);
-    EXPECT_FALSE(compareImages(bitmapOf(element).pixels(), bitmapOf(window.Editor.Image2).pixels(), "paste_transformed"));
+    EXPECT_FALSE(compareImages(bitmapOf(element).pixels(), bitmapOf(window.session.editor.Image2).pixels(), "paste_transformed"));
 }
 
 // A pasted image is what Open Picture makes of the same pixels in a file:
@@ -107,18 +107,18 @@ TEST_F(ClipboardAndDropTest, APasteIsFittedAsOpenPictureFitsIt) {
     const PixelBuffer opened = openedAsPng(image, "paste_same.png");
 
     load(std::string(TEST_DATA_DIR) + "/metafiles/roundtrip.wmf");
-    ASSERT_TRUE(window.Editor.Image1.otherPicture());
+    ASSERT_TRUE(window.session.editor.Image1.otherPicture());
     QGuiApplication::clipboard()->setImage(image);
     keys(Qt::ControlModifier, Qt::Key_V);
     ASSERT_TRUE(errors.empty());
-    EXPECT_FALSE(compareImages(opened, bitmapOf(window.Editor.Image1).pixels(), "paste_as_open"));
+    EXPECT_FALSE(compareImages(opened, bitmapOf(window.session.editor.Image1).pixels(), "paste_as_open"));
     click(window.Button6);  // a drawing surface now
     EXPECT_TRUE(errors.empty());
 
     image.fill(qRgba(0, 0, 0, 0));
     QGuiApplication::clipboard()->setImage(image);
     keys(Qt::ControlModifier, Qt::Key_V);
-    EXPECT_EQ(bitmapOf(window.Editor.Image1).pixels().pixel(200, 200), clWhite);
+    EXPECT_EQ(bitmapOf(window.session.editor.Image1).pixels().pixel(200, 200), clWhite);
 }
 
 // Another program's picture is offered as a file's bytes: they go to the
@@ -144,15 +144,15 @@ TEST_F(ClipboardAndDropTest, AnotherProgramsPictureIsReadByThePictureReader) {
     keys(Qt::ControlModifier, Qt::Key_V);
     waitForPicture();
     ASSERT_TRUE(errors.empty()) << errors.front();
-    EXPECT_FALSE(compareImages(opened, bitmapOf(window.Editor.Image1).pixels(), "paste_through_reader"));
+    EXPECT_FALSE(compareImages(opened, bitmapOf(window.session.editor.Image1).pixels(), "paste_through_reader"));
 
     click(window.Button6);
-    const PixelBuffer grid = bitmapOf(window.Editor.Image1).pixels();
-    window.Editor.pictureReader = abortingPictureReader();
+    const PixelBuffer grid = bitmapOf(window.session.editor.Image1).pixels();
+    window.session.editor.pictureReader = abortingPictureReader();
     keys(Qt::ControlModifier, Qt::Key_V);
     waitForPicture();
     EXPECT_EQ(errors, (std::vector<std::string>{"PNG: the picture reader stopped unexpectedly (Aborted)"}));
-    EXPECT_FALSE(compareImages(grid, bitmapOf(window.Editor.Image1).pixels(), "paste_refused"));
+    EXPECT_FALSE(compareImages(grid, bitmapOf(window.session.editor.Image1).pixels(), "paste_refused"));
 
     errors.clear();
     offer("image/avif", "not read");
@@ -163,11 +163,11 @@ TEST_F(ClipboardAndDropTest, AnotherProgramsPictureIsReadByThePictureReader) {
 
 TEST_F(ClipboardAndDropTest, AClipboardWithoutAPictureChangesNothing) {
     click(window.Button6);
-    const PixelBuffer before = bitmapOf(window.Editor.Image1).pixels();
+    const PixelBuffer before = bitmapOf(window.session.editor.Image1).pixels();
     QGuiApplication::clipboard()->setText("not a picture");
     keys(Qt::ControlModifier, Qt::Key_V);
     EXPECT_EQ(status(), "The clipboard holds no picture to paste");
-    EXPECT_FALSE(compareImages(before, bitmapOf(window.Editor.Image1).pixels(), "no_paste"));
+    EXPECT_FALSE(compareImages(before, bitmapOf(window.session.editor.Image1).pixels(), "no_paste"));
     EXPECT_TRUE(errors.empty());
 }
 
@@ -175,10 +175,10 @@ TEST_F(ClipboardAndDropTest, AClipboardWithoutAPictureChangesNothing) {
 TEST_F(ClipboardAndDropTest, ADroppedFileOpensAsOpenPictureOpensIt) {
     const std::string good = std::string(TEST_DATA_DIR) + "/metafiles/roundtrip.emf";
     openPicture(good);
-    const PixelBuffer opened = bitmapOf(window.Editor.Image1).pixels();
+    const PixelBuffer opened = bitmapOf(window.session.editor.Image1).pixels();
     click(window.Button6);
     drop(good);
-    EXPECT_FALSE(compareImages(opened, bitmapOf(window.Editor.Image1).pixels(), "dropped"));
+    EXPECT_FALSE(compareImages(opened, bitmapOf(window.session.editor.Image1).pixels(), "dropped"));
 
     const std::string unknown = writeScratchFile("dropped.xyz", std::vector<std::uint8_t>{1, 2, 3});
     openPicture(unknown);
@@ -186,14 +186,14 @@ TEST_F(ClipboardAndDropTest, ADroppedFileOpensAsOpenPictureOpensIt) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], errors[1]);
     EXPECT_EQ(errorCaptions[0], errorCaptions[1]);
-    EXPECT_FALSE(compareImages(opened, bitmapOf(window.Editor.Image1).pixels(), "kept"));  // the old picture stays
+    EXPECT_FALSE(compareImages(opened, bitmapOf(window.session.editor.Image1).pixels(), "kept"));  // the old picture stays
 }
 
 // Whatever its name, a dropped folder is refused as a folder, and the view
 // keeps its picture; "Load Image" still looks at the name first.
 TEST_F(ClipboardAndDropTest, ADroppedFolderIsRefusedAsAFolder) {
     click(window.Button6);
-    const PixelBuffer before = bitmapOf(window.Editor.Image1).pixels();
+    const PixelBuffer before = bitmapOf(window.session.editor.Image1).pixels();
     for (const char* name : {"pics", "dir.bmp"}) {
         const std::string folder = scratchPath(name);
         std::filesystem::create_directories(folder);
@@ -201,7 +201,7 @@ TEST_F(ClipboardAndDropTest, ADroppedFolderIsRefusedAsAFolder) {
         drop(folder);
         ASSERT_EQ(errors.size(), 1u) << name;
         EXPECT_EQ(errors[0], "Cannot open file \"" + folder + "\": it is a folder, not a file.") << name;
-        EXPECT_FALSE(compareImages(before, bitmapOf(window.Editor.Image1).pixels(), "dropped_folder"));
+        EXPECT_FALSE(compareImages(before, bitmapOf(window.session.editor.Image1).pixels(), "dropped_folder"));
     }
     errors.clear();
     load(scratchPath("pics"));
@@ -213,7 +213,7 @@ TEST_F(ClipboardAndDropTest, ADroppedFolderIsRefusedAsAFolder) {
 // transparency.
 TEST_F(ClipboardAndDropTest, APictureThatIsNoBitmapIsCopiedAsShown) {
     load(std::string(TEST_DATA_DIR) + "/metafiles/roundtrip.wmf");
-    const DecodedImage* shown = window.Editor.Image1.otherPicture();
+    const DecodedImage* shown = window.session.editor.Image1.otherPicture();
     ASSERT_TRUE(shown);
     keys(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C);
     EXPECT_EQ(status(), "Copied the reference view");

@@ -64,13 +64,13 @@ TEST_P(CommandSequence, KeepsItsRulesAtEveryStep) {
     const int count = steps ? std::atoi(steps) : 1500;
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     for (int step = 0; step < count; ++step) {
-        const bool surfaceless = window.Editor.Image1.otherPicture() != nullptr;
+        const bool surfaceless = window.session.editor.Image1.otherPicture() != nullptr;
         const std::size_t errorsBefore = errors.size();
         const Nodes4Table nodes4 = Nodes4;
         const Nodes8Table nodes8 = Nodes8;
-        const PixelVector elementBefore = window.Editor.Image2.bitmap() ? window.Editor.Image2.bitmap()->pixels().pixels() : PixelVector{};
-        const void* referenceBefore = window.Editor.Image1.bitmap() ? static_cast<const void*>(window.Editor.Image1.bitmap())
-                                                                     : static_cast<const void*>(window.Editor.Image1.otherPicture());
+        const PixelVector elementBefore = window.session.editor.Image2.bitmap() ? window.session.editor.Image2.bitmap()->pixels().pixels() : PixelVector{};
+        const void* referenceBefore = window.session.editor.Image1.bitmap() ? static_cast<const void*>(window.session.editor.Image1.bitmap())
+                                                                     : static_cast<const void*>(window.session.editor.Image1.otherPicture());
         bool expectFailure = false;
         int kind = int(random() % 10);
         SCOPED_TRACE(testing::Message() << "seed " << GetParam() << " step " << step << " kind " << kind);
@@ -102,21 +102,21 @@ TEST_P(CommandSequence, KeepsItsRulesAtEveryStep) {
         ASSERT_TRUE(LastNode4 >= -1 && LastNode4 <= 3) << LastNode4;
         ASSERT_TRUE(LastNode8 >= -1 && LastNode8 <= 7) << LastNode8;
         ASSERT_TRUE(PlacementMode == 0 || PlacementMode == 1 || PlacementMode == 3);
-        ASSERT_EQ(window.Editor.Image1.Width(), 400);
-        ASSERT_EQ(window.Editor.Image2.Height(), 400);
+        ASSERT_EQ(window.session.editor.Image1.Width(), 400);
+        ASSERT_EQ(window.session.editor.Image2.Height(), 400);
         if (kind <= 1) {  // transforms never change the node tables
             ASSERT_EQ(Nodes4, nodes4);
             ASSERT_EQ(Nodes8, nodes8);
         }
         if (expectFailure && kind == 0 && !elementBefore.empty()) {  // fails before drawing anything
-            ASSERT_EQ(bitmapOf(window.Editor.Image2).pixels().pixels(), elementBefore);
+            ASSERT_EQ(bitmapOf(window.session.editor.Image2).pixels().pixels(), elementBefore);
         }
         if (expectFailure && kind == 1) {  // fails after clearing the element view
-            ASSERT_TRUE(isClearedElementView(bitmapOf(window.Editor.Image2).pixels()));
+            ASSERT_TRUE(isClearedElementView(bitmapOf(window.session.editor.Image2).pixels()));
         }
         if (expectFailure && (kind == 4 || kind == 5)) {
-            const void* referenceAfter = window.Editor.Image1.bitmap() ? static_cast<const void*>(window.Editor.Image1.bitmap())
-                                                                        : static_cast<const void*>(window.Editor.Image1.otherPicture());
+            const void* referenceAfter = window.session.editor.Image1.bitmap() ? static_cast<const void*>(window.session.editor.Image1.bitmap())
+                                                                        : static_cast<const void*>(window.session.editor.Image1.otherPicture());
             ASSERT_EQ(referenceAfter, referenceBefore);
         }
     }
@@ -160,13 +160,13 @@ TEST(LongRun, TenThousandCommandsDoNotGrowMemory) {
         if (k % 50 == 0) QCoreApplication::processEvents();
         if (k == 100) {
             afterHundred = residentKilobytes();
-            historyAfterHundred = window.History.bytes();
+            historyAfterHundred = window.session.history.bytes();
         }
     }
     QCoreApplication::processEvents();
     long atEnd = residentKilobytes();
     // Undo keeps the last steps, up to its own limits: what it holds is no leak.
-    const long history = long((window.History.bytes() - historyAfterHundred) / 1024);
+    const long history = long((window.session.history.bytes() - historyAfterHundred) / 1024);
     std::printf("resident memory after 100 commands: %ld KB, after 10000: %ld KB, %ld KB more of it kept for undo\n", afterHundred,
                 atEnd, history);
 #if defined(__SANITIZE_ADDRESS__)

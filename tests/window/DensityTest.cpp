@@ -38,8 +38,8 @@ TEST_F(DensityTest, TheWindowAndEveryControlScale) {
     EXPECT_EQ(std::lround(window.statusLine->mapTo(&window, QPoint(0, 0)).y() * s),
               std::lround(window.menuBar()->height() * s) + scaled(504 + 4));
     EXPECT_EQ(std::lround(window.statusLine->width() * s), scaled(815));
-    EXPECT_EQ(window.Editor.Image1.Width(), scaled(400));
-    EXPECT_EQ(window.Editor.Image2.Height(), scaled(400));
+    EXPECT_EQ(window.session.editor.Image1.Width(), scaled(400));
+    EXPECT_EQ(window.session.editor.Image2.Height(), scaled(400));
 }
 
 // Made smaller than its controls, the window would cut them off: it stays
@@ -69,7 +69,7 @@ TEST_F(DensityTest, TheAidsScaleAndKeepToDevicePixels) {
     click(window.Button5);
     click(window.nodeNumbersBox);
     const QImage shown = window.Image1Widget->grab().toImage();
-    const int middle = window.Editor.Image1.Width() / 2;
+    const int middle = window.session.editor.Image1.Width() / 2;
     auto darkest = [&](int fromX, int toX, int y) {
         int value = 255;
         for (int x = fromX; x <= toX; ++x) value = std::min(value, shown.pixelColor(x, y).value());
@@ -77,7 +77,7 @@ TEST_F(DensityTest, TheAidsScaleAndKeepToDevicePixels) {
     };
     EXPECT_LT(darkest(middle - 101, middle - 101, middle + 50), 100);  // the outline, just left of the square
     EXPECT_GT(darkest(middle - 100, middle - 90, middle + 50), 150);   // the square's own pixels
-    EXPECT_TRUE(window.Editor.Image1.isEmpty());
+    EXPECT_TRUE(window.session.editor.Image1.isEmpty());
 }
 
 TEST_F(DensityTest, ScenesMatchTheCommandsOnViewsOfThatSize) {
@@ -97,11 +97,11 @@ TEST_F(DensityTest, ScenesMatchTheCommandsOnViewsOfThatSize) {
     // The element the window's presses placed, transformed by the command itself.
     click(window.Button1);
     fourNodeTransform(expected.Image1, expected.Image2, Nodes4);
-    ASSERT_EQ(bitmapOf(window.Editor.Image1).width(), side);
-    auto gridDifference = compareImages(bitmapOf(expected.Image1).pixels(), bitmapOf(window.Editor.Image1).pixels(),
+    ASSERT_EQ(bitmapOf(window.session.editor.Image1).width(), side);
+    auto gridDifference = compareImages(bitmapOf(expected.Image1).pixels(), bitmapOf(window.session.editor.Image1).pixels(),
                                         "density_grid_" + std::to_string(side));
     EXPECT_FALSE(gridDifference) << *gridDifference;
-    auto elementDifference = compareImages(bitmapOf(expected.Image2).pixels(), bitmapOf(window.Editor.Image2).pixels(),
+    auto elementDifference = compareImages(bitmapOf(expected.Image2).pixels(), bitmapOf(window.session.editor.Image2).pixels(),
                                            "density_t4_" + std::to_string(side));
     EXPECT_FALSE(elementDifference) << *elementDifference;
 
@@ -112,7 +112,7 @@ TEST_F(DensityTest, ScenesMatchTheCommandsOnViewsOfThatSize) {
     Nodes8 = Square8;
     click(window.Button3);
     eightNodeTransform(expected.Image1, expected.Image2, Nodes8);
-    auto eightDifference = compareImages(bitmapOf(expected.Image2).pixels(), bitmapOf(window.Editor.Image2).pixels(),
+    auto eightDifference = compareImages(bitmapOf(expected.Image2).pixels(), bitmapOf(window.session.editor.Image2).pixels(),
                                          "density_t8_" + std::to_string(side));
     EXPECT_FALSE(eightDifference) << *eightDifference;
 }
@@ -141,7 +141,7 @@ TEST_F(DensityTest, PressesOnTheViewsEdgesLandOnTheirPixels) {
 TEST_F(DensityTest, ViewsShowTheirBitmapsOnePixelToOneDevicePixel) {
     click(window.Button6);
     QImage shown = window.Image1Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const PixelBuffer& bitmap = bitmapOf(window.Editor.Image1).pixels();
+    const PixelBuffer& bitmap = bitmapOf(window.session.editor.Image1).pixels();
     ASSERT_EQ(shown.width(), bitmap.width());
     for (int y = 0; y < bitmap.height(); ++y)
         for (int x = 0; x < bitmap.width(); ++x) {

@@ -24,7 +24,7 @@ class DragTest : public testing::Test, protected WindowFixture {
 protected:
     void SetUp() override {
         startWindow();
-        side = window.Editor.Image2.Width();
+        side = window.session.editor.Image2.Width();
     }
     QPoint pixelOf(TPoint centred) const { return {side / 2 + centred.X, side / 2 - centred.Y}; }
 
@@ -51,7 +51,7 @@ protected:
     }
 
     void expectElementView(const PixelBuffer& expected, const std::string& name) const {
-        auto difference = compareImages(expected, bitmapOf(window.Editor.Image2).pixels(), "drag_" + name);
+        auto difference = compareImages(expected, bitmapOf(window.session.editor.Image2).pixels(), "drag_" + name);
         EXPECT_FALSE(difference) << name << ": " << difference.value_or("");
     }
 
@@ -86,7 +86,7 @@ TEST_F(DragTest, EndsAsPlacingTheNodeThereWould) {
         const QPoint end = node + c.by;
         dragElement(window, node + QPoint(3, -4), {node + c.by / 3, node + c.by * 2 / 3, end});
         ASSERT_TRUE(errors.empty()) << c.name;
-        EXPECT_FALSE(window.Editor.grabbedNode()) << c.name;
+        EXPECT_FALSE(window.session.editor.grabbedNode()) << c.name;
         const QPoint kept(std::clamp(end.x(), 0, side - 1), std::clamp(end.y(), 0, side - 1));
         expectElementView(placedThere(c.element, c.index, kept, c.live), std::string(c.name) + "_" + std::to_string(side));
     }
@@ -97,7 +97,7 @@ TEST_F(DragTest, EndsAsPlacingTheNodeThereWould) {
 TEST_F(DragTest, PressesThatGrabNothing) {
     place(Four);
     const QPoint node = pixelOf(Four.nodes[0]);
-    const PixelBuffer before = bitmapOf(window.Editor.Image2).pixels();
+    const PixelBuffer before = bitmapOf(window.session.editor.Image2).pixels();
     dragElement(window, node + QPoint(5, 5), {node + QPoint(50, 50)});  // 7.07 pixels away
     EXPECT_EQ(Nodes4[0], Four.nodes[0]);
     expectElementView(before, "away");
@@ -136,7 +136,7 @@ TEST_F(DragTest, LiveTransformWithoutABitmapToSampleRedrawsTheNodes) {
     window.liveTransformBox->setChecked(true);
     place(Eight);
     load(std::string(TEST_DATA_DIR) + "/metafiles/roundtrip.wmf");
-    ASSERT_TRUE(window.Editor.Image1.otherPicture());
+    ASSERT_TRUE(window.session.editor.Image1.otherPicture());
     const QPoint node = pixelOf(Eight.nodes[1]), end = node + QPoint(0, -40);
     using namespace element_presses;
     send(window, windowPositionOf(window, node.x(), node.y()), Qt::LeftButton, QEvent::MouseButtonPress, nextTimestamp());

@@ -40,7 +40,7 @@ protected:
 TEST_F(ElementFileWindowTest, SavesThenOpensTheViewsAndAidsAsTheyWere) {
     placeCurvedEight();
     window.naturalLinesBox->setChecked(true);
-    const PixelVector reference = pixelsOf(window.Editor.Image1), element = pixelsOf(window.Editor.Image2);
+    const PixelVector reference = pixelsOf(window.session.editor.Image1), element = pixelsOf(window.session.editor.Image2);
 
     // The first Ctrl+S asks for a name, and adds the extension.
     answer = scratchPath("lecture");
@@ -60,8 +60,8 @@ TEST_F(ElementFileWindowTest, SavesThenOpensTheViewsAndAidsAsTheyWere) {
     answer += ".isoel";
     keys(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_O);
     EXPECT_TRUE(errors.empty());
-    EXPECT_TRUE(pixelsOf(window.Editor.Image1) == reference);
-    EXPECT_TRUE(pixelsOf(window.Editor.Image2) == element);
+    EXPECT_TRUE(pixelsOf(window.session.editor.Image1) == reference);
+    EXPECT_TRUE(pixelsOf(window.session.editor.Image2) == element);
     EXPECT_TRUE(window.naturalLinesBox->isChecked());
     EXPECT_FALSE(window.jacobianBox->isChecked());
     EXPECT_EQ(status(), "Opened lecture.isoel");
@@ -69,14 +69,14 @@ TEST_F(ElementFileWindowTest, SavesThenOpensTheViewsAndAidsAsTheyWere) {
 
 TEST_F(ElementFileWindowTest, ABrokenFileGivesAnErrorBoxAndChangesNothing) {
     placeCurvedEight();
-    const PixelVector reference = pixelsOf(window.Editor.Image1), element = pixelsOf(window.Editor.Image2);
+    const PixelVector reference = pixelsOf(window.session.editor.Image1), element = pixelsOf(window.session.editor.Image2);
     const std::string text = "{\"format\": \"isoparametric element\", \"version\": 1, \"kind\": \"four-node\", \"view\": {\"width\": 400, \"height\": 400}, \"nodes\": [[0, 0], [1, 2], [3, 4], \"x\"]}";
     answer = writeScratchFile("broken.isoel", std::vector<std::uint8_t>(text.begin(), text.end()));
     keys(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_O);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Element file: nodes[3] is not a pair of integers.");
-    EXPECT_TRUE(pixelsOf(window.Editor.Image1) == reference);
-    EXPECT_TRUE(pixelsOf(window.Editor.Image2) == element);
+    EXPECT_TRUE(pixelsOf(window.session.editor.Image1) == reference);
+    EXPECT_TRUE(pixelsOf(window.session.editor.Image2) == element);
 
     // A save that cannot be made says why and leaves no file.
     answer = scratchPath("broken.isoel") + "/below.isoel";

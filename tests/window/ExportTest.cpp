@@ -72,7 +72,7 @@ TEST_F(ExportTest, APngHoldsThePixelsOnTheScreenAidsIncluded) {
     ASSERT_EQ(exported.size(), screen.size());
     EXPECT_EQ(differing(exported.convertToFormat(QImage::Format_RGB32), screen, 0), 0);
     // The aids are in it: it is not the bare bitmap.
-    const PixelBuffer& bitmap = bitmapOf(window.Editor.Image2).pixels();
+    const PixelBuffer& bitmap = bitmapOf(window.session.editor.Image2).pixels();
     int aidPixels = 0;
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 400; ++x) {

@@ -46,7 +46,7 @@ protected:
     void inspectTheCurvedElement() {
         curvedEightNodeElement();
         keys(Qt::ControlModifier, Qt::Key_I);
-        const int side = window.Editor.Image2.Width();
+        const int side = window.session.editor.Image2.Width();
         pointAt(window.Image2Widget, side * 3 / 8, side * 5 / 8);
     }
     // The four-node square of side 200 on the design's view: x = 100 xi, y = 100 eta.
@@ -146,15 +146,15 @@ TEST_F(InspectorTest, APointerMoveRepaintsTheChangedCellsNotThePages) {
 TEST_F(InspectorTest, ThePinnedPointIsDrawnOverTheViewsNotIntoThem) {
     placeSquare();
     keys(Qt::ControlModifier, Qt::Key_I);
-    const PixelVector reference = bitmapOf(window.Editor.Image1).pixels().pixels();
-    const PixelVector element = bitmapOf(window.Editor.Image2).pixels().pixels();
+    const PixelVector reference = bitmapOf(window.session.editor.Image1).pixels().pixels();
+    const PixelVector element = bitmapOf(window.session.editor.Image2).pixels().pixels();
     const QImage shownBefore = window.Image2Widget->grab().toImage();
-    const int side = window.Editor.Image2.Width();
+    const int side = window.session.editor.Image2.Width();
     pointAt(window.Image2Widget, side / 2 + side / 8, side / 2 - side / 8);
     keys(Qt::NoModifier, Qt::Key_P);
     EXPECT_NE(window.Image2Widget->grab().toImage(), shownBefore);
-    EXPECT_TRUE(bitmapOf(window.Editor.Image1).pixels().pixels() == reference);
-    EXPECT_TRUE(bitmapOf(window.Editor.Image2).pixels().pixels() == element);
+    EXPECT_TRUE(bitmapOf(window.session.editor.Image1).pixels().pixels() == reference);
+    EXPECT_TRUE(bitmapOf(window.session.editor.Image2).pixels().pixels() == element);
     keys(Qt::NoModifier, Qt::Key_P);
     EXPECT_EQ(window.Image2Widget->grab().toImage(), shownBefore);
 }
@@ -188,17 +188,17 @@ TEST_F(InspectorTest, TheJacobianAtThePointerIsDrawnOverBothViewsOnly) {
     QAction* aid = window.jacobianAtPointerAction;
     ASSERT_TRUE(aid);
     EXPECT_FALSE(aid->isChecked());
-    const int side = window.Editor.Image2.Width();
+    const int side = window.session.editor.Image2.Width();
     pointAt(window.Image2Widget, side / 2 + side / 10, side / 2 - side / 16);
     const QImage referenceBefore = window.Image1Widget->grab().toImage(), elementBefore = window.Image2Widget->grab().toImage();
-    const PixelVector reference = bitmapOf(window.Editor.Image1).pixels().pixels();
-    const PixelVector element = bitmapOf(window.Editor.Image2).pixels().pixels();
+    const PixelVector reference = bitmapOf(window.session.editor.Image1).pixels().pixels();
+    const PixelVector element = bitmapOf(window.session.editor.Image2).pixels().pixels();
 
     aid->trigger();
     EXPECT_NE(window.Image1Widget->grab().toImage(), referenceBefore);
     EXPECT_NE(window.Image2Widget->grab().toImage(), elementBefore);
-    EXPECT_TRUE(bitmapOf(window.Editor.Image1).pixels().pixels() == reference);
-    EXPECT_TRUE(bitmapOf(window.Editor.Image2).pixels().pixels() == element);
+    EXPECT_TRUE(bitmapOf(window.session.editor.Image1).pixels().pixels() == reference);
+    EXPECT_TRUE(bitmapOf(window.session.editor.Image2).pixels().pixels() == element);
     aid->trigger();
     EXPECT_EQ(window.Image1Widget->grab().toImage(), referenceBefore);
     EXPECT_EQ(window.Image2Widget->grab().toImage(), elementBefore);
@@ -243,15 +243,15 @@ TEST_F(InspectorTest, TheQualityPageFollowsTheElementAndCopies) {
     auto lines = copiedQuality();
     ASSERT_EQ(lines.size(), 19u);
     // On a 400-pixel view the corners make a square 200 px a side, scaled with the view.
-    const double side = 200.0 * window.Editor.Image2.Width() / 400;
+    const double side = 200.0 * window.session.editor.Image2.Width() / 400;
     EXPECT_EQ(std::stod(lines["area"][0]), side * side);
     EXPECT_EQ(lines["distortion"][3], "out");
     EXPECT_LT(std::stod(lines["jacobian_ratio_nodes"][0]), 0);
 
     // Node 1 dragged: the page follows at every move.
     const std::string before = QApplication::clipboard()->text().toStdString();
-    const int middle = window.Editor.Image2.Width() / 2;
-    const TPoint node1 = window.Editor.shownElement()->element.node(0);
+    const int middle = window.session.editor.Image2.Width() / 2;
+    const TPoint node1 = window.session.editor.shownElement()->element.node(0);
     using namespace element_presses;
     send(window, windowPositionOf(window, middle + node1.X, middle - node1.Y), Qt::LeftButton, QEvent::MouseButtonPress, nextTimestamp());
     send(window, windowPositionOf(window, middle + node1.X - 30, middle - node1.Y), Qt::LeftButton, QEvent::MouseMove, nextTimestamp(),
@@ -270,11 +270,11 @@ TEST_F(InspectorTest, TheIntegrationPageCopiesAndItsAidsAreDrawnOverTheViewsOnly
     window.Button6Click();
     window.placeReadyMade(readyMadeNamed(FourNodeQuad, "Square"));
     QCoreApplication::processEvents();
-    const PixelBuffer reference = bitmapOf(window.Editor.Image1).pixels(), element = bitmapOf(window.Editor.Image2).pixels();
+    const PixelBuffer reference = bitmapOf(window.session.editor.Image1).pixels(), element = bitmapOf(window.session.editor.Image2).pixels();
     const QImage referenceBefore = window.Image1Widget->grab().toImage(), elementBefore = window.Image2Widget->grab().toImage();
     window.inspector->pages->setCurrentIndex(2);
 
-    const double side = 200.0 * window.Editor.Image2.Width() / 400;
+    const double side = 200.0 * window.session.editor.Image2.Width() / 400;
     struct Case {
         int index, rule, modes;
     };
@@ -308,8 +308,8 @@ TEST_F(InspectorTest, TheIntegrationPageCopiesAndItsAidsAreDrawnOverTheViewsOnly
     QCoreApplication::processEvents();
     EXPECT_NE(window.Image1Widget->grab().toImage(), referenceBefore);
     EXPECT_NE(window.Image2Widget->grab().toImage(), elementBefore);
-    EXPECT_FALSE(compareImages(reference, bitmapOf(window.Editor.Image1).pixels(), "gauss_ref"));
-    EXPECT_FALSE(compareImages(element, bitmapOf(window.Editor.Image2).pixels(), "gauss_elem"));
+    EXPECT_FALSE(compareImages(reference, bitmapOf(window.session.editor.Image1).pixels(), "gauss_ref"));
+    EXPECT_FALSE(compareImages(element, bitmapOf(window.session.editor.Image2).pixels(), "gauss_elem"));
     window.gaussPointsAction->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(window.Image1Widget->grab().toImage(), referenceBefore);

@@ -47,24 +47,24 @@ PixelVector draggedTo(int entry, int x, int y, bool live) {
 TEST_F(KeyboardNodesTest, BracketsSelectAndArrowsMoveAsADragWould) {
     EXPECT_EQ(window.focusWidget(), window.Image2Widget);  // the presses gave it the keyboard
     key(Qt::Key_BracketRight);
-    ASSERT_EQ(window.Editor.selectedNode(), 0);
+    ASSERT_EQ(window.session.editor.selectedNode(), 0);
     key(Qt::Key_BracketRight);
-    EXPECT_EQ(window.Editor.selectedNode(), 1);
+    EXPECT_EQ(window.session.editor.selectedNode(), 1);
     key(Qt::Key_BracketLeft);
     key(Qt::Key_BracketLeft);
-    EXPECT_EQ(window.Editor.selectedNode(), 7);  // round to the last
+    EXPECT_EQ(window.session.editor.selectedNode(), 7);  // round to the last
     key(Qt::Key_BracketRight);
     key(Qt::Key_BracketRight);  // entry 1: node 5 at (200, 372)
 
     key(Qt::Key_Right);
-    EXPECT_TRUE(pixelsOf(window.Editor.Image2) == draggedTo(1, 201, 372, false));
+    EXPECT_TRUE(pixelsOf(window.session.editor.Image2) == draggedTo(1, 201, 372, false));
     key(Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_TRUE(pixelsOf(window.Editor.Image2) == draggedTo(1, 201, 362, false));
+    EXPECT_TRUE(pixelsOf(window.session.editor.Image2) == draggedTo(1, 201, 362, false));
     EXPECT_EQ(Nodes8[1], PixelToCentred(400, 400, 201, 362));
 
     window.liveTransformBox->setChecked(true);
     key(Qt::Key_Left);
-    EXPECT_TRUE(pixelsOf(window.Editor.Image2) == draggedTo(1, 200, 362, true));
+    EXPECT_TRUE(pixelsOf(window.session.editor.Image2) == draggedTo(1, 200, 362, true));
     EXPECT_TRUE(errors.empty());
 }
 
@@ -77,21 +77,21 @@ TEST_F(KeyboardNodesTest, TabAfterTheCheckBoxesReachesTheElementView) {
     key(Qt::Key_BracketRight);
     key(Qt::Key_BracketRight);  // entry 1: node 5 at (200, 372)
     key(Qt::Key_Down);
-    EXPECT_TRUE(pixelsOf(window.Editor.Image2) == draggedTo(1, 200, 373, false));
+    EXPECT_TRUE(pixelsOf(window.session.editor.Image2) == draggedTo(1, 200, 373, false));
     QTest::keyClick(window.Image2Widget, Qt::Key_Backtab);
     EXPECT_EQ(window.focusWidget(), window.liveTransformBox) << "Shift+Tab goes back";
 }
 
 // The ring round the selected node is drawn over the view, never into its bitmap.
 TEST_F(KeyboardNodesTest, TheSelectedNodeIsRingedOverTheView) {
-    const PixelVector before = pixelsOf(window.Editor.Image2);
+    const PixelVector before = pixelsOf(window.session.editor.Image2);
     const QImage unringed = window.Image2Widget->grab().toImage();
     key(Qt::Key_BracketRight);
-    EXPECT_TRUE(pixelsOf(window.Editor.Image2) == before);
+    EXPECT_TRUE(pixelsOf(window.session.editor.Image2) == before);
     EXPECT_NE(window.Image2Widget->grab().toImage(), unringed);
     // A new placement forgets the selection.
     click(window.Button4);
-    EXPECT_FALSE(window.Editor.selectedNode());
+    EXPECT_FALSE(window.session.editor.selectedNode());
 }
 
 }  // namespace

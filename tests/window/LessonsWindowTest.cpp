@@ -33,7 +33,7 @@ protected:
     }
     std::string progress() { return lessons().progress->text().toStdString(); }
     QPoint pixelOf(TPoint centred) const {
-        const int side = window.Editor.Image2.Width();
+        const int side = window.session.editor.Image2.Width();
         return {side / 2 + centred.X, side / 2 - centred.Y};
     }
     void drag(TPoint from, TPoint to) { dragElement(window, pixelOf(from), {pixelOf(to)}); }
@@ -104,14 +104,14 @@ TEST_F(LessonsWindowTest, EveryLessonSetUpAndDoneThroughTheWindowSaysSo) {
 // Set Up is one step: Undo takes the element view back to what it showed.
 TEST_F(LessonsWindowTest, SetUpIsOneStepUndoTakesBack) {
     curvedEightNodeElement();
-    const PixelVector before = bitmapOf(window.Editor.Image2).pixels().pixels();
+    const PixelVector before = bitmapOf(window.session.editor.Image2).pixels().pixels();
     LessonsWindow& shown = lessons();
     shown.lessons->setCurrentIndex(1);  // A fold
     click(shown.setUpButton);
-    EXPECT_FALSE(bitmapOf(window.Editor.Image2).pixels().pixels() == before);
+    EXPECT_FALSE(bitmapOf(window.session.editor.Image2).pixels().pixels() == before);
     EXPECT_TRUE(window.session.documentPath().empty()) << "not the installed file: Save asks for a name";
     menu("Undo");
-    EXPECT_TRUE(bitmapOf(window.Editor.Image2).pixels().pixels() == before);
+    EXPECT_TRUE(bitmapOf(window.session.editor.Image2).pixels().pixels() == before);
 }
 
 TEST_F(LessonsWindowTest, OpenLessonRefusesABadFileAndTakesATeachersOwn) {

@@ -42,7 +42,7 @@ protected:
 TEST_F(LoadImageTest, ALargerBitmapIsShownAtItsOwnSizeAndGridClearsOnlyTheViewsPart) {
     load(writeBmp("load_large.bmp", 600, 500, Green));
     ASSERT_TRUE(errors.empty()) << errors[0];
-    ASSERT_EQ(bitmapOf(window.Editor.Image1).width(), 600);
+    ASSERT_EQ(bitmapOf(window.session.editor.Image1).width(), 600);
     EXPECT_EQ(reference(550, 450), Green);
     QImage shown = window.Image1Widget->grab().toImage();
     EXPECT_EQ(shown.size(), QSize(400, 400));
@@ -61,7 +61,7 @@ TEST_F(LoadImageTest, ASmallerBitmapCutsTheGridAndGivesBlackDotsOutsideIt) {
     load(writeBmp("load_small.bmp", 250, 200, Green));
     ASSERT_TRUE(errors.empty()) << errors[0];
     click(window.Button6);
-    ASSERT_EQ(bitmapOf(window.Editor.Image1).width(), 250);
+    ASSERT_EQ(bitmapOf(window.session.editor.Image1).width(), 250);
     EXPECT_EQ(reference(0, 199), clBlack);  // the left edge of the frame, cut at the bitmap's bottom
     EXPECT_EQ(reference(249, 50), clWhite);
     EXPECT_EQ(reference(110, 110), clRed);  // cell (1, 10)
@@ -86,7 +86,7 @@ TEST_F(LoadImageTest, AFailedLoadKeepsThePictureAndTheWindowGoesOn) {
     load(broken);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "BMP: pixel data truncated.");
-    EXPECT_EQ(bitmapOf(window.Editor.Image1).width(), 30);
+    EXPECT_EQ(bitmapOf(window.session.editor.Image1).width(), 30);
     EXPECT_EQ(reference(5, 5), Green);
 
     load("/tmp/picture.PNG");
@@ -111,7 +111,7 @@ TEST_F(LoadImageTest, ATiffCutShortGivesLibtiffsReasonAndKeepsThePicture) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0], "TIFF: cannot decode the image (TIFFFillStrip: Read error on strip 1; got 0 bytes, expected 192)");
     EXPECT_EQ(errors[1], "TIFF: cannot decode the image (tile 1 lies beyond the end of the file)");
-    ASSERT_TRUE(window.Editor.Image1.bitmap());
+    ASSERT_TRUE(window.session.editor.Image1.bitmap());
     EXPECT_EQ(reference(5, 5), Green);
 }
 

@@ -78,10 +78,10 @@ TEST_F(MainWindowTest, CannotBeMadeSmallerThanItsControls) {
 }
 
 TEST_F(MainWindowTest, ViewsShowTheirBitmapUnscaledFromTheTopLeft) {
-    EXPECT_TRUE(window.Editor.Image1.isEmpty());
+    EXPECT_TRUE(window.session.editor.Image1.isEmpty());
     click(window.Button6);
     QImage shown = window.Image1Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const PixelBuffer& bitmap = bitmapOf(window.Editor.Image1).pixels();
+    const PixelBuffer& bitmap = bitmapOf(window.session.editor.Image1).pixels();
     ASSERT_EQ(shown.size(), QSize(400, 400));
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 400; ++x) {
@@ -97,19 +97,19 @@ TEST_F(MainWindowTest, EveryButtonAndDoubleClicksCountAsPresses) {
     press(300, 100, Qt::RightButton);
     press(100, 300, Qt::MiddleButton);
     EXPECT_EQ(LastNode4, 3);
-    EXPECT_EQ(bitmapOf(window.Editor.Image2).pixels().pixel(248, 248), clBlack);  // the marker's frame
+    EXPECT_EQ(bitmapOf(window.session.editor.Image2).pixels().pixel(248, 248), clBlack);  // the marker's frame
 }
 
 TEST_F(MainWindowTest, AFailingCommandShowsTheErrorKeepsItsDrawingAndTheWindowGoesOn) {
     click(window.Button5);
     press(300, 100);
-    window.Editor.Image1.setNonBitmapPicture(DecodedImage{});
+    window.session.editor.Image1.setNonBitmapPicture(DecodedImage{});
     click(window.Button3);  // clears the element view, then fails on the first read
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errorCaptions[0], QCoreApplication::applicationName().toStdString());
     EXPECT_FALSE(errorCaptions[0].empty());
     EXPECT_EQ(errors[0], "Can only modify an image if it contains a bitmap.");
-    const PixelBuffer& element = bitmapOf(window.Editor.Image2).pixels();
+    const PixelBuffer& element = bitmapOf(window.session.editor.Image2).pixels();
     EXPECT_EQ(element.pixel(300, 100), clWhite);
     EXPECT_EQ(element.pixel(0, 0), clBlack);
     press(200, 200);  // the next command works
@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, LoadImageShowsTheDialogAndCancelChangesNothing) {
     };
     click(window.Button2);
     EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(window.Editor.Image1.isEmpty());
+    EXPECT_TRUE(window.session.editor.Image1.isEmpty());
     EXPECT_TRUE(errors.empty());
 }
 
@@ -147,8 +147,8 @@ TEST_P(WindowScenes, BothViewsMatchTheReference) {
         auto difference = compareImages(*expected, bitmapOf(view).pixels(), "window_" + name);
         EXPECT_FALSE(difference) << name << ": " << difference.value_or("");
     };
-    check(window.Editor.Image1, scene.referencePicture, scene.name + ".ref");
-    check(window.Editor.Image2, scene.elementPicture, scene.name + ".elem");
+    check(window.session.editor.Image1, scene.referencePicture, scene.name + ".ref");
+    check(window.session.editor.Image2, scene.elementPicture, scene.name + ".elem");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, WindowScenes, testing::ValuesIn(loadScenes()),

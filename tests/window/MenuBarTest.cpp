@@ -41,8 +41,8 @@ protected:
     }
     // A view's pixels; none while it holds no bitmap.
     static PixelVector pixelsOf(const ViewModel& view) { return view.bitmap() ? view.bitmap()->pixels().pixels() : PixelVector(); }
-    PixelVector elementPixels() const { return pixelsOf(window.Editor.Image2); }
-    PixelVector referencePixels() const { return pixelsOf(window.Editor.Image1); }
+    PixelVector elementPixels() const { return pixelsOf(window.session.editor.Image2); }
+    PixelVector referencePixels() const { return pixelsOf(window.session.editor.Image1); }
 };
 
 TEST_F(MenuBarTest, HasItsMenusEachWithAnAcceleratorLetter) {

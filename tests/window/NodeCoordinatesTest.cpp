@@ -38,21 +38,21 @@ TEST_F(NodeCoordinatesTest, TypedNodesAreDrawnAsTheirPressesDrawThem) {
     type(table, 2, 1, "140");
     type(table, 2, 2, "-30");
     click(table->applyButton);
-    const PixelVector typed = pixelsOf(window.Editor.Image2);
+    const PixelVector typed = pixelsOf(window.session.editor.Image2);
 
     click(window.Button5);
     for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {340, 230}, {100, 100}}) press(x, y);
-    EXPECT_TRUE(pixelsOf(window.Editor.Image2) == typed);
+    EXPECT_TRUE(pixelsOf(window.session.editor.Image2) == typed);
 
     window.liveTransformBox->setChecked(true);
     table = openTable();
     type(table, 0, 1, "-120");
     click(table->applyButton);
     click(window.Button1);
-    const PixelVector transformed = pixelsOf(window.Editor.Image2);
+    const PixelVector transformed = pixelsOf(window.session.editor.Image2);
     table = openTable();
     click(table->applyButton);  // the same nodes, applied with the live transform on
-    EXPECT_TRUE(pixelsOf(window.Editor.Image2) == transformed);
+    EXPECT_TRUE(pixelsOf(window.session.editor.Image2) == transformed);
     EXPECT_TRUE(errors.empty());
 }
 
@@ -61,7 +61,7 @@ TEST_F(NodeCoordinatesTest, AValueThatIsNoWholeNumberOrOutsideTheViewIsRefusedIn
     for (int k = 0; k < 8; ++k) press(100 + 20 * k, 200);
     NodeCoordinatesDialog* table = openTable();
     ASSERT_EQ(table->table->rowCount(), 8);
-    const PixelVector before = pixelsOf(window.Editor.Image2);
+    const PixelVector before = pixelsOf(window.session.editor.Image2);
     type(table, 1, 1, "12.5");
     EXPECT_EQ(table->message->text().toStdString(), "node 5: 12.5 is not a whole number");
     EXPECT_FALSE(table->applyButton->isEnabled());
@@ -72,7 +72,7 @@ TEST_F(NodeCoordinatesTest, AValueThatIsNoWholeNumberOrOutsideTheViewIsRefusedIn
     type(table, 3, 2, "200");
     EXPECT_TRUE(table->message->text().isEmpty());
     EXPECT_TRUE(table->applyButton->isEnabled());
-    EXPECT_TRUE(pixelsOf(window.Editor.Image2) == before);  // nothing changes until applied
+    EXPECT_TRUE(pixelsOf(window.session.editor.Image2) == before);  // nothing changes until applied
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ namespace {
 // The table opens at a size that shows all of it, nine nodes too.
 TEST_F(NodeCoordinatesTest, OpensShowingItsWholeTable) {
     click(window.Button6);
-    window.runCommand([this] { window.Editor.drawNineNodePoly(); });
+    window.runCommand([this] { window.session.editor.drawNineNodePoly(); });
     for (int k = 0; k < 9; ++k) press(100 + 20 * k, 100 + 10 * k);
     NodeCoordinatesDialog* dialog = openTable();
     ASSERT_TRUE(dialog);

@@ -63,10 +63,10 @@ TEST_F(OverlayTest, CheckBoxesSitUnderTheReferenceViewOffAndAfterTheButtonsInTab
 // the views show their bitmaps again.
 TEST_F(OverlayTest, EachAidChangesOnlyWhatTheViewsShow) {
     curvedEightNodeElement();
-    const PixelBuffer reference = bitmapOf(window.Editor.Image1).pixels();
-    const PixelBuffer element = bitmapOf(window.Editor.Image2).pixels();
-    ASSERT_TRUE(showsItsBitmap(window.Image1Widget, window.Editor.Image1));
-    ASSERT_TRUE(showsItsBitmap(window.Image2Widget, window.Editor.Image2));
+    const PixelBuffer reference = bitmapOf(window.session.editor.Image1).pixels();
+    const PixelBuffer element = bitmapOf(window.session.editor.Image2).pixels();
+    ASSERT_TRUE(showsItsBitmap(window.Image1Widget, window.session.editor.Image1));
+    ASSERT_TRUE(showsItsBitmap(window.Image2Widget, window.session.editor.Image2));
 
     struct Case {
         QCheckBox* box;
@@ -76,13 +76,13 @@ TEST_F(OverlayTest, EachAidChangesOnlyWhatTheViewsShow) {
         const std::string name = c.box->text().toStdString();
         click(c.box);
         ASSERT_TRUE(c.box->isChecked()) << name;
-        EXPECT_FALSE(showsItsBitmap(window.Image2Widget, window.Editor.Image2)) << name;
-        EXPECT_EQ(!showsItsBitmap(window.Image1Widget, window.Editor.Image1), c.overReference) << name;
-        EXPECT_FALSE(compareImages(reference, bitmapOf(window.Editor.Image1).pixels(), "overlay_ref")) << name;
-        EXPECT_FALSE(compareImages(element, bitmapOf(window.Editor.Image2).pixels(), "overlay_elem")) << name;
+        EXPECT_FALSE(showsItsBitmap(window.Image2Widget, window.session.editor.Image2)) << name;
+        EXPECT_EQ(!showsItsBitmap(window.Image1Widget, window.session.editor.Image1), c.overReference) << name;
+        EXPECT_FALSE(compareImages(reference, bitmapOf(window.session.editor.Image1).pixels(), "overlay_ref")) << name;
+        EXPECT_FALSE(compareImages(element, bitmapOf(window.session.editor.Image2).pixels(), "overlay_elem")) << name;
         click(c.box);
-        EXPECT_TRUE(showsItsBitmap(window.Image1Widget, window.Editor.Image1)) << name;
-        EXPECT_TRUE(showsItsBitmap(window.Image2Widget, window.Editor.Image2)) << name;
+        EXPECT_TRUE(showsItsBitmap(window.Image1Widget, window.session.editor.Image1)) << name;
+        EXPECT_TRUE(showsItsBitmap(window.Image2Widget, window.session.editor.Image2)) << name;
     }
     EXPECT_TRUE(errors.empty());
 }
@@ -152,8 +152,8 @@ TEST_P(OverlayScenes, EndPixelIdenticalToTheScene) {
         EXPECT_FALSE(difference) << name << ": " << difference.value_or("");
         EXPECT_TRUE(showsItsBitmap(widget, view)) << name;
     };
-    check(window.Image1Widget, window.Editor.Image1, scene.referencePicture, scene.name + ".ref");
-    check(window.Image2Widget, window.Editor.Image2, scene.elementPicture, scene.name + ".elem");
+    check(window.Image1Widget, window.session.editor.Image1, scene.referencePicture, scene.name + ".ref");
+    check(window.Image2Widget, window.session.editor.Image2, scene.elementPicture, scene.name + ".elem");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, OverlayScenes, testing::ValuesIn(loadScenes()),
@@ -170,12 +170,12 @@ namespace {
 TEST_F(OverlayTest, ContinuousPictureFillsTheElementOverTheViewOnly) {
     click(window.Button6);
     click(window.Button5);
-    const int side = window.Editor.Image2.Width();
+    const int side = window.session.editor.Image2.Width();
     const int far = side / 2 - side / 40;  // nearly the whole view: far larger than the reference square
     for (auto [x, y] : {std::pair{-far, -far}, {far, -far}, {far, far}, {-far, far}}) press(side / 2 + x, side / 2 - y);
     click(window.Button1);
-    const PixelBuffer element = bitmapOf(window.Editor.Image2).pixels();
-    ASSERT_TRUE(showsItsBitmap(window.Image2Widget, window.Editor.Image2));
+    const PixelBuffer element = bitmapOf(window.session.editor.Image2).pixels();
+    ASSERT_TRUE(showsItsBitmap(window.Image2Widget, window.session.editor.Image2));
     auto whiteInside = [&](const QImage& image) {
         int white = 0;
         for (int y = side / 2 - far / 2; y < side / 2 + far / 2; ++y)
@@ -184,11 +184,11 @@ TEST_F(OverlayTest, ContinuousPictureFillsTheElementOverTheViewOnly) {
     };
     EXPECT_GT(whiteInside(shown(window.Image2Widget)), 0) << "the dots of a large element leave holes";
     window.continuousPictureAction->setChecked(true);
-    EXPECT_FALSE(showsItsBitmap(window.Image2Widget, window.Editor.Image2));
+    EXPECT_FALSE(showsItsBitmap(window.Image2Widget, window.session.editor.Image2));
     EXPECT_EQ(whiteInside(shown(window.Image2Widget)), 0) << "holes in the continuous picture";
-    EXPECT_FALSE(compareImages(element, bitmapOf(window.Editor.Image2).pixels(), "continuous_elem"));
+    EXPECT_FALSE(compareImages(element, bitmapOf(window.session.editor.Image2).pixels(), "continuous_elem"));
     window.continuousPictureAction->setChecked(false);
-    EXPECT_TRUE(showsItsBitmap(window.Image2Widget, window.Editor.Image2));
+    EXPECT_TRUE(showsItsBitmap(window.Image2Widget, window.session.editor.Image2));
     EXPECT_TRUE(errors.empty());
 }
 

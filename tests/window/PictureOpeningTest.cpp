@@ -34,7 +34,7 @@ protected:
 
 TEST_F(PictureOpeningTest, TheWindowAnswersWhileAPictureIsReadAndTheRefusalComesAsAnErrorBox) {
     click(window.Button6);
-    const PixelBuffer grid = bitmapOf(window.Editor.Image1).pixels();
+    const PixelBuffer grid = bitmapOf(window.session.editor.Image1).pixels();
     open(slowPicture());
     ASSERT_TRUE(window.pictureOpening->busy());
     EXPECT_EQ(window.pictureOpening->dialog(), nullptr);
@@ -50,16 +50,16 @@ TEST_F(PictureOpeningTest, TheWindowAnswersWhileAPictureIsReadAndTheRefusalComes
     click(window.Button5);
     press(100, 300);
     EXPECT_TRUE(window.pictureOpening->busy());
-    EXPECT_EQ(window.Editor.shownElement()->placed, 1);
+    EXPECT_EQ(window.session.editor.shownElement()->placed, 1);
     waitForPicture();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "SVG: drawing this picture takes more than 3 seconds.");
-    EXPECT_EQ(bitmapOf(window.Editor.Image1).pixels().pixels(), grid.pixels());
+    EXPECT_EQ(bitmapOf(window.session.editor.Image1).pixels().pixels(), grid.pixels());
 }
 
 TEST_F(PictureOpeningTest, CancelEndsTheReaderAndChangesNothing) {
     click(window.Button6);
-    const PixelBuffer grid = bitmapOf(window.Editor.Image1).pixels();
+    const PixelBuffer grid = bitmapOf(window.session.editor.Image1).pixels();
     open(slowPicture());
     QProgressDialog* dialog = waitForDialog();
     ASSERT_NE(dialog, nullptr);
@@ -67,7 +67,7 @@ TEST_F(PictureOpeningTest, CancelEndsTheReaderAndChangesNothing) {
     EXPECT_FALSE(window.pictureOpening->busy());
     QTest::qWait(50);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(bitmapOf(window.Editor.Image1).pixels().pixels(), grid.pixels());
+    EXPECT_EQ(bitmapOf(window.session.editor.Image1).pixels().pixels(), grid.pixels());
 }
 
 // Draw Grid puts a picture of its own in the reference view: the one still

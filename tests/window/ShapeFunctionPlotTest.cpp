@@ -34,8 +34,8 @@ protected:
 
 TEST_F(ShapeFunctionPlotTest, ChangesOnlyWhatTheViewsShowAndOffGivesTheScreenBack) {
     curvedEightNodeElement();
-    const PixelBuffer reference = bitmapOf(window.Editor.Image1).pixels();
-    const PixelBuffer element = bitmapOf(window.Editor.Image2).pixels();
+    const PixelBuffer reference = bitmapOf(window.session.editor.Image1).pixels();
+    const PixelBuffer element = bitmapOf(window.session.editor.Image2).pixels();
     const QImage referenceBefore = shown(window.Image1Widget), elementBefore = shown(window.Image2Widget);
     EXPECT_EQ(window.plottedNode(), 0);  // off at start
     for (ColourScaleBar* scale : scales()) EXPECT_FALSE(scale->isVisible()) << scale->accessibleName().toStdString();
@@ -44,10 +44,10 @@ TEST_F(ShapeFunctionPlotTest, ChangesOnlyWhatTheViewsShowAndOffGivesTheScreenBac
         window.shapeFunctionActions[std::size_t(node)]->trigger();
         QCoreApplication::processEvents();
         EXPECT_EQ(window.plottedNode(), node);
-        EXPECT_FALSE(showsItsBitmap(window.Image1Widget, window.Editor.Image1)) << node;
-        EXPECT_FALSE(showsItsBitmap(window.Image2Widget, window.Editor.Image2)) << node;
-        EXPECT_FALSE(compareImages(reference, bitmapOf(window.Editor.Image1).pixels(), "plot_ref")) << node;
-        EXPECT_FALSE(compareImages(element, bitmapOf(window.Editor.Image2).pixels(), "plot_elem")) << node;
+        EXPECT_FALSE(showsItsBitmap(window.Image1Widget, window.session.editor.Image1)) << node;
+        EXPECT_FALSE(showsItsBitmap(window.Image2Widget, window.session.editor.Image2)) << node;
+        EXPECT_FALSE(compareImages(reference, bitmapOf(window.session.editor.Image1).pixels(), "plot_ref")) << node;
+        EXPECT_FALSE(compareImages(element, bitmapOf(window.session.editor.Image2).pixels(), "plot_elem")) << node;
         EXPECT_TRUE(window.referenceScaleBar->isVisible());
         EXPECT_TRUE(window.elementScaleBar->isVisible());
         EXPECT_FALSE(window.jacobianScaleBar->isVisible());
@@ -71,7 +71,7 @@ TEST_F(ShapeFunctionPlotTest, FollowsADragOfTheElement) {
     QCoreApplication::processEvents();
     const QImage before = shown(window.Image2Widget);
     using namespace element_presses;
-    const int side = window.Editor.Image2.Width(), middle = side / 2;
+    const int side = window.session.editor.Image2.Width(), middle = side / 2;
     const TPoint node5 = CurvedEightNodeElement[1];
     const int x = middle + node5.X, y = middle - node5.Y;
     for (bool live : {false, true}) {
@@ -116,22 +116,22 @@ TEST_F(ShapeFunctionPlotTest, TheMenuOffersTheShownKindsNodes) {
     EXPECT_EQ(enabled(), 0);  // no element yet
     click(window.Button5);
     EXPECT_EQ(enabled(), 4);
-    window.runCommand([this] { window.Editor.drawNineNodePoly(); });
+    window.runCommand([this] { window.session.editor.drawNineNodePoly(); });
     EXPECT_EQ(enabled(), 9);
 
     // The reference square shows the function while the element is placed;
     // the element view, once it is complete.
     click(window.Button6);
-    window.runCommand([this] { window.Editor.drawNineNodePoly(); });
+    window.runCommand([this] { window.session.editor.drawNineNodePoly(); });
     window.shapeFunctionActions[9]->trigger();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(showsItsBitmap(window.Image1Widget, window.Editor.Image1));
+    EXPECT_FALSE(showsItsBitmap(window.Image1Widget, window.session.editor.Image1));
     EXPECT_TRUE(window.referenceScaleBar->isVisible());
     EXPECT_FALSE(window.elementScaleBar->isVisible());
     // A four-node element has no node 9: nothing is plotted.
     click(window.Button5);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(showsItsBitmap(window.Image1Widget, window.Editor.Image1));
+    EXPECT_TRUE(showsItsBitmap(window.Image1Widget, window.session.editor.Image1));
     for (ColourScaleBar* scale : scales()) EXPECT_FALSE(scale->isVisible()) << scale->accessibleName().toStdString();
 }
 
@@ -177,7 +177,7 @@ TEST_F(ShapeFunctionPlotTest, TheScalesMarkThePinnedPoint) {
     window.plotShapeFunction(1);
     window.showInspector();
     using namespace element_presses;
-    const int middle = window.Editor.Image2.Width() / 2;
+    const int middle = window.session.editor.Image2.Width() / 2;
     send(window, windowPositionOf(window, window.Image2Widget, middle, middle), Qt::NoButton, QEvent::MouseMove, nextTimestamp());
     QTest::keyClick(&window, Qt::Key_P);
     QCoreApplication::processEvents();
@@ -205,7 +205,7 @@ TEST_F(ShapeFunctionPlotTest, TheScalesKeepBoundedCachesThroughALongDrag) {
     window.jacobianBox->setChecked(true);
     QCoreApplication::processEvents();
     using namespace element_presses;
-    const int middle = window.Editor.Image2.Width() / 2;
+    const int middle = window.session.editor.Image2.Width() / 2;
     const TPoint node5 = CurvedEightNodeElement[1];
     const int x = middle + node5.X, y = middle - node5.Y;
     send(window, windowPositionOf(window, x, y), Qt::LeftButton, QEvent::MouseButtonPress, nextTimestamp());

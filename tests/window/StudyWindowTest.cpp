@@ -96,7 +96,7 @@ TEST_F(StudyWindowTest, TheFieldsSetTheStudyAndTheSolveFollowsThemAndTheDrag) {
     EXPECT_TRUE(window.session.documentChanged());
 
     const TPoint tip = window.session.editor.shownMesh()->nodes[13];
-    const int side = window.Editor.Image2.Width();
+    const int side = window.session.editor.Image2.Width();
     const QPoint from(side / 2 + tip.X, side / 2 - tip.Y);
     const std::string before = status();
     dragElement(window, from, {from + QPoint(0, -4), from + QPoint(0, -8)});

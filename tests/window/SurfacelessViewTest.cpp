@@ -57,8 +57,8 @@ TEST_P(SurfacelessViewTest, ShowsThePictureAndTheDrawingCommandsFailWhereTheyMus
     Nodes4Table nodes = Nodes4;
     load(GetParam()());
     ASSERT_TRUE(errors.empty()) << errors[0];
-    ASSERT_TRUE(window.Editor.Image1.otherPicture());
-    EXPECT_FALSE(window.Editor.Image1.bitmap());
+    ASSERT_TRUE(window.session.editor.Image1.otherPicture());
+    EXPECT_FALSE(window.session.editor.Image1.bitmap());
     QImage shown = window.Image1Widget->grab().toImage();
     bool drawn = false;  // every picture here draws in its top-left 8 x 2 pixels
     for (int y = 0; y < 2; ++y)

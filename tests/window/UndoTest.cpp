@@ -38,14 +38,14 @@ class UndoTest : public testing::Test, protected WindowFixture {
 protected:
     void SetUp() override {
         startWindow();
-        side = window.Editor.Image2.Width();
+        side = window.session.editor.Image2.Width();
     }
     void keys(Qt::KeyboardModifiers modifiers, Qt::Key key) {
         QTest::keyClick(&window, key, modifiers);
         QCoreApplication::processEvents();
     }
     void undo() { keys(Qt::ControlModifier, Qt::Key_Z); }
-    std::pair<ViewPixels, ViewPixels> views() const { return {pixelsOf(window.Editor.Image1), pixelsOf(window.Editor.Image2)}; }
+    std::pair<ViewPixels, ViewPixels> views() const { return {pixelsOf(window.session.editor.Image1), pixelsOf(window.session.editor.Image2)}; }
     QPoint pixelOf(TPoint centred) const { return {side / 2 + centred.X, side / 2 - centred.Y}; }
 
     // A menu item by the texts leading to it, without the accelerators' '&'.
@@ -163,10 +163,10 @@ TEST_F(UndoTest, ADragIsOneStepEvenWhileItIsUnderWay) {
         send(window, windowPositionOf(window, node.x() + 4 * k, node.y() + 6 * k), Qt::LeftButton, QEvent::MouseMove, nextTimestamp(),
              Qt::LeftButton);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(window.Editor.grabbedNode());
+    ASSERT_TRUE(window.session.editor.grabbedNode());
     const auto dragged = views();
     undo();
-    EXPECT_FALSE(window.Editor.grabbedNode());
+    EXPECT_FALSE(window.session.editor.grabbedNode());
     EXPECT_TRUE(views() == before);
     keys(Qt::ControlModifier, Qt::Key_Y);
     EXPECT_TRUE(views() == dragged);
@@ -191,13 +191,13 @@ TEST_F(UndoTest, TheItemsAreEnabledOnlyWithAStepToTakeBackOrDoAgain) {
     EXPECT_TRUE(window.undoAction->isEnabled());
     press(100, 300);
     undo();
-    ASSERT_TRUE(window.Editor.shownElement());
-    EXPECT_EQ(window.Editor.shownElement()->placed, 0);
+    ASSERT_TRUE(window.session.editor.shownElement());
+    EXPECT_EQ(window.session.editor.shownElement()->placed, 0);
     EXPECT_EQ(LastNode4, -1);
     undo();
     EXPECT_FALSE(window.undoAction->isEnabled());
     EXPECT_TRUE(window.redoAction->isEnabled());
-    EXPECT_TRUE(window.Editor.Image2.isEmpty());  // as at start
+    EXPECT_TRUE(window.session.editor.Image2.isEmpty());  // as at start
 }
 
 }  // namespace

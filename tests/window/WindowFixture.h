@@ -41,8 +41,8 @@ protected:
     void startWindow() {
         resetElementState();
         // Undo stops at the fresh tables, not at whatever the test before left in them.
-        window.History.restart();
-        window.Editor.pictureReader = testPictureReader();
+        window.session.history.restart();
+        window.session.editor.pictureReader = testPictureReader();
         window.showError = [this](const QString& caption, const QString& text) {
             errorCaptions.push_back(caption.toStdString());
             errors.push_back(text.toStdString());
@@ -79,13 +79,13 @@ protected:
     void curvedEightNodeElement() {
         click(window.Button6);
         click(window.Button4);
-        const int side = window.Editor.Image2.Width(), middle = side / 2;
+        const int side = window.session.editor.Image2.Width(), middle = side / 2;
         for (TPoint p : CurvedEightNodeElement) press(middle + p.X, middle - p.Y);
         click(window.Button3);
         ASSERT_TRUE(errors.empty());
     }
-    TColor reference(int x, int y) const { return bitmapOf(window.Editor.Image1).pixels().pixel(x, y); }
-    TColor element(int x, int y) const { return bitmapOf(window.Editor.Image2).pixels().pixel(x, y); }
+    TColor reference(int x, int y) const { return bitmapOf(window.session.editor.Image1).pixels().pixel(x, y); }
+    TColor element(int x, int y) const { return bitmapOf(window.session.editor.Image2).pixels().pixel(x, y); }
 
     TForm1 window;
     std::vector<std::string> errors;         // the texts the error box would have shown
