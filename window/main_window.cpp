@@ -125,7 +125,7 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
     pointer_ = event->scenePosition();
-    session.notice.clear();
+    session.say({});  // a notice lasts until the pointer moves
     if (Editor.grabbedNode() && event->buttons() != Qt::NoButton) {
         const QPoint pixel = Image2Widget->devicePixelAt(event->scenePosition());
         aidPixels_.beginDragTo(session, pixel.x(), pixel.y());
