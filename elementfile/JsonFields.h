@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdlib>
@@ -16,17 +17,6 @@
 #include <optional>
 
 namespace element_file_fields {
-
-// The kinds a file may name, by the names the format gives them.
-struct KindName {
-    const char* name;
-    const ElementKind* kind;
-};
-inline const KindName KindNames[] = {
-    {"four-node", &FourNodeQuad},
-    {"eight-node", &EightNodeQuad},
-    {"nine-node", &NineNodeQuad},
-};
 
 // Larger views than any screen's; a node may lie anywhere in its view.
 inline constexpr int LargestView = 16384;
@@ -42,9 +32,8 @@ inline constexpr std::uintmax_t LargestPictureText = 352ULL * 1024 * 1024;
 [[noreturn]] inline void bad(const QString& what) { throw EInvalidElementFile(("Element file: " + what).toStdString()); }
 
 inline const char* nameOf(const ElementKind* kind) {
-    for (const KindName& k : KindNames)
-        if (k.kind == kind) return k.name;
-    throw EInvalidElementFile("Element file: no name for the element's kind");
+    if (!kind) throw EInvalidElementFile("Element file: no name for the element's kind");
+    return kind->fileName;
 }
 
 inline QJsonValue field(const QJsonObject& object, const QString& name, const QString& path) {
@@ -64,9 +53,13 @@ inline std::optional<int> integerIn(const QJsonValue& value, long long low, long
 // The element kind `object` names in its field "kind".
 inline const ElementKind* kindField(const QJsonObject& object, const QString& path) {
     const QString name = field(object, "kind", path).toString();
-    for (const KindName& k : KindNames)
-        if (name == k.name) return k.kind;
-    bad(path + "kind is not \"four-node\", \"eight-node\" or \"nine-node\"");
+    QStringList names;
+    for (const ElementKind* kind : elementKinds()) {
+        if (name == QLatin1String(kind->fileName)) return kind;
+        names << QStringLiteral("\"%1\"").arg(QLatin1String(kind->fileName));
+    }
+    const QString last = names.takeLast();
+    bad(path + "kind is not " + names.join(", ") + " or " + last);
 }
 
 // A node in centred coordinates: a pair of integers inside the view.

@@ -32,9 +32,10 @@ struct KindSide {
 // `words`) in the context named: its name as a sentence starts with it and
 // as its middle writes it ("Elements"), a structured mesh of it
 // ("Notices", "%1 × %2 four-node elements"), a formulation of it ("Study",
-// "four-node, %1") and the inspector's words on its area ("Inspector").
+// "four-node, %1"), the inspector's words on its area ("Inspector"), and
+// its submenu of ready-made elements with its tooltip ("Menus").
 struct KindTexts {
-    const char *name, *inSentence, *mesh, *formulation, *area;
+    const char *name, *inSentence, *mesh, *formulation, *area, *readyMadeMenu, *readyMadeToolTip;
 };
 
 // How its transform draws it: dots this many pixels wide, and its outline
@@ -67,6 +68,7 @@ struct KindFormulations {
 };
 
 struct ElementKind {
+    const char* fileName;                // "four-node", as element files name it
     std::span<const NaturalNode> table;  // which node each table entry holds, entry by entry
     NodeValues (*shapeFunctions)(double xi, double eta);
     ShapeDerivatives (*shapeDerivatives)(double xi, double eta);
@@ -104,3 +106,5 @@ extern const ElementKind NineNodeQuad;
 std::string shownName(const ElementKind& kind);
 std::string shownNameInSentence(const ElementKind& kind);
 
+// Every kind, in the order menus and lists offer them.
+std::span<const ElementKind* const> elementKinds();

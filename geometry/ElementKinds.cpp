@@ -111,34 +111,42 @@ constexpr KindFormulation RuleChoices[] = {{"2 \u00D7 2", 2, IncompatibleModes::
 // degree 2n - 1: one point for the four-node element's linear det J, two
 // for the others' cubic one.
 const ElementKind FourNodeQuad{
-    Nodes4Order, fourNodeShapeFunctions, fourNodeShapeDerivatives, 1, CornerSides, 2, 1,
+    "four-node", Nodes4Order, fourNodeShapeFunctions, fourNodeShapeDerivatives, 1, CornerSides, 2, 1,
     {USER_TEXT_NOOP("Elements", "Four-node element"), USER_TEXT_NOOP("Elements", "four-node element"),
      USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 four-node elements"), USER_TEXT_NOOP("Study", "four-node, %1"),
      USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For a four-node element "
-                                 "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is linear in each of \u03BE and \u03B7.")},
+                                 "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is linear in each of \u03BE and \u03B7."),
+     USER_TEXT_NOOP("Menus", "&Four-node"), USER_TEXT_NOOP("Menus", "Ready-made four-node elements")},
     FourNodeDrawing,
     {FormulationField::FourNode, FourNodeChoices},
     3};
 const ElementKind EightNodeQuad{
-    Nodes8Order, eightNodeShapeFunctions, eightNodeShapeDerivatives, 3, MidsideSides, 3, 2,
+    "eight-node", Nodes8Order, eightNodeShapeFunctions, eightNodeShapeDerivatives, 3, MidsideSides, 3, 2,
     {USER_TEXT_NOOP("Elements", "Eight-node element"), USER_TEXT_NOOP("Elements", "eight-node element"),
      USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 eight-node elements"), USER_TEXT_NOOP("Study", "eight-node, %1"),
      USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For an eight-node element "
-                                 "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7.")},
+                                 "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7."),
+     USER_TEXT_NOOP("Menus", "&Eight-node"), USER_TEXT_NOOP("Menus", "Ready-made eight-node elements")},
     EightNodeDrawing,
     {FormulationField::EightNodeRule, RuleChoices},
     8};
 // The nine-node element's x and y are of degree two in xi and in eta, so
 // det J is again of degree at most three in each.
 const ElementKind NineNodeQuad{
-    Nodes9Order, nineNodeShapeFunctions, nineNodeShapeDerivatives, 3, MidsideSides, 3, 2,
+    "nine-node", Nodes9Order, nineNodeShapeFunctions, nineNodeShapeDerivatives, 3, MidsideSides, 3, 2,
     {USER_TEXT_NOOP("Elements", "Nine-node element"), USER_TEXT_NOOP("Elements", "nine-node element"),
      USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 nine-node elements"), USER_TEXT_NOOP("Study", "nine-node, %1"),
      USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For a nine-node element "
-                                 "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7.")},
+                                 "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7."),
+     USER_TEXT_NOOP("Menus", "&Nine-node"), USER_TEXT_NOOP("Menus", "Ready-made nine-node elements")},
     NineNodeDrawing,
     {FormulationField::NineNodeRule, RuleChoices},
     9};
+
+std::span<const ElementKind* const> elementKinds() {
+    static const ElementKind* const kinds[] = {&FourNodeQuad, &EightNodeQuad, &NineNodeQuad};
+    return kinds;
+}
 
 bool ElementKind::hasCentreNode() const {
     return std::any_of(table.begin(), table.end(), [](const NaturalNode& n) { return n.xi == 0 && n.eta == 0; });

@@ -217,18 +217,10 @@ void TForm1::addReadyMadeMenu(QMenu* elementMenu) {
     QMenu* readyMade = elementMenu->addMenu(QCoreApplication::translate("Menus", "&Ready-made"));
     readyMade->setToolTipsVisible(true);
     readyMade->menuAction()->setToolTip(QCoreApplication::translate("Menus", "Elements a lecture shows, placed exactly rather than clicked"));
-    struct Kind {
-        const ElementKind* kind;
-        const char *title, *toolTip;
-    };
-    const Kind kinds[] = {
-        {&FourNodeQuad, QT_TRANSLATE_NOOP("Menus", "&Four-node"), QT_TRANSLATE_NOOP("Menus", "Ready-made four-node elements")},
-        {&EightNodeQuad, QT_TRANSLATE_NOOP("Menus", "&Eight-node"), QT_TRANSLATE_NOOP("Menus", "Ready-made eight-node elements")},
-        {&NineNodeQuad, QT_TRANSLATE_NOOP("Menus", "&Nine-node"), QT_TRANSLATE_NOOP("Menus", "Ready-made nine-node elements")}};
-    for (const auto& [kind, title, toolTip] : kinds) {
-        QMenu* submenu = readyMade->addMenu(QCoreApplication::translate("Menus", title));
+    for (const ElementKind* kind : elementKinds()) {
+        QMenu* submenu = readyMade->addMenu(QCoreApplication::translate("Menus", kind->texts.readyMadeMenu));
         submenu->setToolTipsVisible(true);
-        submenu->menuAction()->setToolTip(QCoreApplication::translate("Menus", toolTip));
+        submenu->menuAction()->setToolTip(QCoreApplication::translate("Menus", kind->texts.readyMadeToolTip));
         for (const ReadyMadeElement& element : readyMadeElements()) {
             if (element.kind != kind) continue;
             const QString name = QCoreApplication::translate("ReadyMade", element.name);

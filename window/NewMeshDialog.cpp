@@ -11,7 +11,6 @@
 
 namespace {
 
-const ElementKind* const Kinds[] = {&FourNodeQuad, &EightNodeQuad, &NineNodeQuad};
 constexpr int MostCells = 8;
 
 QSpinBox* cellsBox(QWidget* parent, const QString& name, const QString& toolTip) {
@@ -28,7 +27,7 @@ QSpinBox* cellsBox(QWidget* parent, const QString& name, const QString& toolTip)
 NewMeshDialog::NewMeshDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QCoreApplication::translate("Window", "New Mesh"));
     kindBox = new QComboBox(this);
-    for (const ElementKind* kind : Kinds) kindBox->addItem(QString::fromStdString(shownName(*kind)));
+    for (const ElementKind* kind : elementKinds()) kindBox->addItem(QString::fromStdString(shownName(*kind)));
     kindBox->setAccessibleName(QCoreApplication::translate("Window", "Kind of element"));
     kindBox->setToolTip(QCoreApplication::translate("Window", "The kind of every element of the mesh"));
     columnsBox = cellsBox(this, QCoreApplication::translate("Window", "Columns"), QCoreApplication::translate("Window", "How many elements across the reference square, 1 to 8"));
@@ -45,6 +44,6 @@ NewMeshDialog::NewMeshDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(buttons);
 }
 
-const ElementKind& NewMeshDialog::kind() const { return *Kinds[std::size_t(std::max(0, kindBox->currentIndex()))]; }
+const ElementKind& NewMeshDialog::kind() const { return *elementKinds()[std::size_t(std::max(0, kindBox->currentIndex()))]; }
 int NewMeshDialog::columns() const { return columnsBox->value(); }
 int NewMeshDialog::rows() const { return rowsBox->value(); }
