@@ -122,9 +122,12 @@ const std::optional<ElementQuality>& PointerInspection::quality() const {
     return quality_.value;
 }
 
-std::optional<PageTable> PointerInspection::meshQuality() const {
-    if (!editor_.shownMesh()) return std::nullopt;
-    return meshQualityTable(meshElementsShown(*editor_.shownMesh()));
+const std::optional<PageTable>& PointerInspection::meshQuality() const {
+    if (meshQuality_.revision != revision_) {
+        const std::optional<Mesh>& mesh = editor_.shownMesh();
+        meshQuality_ = {revision_, 0, {}, mesh ? std::optional(meshQualityTable(meshElementsShown(*mesh))) : std::nullopt};
+    }
+    return meshQuality_.value;
 }
 
 const std::optional<Stiffness>& PointerInspection::stiffness() const {

@@ -74,8 +74,8 @@ public:
     // inspector's rule and material: worked out when first asked for after
     // the element or the settings changed.
     const std::optional<ElementQuality>& quality() const;
-    // On a mesh, the table of every element's measures; none without a mesh.
-    std::optional<PageTable> meshQuality() const;
+    // On a mesh, the table of every element's measures, likewise kept; none without a mesh.
+    const std::optional<PageTable>& meshQuality() const;
     const std::optional<Stiffness>& stiffness() const;
     // The inspector's chosen mode of that stiffness, to draw displaced;
     // none past the modes the element has. Mode k of it, likewise.
@@ -111,5 +111,6 @@ private:
         std::optional<Value> value;
     };
     mutable Kept<ElementQuality> quality_;
+    mutable Kept<PageTable> meshQuality_;
     mutable Kept<Stiffness> stiffness_;
 };
