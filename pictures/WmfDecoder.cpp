@@ -131,20 +131,9 @@ Frame pictureFrame(const ByteReader& in, const WmfHeader& header, const RecordLi
             list.windowExt->second};
 }
 
-void playRecord(MetafilePlayer& player, std::vector<Object>& objects, const Record& record) {
-    WmfParams p(record.params, record.function);
-    TCanvas& canvas = player.canvas();
-    auto point = [&] { return player.map(p.arg(0, 2), p.arg(1, 2)); };  // x, y stored as y, x
-    auto box = [&](std::size_t n) {  // left, top, right, bottom as the first four arguments
-        TPoint a = player.map(p.arg(0, n), p.arg(1, n)), b = player.map(p.arg(2, n), p.arg(3, n));
-        return std::pair(a, b);
-    };
-    auto points = [&](std::size_t first, std::size_t count) {
-        std::vector<TPoint> pts;
-        p.need(first + 2 * count);
-        for (std::size_t k = 0; k < count; ++k) pts.push_back(player.map(p.word(first + 2 * k), p.word(first + 2 * k + 1)));
-        return pts;
-    };
+// The records that set the player's mapping, its state and its objects;
+// false for any other.
+bool playStateRecord(MetafilePlayer& player, std::vector<Object>& objects, const Record& record, WmfParams& p) {
     auto create = [&](Object o) {  // into the lowest free slot
         for (Object& slot : objects)
             if (std::holds_alternative<std::monostate>(slot)) {
@@ -184,6 +173,46 @@ void playRecord(MetafilePlayer& player, std::vector<Object>& objects, const Reco
             p.need(1);
             if (std::size_t(std::uint16_t(p.word(0))) < objects.size()) objects[std::uint16_t(p.word(0))] = {};
             break;
+        default: return false;
+    }
+    return true;
+}
+
+// The blits of a device-independent bitmap, copied as it is only.
+void playBlit(MetafilePlayer& player, const Record& record, WmfParams& p) {
+    p.need(2);
+    std::uint32_t rop = p.dword(0);
+    if (rop != SRCCOPY) return;
+    std::size_t first = 2;
+    if (record.function == META_STRETCHDIB) {
+        p.need(3);
+        if (p.word(2) != 0) return;  // colours by palette index
+        first = 3;
+    }
+    bool stretched = record.function != META_DIBBITBLT;
+    std::size_t fields = stretched ? 8 : 6;
+    if (record.params.size() <= 2 * (first + fields)) return;  // no bitmap: a pattern fill, skipped
+    auto f = [&](std::size_t k) { return int(p.word(first + k)); };
+    int sh = stretched ? f(0) : f(2), sw = stretched ? f(1) : f(3), sy = stretched ? f(2) : f(0), sx = stretched ? f(3) : f(1);
+    int dh = stretched ? f(4) : sh, dw = stretched ? f(5) : sw, dy = stretched ? f(6) : f(4), dx = stretched ? f(7) : f(5);
+    auto dib = record.params.subspan(2 * (first + fields));
+    player.drawDib(dib, {}, dx, dy, dw, dh, sx, sy, sw, sh);
+}
+
+void playDrawingRecord(MetafilePlayer& player, const Record& record, WmfParams& p) {
+    TCanvas& canvas = player.canvas();
+    auto point = [&] { return player.map(p.arg(0, 2), p.arg(1, 2)); };  // x, y stored as y, x
+    auto box = [&](std::size_t n) {  // left, top, right, bottom as the first four arguments
+        TPoint a = player.map(p.arg(0, n), p.arg(1, n)), b = player.map(p.arg(2, n), p.arg(3, n));
+        return std::pair(a, b);
+    };
+    auto points = [&](std::size_t first, std::size_t count) {
+        std::vector<TPoint> pts;
+        p.need(first + 2 * count);
+        for (std::size_t k = 0; k < count; ++k) pts.push_back(player.map(p.word(first + 2 * k), p.word(first + 2 * k + 1)));
+        return pts;
+    };
+    switch (record.function) {
         case META_MOVETO: { p.need(2); TPoint a = point(); canvas.MoveTo(a.X, a.Y); break; }
         case META_LINETO: { p.need(2); TPoint a = point(); canvas.LineTo(a.X, a.Y); break; }
         case META_RECTANGLE: { p.need(4); auto [a, b] = box(4); canvas.Rectangle(a.X, a.Y, b.X, b.Y); break; }
@@ -203,33 +232,8 @@ void playRecord(MetafilePlayer& player, std::vector<Object>& objects, const Reco
             (canvas.*draw)(a.X, a.Y, b.X, b.Y, start.X, start.Y, end.X, end.Y);
             break;
         }
-        case META_STRETCHDIB: case META_DIBSTRETCHBLT: case META_DIBBITBLT: {
-            p.need(2);
-            std::uint32_t rop = p.dword(0);
-            if (rop != SRCCOPY) break;
-            std::size_t first = 2;
-            if (record.function == META_STRETCHDIB) {
-                p.need(3);
-                if (p.word(2) != 0) break;  // colours by palette index
-                first = 3;
-            }
-            bool stretched = record.function != META_DIBBITBLT;
-            std::size_t fields = stretched ? 8 : 6;
-            if (record.params.size() <= 2 * (first + fields)) break;  // no bitmap: a pattern fill, skipped
-            auto f = [&](std::size_t k) { return int(p.word(first + k)); };
-            int sh = stretched ? f(0) : f(2), sw = stretched ? f(1) : f(3), sy = stretched ? f(2) : f(0), sx = stretched ? f(3) : f(1);
-            int dh = stretched ? f(4) : sh, dw = stretched ? f(5) : sw, dy = stretched ? f(6) : f(4), dx = stretched ? f(7) : f(5);
-            auto dib = record.params.subspan(2 * (first + fields));
-            player.drawDib(dib, {}, dx, dy, dw, dh, sx, sy, sw, sh);
-            break;
-        }
-        case META_SETPIXEL: {
-            p.need(4);
-            std::uint32_t color = p.dword(0);
-            TPoint a = player.map(p.word(3), p.word(2));
-            canvas.SetPixel(a.X, a.Y, colorRef(color));
-            break;
-        }
+        case META_STRETCHDIB: case META_DIBSTRETCHBLT: case META_DIBBITBLT: playBlit(player, record, p); break;
+        case META_SETPIXEL: { p.need(4); TPoint a = player.map(p.word(3), p.word(2)); canvas.SetPixel(a.X, a.Y, colorRef(p.dword(0))); break; }
         case META_POLYGON: case META_POLYLINE: {
             p.need(1);
             auto pts = points(1, std::size_t(std::max<int>(0, p.word(0))));
@@ -237,21 +241,23 @@ void playRecord(MetafilePlayer& player, std::vector<Object>& objects, const Reco
             break;
         }
         case META_POLYPOLYGON: {
+            // The polygons' point counts first, then all their points.
             p.need(1);
             std::size_t polygons = std::size_t(std::max<int>(0, p.word(0)));
             p.need(1 + polygons);
             std::vector<std::vector<TPoint>> all;
-            std::size_t next = 1 + polygons;
-            for (std::size_t k = 0; k < polygons; ++k) {
-                std::size_t n = std::size_t(std::max<int>(0, p.word(1 + k)));
-                all.push_back(points(next, n));
-                next += 2 * n;
-            }
+            for (std::size_t k = 0, next = 1 + polygons; k < polygons; next += 2 * all.back().size(), ++k)
+                all.push_back(points(next, std::size_t(std::max<int>(0, p.word(1 + k)))));
             canvas.PolyPolygon(all, player.dc.winding);
             break;
         }
         default: break;  // skipped: see the list at the top
     }
+}
+
+void playRecord(MetafilePlayer& player, std::vector<Object>& objects, const Record& record) {
+    WmfParams p(record.params, record.function);
+    if (!playStateRecord(player, objects, record, p)) playDrawingRecord(player, record, p);
 }
 
 }  // namespace

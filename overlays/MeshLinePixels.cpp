@@ -1,0 +1,105 @@
+// A mesh's natural lines as pixels, each element's kept while its nodes
+// stay where they were, and the work of drawing them all again.
+
+#include "ElementOverlays.h"
+
+#include "NaturalLines.h"
+#include "OverlayPixelsWork.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace overlay_work;
+
+namespace {
+
+// One element's lines, the inner ones or its boundary, painted into `box`
+// over the part of the view they reach.
+void paintElementLines(const std::vector<NaturalLine>& natural, bool boundary, double boundaryWidth, int width, int height,
+                       OverlayPixels& box, LineCoverage& coverage) {
+    Extent extent;
+    for (const NaturalLine& line : natural)
+        for (ViewPoint p : line.points) extent.add(p);
+    clearTo(extent.inView(linesReach(boundaryWidth), width, height), box);
+    coverLines(natural, boundary, boundary ? boundaryWidth : InnerLineWidth, box, coverage);
+    paintCoverage(coverage, boundary ? LineInk : InnerLineInk, box, 0, box.pixels.size());
+}
+
+void paintBoxOver(const OverlayPixels& from, OverlayPixels& into) {
+    for (int y = 0; y < from.height; ++y)
+        for (int x = 0; x < from.width; ++x) {
+            const std::uint32_t source = from.pixels[std::size_t(y) * std::size_t(from.width) + std::size_t(x)];
+            if (!source) continue;
+            std::uint32_t& pixel = into.pixels[std::size_t(y + from.top - into.top) * std::size_t(into.width) + std::size_t(x + from.left - into.left)];
+            pixel = over(source, pixel);
+        }
+}
+
+std::vector<NaturalLine> linesOf(const Element& element, int width, int height) {
+    return naturalLines(PlacedElement{element, element.nodeCount()}, width, height);
+}
+
+// An element's lines stay near its nodes: the box round them, widened by
+// the lines' reach, is what keeping them would cost.
+double keptArea(const Element& element, double boundaryWidth, int width, int height) {
+    Extent extent;
+    for (int k = 0; k < element.nodeCount(); ++k) extent.add(viewPointOf(width, height, element.node(k).X, element.node(k).Y));
+    const PixelRegion box = extent.inView(linesReach(boundaryWidth), width, height);
+    return box.empty() ? 0 : 2.0 * (box.right - box.left) * (box.bottom - box.top);
+}
+
+}  // namespace
+
+double meshLinesWork(std::span<const Element> elements, int width, int height, double boundaryWidth) {
+    double area = 0;
+    for (const Element& element : elements) area += keptArea(element, boundaryWidth, width, height);
+    return area;
+}
+
+void MeshLinePixels::update(std::span<const Element> elements, int width, int height, double boundaryWidth) {
+    width_ = width, height_ = height, boundaryWidth_ = boundaryWidth;
+    const double area = meshLinesWork(elements, width, height, boundaryWidth);
+    region_ = {};
+    if (area > 2.0 * width * height) {
+        kept_.clear();
+        drawn_.clear();
+        double work = 0;
+        for (const Element& element : elements) {
+            work += keptArea(element, boundaryWidth, width, height);
+            if (work > MostLinesWork) break;
+            drawn_.push_back(element);
+        }
+        for (const Element& element : drawn_) {
+            Extent extent;
+            for (const NaturalLine& line : linesOf(element, width, height))
+                for (ViewPoint p : line.points) extent.add(p);
+            region_ = unionOf(region_, extent.inView(linesReach(boundaryWidth), width, height));
+        }
+        return;
+    }
+    drawn_.clear();
+    kept_.resize(elements.size());
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        std::optional<Kept>& k = kept_[e];
+        if (!k || k->element != elements[e] || k->width != width || k->height != height || k->boundaryWidth != boundaryWidth) {
+            const std::vector<NaturalLine> natural = linesOf(elements[e], width, height);
+            k = Kept{elements[e], width, height, boundaryWidth, {}, {}};
+            paintElementLines(natural, false, boundaryWidth, width, height, k->inner, coverage_);
+            paintElementLines(natural, true, boundaryWidth, width, height, k->boundary, coverage_);
+        }
+        // The boundary's strokes reach as far as the inner lines' or farther.
+        const OverlayPixels& b = k->boundary;
+        if (b.width > 0 && b.height > 0) region_ = unionOf(region_, PixelRegion{b.left, b.top, b.left + b.width, b.top + b.height});
+    }
+}
+
+void MeshLinePixels::paintOver(OverlayPixels& into) {
+    for (bool boundary : {false, true}) {
+        for (const std::optional<Kept>& k : kept_) paintBoxOver(boundary ? k->boundary : k->inner, into);
+        for (const Element& element : drawn_) {
+            paintElementLines(linesOf(element, width_, height_), boundary, boundaryWidth_, width_, height_, box_, coverage_);
+            paintBoxOver(box_, into);
+        }
+    }
+}
+
