@@ -34,7 +34,7 @@ int exportElementFile(const CommandLine& line) {
     form.showError = [](const QString&, const QString& text) { throw std::runtime_error(text.toStdString()); };
     try {
         const QString file = QFile::decodeName(line.file.c_str());
-        if (!Session::isElementFile(line.file)) throw std::runtime_error(line.file + " is not an element file (." + ElementFileExtension + ")");
+        if (!ElementDocument::isElementFile(line.file)) throw std::runtime_error(line.file + " is not an element file (." + ElementFileExtension + ")");
         checkOutput(line.exportPath, line.file);
         form.openElementFile(file);
         const QString out = QFile::decodeName(line.exportPath.c_str());
@@ -50,7 +50,7 @@ int exportElementFile(const CommandLine& line) {
 // no display. The study needs no picture, so the reference's is not decoded.
 int reportElementFile(const CommandLine& line) {
     try {
-        if (!Session::isElementFile(line.file)) throw std::runtime_error(line.file + " is not an element file (." + ElementFileExtension + ")");
+        if (!ElementDocument::isElementFile(line.file)) throw std::runtime_error(line.file + " is not an element file (." + ElementFileExtension + ")");
         checkOutput(line.reportPath, line.file);
         const ElementRecord record = openElementFile(line.file, [](std::span<const std::uint8_t>) { return DecodedImage(); });
         saveWholeFile(line.reportPath, reportOf(record));

@@ -221,10 +221,10 @@ std::optional<std::string> Session::openRecord(const std::string& path, bool asD
         aids.naturalLines = record.naturalLines;
         aids.nodeNumbers = record.nodeNumbers;
         study = record.study;
-        documentPath_ = asDocument ? path : "";
         if (opened.empty()) opened = named;
     });
-    if (!failure && asDocument) savedStamp_ = history.presentStamp(), savedStudy_ = study;
+    if (!failure && asDocument) document.savedAs(path);
+    if (!failure && !asDocument) document.forget();
     notice = opened;
     return failure;
 }
@@ -235,18 +235,8 @@ std::optional<std::string> Session::setUpFrom(const std::string& path, const std
     return openRecord(path, false, fillIn(userText("Notices", "%1: set up"), {lesson}));
 }
 
-std::optional<ElementRecord> Session::documentRecord() const {
-    std::optional<ElementRecord> record = editor.record();
-    if (!record) return std::nullopt;
-    record->jacobian = aids.jacobian;
-    record->naturalLines = aids.naturalLines;
-    record->nodeNumbers = aids.nodeNumbers;
-    if (record->mesh) record->study = study;
-    return record;
-}
-
 std::optional<std::string> Session::saveElementFile(const std::string& path) {
-    const std::optional<ElementRecord> record = documentRecord();
+    const std::optional<ElementRecord> record = document.record();
     if (!record) {
         notice = userText("Notices", "No element to save yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly");
         return std::nullopt;
@@ -257,15 +247,8 @@ std::optional<std::string> Session::saveElementFile(const std::string& path) {
         saved = true;
     });
     if (!saved) return failure;
-    documentPath_ = path;
-    savedStamp_ = history.presentStamp();
-    savedStudy_ = study;
+    document.savedAs(path);
     notice = fillIn(userText("Notices", "Saved %1"), {fileNameOf(path)});
     return failure;
 }
 
-bool Session::isElementFile(const std::string& path) { return extensionKey(fileExtension(path)) == ElementFileExtension; }
-
-std::string Session::elementFileNamed(const std::string& path) {
-    return fileExtension(path).empty() ? path + "." + ElementFileExtension : path;
-}

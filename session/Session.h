@@ -8,6 +8,7 @@
 // session tells it (ViewAids).
 
 #include "EditHistory.h"
+#include "ElementDocument.h"
 #include "ElementEditor.h"
 #include "ElementIntegration.h"
 #include "ElementQuality.h"
@@ -81,6 +82,8 @@ public:
     // the mesh's published size.
     std::optional<Study> study;
     SolutionDrawing solutionDrawing;
+    // The element file the work is, and whether it changed since.
+    ElementDocument document{editor, history, aids, study};
     LessonList lessons;
     // A word on what the last copy, paste or file command did; shown by
     // the status line until the pointer moves or the next command.
@@ -202,22 +205,6 @@ public:
     // as one step, but not as the document: saving asks for a name.
     std::optional<std::string> setUpFrom(const std::string& path, const std::string& lesson);
     std::optional<std::string> saveElementFile(const std::string& path);
-    // What Save Element writes: the element or mesh, the aids a file keeps
-    // and the study; none before there is an element.
-    std::optional<ElementRecord> documentRecord() const;
-    // The element file Save Element saves to; empty until one is known.
-    const std::string& documentPath() const { return documentPath_; }
-    // Whether there is an element to save and what undo and redo step
-    // through has moved on since the start or since the document was last
-    // opened or saved; undoing back to it is no change. Without an element
-    // there is nothing an element file could keep.
-    // A study changed in the window is a change too: the file keeps it.
-    bool documentChanged() const { return (history.presentStamp() != savedStamp_ || study != savedStudy_) && editor.showsSomething(); }
-    // A file named on the command line or dropped is an element file by its
-    // extension, else a picture.
-    static bool isElementFile(const std::string& path);
-    // The name Save Element As saves to: the extension added when the name has none.
-    static std::string elementFileNamed(const std::string& path);
 
 private:
     std::uint64_t revision_ = 0;
@@ -250,9 +237,6 @@ private:
     void solveAndDraw();
     // The mesh node a command on one node works on: the selected one, else the one under the pointer.
     std::optional<int> meshNodeInHand() const;
-    std::string documentPath_;
-    std::uint64_t savedStamp_ = 0;  // the history's state the document was last opened or saved at
-    std::optional<Study> savedStudy_;  // and the study then
     mutable ElementValidities meshValidities_;  // the status line's, on a mesh
 };
 

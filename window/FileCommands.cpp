@@ -118,7 +118,7 @@ QString elementFilter() { return QCoreApplication::translate("Window", "Element 
 }  // namespace
 
 void TForm1::openFile(const QString& file) {
-    if (Session::isElementFile(QFile::encodeName(file).toStdString()))
+    if (ElementDocument::isElementFile(QFile::encodeName(file).toStdString()))
         openElementFile(file);
     else
         startOpeningPicture(file, true);
@@ -144,21 +144,21 @@ void TForm1::takeFileAids() {
 }
 
 void TForm1::saveElement() {
-    if (session.documentPath().empty())
+    if (session.document.path().empty())
         saveElementAs();
     else
-        saveElementTo(QFile::decodeName(session.documentPath().c_str()));
+        saveElementTo(QFile::decodeName(session.document.path().c_str()));
 }
 
 void TForm1::saveElementAs() {
-    if (!session.documentRecord()) {
+    if (!session.document.record()) {
         saveElementTo({});  // says there is nothing to save
         return;
     }
     const std::optional<FileAnswer> answer =
         askForFile(this, {FileQuestion::Mode::Save, QCoreApplication::translate("Window", "Save Element"), {elementFilter()}, ElementFileExtension});
     if (!answer) return;
-    saveElementTo(QFile::decodeName(Session::elementFileNamed(QFile::encodeName(answer->path).toStdString()).c_str()));
+    saveElementTo(QFile::decodeName(ElementDocument::named(QFile::encodeName(answer->path).toStdString()).c_str()));
 }
 
 void TForm1::saveElementTo(const QString& file) { answer(session.saveElementFile(QFile::encodeName(file).toStdString())); }

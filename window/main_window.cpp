@@ -100,10 +100,10 @@ void TForm1::showEvent(QShowEvent* event) {
 // Quit and the window's close button: changes not saved are saved first,
 // given up, or the window stays, as the user answers.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (session.documentChanged()) {
+    if (session.document.changed()) {
         const UnsavedChanges answered = askAboutUnsavedChanges();
         if (answered == UnsavedChanges::Save) saveElement();
-        if (answered == UnsavedChanges::Cancel || (answered == UnsavedChanges::Save && session.documentChanged())) {
+        if (answered == UnsavedChanges::Cancel || (answered == UnsavedChanges::Save && session.document.changed())) {
             event->ignore();
             return;
         }
@@ -364,7 +364,7 @@ void TForm1::showChanges() {
     if (undoAction) undoAction->setEnabled(History.canUndo());
     if (redoAction) redoAction->setEnabled(History.canRedo());
     // The design's caption, marked while there are changes not saved.
-    const QString title = QString::fromLatin1(DesignTitle) + (session.documentChanged() ? " *" : "");
+    const QString title = QString::fromLatin1(DesignTitle) + (session.document.changed() ? " *" : "");
     if (windowTitle() != title) setWindowTitle(title);
     Image1Widget->showChanges();
     Image2Widget->showChanges();

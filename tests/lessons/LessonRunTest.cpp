@@ -76,7 +76,7 @@ TEST_F(LessonRunTest, EveryLessonSetUpAndDoneReportsItsTaskDone) {
                 ASSERT_FALSE(run.setUp(session));
                 // One step, or none where the state is the one shown already.
                 EXPECT_LE(session.history.steps(), steps + 1);
-                EXPECT_EQ(session.documentPath(), "") << "a set-up is not the document";
+                EXPECT_EQ(session.document.path(), "") << "a set-up is not the document";
             }
             EXPECT_FALSE(run.done(session)) << "done before the task";
             tasks.at(name)[std::size_t(k)]();

@@ -198,7 +198,7 @@ private:
 // what the file does not hold carried over.
 void openAsSaved(const Session& watched, Session& fresh, const std::string& path) {
     fresh.editor.pictureReader = testPictureReader();
-    saveElementFile(path, *watched.documentRecord());
+    saveElementFile(path, *watched.document.record());
     ASSERT_FALSE(fresh.openElementFile(path));
     // The file keeps three of the aids' switches, which the open sets; the
     // others, and the inspector, are the window's settings and kept by it.
@@ -240,7 +240,7 @@ TEST_P(FramePropertyTest, EveryCommandShowsWhatTheSavedDocumentShows) {
         const std::string command = user.act();
         done += std::to_string(step) + ". " + command + "\n";
         // Nothing to save, nothing a file could show.
-        if (!session.documentRecord()) continue;
+        if (!session.document.record()) continue;
         // The node tables are the process's, not a session's: the watched
         // session's are put back once the fresh one has shown its frame.
         const PlacementState watched = session.editor.placementState();

@@ -267,7 +267,7 @@ TEST_F(SessionMeshTest, AMeshSavedIsTheMeshOpened) {
     session.transformShownElement();
     const std::string path = scratchPath("patch.isoel");
     ASSERT_FALSE(session.saveElementFile(path));
-    EXPECT_FALSE(session.documentChanged());
+    EXPECT_FALSE(session.document.changed());
 
     Session other(400, 400);
     other.editor.pictureReader = testPictureReader();

@@ -218,14 +218,14 @@ TEST_F(SessionSolveTest, AStudyChangedIsAChangeOfTheDocument) {
     session.run([this] { session.editor.Button6Click(); });
     ASSERT_FALSE(session.showNewMesh(FourNodeQuad, 2, 1));
     ASSERT_FALSE(session.saveElementFile(scratchPath("study.isoel")));
-    EXPECT_FALSE(session.documentChanged());
+    EXPECT_FALSE(session.document.changed());
     const Study saved = *session.study;
     Study stiffer = saved;
     stiffer.material.E = 3;
     session.setStudy(stiffer);
-    EXPECT_TRUE(session.documentChanged());
+    EXPECT_TRUE(session.document.changed());
     session.setStudy(saved);
-    EXPECT_FALSE(session.documentChanged());
+    EXPECT_FALSE(session.document.changed());
 }
 
 // The table on MacNeal and Harder's regular beam: the four-node element

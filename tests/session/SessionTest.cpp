@@ -130,21 +130,21 @@ TEST_F(SessionTest, TheInspectedPointsAndThePin) {
 TEST_F(SessionTest, OpeningAndSavingTheDocument) {
     EXPECT_FALSE(session.saveElementFile(scratchPath("none.isoel")));
     EXPECT_EQ(session.notice, "No element to save yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly");
-    EXPECT_EQ(session.documentPath(), "");
+    EXPECT_EQ(session.document.path(), "");
 
     placeRectangle();
     session.aids.jacobian = session.aids.nodeNumbers = true;
     const std::string path = scratchPath("rectangle.isoel");
     EXPECT_FALSE(session.saveElementFile(path));
     EXPECT_EQ(session.notice, "Saved rectangle.isoel");
-    EXPECT_EQ(session.documentPath(), path);
+    EXPECT_EQ(session.document.path(), path);
 
     resetElementState();
     Session opened(400, 400);
     opened.editor.pictureReader = testPictureReader();
     EXPECT_FALSE(opened.openElementFile(path));
     EXPECT_EQ(opened.notice, "Opened rectangle.isoel");
-    EXPECT_EQ(opened.documentPath(), path);
+    EXPECT_EQ(opened.document.path(), path);
     EXPECT_TRUE(opened.aids.jacobian);
     EXPECT_FALSE(opened.aids.naturalLines);
     EXPECT_TRUE(opened.aids.nodeNumbers);
@@ -156,7 +156,7 @@ TEST_F(SessionTest, OpeningAndSavingTheDocument) {
     const std::optional<std::string> failure = opened.openElementFile(broken);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->substr(0, 14), "Element file: ") << *failure;
-    EXPECT_EQ(opened.documentPath(), path);
+    EXPECT_EQ(opened.document.path(), path);
     EXPECT_EQ(opened.notice, "");
 }
 
@@ -269,8 +269,8 @@ TEST(SessionFileNames, ElementFilesGoByTheirExtension) {
         {"/lecture/square.isoel.png", false, "/lecture/square.isoel.png"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Session::isElementFile(c.path), c.element) << c.path;
-        EXPECT_EQ(Session::elementFileNamed(c.path), c.saved) << c.path;
+        EXPECT_EQ(ElementDocument::isElementFile(c.path), c.element) << c.path;
+        EXPECT_EQ(ElementDocument::named(c.path), c.saved) << c.path;
     }
 }
 
@@ -325,29 +325,29 @@ namespace {
 // is an element, after a save, after an open, or after undoing back to the
 // saved state.
 TEST_F(SessionTest, TheDocumentIsChangedByStepsNotByWhatUndoTakesBack) {
-    EXPECT_FALSE(session.documentChanged()) << "at start";
+    EXPECT_FALSE(session.document.changed()) << "at start";
     session.aids.jacobian = true;
-    EXPECT_FALSE(session.documentChanged()) << "an aid switched is no step";
+    EXPECT_FALSE(session.document.changed()) << "an aid switched is no step";
     session.run([this] { session.editor.Button6Click(); });
-    EXPECT_FALSE(session.documentChanged()) << "no element: nothing a file could keep";
+    EXPECT_FALSE(session.document.changed()) << "no element: nothing a file could keep";
     placeRectangle();
-    EXPECT_TRUE(session.documentChanged());
+    EXPECT_TRUE(session.document.changed());
     const std::string path = scratchPath("changed.isoel");
     ASSERT_FALSE(session.saveElementFile(path));
-    EXPECT_FALSE(session.documentChanged()) << "saved";
+    EXPECT_FALSE(session.document.changed()) << "saved";
     session.run([this] { session.editor.Image2MouseDown(10, 10); });  // a press that only redraws: no step
-    EXPECT_FALSE(session.documentChanged());
+    EXPECT_FALSE(session.document.changed());
     ASSERT_FALSE(session.nodeKey(Session::NodeKey::Next, false).failure);
     ASSERT_FALSE(session.nodeKey(Session::NodeKey::Left, false).failure);
-    EXPECT_TRUE(session.documentChanged()) << "a node moved";
+    EXPECT_TRUE(session.document.changed()) << "a node moved";
     ASSERT_FALSE(session.undo());
-    EXPECT_FALSE(session.documentChanged()) << "undone back to what was saved";
+    EXPECT_FALSE(session.document.changed()) << "undone back to what was saved";
     ASSERT_FALSE(session.redo());
-    EXPECT_TRUE(session.documentChanged());
+    EXPECT_TRUE(session.document.changed());
     ASSERT_FALSE(session.openElementFile(path));
-    EXPECT_FALSE(session.documentChanged()) << "opened";
+    EXPECT_FALSE(session.document.changed()) << "opened";
     EXPECT_TRUE(session.openElementFile(scratchPath("missing.isoel")));
-    EXPECT_FALSE(session.documentChanged()) << "a file that failed to open changed nothing";
+    EXPECT_FALSE(session.document.changed()) << "a file that failed to open changed nothing";
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(LessonsWindowTest, SetUpIsOneStepUndoTakesBack) {
     shown.lessons->setCurrentIndex(1);  // A fold
     click(shown.setUpButton);
     EXPECT_FALSE(bitmapOf(window.session.editor.Image2).pixels().pixels() == before);
-    EXPECT_TRUE(window.session.documentPath().empty()) << "not the installed file: Save asks for a name";
+    EXPECT_TRUE(window.session.document.path().empty()) << "not the installed file: Save asks for a name";
     menu("Undo");
     EXPECT_TRUE(bitmapOf(window.session.editor.Image2).pixels().pixels() == before);
 }

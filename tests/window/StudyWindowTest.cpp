@@ -93,7 +93,7 @@ TEST_F(StudyWindowTest, TheFieldsSetTheStudyAndTheSolveFollowsThemAndTheDrag) {
     study.fourNode->setCurrentIndex(2);  // QM6
     EXPECT_EQ(window.session.study->formulation.fourNode, FourNodeFormulation::QM6);
     EXPECT_NE(status().find("(0.99"), std::string::npos) << status();
-    EXPECT_TRUE(window.session.documentChanged());
+    EXPECT_TRUE(window.session.document.changed());
 
     const TPoint tip = window.session.editor.shownMesh()->nodes[13];
     const int side = window.session.editor.Image2.Width();
