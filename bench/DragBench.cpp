@@ -134,7 +134,7 @@ void BM_LiveSolveDragMove(benchmark::State& state) {
     TForm1 window;
     if (!showCurvedElement(window, state)) return;
     window.session.showNewMesh(NineNodeQuad, 8, 8);
-    window.session.solveStudy();
+    window.session.command(Session::Command::SolveStudy);
     SolutionDrawing drawing;
     drawing.stress = stress;
     window.session.setSolutionDrawing(drawing);

@@ -69,6 +69,17 @@ std::optional<std::string> Session::run(const std::function<void()>& command) {
 }
 
 std::optional<std::string> Session::command(Command command) {
+    switch (command) {
+        case Command::TransformShown: return transformShownElement();
+        case Command::SplitNode: return splitNode();
+        case Command::JoinNodes: return joinNodes();
+        case Command::SolveStudy: return solveStudy();
+        case Command::CompareFormulations: compareFormulations(); return std::nullopt;
+        case Command::Undo: return undo();
+        case Command::Redo: return redo();
+        case Command::ReleaseNode: return releaseNode();
+        default: break;
+    }
     return run([&] {
         switch (command) {
             case Command::TransformFourNodes: editor.Button1Click(); break;
@@ -78,6 +89,7 @@ std::optional<std::string> Session::command(Command command) {
             case Command::DrawEightNodes: editor.Button4Click(); break;
             case Command::DrawNineNodes: editor.drawNineNodePoly(); break;
             case Command::DrawGrid: editor.Button6Click(); break;
+            default: break;
         }
     });
 }

@@ -92,11 +92,38 @@ public:
     // Runs a command to its end or to its first error, and returns the error
     // box's text for that. What it drew stays, and is a step for undo
     // either way, unless a node is held: a drag is one step, ended when the
-    // node is let go (releaseNode). A command that runs out of memory is
+    // node is let go (Command::ReleaseNode). A command that runs out of memory is
     // taken back instead: the views show the last step again.
     std::optional<std::string> run(const std::function<void()>& command);
-    // The design's buttons and their menu commands, each run as a command.
-    enum class Command { TransformFourNodes, TransformEightNodes, TransformNineNodes, DrawFourNodes, DrawEightNodes, DrawNineNodes, DrawGrid };
+    // What a button, a menu item or a key asks for, each run as a command:
+    enum class Command {
+        // The design's buttons and their menu commands.
+        TransformFourNodes, TransformEightNodes, TransformNineNodes, DrawFourNodes, DrawEightNodes, DrawNineNodes, DrawGrid,
+        // Element > Transform: the element the element view shows, by its
+        // own kind's transform; a notice when there is none yet.
+        TransformShown,
+        // Element > Split Node and Join Nodes, on the selected node, else
+        // the node under the pointer; a notice when there is neither.
+        SplitNode, JoinNodes,
+        // Element > Solve Study: the mesh's study solved, the picture carried
+        // onto the deformed mesh (the largest displacement a tenth of the
+        // mesh's size, or as solutionDrawing says), and the figures in the
+        // notice; or why it cannot be, with a free motion drawn where the
+        // system has one. While the solution is shown every drag, nudge and
+        // typed place of a node, and every change of the study or of how it
+        // is drawn, solves it again; any other command that makes a step
+        // leaves it, unless it leaves the solved picture as it was, and undo
+        // and redo back to a solved step show it solved again.
+        SolveStudy,
+        // Compare Formulations: the study's figure for every formulation of
+        // the mesh's kinds, kept (formulationTable); without a mesh, or with
+        // a study that cannot be posed, none, and the notice says why.
+        CompareFormulations,
+        // Edit > Undo and Redo; a drag in progress ends first, as a step of its own.
+        Undo, Redo,
+        // The node held is let go: its drag is one step.
+        ReleaseNode,
+    };
     std::optional<std::string> command(Command command);
     // A picture for the reference view: a file read here, a picture the
     // window's reader read (fitted to the view), or one pasted as decoded.
@@ -108,10 +135,6 @@ public:
     void setAids(const AidSwitches& switches) { aids = switches; }
     void setInspector(const InspectorSettings& settings) { inspector = settings; }
     void say(const std::string& word) { notice = word; }
-    std::optional<std::string> releaseNode();
-    // A drag in progress ends first, as a step of its own.
-    std::optional<std::string> undo();
-    std::optional<std::string> redo();
     // Goes up with every command and resize: what was worked out from the
     // element or the views before is then stale.
     std::uint64_t revision() const { return revision_; }
@@ -141,28 +164,12 @@ public:
     };
     KeyAnswer nodeKey(NodeKey key, bool far);
 
-    // Element > Transform: the element the element view shows, by its own
-    // kind's transform; a notice when there is none yet.
-    std::optional<std::string> transformShownElement();
     // Element > Ready-made: placed, and named with its validity.
     std::optional<std::string> placeReadyMade(const ReadyMadeElement& element);
     // Element > New Mesh and the ready-made meshes: shown, and named with
     // the mesh's validity and what does not fit.
     std::optional<std::string> showNewMesh(const ElementKind& kind, int columns, int rows);
     std::optional<std::string> placeReadyMadeMesh(const ReadyMadeMesh& mesh);
-    // Element > Split Node and Join Nodes, on the selected node, else the
-    // node under the pointer; a notice when there is neither.
-    std::optional<std::string> splitNode();
-    std::optional<std::string> joinNodes();
-    // Element > Solve Study: the mesh's study solved, the picture carried
-    // onto the deformed mesh (the largest displacement a tenth of the
-    // mesh's size, or as solutionDrawing says), and the figures in the
-    // notice; or why it cannot be, with a free motion drawn where the
-    // system has one. While the solution is shown every drag, nudge and
-    // typed place of a node, and every change of the study or of how it is
-    // drawn, solves it again; any other command that makes a step leaves
-    // it, and undo and redo back to a solved step show it solved again.
-    std::optional<std::string> solveStudy();
     const std::optional<ShownSolution>& solution() const { return solution_; }
     bool solving() const { return solving_; }
     // The shown solution's stress field by the drawing's recovery; none
@@ -170,11 +177,8 @@ public:
     const StressField* stressField() const;
     std::optional<std::string> setStudy(const Study& posed);
     std::optional<std::string> setSolutionDrawing(const SolutionDrawing& drawing);
-    // Compare Formulations: the study's figure for every formulation of the
-    // mesh's kinds, kept; without a mesh, or with a study that cannot be
-    // posed, none, and the notice says why. The table is given while the
-    // mesh and the study are the ones it was made for.
-    void compareFormulations();
+    // The table Compare Formulations made, while the mesh and the study are
+    // the ones it was made for.
     const StudyTable* formulationTable() const;
     // A press on the element view, and a drag of the node it grabbed to
     // pixel (x, y), as the editor takes them; with a solution shown, a
@@ -207,6 +211,15 @@ public:
     std::optional<std::string> saveElementFile(const std::string& path);
 
 private:
+    // The commands command() runs.
+    std::optional<std::string> releaseNode();
+    std::optional<std::string> undo();
+    std::optional<std::string> redo();
+    std::optional<std::string> transformShownElement();
+    std::optional<std::string> splitNode();
+    std::optional<std::string> joinNodes();
+    std::optional<std::string> solveStudy();
+    void compareFormulations();
     std::uint64_t revision_ = 0;
     double density_ = 1;
     std::optional<std::string> showMesh(Mesh mesh, const std::string& name);

@@ -130,13 +130,13 @@ Menu elementMenu() {
                  [](TForm1& w) { w.newMesh(); }},
                 {QT_TRANSLATE_NOOP("Menus", "S&plit Node"), "Ctrl+K",
                  QT_TRANSLATE_NOOP("Menus", "The selected node, or the one under the pointer, becomes one node per element that held it: drag one to open a crack"),
-                 [](TForm1& w) { w.meshCommand(&Session::splitNode); }},
+                 [](TForm1& w) { w.answer(w.session.command(Session::Command::SplitNode)); }},
                 {QT_TRANSLATE_NOOP("Menus", "&Join Nodes"), "Ctrl+J", QT_TRANSLATE_NOOP("Menus", "Nodes at the selected node's place, or the pointer's node's, become one node again"),
-                 [](TForm1& w) { w.meshCommand(&Session::joinNodes); }},
+                 [](TForm1& w) { w.answer(w.session.command(Session::Command::JoinNodes)); }},
                 {QT_TRANSLATE_NOOP("Menus", "S&olve Study"), "Ctrl+R",
                  QT_TRANSLATE_NOOP("Menus", "Solves plane elasticity on the mesh by its study and carries the picture onto the deformed mesh, exaggerated; "
                  "the status line gives the figures"),
-                 [](TForm1& w) { w.meshCommand(&Session::solveStudy); }},
+                 [](TForm1& w) { w.answer(w.session.command(Session::Command::SolveStudy)); }},
                 {QT_TRANSLATE_NOOP("Menus", "Stud&y\u2026"), "Ctrl+Shift+R",
                  QT_TRANSLATE_NOOP("Menus", "The mesh's study: the material, each kind's formulation, the load case, how the solution is drawn, "
                  "and every formulation's figure in a table to copy"),
@@ -331,7 +331,7 @@ void TForm1::addQualityMeasureMenu(QMenu* viewMenu) {
 
 void TForm1::placeReadyMade(const ReadyMadeElement& element) { answer(session.placeReadyMade(element)); }
 
-void TForm1::transformShownElement() { answer(session.transformShownElement()); }
+void TForm1::transformShownElement() { answer(session.command(Session::Command::TransformShown)); }
 
 void TForm1::meshCommand(const std::function<std::optional<std::string>(Session&)>& command) { answer(command(session)); }
 

@@ -55,9 +55,9 @@ void TForm1::showStudyWindow() {
         studyWindow = new StudyWindow(this);
         studyWindow->onStudyChanged = [this](const Study& study) { answer(session.setStudy(study)); };
         studyWindow->onDrawingChanged = [this](const SolutionDrawing& drawing) { answer(session.setSolutionDrawing(drawing)); };
-        studyWindow->onSolve = [this] { answer(session.solveStudy()); };
+        studyWindow->onSolve = [this] { answer(session.command(Session::Command::SolveStudy)); };
         studyWindow->onCompare = [this] {
-            session.compareFormulations();
+            session.command(Session::Command::CompareFormulations);
             showChanges();
         };
         placeBeside(studyWindow);

@@ -138,7 +138,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
-    if (Editor.grabbedNode()) answer(session.releaseNode());
+    if (Editor.grabbedNode()) answer(session.command(Session::Command::ReleaseNode));
 }
 
 void TForm1::leaveEvent(QEvent* event) {
@@ -354,8 +354,8 @@ void TForm1::answer(const std::optional<std::string>& failure) {
     if (failure) showError(QCoreApplication::applicationName(), QString::fromStdString(*failure));
 }
 
-void TForm1::undo() { answer(session.undo()); }
-void TForm1::redo() { answer(session.redo()); }
+void TForm1::undo() { answer(session.command(Session::Command::Undo)); }
+void TForm1::redo() { answer(session.command(Session::Command::Redo)); }
 
 void TForm1::showChanges() {
     const AidRepaints::Views views = repaints_.since(session);

@@ -21,7 +21,7 @@ protected:
         ASSERT_FALSE(session.pressElementView(200 + from.X, 200 - from.Y));
         ASSERT_TRUE(session.editor.grabbedNode()) << "no node at " << from.X << ", " << from.Y;
         ASSERT_FALSE(session.dragNodeTo(200 + to.X, 200 - to.Y));
-        ASSERT_FALSE(session.releaseNode());
+        ASSERT_FALSE(session.command(Session::Command::ReleaseNode));
     }
     void study(FourNodeFormulation f) {
         Study s = *session.study;
@@ -53,13 +53,13 @@ TEST_F(LessonRunTest, EveryLessonSetUpAndDoneReportsItsTaskDone) {
         {"08-elements-that-do-not-fit",
          {[this] {
              session.inspection.pointerAt({PointerPlace::Over::ElementView, 200, 200});
-             ASSERT_FALSE(session.splitNode());
+             ASSERT_FALSE(session.command(Session::Command::SplitNode));
          }}},
         {"09-patch-test",
-         {[this] { ASSERT_FALSE(session.solveStudy()); }, [this] { study(FourNodeFormulation::Q6); }}},
+         {[this] { ASSERT_FALSE(session.command(Session::Command::SolveStudy)); }, [this] { study(FourNodeFormulation::Q6); }}},
         {"10-locking",
-         {[this] { ASSERT_FALSE(session.solveStudy()); }, [this] { study(FourNodeFormulation::QM6); },
-          [this] { ASSERT_FALSE(session.solveStudy()); }}},
+         {[this] { ASSERT_FALSE(session.command(Session::Command::SolveStudy)); }, [this] { study(FourNodeFormulation::QM6); },
+          [this] { ASSERT_FALSE(session.command(Session::Command::SolveStudy)); }}},
     };
     const std::vector<std::string> files = lessonFilesIn(installedLessonsFolder("/nowhere/isoparametric"));
     for (const std::string& file : files) {

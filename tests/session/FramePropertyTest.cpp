@@ -94,12 +94,12 @@ public:
             case 3: s.run([this] { s.editor.drawNineNodePoly(); }); return "Draw 9 NodePoly";
             case 4: s.run([this] { s.editor.Button1Click(); }); return "Transform (four nodes)";
             case 5: s.run([this] { s.editor.Button3Click(); }); return "Transform (eight nodes)";
-            case 6: s.transformShownElement(); return "Element > Transform";
+            case 6: s.command(Session::Command::TransformShown); return "Element > Transform";
             case 7:
             case 8: {
                 const int x = 60 + int(random() % 280), y = 60 + int(random() % 280);
                 s.pressElementView(x, y);
-                s.releaseNode();
+                s.command(Session::Command::ReleaseNode);
                 return "press at " + std::to_string(x) + "," + std::to_string(y);
             }
             case 9: return drag();
@@ -110,8 +110,8 @@ public:
                 s.nodeKey(keys[k], random() % 2);
                 return "node key " + std::to_string(k);
             }
-            case 11: s.undo(); return "Undo";
-            case 12: s.redo(); return "Redo";
+            case 11: s.command(Session::Command::Undo); return "Undo";
+            case 12: s.command(Session::Command::Redo); return "Redo";
             case 13: {
                 const ReadyMadeElement& e = readyMadeElements()[random() % readyMadeElements().size()];
                 s.placeReadyMade(e);
@@ -128,10 +128,10 @@ public:
                 s.placeReadyMadeMesh(m);
                 return std::string("ready-made mesh ") + m.name;
             }
-            case 16: s.splitNode(); return "Split Node";
-            case 17: s.joinNodes(); return "Join Nodes";
+            case 16: s.command(Session::Command::SplitNode); return "Split Node";
+            case 17: s.command(Session::Command::JoinNodes); return "Join Nodes";
             case 18:
-            case 19: s.solveStudy(); return "Solve Study";
+            case 19: s.command(Session::Command::SolveStudy); return "Solve Study";
             case 20: {
                 Study study = s.study.value_or(Study{});
                 study.material.E *= random() % 2 ? 2 : 0.5;
@@ -176,7 +176,7 @@ private:
         s.pressElementView(from.X, from.Y);
         s.dragNodeTo(from.X + dx / 2, from.Y + dy / 2);
         s.dragNodeTo(from.X + dx, from.Y + dy);
-        s.releaseNode();
+        s.command(Session::Command::ReleaseNode);
         return "drag " + std::to_string(from.X) + "," + std::to_string(from.Y) + " by " + std::to_string(dx) + "," + std::to_string(dy);
     }
     // The aids' switches, as the View menu flips them.
@@ -212,7 +212,7 @@ void openAsSaved(const Session& watched, Session& fresh, const std::string& path
     // The keyboard's selection is where the user left it, not the document's.
     for (int k = 0; k < 40 && fresh.editor.selectedNode() != watched.editor.selectedNode(); ++k) fresh.editor.selectNode(1);
     // A file holds the mesh and its study, not whether it was solved: the fresh session solves it.
-    if (watched.solving()) fresh.solveStudy();
+    if (watched.solving()) fresh.command(Session::Command::SolveStudy);
 }
 
 // Where two pictures differ, for the failure's message.

@@ -59,17 +59,17 @@ TEST_F(SessionMeshTest, DraggingASharedNodeMovesItInEveryElementAsOneStep) {
     ASSERT_TRUE(session.editor.grabbedNode());
     EXPECT_EQ(session.editor.grabbedNode()->index, 4);
     for (int x : {205, 210, 220}) session.run([this, x] { session.editor.dragNodeTo(x, 190, false); });
-    session.releaseNode();
+    session.command(Session::Command::ReleaseNode);
     EXPECT_EQ(session.history.steps(), steps + 1);
     // Node 5 is corner 3 of element 1, 4 of element 2, 2 of element 3 and 1 of element 4 (counter-clockwise from the lower left).
     const std::pair<int, int> corners[] = {{0, 2}, {1, 3}, {2, 1}, {3, 0}};
     for (auto [e, k] : corners) EXPECT_EQ(mesh().element(e).node(k), (TPoint{20, 10})) << "element " << e + 1;
     EXPECT_EQ(elementPixel(220, 190), clWhite);
     EXPECT_EQ(elementPixel(218, 188), clBlack);
-    ASSERT_FALSE(session.undo());
+    ASSERT_FALSE(session.command(Session::Command::Undo));
     EXPECT_EQ(mesh().nodes[4], (TPoint{0, 0}));
     EXPECT_TRUE(elementPixels() == before);
-    ASSERT_FALSE(session.redo());
+    ASSERT_FALSE(session.command(Session::Command::Redo));
     EXPECT_EQ(mesh().nodes[4], (TPoint{20, 10}));
 }
 
@@ -103,12 +103,12 @@ TEST_F(SessionMeshTest, TransformOnAOneByOneMeshIsTheKindsTransformAndUndoes) {
         }
         session.run([&] { session.editor.showMesh(skewed); });
         const PixelVector nodesDrawn = elementPixels();
-        ASSERT_FALSE(session.transformShownElement());
+        ASSERT_FALSE(session.command(Session::Command::TransformShown));
         EXPECT_TRUE(elementPixels() == kinds);
         EXPECT_TRUE(session.editor.meshTransformed());
-        ASSERT_FALSE(session.undo());
+        ASSERT_FALSE(session.command(Session::Command::Undo));
         EXPECT_TRUE(elementPixels() == nodesDrawn);
-        ASSERT_FALSE(session.redo());
+        ASSERT_FALSE(session.command(Session::Command::Redo));
         EXPECT_TRUE(elementPixels() == kinds);
     }
 }
@@ -120,7 +120,7 @@ TEST_F(SessionMeshTest, SplitNodeOpensACrackAndJoinNodesMendsIt) {
     const Mesh whole = mesh();
     for (int k = 0; k < 5; ++k) session.nodeKey(Session::NodeKey::Next, false);
     ASSERT_EQ(session.editor.selectedNode(), 4);
-    ASSERT_FALSE(session.splitNode());
+    ASSERT_FALSE(session.command(Session::Command::SplitNode));
     EXPECT_EQ(session.notice, "Node 5 is split into 4 nodes, one for each element that held it: drag one to open a crack");
     ASSERT_EQ(mesh().nodes.size(), 12u);
     session.notice.clear();
@@ -132,14 +132,14 @@ TEST_F(SessionMeshTest, SplitNodeOpensACrackAndJoinNodesMendsIt) {
     EXPECT_EQ(mesh().element(0).node(2), (TPoint{10, 0}));
     for (auto [e, k] : {std::pair{1, 3}, {2, 1}, {3, 0}}) EXPECT_EQ(mesh().element(e).node(k), (TPoint{0, 0}));
     session.nodeKey(Session::NodeKey::Left, true);
-    ASSERT_FALSE(session.joinNodes());
+    ASSERT_FALSE(session.command(Session::Command::JoinNodes));
     EXPECT_EQ(session.notice, "4 nodes at one place are one node again");
     EXPECT_EQ(mesh(), whole);
     EXPECT_EQ(session.editor.selectedNode(), 4);
     // Four undo steps back: the join, two nudges and the split.
-    for (int k = 0; k < 4; ++k) session.undo();
+    for (int k = 0; k < 4; ++k) session.command(Session::Command::Undo);
     EXPECT_EQ(mesh(), whole);
-    session.redo();
+    session.command(Session::Command::Redo);
     EXPECT_EQ(mesh().nodes.size(), 12u);
 }
 
@@ -156,13 +156,13 @@ TEST_F(SessionMeshTest, AfterSplitNodeAMoveOpensTheGapItPredicts) {
         session.run([this] { session.editor.Button6Click(); });
         session.showNewMesh(FourNodeQuad, 2, 2);
         for (int k = 0; k < 5; ++k) session.nodeKey(Session::NodeKey::Next, false);
-        if (split) session.splitNode();
+        if (split) session.command(Session::Command::SplitNode);
         for (int k = 0; k < 3; ++k) {
             session.nodeKey(Session::NodeKey::Left, true);
             session.nodeKey(Session::NodeKey::Down, true);
         }
         ASSERT_EQ(mesh().element(0).node(2), (TPoint{-30, -30}));
-        ASSERT_FALSE(session.transformShownElement());
+        ASSERT_FALSE(session.command(Session::Command::TransformShown));
         int white = 0;
         for (int y = -11; y <= -5; ++y)
             for (int x = -11; x <= -5; ++x) white += elementPixel(200 + x, 200 - y) == clWhite;
@@ -211,7 +211,7 @@ TEST_F(SessionMeshTest, MovingAMidsideNodeOneNeighbourLacksOpensAGap) {
         session.run([this, at] { session.editor.pressElementView(at, 200); });
         ASSERT_TRUE(session.editor.grabbedNode());
         session.run([this, x] { session.editor.dragNodeTo(x, 200, true); });
-        session.releaseNode();
+        session.command(Session::Command::ReleaseNode);
         at = x;
         EXPECT_EQ(elementPixel(208, 200) == clWhite, x == 220) << "the node at x " << x - 200;
         EXPECT_NE(elementPixel(150, 200), clWhite) << "the four-node element's picture is whole";
@@ -251,7 +251,7 @@ TEST_F(SessionMeshTest, TheDesignsCommandsLeaveTheMeshAndUndoBringsItBack) {
     EXPECT_EQ(LastNode4, 3) << "presses place the element's nodes again";
     session.nodeKey(Session::NodeKey::Next, false);
     ASSERT_EQ(session.editor.selectedNode(), 0) << "the element's node 1 selected";
-    for (int k = 0; k < 5; ++k) session.undo();
+    for (int k = 0; k < 5; ++k) session.command(Session::Command::Undo);
     ASSERT_TRUE(session.editor.shownMesh());
     EXPECT_EQ(mesh(), shown);
     // A node of the element selected before the undo does not keep the mesh's keys from selecting.
@@ -264,7 +264,7 @@ TEST_F(SessionMeshTest, TheDesignsCommandsLeaveTheMeshAndUndoBringsItBack) {
 TEST_F(SessionMeshTest, AMeshSavedIsTheMeshOpened) {
     session.run([this] { session.editor.Button6Click(); });
     session.placeReadyMadeMesh(readyMadeMeshNamed("MacNeal\u2013Harder patch, eight-node"));
-    session.transformShownElement();
+    session.command(Session::Command::TransformShown);
     const std::string path = scratchPath("patch.isoel");
     ASSERT_FALSE(session.saveElementFile(path));
     EXPECT_FALSE(session.document.changed());
@@ -335,26 +335,26 @@ TEST_F(SessionMeshTest, SolveStudyDrawsTheDeformedMeshAndGivesTheFigures) {
     ASSERT_TRUE(session.study);
     EXPECT_DOUBLE_EQ(session.study->pixel, 4 / 200.0);
     const PixelVector undeformed = elementPixels();
-    ASSERT_FALSE(session.solveStudy());
+    ASSERT_FALSE(session.command(Session::Command::SolveStudy));
     EXPECT_EQ(session.notice.rfind("Solved: at the middle of the loaded edge u = ", 0), 0u) << session.notice;
     EXPECT_NE(session.notice.find("the supports' forces (0, \u22121)"), std::string::npos) << session.notice;
     EXPECT_NE(session.notice.find("times as large"), std::string::npos);
     EXPECT_FALSE(elementPixels() == undeformed);
     EXPECT_EQ(mesh().nodes, structuredMesh(FourNodeQuad, 4, 1, 400).nodes) << "the mesh itself does not move";
-    ASSERT_FALSE(session.undo());
+    ASSERT_FALSE(session.command(Session::Command::Undo));
     EXPECT_TRUE(elementPixels() == undeformed);
-    ASSERT_FALSE(session.redo());
+    ASSERT_FALSE(session.command(Session::Command::Redo));
     EXPECT_FALSE(elementPixels() == undeformed);
 
     session.study->formulation.fourNode = FourNodeFormulation::Reduced;
     session.study->load = LoadCase::Tension;
     Mesh unheld = mesh();
-    session.solveStudy();
+    session.command(Session::Command::SolveStudy);
     EXPECT_EQ(session.notice.rfind("The system cannot be solved: the supports leave ", 0), 0u) << session.notice;
     session.study->formulation.fourNode = FourNodeFormulation::Full;
     session.study->material.nu = 0.5;
     session.study->material.analysis = Analysis::PlaneStrain;
-    session.solveStudy();
+    session.command(Session::Command::SolveStudy);
     EXPECT_EQ(session.notice, "The study cannot be posed: \u03BD is not between \u22121 and 0.5, as an isotropic material needs");
 }
 

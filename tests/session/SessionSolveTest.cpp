@@ -28,7 +28,7 @@ protected:
     void solveCantilever() {
         session.run([this] { session.editor.Button6Click(); });
         ASSERT_FALSE(session.showNewMesh(FourNodeQuad, 4, 1));
-        ASSERT_FALSE(session.solveStudy());
+        ASSERT_FALSE(session.command(Session::Command::SolveStudy));
         ASSERT_TRUE(session.solution());
     }
     const Solution& solved() const { return std::get<Solution>(session.solution()->solved); }
@@ -59,21 +59,21 @@ TEST_F(SessionSolveTest, EveryMoveOfADragSolvesAgainAsOneStep) {
         tips.push_back(solved().displacements(2 * 9 + 1));
         EXPECT_EQ(session.notice.rfind("Solved: at the middle of the loaded edge", 0), 0u) << session.notice;
     }
-    ASSERT_FALSE(session.releaseNode());
+    ASSERT_FALSE(session.command(Session::Command::ReleaseNode));
     ASSERT_TRUE(session.solution());
     EXPECT_EQ(session.history.steps(), steps + 1);
     EXPECT_NE(tips.front(), before);
     for (std::size_t k = 1; k < tips.size(); ++k) EXPECT_NE(tips[k], tips[k - 1]) << "move " << k + 1;
     const PixelVector live = session.editor.Image2.bitmap()->pixels().pixels();
     const Eigen::VectorXd liveDisplacements = solved().displacements;
-    ASSERT_FALSE(session.solveStudy());
+    ASSERT_FALSE(session.command(Session::Command::SolveStudy));
     EXPECT_TRUE(session.editor.Image2.bitmap()->pixels().pixels() == live);
     EXPECT_EQ(solved().displacements, liveDisplacements);
     // The fresh solve drew what the drag's step holds, so it is no step:
     // undo takes back the drag, to the first solve, shown solved, and then that solve.
-    session.undo();
+    session.command(Session::Command::Undo);
     EXPECT_TRUE(session.solution());
-    session.undo();
+    session.command(Session::Command::Undo);
     EXPECT_FALSE(session.solution());
     EXPECT_EQ(mesh().nodes, structuredMesh(FourNodeQuad, 4, 1, 400).nodes);
 }
@@ -91,7 +91,7 @@ TEST_F(SessionSolveTest, ADragThroughAFoldNamesTheElementAndSolvesAgainAfter) {
     ASSERT_FALSE(session.dragNodeTo(node.X, node.Y));
     ASSERT_TRUE(session.solution());
     EXPECT_EQ(session.notice.rfind("Solved", 0), 0u) << session.notice;
-    session.releaseNode();
+    session.command(Session::Command::ReleaseNode);
 }
 
 // A nudge and a change of the study solve again; a command that is not the
@@ -107,7 +107,7 @@ TEST_F(SessionSolveTest, ANudgeAndTheStudySolveAgainAndOtherCommandsLeaveTheSolu
     ASSERT_TRUE(session.nodeKey(Session::NodeKey::Right, false).taken);
     ASSERT_TRUE(session.solution());
     EXPECT_NE(solved().displacements(2 * 9 + 1), 2 * stiff);
-    ASSERT_FALSE(session.transformShownElement());
+    ASSERT_FALSE(session.command(Session::Command::TransformShown));
     EXPECT_FALSE(session.solution());
     EXPECT_FALSE(session.solving());
     const TPoint tip = pixelOf(9);
@@ -234,7 +234,7 @@ TEST_F(SessionSolveTest, AStudyChangedIsAChangeOfTheDocument) {
 TEST_F(SessionSolveTest, TheFormulationsTableComparesEveryFormulationOfTheMesh) {
     session.run([this] { session.editor.Button6Click(); });
     ASSERT_FALSE(session.placeReadyMadeMesh(readyMadeMeshNamed("MacNeal\u2013Harder beam, regular")));
-    session.compareFormulations();
+    session.command(Session::Command::CompareFormulations);
     const StudyTable* table = session.formulationTable();
     ASSERT_TRUE(table);
     ASSERT_EQ(table->rows.size(), 4u);
@@ -259,7 +259,7 @@ TEST_F(SessionSolveTest, TheFormulationsTableComparesEveryFormulationOfTheMesh) 
     other.material.E *= 2;
     session.setStudy(other);
     EXPECT_FALSE(session.formulationTable());
-    session.compareFormulations();
+    session.command(Session::Command::CompareFormulations);
     ASSERT_TRUE(session.formulationTable());
     session.editor.selectNode(1);
     session.nodeKey(Session::NodeKey::Up, false);
@@ -299,14 +299,14 @@ TEST_F(SessionSolveTest, ASolveThatRunsOutOfMemoryIsAMessageAndChangesNothing) {
             const rlim_t unlimited = limit.rlim_cur;
             limit.rlim_cur = rlim_t(mappedBytes() + (8u << 20));
             setrlimit(RLIMIT_AS, &limit);
-            const std::optional<std::string> failure = session.solveStudy();
+            const std::optional<std::string> failure = session.command(Session::Command::SolveStudy);
             limit.rlim_cur = unlimited;
             setrlimit(RLIMIT_AS, &limit);
             check(failure == std::optional<std::string>("There is not enough memory for this: nothing was changed."), "no message");
             check(session.editor.Image2.bitmap()->pixels().pixels() == before, "the element view changed");
             check(mesh().nodes == unsolved.nodes && session.history.steps() == steps, "the mesh or the history changed");
             check(!session.solution(), "a solution is shown");
-            check(!session.solveStudy() && session.solution(), "it does not solve with the memory back");
+            check(!session.command(Session::Command::SolveStudy) && session.solution(), "it does not solve with the memory back");
             std::_Exit(0);
         },
         testing::ExitedWithCode(0), "");

@@ -44,7 +44,7 @@ TEST_F(SessionTest, TheStepRule) {
     const std::optional<std::string> failure = session.run([this] { session.editor.Button3Click(); });
     ASSERT_TRUE(failure);
     EXPECT_EQ(session.history.steps(), drawn + 1) << "what a failed command drew is a step";
-    EXPECT_FALSE(session.undo());
+    EXPECT_FALSE(session.command(Session::Command::Undo));
     EXPECT_TRUE(session.editor.Image2.bitmap()->pixels().pixels() == nodesDrawn);
 
     placeRectangle();
@@ -54,18 +54,18 @@ TEST_F(SessionTest, TheStepRule) {
     ASSERT_TRUE(session.editor.grabNodeNear(300, 150));
     for (int y : {140, 130, 120}) EXPECT_FALSE(session.run([this, y] { session.editor.dragNodeTo(300, y, false); }));
     EXPECT_EQ(session.history.steps(), before) << "committed while the node was held";
-    EXPECT_FALSE(session.releaseNode());
+    EXPECT_FALSE(session.command(Session::Command::ReleaseNode));
     EXPECT_EQ(session.history.steps(), before + 1) << "the drag is one step";
     EXPECT_EQ(shownNodes()[2], (TPoint{100, 80}));
 
     // Undo during a drag: the drag ends as a step, and is what is taken back.
     ASSERT_TRUE(session.editor.grabNodeNear(100, 150));
     session.run([this] { session.editor.dragNodeTo(90, 140, false); });
-    EXPECT_FALSE(session.undo());
+    EXPECT_FALSE(session.command(Session::Command::Undo));
     EXPECT_FALSE(session.editor.grabbedNode());
     EXPECT_EQ(shownNodes()[3], placed[3]);
     EXPECT_EQ(shownNodes()[2], (TPoint{100, 80}));
-    EXPECT_FALSE(session.undo());
+    EXPECT_FALSE(session.command(Session::Command::Undo));
     EXPECT_EQ(shownNodes(), placed);
 }
 
@@ -91,7 +91,7 @@ TEST_F(SessionTest, ThePointsUnderThePointer) {
     // A command may have moved the element: the points are found again.
     ASSERT_TRUE(session.editor.grabNodeNear(300, 150));
     session.run([this] { session.editor.dragNodeTo(300, 150, false); });
-    session.releaseNode();
+    session.command(Session::Command::ReleaseNode);
     EXPECT_NEAR(session.inspection.pointsUnderPointer().at(0).xi, 0.6, 1e-12);
 }
 
@@ -162,14 +162,14 @@ TEST_F(SessionTest, OpeningAndSavingTheDocument) {
 
 // Transform takes the shown element's own kind; before any, a notice.
 TEST_F(SessionTest, TransformTakesTheShownElementsKind) {
-    EXPECT_FALSE(session.transformShownElement());
+    EXPECT_FALSE(session.command(Session::Command::TransformShown));
     EXPECT_EQ(session.notice, "No element to transform yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly");
     session.run([this] { session.editor.Button6Click(); });
     for (const ReadyMadeElement& element : readyMadeElements()) {
         SCOPED_TRACE(element.name);
         session.placeReadyMade(element);
         EXPECT_EQ(session.notice.substr(0, std::string(element.name).size()), element.name);
-        EXPECT_FALSE(session.transformShownElement());
+        EXPECT_FALSE(session.command(Session::Command::TransformShown));
         const ElementViewDrawing& drawn = session.editor.elementViewDrawing();
         EXPECT_EQ(drawn.what, ElementViewDrawing::What::Transform);
         EXPECT_EQ(drawn.transformed, element.kind);
@@ -308,7 +308,7 @@ TEST_F(SessionTest, TypedNodesArePlacedNodes) {
 
         // Centred (100, 50) is pixel (300, 150) of the 400-pixel view.
         EXPECT_TRUE(session.editor.grabNodeNear(301, 151));
-        session.releaseNode();
+        session.command(Session::Command::ReleaseNode);
         resetElementState();
         Session opened(400, 400);
         opened.editor.pictureReader = testPictureReader();
@@ -340,9 +340,9 @@ TEST_F(SessionTest, TheDocumentIsChangedByStepsNotByWhatUndoTakesBack) {
     ASSERT_FALSE(session.nodeKey(Session::NodeKey::Next, false).failure);
     ASSERT_FALSE(session.nodeKey(Session::NodeKey::Left, false).failure);
     EXPECT_TRUE(session.document.changed()) << "a node moved";
-    ASSERT_FALSE(session.undo());
+    ASSERT_FALSE(session.command(Session::Command::Undo));
     EXPECT_FALSE(session.document.changed()) << "undone back to what was saved";
-    ASSERT_FALSE(session.redo());
+    ASSERT_FALSE(session.command(Session::Command::Redo));
     EXPECT_TRUE(session.document.changed());
     ASSERT_FALSE(session.openElementFile(path));
     EXPECT_FALSE(session.document.changed()) << "opened";

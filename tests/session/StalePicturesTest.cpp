@@ -23,7 +23,7 @@ protected:
     }
     void solveCantilever() {
         showCantilever();
-        ASSERT_FALSE(session.solveStudy());
+        ASSERT_FALSE(session.command(Session::Command::SolveStudy));
         ASSERT_TRUE(session.solution());
     }
     PixelVector elementViewPixels() const { return session.editor.Image2.bitmap()->pixels().pixels(); }
@@ -35,7 +35,7 @@ protected:
         const TPoint at = pixelOfNode(n);
         ASSERT_FALSE(session.pressElementView(at.X, at.Y));
         ASSERT_FALSE(session.dragNodeTo(at.X + dx, at.Y + dy));
-        ASSERT_FALSE(session.releaseNode());
+        ASSERT_FALSE(session.command(Session::Command::ReleaseNode));
     }
     void showStress(bool on) {
         SolutionDrawing drawing = session.solutionDrawing;
@@ -58,7 +58,7 @@ TEST_F(StalePicturesTest, UndoingADragOfASolvedMeshShowsTheSolutionBeforeIt) {
     ASSERT_TRUE(session.solution());
     ASSERT_NE(tipDeflection(), deflection);
 
-    ASSERT_FALSE(session.undo());
+    ASSERT_FALSE(session.command(Session::Command::Undo));
     ASSERT_TRUE(session.solution()) << "the step undone to was solved";
     EXPECT_TRUE(session.solving());
     EXPECT_EQ(tipDeflection(), deflection);
@@ -72,11 +72,11 @@ TEST_F(StalePicturesTest, UndoingADragOfASolvedMeshShowsTheSolutionBeforeIt) {
     EXPECT_NE(tipDeflection(), deflection);
 
     // Back past the solve to the mesh as it was shown: nothing solved.
-    while (session.history.canUndo() && session.solving()) ASSERT_FALSE(session.undo());
+    while (session.history.canUndo() && session.solving()) ASSERT_FALSE(session.command(Session::Command::Undo));
     EXPECT_FALSE(session.solution());
     EXPECT_TRUE(elementViewAids(session, pixels).mesh->undeformed.empty());
     // And forward again to the solved steps.
-    ASSERT_FALSE(session.redo());
+    ASSERT_FALSE(session.command(Session::Command::Redo));
     EXPECT_TRUE(session.solution());
     EXPECT_EQ(tipDeflection(), deflection);
 }
@@ -127,8 +127,8 @@ TEST_F(StalePicturesTest, ASolveAfterTransformShowsNothingOfTheUndeformedPicture
     transformed.editor.pictureReader = testPictureReader();
     transformed.run([&] { transformed.editor.Button6Click(); });
     ASSERT_FALSE(transformed.showNewMesh(FourNodeQuad, 4, 1));
-    ASSERT_FALSE(transformed.transformShownElement());
-    ASSERT_FALSE(transformed.solveStudy());
+    ASSERT_FALSE(transformed.command(Session::Command::TransformShown));
+    ASSERT_FALSE(transformed.command(Session::Command::SolveStudy));
     EXPECT_TRUE(transformed.editor.Image2.bitmap()->pixels().pixels() == solvedAsShown);
     // The clamped corner's lower left pixel of the undeformed mesh is left
     // bare where the tip sags: the deformed picture covers it or the view is white.
@@ -177,7 +177,7 @@ TEST_F(StalePicturesTest, TheModesLegendShowsOnlyWithTheModeDrawn) {
 // its picture: the step is solved as the one before it, with its outlines.
 TEST_F(StalePicturesTest, DrawingTheReferenceUnderASolvedMeshKeepsItsSolution) {
     ASSERT_FALSE(session.showNewMesh(FourNodeQuad, 4, 1));
-    ASSERT_FALSE(session.solveStudy());
+    ASSERT_FALSE(session.command(Session::Command::SolveStudy));
     const PixelVector solvedPicture = elementViewPixels();
     const std::size_t steps = session.history.steps();
     session.run([this] { session.editor.Button6Click(); });
@@ -192,14 +192,14 @@ TEST_F(StalePicturesTest, DrawingTheReferenceUnderASolvedMeshKeepsItsSolution) {
 // reference, and the editor says the element view is not of the one shown now.
 TEST_F(StalePicturesTest, UndoToATransformOfAnEarlierReferenceSaysSo) {
     session.placeReadyMade(readyMadeNamed(FourNodeQuad, "Square"));
-    ASSERT_FALSE(session.transformShownElement());
+    ASSERT_FALSE(session.command(Session::Command::TransformShown));
     session.run([this] { session.editor.Button6Click(); });
     const TPoint node = session.editor.shownElement()->element.node(0);
     const TPoint at = CentredToPixel(400, 400, node.X, node.Y);
     ASSERT_FALSE(session.pressElementView(at.X, at.Y));
     ASSERT_FALSE(session.dragNodeTo(at.X + 10, at.Y));
-    ASSERT_FALSE(session.releaseNode());
-    ASSERT_FALSE(session.undo());
+    ASSERT_FALSE(session.command(Session::Command::ReleaseNode));
+    ASSERT_FALSE(session.command(Session::Command::Undo));
     const ElementViewDrawing& drawing = session.editor.elementViewDrawing();
     EXPECT_EQ(drawing.what, ElementViewDrawing::What::Transform);
     EXPECT_NE(drawing.referenceRevision, session.editor.Image1.revision());

@@ -125,7 +125,7 @@ TEST_F(ViewAidsTest, ADragPaintsTheElementViewOnly) {
     const AidRepaints::Views views = repaints.since(session);
     EXPECT_FALSE(views.reference);
     EXPECT_TRUE(views.element);
-    session.releaseNode();
+    session.command(Session::Command::ReleaseNode);
     session.run([this] { session.editor.Button5Click(); });
     EXPECT_TRUE(repaints.since(session).reference) << "a new element starts";
 }

@@ -32,7 +32,7 @@ struct State {
     std::function<void(Session&)> make;
 };
 
-void transformed(Session& s) { s.transformShownElement(); }
+void transformed(Session& s) { s.command(Session::Command::TransformShown); }
 
 const State States[] = {
     {"square.isoel", [](Session& s) { s.placeReadyMade(element(FourNodeQuad, "Square")), transformed(s); }},

@@ -83,7 +83,7 @@ TEST_P(TranslatedFitTest, EveryWindowsTextsFitTheirPlaces) {
     // A mesh with its formulations compared, the pointer on it, so that every window has its texts and tables.
     click(window.Button6);
     window.meshCommand([](Session& s) { return s.placeReadyMadeMesh(readyMadeMeshNamed("MacNeal\u2013Harder beam, regular")); });
-    window.session.compareFormulations();
+    window.session.command(Session::Command::CompareFormulations);
     window.showStudyWindow();
     window.showLessons();
     window.showInspector();
@@ -107,10 +107,10 @@ TEST_P(TranslatedFitTest, EveryWindowsTextsFitTheirPlaces) {
 TEST_P(TranslatedFitTest, TheStatusLineHoldsItsLongestTexts) {
     click(window.Button6);
     window.meshCommand([](Session& s) { return s.placeReadyMadeMesh(readyMadeMeshNamed("MacNeal\u2013Harder beam, trapezoidal")); });
-    window.meshCommand([](Session& s) { return s.solveStudy(); });
+    window.meshCommand([](Session& s) { return s.command(Session::Command::SolveStudy); });
     QStringList texts{window.statusLine->text()};
     window.session.solutionDrawing.exaggeration = 123.5;
-    window.meshCommand([](Session& s) { return s.solveStudy(); });
+    window.meshCommand([](Session& s) { return s.command(Session::Command::SolveStudy); });
     texts << window.statusLine->text();
     for (const QString& text : texts) {
         window.statusLine->setText(text);

@@ -120,10 +120,10 @@ TEST_P(TranslatedTextsTest, TheSolveAndTheStudysTableAreTranslatedButCopiedInEng
     moveOver(window, window.Image1Widget, -10, -10);
     translated([&] { return window.session.statusLine(); });
     translated([&] {
-        window.session.solveStudy();
+        window.session.command(Session::Command::SolveStudy);
         return window.session.statusLine();
     });
-    window.session.compareFormulations();
+    window.session.command(Session::Command::CompareFormulations);
     ASSERT_TRUE(window.session.formulationTable());
     const StudyTable& table = *window.session.formulationTable();
     const PageTable page = studyPageTable(table);
@@ -136,7 +136,7 @@ TEST_P(TranslatedTextsTest, TheSolveAndTheStudysTableAreTranslatedButCopiedInEng
     // A study that cannot be posed says why in the language.
     window.session.study->material.E = -1;
     translated([&] {
-        window.session.solveStudy();
+        window.session.command(Session::Command::SolveStudy);
         return window.session.statusLine();
     });
 }
