@@ -141,7 +141,7 @@ void BM_LiveSolveDragMove(benchmark::State& state) {
     window.repaintAids();
     QCoreApplication::processEvents();
     send(window, QEvent::MouseButtonPress, pixelOf(window, 0, 0), Qt::LeftButton, Qt::LeftButton);
-    if (!window.session.editor.grabbedNode() || !window.session.solution()) {
+    if (!window.session.editor.grabbedNode() || !window.session.shownStudy.solution()) {
         state.SkipWithError("the centre node not grabbed, or the study not solved");
         return;
     }
@@ -150,7 +150,7 @@ void BM_LiveSolveDragMove(benchmark::State& state) {
         send(window, QEvent::MouseMove, pixelOf(window, step++ % 2 == 0 ? 6 : 0, 0), Qt::NoButton, Qt::LeftButton);
         window.Image2Widget->repaint();
     }
-    if (!window.session.solution() || !window.session.notice.starts_with("Solved")) state.SkipWithError("the drag was not solved");
+    if (!window.session.shownStudy.solution() || !window.session.notice.starts_with("Solved")) state.SkipWithError("the drag was not solved");
     send(window, QEvent::MouseButtonRelease, pixelOf(window, 0, 0), Qt::LeftButton, Qt::NoButton);
     const int side = window.session.editor.Image2.Width();
     state.SetLabel("density " + std::to_string(window.devicePixelRatioF()).substr(0, 4) + ", " + std::to_string(side) + " x " +

@@ -39,7 +39,7 @@ std::optional<double> quantityOf(const std::string& quantity, const Session& ses
         if (!session.editor.shownMesh()) return std::nullopt;
         return double(misfitsOf(*session.editor.shownMesh()).size());
     }
-    const std::optional<ShownSolution>& solution = session.solution();
+    const std::optional<ShownSolution>& solution = session.shownStudy.solution();
     if (!solution || !solution->figures) return std::nullopt;
     return quantity == "ratio" ? solution->figures->ratio : solution->figures->patchError;
 }

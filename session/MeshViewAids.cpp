@@ -44,7 +44,7 @@ void addSolution(const Session& session, std::span<const Element> deformed, Mesh
     aids.deformed = meshOutline(mesh, deformed, width, height);
     if (!stressFieldShown(session)) return;
     if (stale || !pixels.stress)
-        pixels.stress = stressFill(deformed, *session.stressField(), session.solutionDrawing.component, session.solution()->problem.material,
+        pixels.stress = stressFill(deformed, *session.shownStudy.stressField(), session.solutionDrawing.component, session.shownStudy.solution()->problem.material,
                                    width, height);
     aids.stress = &*pixels.stress;
 }
@@ -52,14 +52,14 @@ void addSolution(const Session& session, std::span<const Element> deformed, Mesh
 }  // namespace
 
 bool solutionShown(const Session& session) {
-    return session.solution() && session.editor.shownMesh();
+    return session.shownStudy.solution() && session.editor.shownMesh();
 }
 
-bool stressFieldShown(const Session& session) { return solutionShown(session) && session.solutionDrawing.stress && session.stressField(); }
+bool stressFieldShown(const Session& session) { return solutionShown(session) && session.solutionDrawing.stress && session.shownStudy.stressField(); }
 
 std::vector<Element> deformedElementsShown(const Session& session, int scale) {
     Mesh deformed = *session.editor.shownMesh();
-    deformed.nodes = session.solution()->deformed;
+    deformed.nodes = session.shownStudy.solution()->deformed;
     return meshElementsShown(deformed, scale);
 }
 

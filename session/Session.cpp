@@ -60,11 +60,11 @@ std::optional<std::string> Session::run(const std::function<void()>& command) {
         if (!failure) failure = unrecorded;
     }
     // A solve that ran out of memory part way left none in hand: the step shown is solved again if it was.
-    if (outOfMemory) solutionStep_.reset();
+    if (outOfMemory) shownStudy.forgetSolutionStep();
     if (keepSolution_ && !outOfMemory)
-        noteSolvedStep();
+        shownStudy.noteSolvedStep();
     else
-        showSolutionOfStep();
+        shownStudy.showSolutionOfStep();
     return failure;
 }
 
@@ -74,7 +74,7 @@ std::optional<std::string> Session::command(Command command) {
         case Command::SplitNode: return splitNode();
         case Command::JoinNodes: return joinNodes();
         case Command::SolveStudy: return solveStudy();
-        case Command::CompareFormulations: compareFormulations(); return std::nullopt;
+        case Command::CompareFormulations: shownStudy.compareFormulations(); return std::nullopt;
         case Command::Undo: return undo();
         case Command::Redo: return redo();
         case Command::ReleaseNode: return releaseNode();
@@ -108,7 +108,7 @@ std::optional<std::string> Session::pastePicture(const DecodedImage& picture) {
 
 std::optional<std::string> Session::releaseNode() {
     editor.releaseNode();
-    if (!solving_) return run([] {});
+    if (!shownStudy.solving()) return run([] {});
     // The drag's last move was solved already: the step keeps what it shows, and the figures.
     const std::string figures = notice;
     std::optional<std::string> failure = runKeepingSolution([] {});
@@ -128,7 +128,7 @@ std::optional<std::string> Session::redo() {
 
 void Session::resizeViews(int width, int height, double density) {
     // The solutions' nodes were the old views' pixels.
-    if (width != editor.Image2.Width()) solving_ = false, solution_.reset(), solvedSteps_.clear();
+    if (width != editor.Image2.Width()) shownStudy.forgetEverySolution();
     editor.Image1.setSize(width, height);
     editor.Image2.setSize(width, height);
     density_ = density;
@@ -160,10 +160,10 @@ Session::KeyAnswer Session::nodeKey(NodeKey key, bool far) {
     const int step = far ? 10 : 1;
     const int dx = key == NodeKey::Left ? -step : key == NodeKey::Right ? step : 0;
     const int dy = key == NodeKey::Up ? -step : key == NodeKey::Down ? step : 0;
-    if (!solving_) return {true, run([&] { editor.nudgeSelectedNode(dx, dy, aids.liveTransform); })};
+    if (!shownStudy.solving()) return {true, run([&] { editor.nudgeSelectedNode(dx, dy, aids.liveTransform); })};
     return {true, runKeepingSolution([&] {
                 editor.nudgeSelectedNode(dx, dy, false);
-                solveAndDraw();
+                shownStudy.solveAndDraw();
             })};
 }
 
@@ -185,10 +185,10 @@ std::optional<std::string> Session::placeReadyMade(const ReadyMadeElement& eleme
 }
 
 std::optional<std::string> Session::setElementNodes(const std::vector<TPoint>& nodes) {
-    if (!solving_ || !editor.shownMesh()) return run([&] { editor.setElementNodes(nodes, aids.liveTransform); });
+    if (!shownStudy.solving() || !editor.shownMesh()) return run([&] { editor.setElementNodes(nodes, aids.liveTransform); });
     return runKeepingSolution([&] {
         editor.setElementNodes(nodes, false);
-        solveAndDraw();
+        shownStudy.solveAndDraw();
     });
 }
 

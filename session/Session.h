@@ -2,10 +2,12 @@
 
 // The program as the window drives it, without any toolkit: the editor and
 // its edit history with the rule of what makes a step, the aids that are
-// on, the pointer and the natural points under it, the inspector's point,
-// the element file the document is, and the word the status line says. The
-// window turns each of its events into one call here and paints what the
-// session tells it (ViewAids).
+// on, the inspector's settings, the study, and the word the status line
+// says; and its parts: the pointer and what the inspector shows
+// (PointerInspection), the lessons (LessonList), the element file the work
+// is (ElementDocument) and the study solved (StudySolution). The window
+// turns each of its events into one call here and paints what the session
+// tells it (ViewAids).
 
 #include "EditHistory.h"
 #include "ElementDocument.h"
@@ -20,13 +22,11 @@
 #include "MeshFit.h"
 #include "ReadyMadeMeshes.h"
 #include "StatusLine.h"
-#include "StressField.h"
-#include "StudyTable.h"
+#include "StudySolution.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,30 +45,6 @@ struct AidSwitches {
     bool operator==(const AidSwitches&) const = default;
 };
 
-// How a solved study is drawn: the displacements magnified by a factor
-// (0: so that the largest is a tenth of the mesh's size), and over the
-// deformed mesh a stress field in colour, off at start.
-struct SolutionDrawing {
-    double exaggeration = 0;
-    bool stress = false;
-    StressComponent component = StressComponent::VonMises;
-    StressRecovery recovery = StressRecovery::NodalAverage;
-    bool operator==(const SolutionDrawing&) const = default;
-};
-
-// The solve the element view shows: the problem posed on the mesh, and
-// its solution or why there is none, with the free motion drawn then; the
-// factor drawn, and the nodes as drawn (centred pixels of the element view;
-// a resize to another width leaves the solution).
-struct ShownSolution {
-    Problem problem;
-    std::variant<Solution, Unsolvable> solved;
-    std::optional<Figures> figures;
-    double magnified = 0;
-    std::vector<TPoint> deformed;
-    std::uint64_t elementRevision = 0;  // the element view's once the solution was drawn
-};
-
 class Session {
 public:
     Session(int viewWidth, int viewHeight);
@@ -82,12 +58,14 @@ public:
     // the mesh's published size.
     std::optional<Study> study;
     SolutionDrawing solutionDrawing;
-    // The element file the work is, and whether it changed since.
-    ElementDocument document{editor, history, aids, study};
     LessonList lessons;
     // A word on what the last copy, paste or file command did; shown by
     // the status line until the pointer moves or the next command.
     std::string notice;
+    // The element file the work is, and whether it changed since.
+    ElementDocument document{editor, history, aids, study};
+    // The study solved as the element view shows it, and its table.
+    StudySolution shownStudy{editor, history, study, solutionDrawing, revision_, notice};
 
     // Runs a command to its end or to its first error, and returns the error
     // box's text for that. What it drew stays, and is a step for undo
@@ -170,16 +148,8 @@ public:
     // the mesh's validity and what does not fit.
     std::optional<std::string> showNewMesh(const ElementKind& kind, int columns, int rows);
     std::optional<std::string> placeReadyMadeMesh(const ReadyMadeMesh& mesh);
-    const std::optional<ShownSolution>& solution() const { return solution_; }
-    bool solving() const { return solving_; }
-    // The shown solution's stress field by the drawing's recovery; none
-    // without a solution. Worked out once for each revision.
-    const StressField* stressField() const;
     std::optional<std::string> setStudy(const Study& posed);
     std::optional<std::string> setSolutionDrawing(const SolutionDrawing& drawing);
-    // The table Compare Formulations made, while the mesh and the study are
-    // the ones it was made for.
-    const StudyTable* formulationTable() const;
     // A press on the element view, and a drag of the node it grabbed to
     // pixel (x, y), as the editor takes them; with a solution shown, a
     // press that grabs a node leaves it shown.
@@ -219,35 +189,13 @@ private:
     std::optional<std::string> splitNode();
     std::optional<std::string> joinNodes();
     std::optional<std::string> solveStudy();
-    void compareFormulations();
     std::uint64_t revision_ = 0;
     double density_ = 1;
     std::optional<std::string> showMesh(Mesh mesh, const std::string& name);
     // An element file opened, as the document or not, the notice `named` unless the file's own says more.
     std::optional<std::string> openRecord(const std::string& path, bool asDocument, const std::string& named);
-    // Whether the element view follows the study's solve, and what the
-    // last solve found (none where the study could not be posed).
-    bool solving_ = false;
-    std::optional<ShownSolution> solution_;
     bool keepSolution_ = false;  // while a command solves again, run() leaves it solving
-    // The history's steps that show a solution, and the one solution_ is of.
-    std::set<std::uint64_t> solvedSteps_;
-    std::optional<std::uint64_t> solutionStep_;
-    void noteSolvedStep();
-    void showSolutionOfStep();
-    struct KeptStress {
-        std::uint64_t revision = 0;
-        std::optional<StressField> field;
-    };
-    mutable KeptStress stress_;
-    struct Compared {
-        Mesh mesh;
-        Study study;
-        StudyTable table;
-    };
-    std::optional<Compared> compared_;
     std::optional<std::string> runKeepingSolution(const std::function<void()>& command);
-    void solveAndDraw();
     // The mesh node a command on one node works on: the selected one, else the one under the pointer.
     std::optional<int> meshNodeInHand() const;
     mutable ElementValidities meshValidities_;  // the status line's, on a mesh

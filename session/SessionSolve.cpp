@@ -1,59 +1,8 @@
 // The session's solve: the mesh's study posed, solved and drawn deformed,
 // and solved again at every change while it is shown.
 
-#include "NumberText.h"
 #include "Session.h"
 #include "UserText.h"
-
-#include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <stdexcept>
-
-namespace {
-
-std::string sentence(std::string text) {
-    if (!text.empty()) text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
-}
-
-// A value that is 0 but for rounding, against the largest of its kind, is 0.
-double rounded(double value, double largest) { return std::fabs(value) <= 1e-12 * largest ? 0 : value; }
-
-std::string figuresText(const Figures& f, double largestDisplacement, double magnified) {
-    std::string text = userText("Notices", "Solved");
-    if (f.patchError) text = fillIn(userText("Notices", "%1: the patch test's largest stress error is %2"), {text, numberText(*f.patchError)});
-    if (f.point) {
-        text = fillIn(userText("Notices", "%1: at the middle of the loaded edge u = %2, v = %3"),
-                      {text, numberText(rounded((*f.point)[0], largestDisplacement)), numberText(rounded((*f.point)[1], largestDisplacement))});
-        if (f.ratio) text = fillIn(userText("Notices", "%1 (%2 of the published value)"), {text, numberText(*f.ratio)});
-    }
-    const double force = std::max(std::fabs(f.reaction[0]), std::fabs(f.reaction[1]));
-    text = fillIn(userText("Notices", "%1; strain energy %2, the supports' forces (%3, %4)"),
-                  {text, numberText(f.energy), numberText(rounded(f.reaction[0], force)), numberText(rounded(f.reaction[1], force))});
-    if (magnified > 0) text = fillIn(userText("Notices", "%1; drawn %2 times as large"), {text, numberText(magnified)});
-    return text;
-}
-
-std::string unsolvableText(const Unsolvable& no) {
-    std::string text = no.freeModes == 1
-                           ? userText("Notices", "The system cannot be solved: the supports leave 1 motion that takes no energy")
-                           : fillIn(userText("Notices", "The system cannot be solved: the supports leave %1 motions that take no energy"),
-                                    {std::to_string(no.freeModes)});
-    return no.mode.size() ? fillIn(userText("Notices", "%1; the picture shows one of them"), {text}) : text;
-}
-
-std::string unposedText(const std::exception& e) { return fillIn(userText("Notices", "The study cannot be posed: %1"), {shownMessage(e)}); }
-
-// The mesh's size in the model: the larger side of the box round its nodes.
-double sizeOf(const std::vector<MappedPoint>& nodes) {
-    double left = nodes.front().x, right = left, bottom = nodes.front().y, top = bottom;
-    for (const MappedPoint& p : nodes)
-        left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, p.y), top = std::max(top, p.y);
-    return std::max(right - left, top - bottom);
-}
-
-}  // namespace
 
 std::optional<std::string> Session::runKeepingSolution(const std::function<void()>& command) {
     keepSolution_ = true;
@@ -62,100 +11,18 @@ std::optional<std::string> Session::runKeepingSolution(const std::function<void(
     return failure;
 }
 
-// While a drag is solved the step is not made yet: it is solved when the
-// node is let go.
-void Session::noteSolvedStep() {
-    if (!solving_ || editor.grabbedNode()) return;
-    solvedSteps_.insert(history.presentStamp());
-    solutionStep_ = history.presentStamp();
-}
-
-// A step that was solved shows its solution, from the mesh it holds and
-// the study as it is; so does a new step that left the solved picture as
-// it was (Draw Grid draws the reference alone); any other step shows none. Undo and redo come back
-// to a solved step with another solution in hand: it is solved again,
-// which draws the picture the step holds, and the history is told that
-// this is no new step.
-void Session::showSolutionOfStep() {
-    const std::uint64_t step = history.presentStamp();
-    solving_ = solvedSteps_.contains(step);
-    if (!solving_ && solution_ && solutionStep_ && solution_->elementRevision == editor.Image2.revision()) {
-        solvedSteps_.insert(step);
-        solutionStep_ = step;
-        solving_ = true;
-        return;
-    }
-    if (!solving_) {
-        solution_.reset(), solutionStep_.reset();
-        return;
-    }
-    if (solutionStep_ == step) return;
-    solutionStep_ = step;
-    try {
-        solveAndDraw();
-        history.amendPresent();
-    } catch (const std::exception&) {  // out of memory, say: the step's picture shows unsolved
-        solving_ = false, solution_.reset();
-    }
-}
-
-// Solves the study on the mesh as it stands and draws it deformed, the
-// notice saying what was found; with no solution the mesh stays as drawn.
-void Session::solveAndDraw() {
-    solution_.reset();
-    const std::optional<Mesh>& mesh = editor.shownMesh();
-    if (!mesh) return;
-    const Study posed = study.value_or(Study{});
-    const int width = editor.Image2.Width();
-    ShownSolution shown;
-    try {
-        shown.problem = studyProblem(*mesh, posed, width);
-        shown.solved = solve(shown.problem);
-    } catch (const std::invalid_argument& e) {
-        notice = unposedText(e);
-        return;
-    } catch (const std::domain_error& e) {
-        notice = sentence(shownMessage(e));
-        return;
-    }
-    const Unsolvable* no = std::get_if<Unsolvable>(&shown.solved);
-    const Eigen::VectorXd& drawn = no ? no->mode : std::get<Solution>(shown.solved).displacements;
-    const double largest = drawn.size() ? drawn.cwiseAbs().maxCoeff() : 0;
-    // A free motion has no size of its own: it is drawn a tenth of the mesh's.
-    const bool chosen = solutionDrawing.exaggeration > 0 && !no;
-    shown.magnified = chosen ? solutionDrawing.exaggeration : largest > 0 ? 0.1 * sizeOf(shown.problem.nodes) / largest : 0;
-    const double unit = posed.pixel * 400 / width;
-    shown.deformed = mesh->nodes;
-    for (std::size_t n = 0; drawn.size() && n < shown.deformed.size(); ++n) {
-        // Kept within the centred coordinates' range, however large the factor.
-        auto moved = [&](int at, Eigen::Index k) { return int(std::clamp(std::round(at + shown.magnified * drawn(k) / unit), -1e6, 1e6)); };
-        shown.deformed[n] = {moved(shown.deformed[n].X, Eigen::Index(2 * n)), moved(shown.deformed[n].Y, Eigen::Index(2 * n + 1))};
-    }
-    if (no) {
-        notice = unsolvableText(*no);
-    } else {
-        shown.figures = figuresOf(shown.problem, posed, std::get<Solution>(shown.solved), *mesh);
-        notice = figuresText(*shown.figures, largest, shown.magnified);
-        for (const std::string& warning : studyWarnings(*mesh, std::get<Solution>(shown.solved), userText))
-            notice = fillIn(userText("Notices", "%1. Note: %2"), {notice, warning});
-    }
-    if (editor.Image1.hasSurface()) editor.showDeformedMesh(shown.deformed);
-    shown.elementRevision = editor.Image2.revision();
-    solution_ = std::move(shown);
-}
-
 std::optional<std::string> Session::solveStudy() {
     if (!editor.shownMesh()) {
         notice = userText("Notices", "No mesh to solve: make one with Element > New Mesh or Element > Ready-made > Meshes");
         return std::nullopt;
     }
-    solving_ = true;
-    return runKeepingSolution([this] { solveAndDraw(); });
+    shownStudy.startSolving();
+    return runKeepingSolution([this] { shownStudy.solveAndDraw(); });
 }
 
 std::optional<std::string> Session::setStudy(const Study& posed) {
     study = posed;
-    if (!solving_) return std::nullopt;
+    if (!shownStudy.solving()) return std::nullopt;
     return solveStudy();
 }
 
@@ -163,51 +30,19 @@ std::optional<std::string> Session::setSolutionDrawing(const SolutionDrawing& dr
     const bool redraw = drawing.exaggeration != solutionDrawing.exaggeration;
     solutionDrawing = drawing;
     ++revision_;  // the stress field's aid follows
-    if (!solving_ || !redraw) return std::nullopt;
+    if (!shownStudy.solving() || !redraw) return std::nullopt;
     return solveStudy();
 }
 
-const StressField* Session::stressField() const {
-    const Solution* solved = solution_ ? std::get_if<Solution>(&solution_->solved) : nullptr;
-    if (!solved) return nullptr;
-    if (!stress_.field || stress_.revision != revision_) {
-        stress_.field.reset();
-        stress_.field.emplace(solution_->problem, *solved, solutionDrawing.recovery);
-        stress_.revision = revision_;
-    }
-    return &*stress_.field;
-}
-
-void Session::compareFormulations() {
-    compared_.reset();
-    const std::optional<Mesh>& mesh = editor.shownMesh();
-    if (!mesh) {
-        notice = userText("Notices", "No mesh to solve: make one with Element > New Mesh or Element > Ready-made > Meshes");
-        return;
-    }
-    const Study posed = study.value_or(Study{});
-    try {
-        compared_ = Compared{*mesh, posed, studyTable(*mesh, posed, editor.Image2.Width())};
-    } catch (const std::invalid_argument& e) {
-        notice = unposedText(e);
-    }
-}
-
-const StudyTable* Session::formulationTable() const {
-    const std::optional<Mesh>& mesh = editor.shownMesh();
-    if (!compared_ || !mesh || *mesh != compared_->mesh || study.value_or(Study{}) != compared_->study) return nullptr;
-    return &compared_->table;
-}
-
 std::optional<std::string> Session::pressElementView(int x, int y) {
-    if (solving_ && editor.grabNodeNear(x, y)) return runKeepingSolution([] {});
+    if (shownStudy.solving() && editor.grabNodeNear(x, y)) return runKeepingSolution([] {});
     return run([&] { editor.pressElementView(x, y); });
 }
 
 std::optional<std::string> Session::dragNodeTo(int x, int y) {
-    if (!solving_ || !editor.grabbedNode()) return run([&] { editor.dragNodeTo(x, y, aids.liveTransform); });
+    if (!shownStudy.solving() || !editor.grabbedNode()) return run([&] { editor.dragNodeTo(x, y, aids.liveTransform); });
     return runKeepingSolution([&] {
         editor.dragNodeTo(x, y, false);
-        solveAndDraw();
+        shownStudy.solveAndDraw();
     });
 }

@@ -63,7 +63,7 @@ void TForm1::showStudyWindow() {
         placeBeside(studyWindow);
     }
     studyWindow->showStudy(session.study, session.solutionDrawing);
-    studyWindow->showTable(session.formulationTable());
+    studyWindow->showTable(session.shownStudy.formulationTable());
     studyWindow->show();
     studyWindow->raise();
 }

@@ -374,7 +374,7 @@ void TForm1::showChanges() {
     updateLesson();
     if (studyWindow) {
         studyWindow->showStudy(session.study, session.solutionDrawing);
-        studyWindow->showTable(session.formulationTable());
+        studyWindow->showTable(session.shownStudy.formulationTable());
     }
 }
 

@@ -212,7 +212,7 @@ void openAsSaved(const Session& watched, Session& fresh, const std::string& path
     // The keyboard's selection is where the user left it, not the document's.
     for (int k = 0; k < 40 && fresh.editor.selectedNode() != watched.editor.selectedNode(); ++k) fresh.editor.selectNode(1);
     // A file holds the mesh and its study, not whether it was solved: the fresh session solves it.
-    if (watched.solving()) fresh.command(Session::Command::SolveStudy);
+    if (watched.shownStudy.solving()) fresh.command(Session::Command::SolveStudy);
 }
 
 // Where two pictures differ, for the failure's message.

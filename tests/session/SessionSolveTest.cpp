@@ -29,9 +29,9 @@ protected:
         session.run([this] { session.editor.Button6Click(); });
         ASSERT_FALSE(session.showNewMesh(FourNodeQuad, 4, 1));
         ASSERT_FALSE(session.command(Session::Command::SolveStudy));
-        ASSERT_TRUE(session.solution());
+        ASSERT_TRUE(session.shownStudy.solution());
     }
-    const Solution& solved() const { return std::get<Solution>(session.solution()->solved); }
+    const Solution& solved() const { return std::get<Solution>(session.shownStudy.solution()->solved); }
     const Mesh& mesh() const { return *session.editor.shownMesh(); }
     // Node n's pixel on the 400-pixel view.
     TPoint pixelOf(int n) const { return CentredToPixel(400, 400, mesh().nodes[std::size_t(n)].X, mesh().nodes[std::size_t(n)].Y); }
@@ -51,16 +51,16 @@ TEST_F(SessionSolveTest, EveryMoveOfADragSolvesAgainAsOneStep) {
     const std::size_t steps = session.history.steps();
     const TPoint tip = pixelOf(9);
     ASSERT_FALSE(session.pressElementView(tip.X, tip.Y));
-    ASSERT_TRUE(session.solution()) << "a press that grabs a node leaves the solution shown";
+    ASSERT_TRUE(session.shownStudy.solution()) << "a press that grabs a node leaves the solution shown";
     std::vector<double> tips;
     for (int dy = 5; dy <= 20; dy += 5) {
         ASSERT_FALSE(session.dragNodeTo(tip.X, tip.Y - dy));
-        ASSERT_TRUE(session.solution());
+        ASSERT_TRUE(session.shownStudy.solution());
         tips.push_back(solved().displacements(2 * 9 + 1));
         EXPECT_EQ(session.notice.rfind("Solved: at the middle of the loaded edge", 0), 0u) << session.notice;
     }
     ASSERT_FALSE(session.command(Session::Command::ReleaseNode));
-    ASSERT_TRUE(session.solution());
+    ASSERT_TRUE(session.shownStudy.solution());
     EXPECT_EQ(session.history.steps(), steps + 1);
     EXPECT_NE(tips.front(), before);
     for (std::size_t k = 1; k < tips.size(); ++k) EXPECT_NE(tips[k], tips[k - 1]) << "move " << k + 1;
@@ -72,9 +72,9 @@ TEST_F(SessionSolveTest, EveryMoveOfADragSolvesAgainAsOneStep) {
     // The fresh solve drew what the drag's step holds, so it is no step:
     // undo takes back the drag, to the first solve, shown solved, and then that solve.
     session.command(Session::Command::Undo);
-    EXPECT_TRUE(session.solution());
+    EXPECT_TRUE(session.shownStudy.solution());
     session.command(Session::Command::Undo);
-    EXPECT_FALSE(session.solution());
+    EXPECT_FALSE(session.shownStudy.solution());
     EXPECT_EQ(mesh().nodes, structuredMesh(FourNodeQuad, 4, 1, 400).nodes);
 }
 
@@ -85,11 +85,11 @@ TEST_F(SessionSolveTest, ADragThroughAFoldNamesTheElementAndSolvesAgainAfter) {
     const TPoint node = pixelOf(6);  // the top of the first inner column, over element 1
     ASSERT_FALSE(session.pressElementView(node.X, node.Y));
     ASSERT_FALSE(session.dragNodeTo(node.X - 80, node.Y));  // past the clamped column: element 1 folds
-    EXPECT_FALSE(session.solution());
+    EXPECT_FALSE(session.shownStudy.solution());
     EXPECT_EQ(session.notice.rfind("Element 1, the file's mesh.elements[0], is degenerate, folded or mirrored", 0), 0u) << session.notice;
     EXPECT_FALSE(anyNotANumber(session.statusLine())) << session.statusLine();
     ASSERT_FALSE(session.dragNodeTo(node.X, node.Y));
-    ASSERT_TRUE(session.solution());
+    ASSERT_TRUE(session.shownStudy.solution());
     EXPECT_EQ(session.notice.rfind("Solved", 0), 0u) << session.notice;
     session.command(Session::Command::ReleaseNode);
 }
@@ -105,15 +105,15 @@ TEST_F(SessionSolveTest, ANudgeAndTheStudySolveAgainAndOtherCommandsLeaveTheSolu
     EXPECT_NEAR(solved().displacements(2 * 9 + 1), 2 * stiff, 1e-12 * std::fabs(stiff)) << "half as stiff, twice the deflection";
     session.editor.selectNode(1);  // node 1
     ASSERT_TRUE(session.nodeKey(Session::NodeKey::Right, false).taken);
-    ASSERT_TRUE(session.solution());
+    ASSERT_TRUE(session.shownStudy.solution());
     EXPECT_NE(solved().displacements(2 * 9 + 1), 2 * stiff);
     ASSERT_FALSE(session.command(Session::Command::TransformShown));
-    EXPECT_FALSE(session.solution());
-    EXPECT_FALSE(session.solving());
+    EXPECT_FALSE(session.shownStudy.solution());
+    EXPECT_FALSE(session.shownStudy.solving());
     const TPoint tip = pixelOf(9);
     session.pressElementView(tip.X, tip.Y);
     session.dragNodeTo(tip.X, tip.Y - 10);
-    EXPECT_FALSE(session.solution());
+    EXPECT_FALSE(session.shownStudy.solution());
 }
 
 // The displacements drawn times the chosen factor, in the view's pixels:
@@ -127,14 +127,14 @@ TEST_F(SessionSolveTest, TheChosenExaggerationMovesEachNodeByItsDisplacementTime
     for (int n = 0; n < int(mesh().nodes.size()); ++n)
         for (int d = 0; d < 2; ++d) {
             const int at = d ? mesh().nodes[std::size_t(n)].Y : mesh().nodes[std::size_t(n)].X;
-            const int drawn = d ? session.solution()->deformed[std::size_t(n)].Y : session.solution()->deformed[std::size_t(n)].X;
+            const int drawn = d ? session.shownStudy.solution()->deformed[std::size_t(n)].Y : session.shownStudy.solution()->deformed[std::size_t(n)].X;
             EXPECT_EQ(drawn - at, std::lround(2000 * solved().displacements(2 * n + d) / pixel)) << "node " << n + 1;
         }
     EXPECT_NE(session.notice.find("drawn 2000 times as large"), std::string::npos) << session.notice;
     // The largest factor the window offers draws the nodes far outside the view, within bounds, and nothing breaks.
     drawing.exaggeration = 1e9;
     ASSERT_FALSE(session.setSolutionDrawing(drawing));
-    for (const TPoint& p : session.solution()->deformed) EXPECT_LE(std::max(std::abs(p.X), std::abs(p.Y)), 1000000);
+    for (const TPoint& p : session.shownStudy.solution()->deformed) EXPECT_LE(std::max(std::abs(p.X), std::abs(p.Y)), 1000000);
     drawing.exaggeration = 2000;
     ASSERT_FALSE(session.setSolutionDrawing(drawing));
     // The outline as it stands, dashed, and deformed: the 4 x 1 mesh's ten
@@ -151,7 +151,7 @@ TEST_F(SessionSolveTest, TheChosenExaggerationMovesEachNodeByItsDisplacementTime
     EXPECT_EQ(aids.mesh->stress, nullptr) << "the stress field is off at start";
     // Views of another width leave the solution: its nodes were the old view's pixels.
     session.resizeViews(800, 800, 2);
-    EXPECT_FALSE(session.solution());
+    EXPECT_FALSE(session.shownStudy.solution());
     EXPECT_TRUE(elementViewAids(session, pixels).mesh->undeformed.empty());
 }
 
@@ -193,11 +193,11 @@ TEST_F(SessionSolveTest, AnUnsolvableSystemDrawsAFreeMotionAndABadStudyNothing) 
     Study reduced = *session.study;
     reduced.formulation.fourNode = FourNodeFormulation::Reduced;
     ASSERT_FALSE(session.setStudy(reduced));
-    ASSERT_TRUE(session.solution());
-    ASSERT_TRUE(std::holds_alternative<Unsolvable>(session.solution()->solved));
+    ASSERT_TRUE(session.shownStudy.solution());
+    ASSERT_TRUE(std::holds_alternative<Unsolvable>(session.shownStudy.solution()->solved));
     EXPECT_EQ(session.notice.rfind("The system cannot be solved: the supports leave ", 0), 0u);
     EXPECT_NE(session.notice.find("the picture shows one of them"), std::string::npos) << session.notice;
-    EXPECT_NE(session.solution()->deformed, mesh().nodes);
+    EXPECT_NE(session.shownStudy.solution()->deformed, mesh().nodes);
     EXPECT_FALSE(session.editor.Image2.bitmap()->pixels().pixels() == solvedPicture);
     EXPECT_FALSE(anyNotANumber(session.statusLine())) << session.statusLine();
     for (auto change : {+[](Study& s) { s.material.nu = 0.5, s.material.analysis = Analysis::PlaneStrain; },
@@ -207,7 +207,7 @@ TEST_F(SessionSolveTest, AnUnsolvableSystemDrawsAFreeMotionAndABadStudyNothing) 
         change(bad);
         ASSERT_FALSE(session.setStudy(bad));
         EXPECT_EQ(session.notice.rfind("The study cannot be posed: ", 0), 0u) << session.notice;
-        EXPECT_FALSE(session.solution());
+        EXPECT_FALSE(session.shownStudy.solution());
         EXPECT_FALSE(anyNotANumber(session.statusLine())) << session.statusLine();
     }
 }
@@ -235,7 +235,7 @@ TEST_F(SessionSolveTest, TheFormulationsTableComparesEveryFormulationOfTheMesh) 
     session.run([this] { session.editor.Button6Click(); });
     ASSERT_FALSE(session.placeReadyMadeMesh(readyMadeMeshNamed("MacNeal\u2013Harder beam, regular")));
     session.command(Session::Command::CompareFormulations);
-    const StudyTable* table = session.formulationTable();
+    const StudyTable* table = session.shownStudy.formulationTable();
     ASSERT_TRUE(table);
     ASSERT_EQ(table->rows.size(), 4u);
     EXPECT_TRUE(table->published);
@@ -258,12 +258,12 @@ TEST_F(SessionSolveTest, TheFormulationsTableComparesEveryFormulationOfTheMesh) 
     Study other = *session.study;
     other.material.E *= 2;
     session.setStudy(other);
-    EXPECT_FALSE(session.formulationTable());
+    EXPECT_FALSE(session.shownStudy.formulationTable());
     session.command(Session::Command::CompareFormulations);
-    ASSERT_TRUE(session.formulationTable());
+    ASSERT_TRUE(session.shownStudy.formulationTable());
     session.editor.selectNode(1);
     session.nodeKey(Session::NodeKey::Up, false);
-    EXPECT_FALSE(session.formulationTable());
+    EXPECT_FALSE(session.shownStudy.formulationTable());
 }
 
 // The address space this process has mapped now, from the kernel's count.
@@ -305,8 +305,8 @@ TEST_F(SessionSolveTest, ASolveThatRunsOutOfMemoryIsAMessageAndChangesNothing) {
             check(failure == std::optional<std::string>("There is not enough memory for this: nothing was changed."), "no message");
             check(session.editor.Image2.bitmap()->pixels().pixels() == before, "the element view changed");
             check(mesh().nodes == unsolved.nodes && session.history.steps() == steps, "the mesh or the history changed");
-            check(!session.solution(), "a solution is shown");
-            check(!session.command(Session::Command::SolveStudy) && session.solution(), "it does not solve with the memory back");
+            check(!session.shownStudy.solution(), "a solution is shown");
+            check(!session.command(Session::Command::SolveStudy) && session.shownStudy.solution(), "it does not solve with the memory back");
             std::_Exit(0);
         },
         testing::ExitedWithCode(0), "");

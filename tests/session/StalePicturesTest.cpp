@@ -24,7 +24,7 @@ protected:
     void solveCantilever() {
         showCantilever();
         ASSERT_FALSE(session.command(Session::Command::SolveStudy));
-        ASSERT_TRUE(session.solution());
+        ASSERT_TRUE(session.shownStudy.solution());
     }
     PixelVector elementViewPixels() const { return session.editor.Image2.bitmap()->pixels().pixels(); }
     TPoint pixelOfNode(int n) const {
@@ -42,7 +42,7 @@ protected:
         drawing.stress = on;
         ASSERT_FALSE(session.setSolutionDrawing(drawing));
     }
-    double tipDeflection() const { return std::get<Solution>(session.solution()->solved).displacements(2 * 9 + 1); }
+    double tipDeflection() const { return std::get<Solution>(session.shownStudy.solution()->solved).displacements(2 * 9 + 1); }
     AidPixels pixels;
 };
 
@@ -55,12 +55,12 @@ TEST_F(StalePicturesTest, UndoingADragOfASolvedMeshShowsTheSolutionBeforeIt) {
     const std::string figures = session.notice;
     const double deflection = tipDeflection();
     dragNode(9, 0, -20);
-    ASSERT_TRUE(session.solution());
+    ASSERT_TRUE(session.shownStudy.solution());
     ASSERT_NE(tipDeflection(), deflection);
 
     ASSERT_FALSE(session.command(Session::Command::Undo));
-    ASSERT_TRUE(session.solution()) << "the step undone to was solved";
-    EXPECT_TRUE(session.solving());
+    ASSERT_TRUE(session.shownStudy.solution()) << "the step undone to was solved";
+    EXPECT_TRUE(session.shownStudy.solving());
     EXPECT_EQ(tipDeflection(), deflection);
     EXPECT_EQ(session.notice, figures);
     EXPECT_TRUE(elementViewPixels() == solvedPicture);
@@ -68,16 +68,16 @@ TEST_F(StalePicturesTest, UndoingADragOfASolvedMeshShowsTheSolutionBeforeIt) {
     EXPECT_FALSE(aids.mesh->undeformed.empty());
     EXPECT_FALSE(aids.mesh->deformed.empty());
     dragNode(9, 0, -10);
-    ASSERT_TRUE(session.solution()) << "the next drag is solved";
+    ASSERT_TRUE(session.shownStudy.solution()) << "the next drag is solved";
     EXPECT_NE(tipDeflection(), deflection);
 
     // Back past the solve to the mesh as it was shown: nothing solved.
-    while (session.history.canUndo() && session.solving()) ASSERT_FALSE(session.command(Session::Command::Undo));
-    EXPECT_FALSE(session.solution());
+    while (session.history.canUndo() && session.shownStudy.solving()) ASSERT_FALSE(session.command(Session::Command::Undo));
+    EXPECT_FALSE(session.shownStudy.solution());
     EXPECT_TRUE(elementViewAids(session, pixels).mesh->undeformed.empty());
     // And forward again to the solved steps.
     ASSERT_FALSE(session.command(Session::Command::Redo));
-    EXPECT_TRUE(session.solution());
+    EXPECT_TRUE(session.shownStudy.solution());
     EXPECT_EQ(tipDeflection(), deflection);
 }
 
@@ -106,14 +106,14 @@ TEST_F(StalePicturesTest, SavingASolvedMeshKeepsItsSolution) {
     solveCantilever();
     const PixelVector solvedPicture = elementViewPixels();
     ASSERT_FALSE(session.saveElementFile(scratchPath("stale-pictures-cantilever.isoel")));
-    EXPECT_TRUE(session.solution());
+    EXPECT_TRUE(session.shownStudy.solution());
     showStress(true);
     EXPECT_TRUE(elementViewAids(session, pixels).mesh->stress);
     EXPECT_TRUE(colourScalesShown(session).stress);
     EXPECT_TRUE(elementViewPixels() == solvedPicture);
     // A drag after the save is solved as before it.
     dragNode(9, 0, -10);
-    EXPECT_TRUE(session.solution());
+    EXPECT_TRUE(session.shownStudy.solution());
 }
 
 // A solve draws the deformed picture on a cleared view, whatever was drawn
@@ -183,8 +183,8 @@ TEST_F(StalePicturesTest, DrawingTheReferenceUnderASolvedMeshKeepsItsSolution) {
     session.run([this] { session.editor.Button6Click(); });
     ASSERT_EQ(session.history.steps(), steps + 1) << "the grid is a step";
     EXPECT_TRUE(elementViewPixels() == solvedPicture);
-    EXPECT_TRUE(session.solving());
-    ASSERT_TRUE(session.solution());
+    EXPECT_TRUE(session.shownStudy.solving());
+    ASSERT_TRUE(session.shownStudy.solution());
     EXPECT_FALSE(elementViewAids(session, pixels).mesh->undeformed.empty());
 }
 

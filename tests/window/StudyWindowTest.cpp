@@ -89,7 +89,7 @@ TEST_F(StudyWindowTest, TheFieldsSetTheStudyAndTheSolveFollowsThemAndTheDrag) {
     EXPECT_EQ(study.loadCase->currentText(), "End shear");
     click(study.solveButton);
     EXPECT_NE(status().find("(0.093"), std::string::npos) << status();
-    ASSERT_TRUE(window.session.solution());
+    ASSERT_TRUE(window.session.shownStudy.solution());
     study.fourNode->setCurrentIndex(2);  // QM6
     EXPECT_EQ(window.session.study->formulation.fourNode, FourNodeFormulation::QM6);
     EXPECT_NE(status().find("(0.99"), std::string::npos) << status();
@@ -100,7 +100,7 @@ TEST_F(StudyWindowTest, TheFieldsSetTheStudyAndTheSolveFollowsThemAndTheDrag) {
     const QPoint from(side / 2 + tip.X, side / 2 - tip.Y);
     const std::string before = status();
     dragElement(window, from, {from + QPoint(0, -4), from + QPoint(0, -8)});
-    ASSERT_TRUE(window.session.solution()) << "the drag solved it again";
+    ASSERT_TRUE(window.session.shownStudy.solution()) << "the drag solved it again";
     EXPECT_EQ(status().rfind("Solved: at the middle of the loaded edge", 0), 0u) << status();
     EXPECT_NE(status(), before);
     EXPECT_TRUE(errors.empty());
@@ -123,7 +123,7 @@ TEST_F(StudyWindowTest, TheDrawingsFieldsShowTheStressScaleAndTheFactor) {
     study.stressField->setChecked(false);
     EXPECT_TRUE(window.stressScaleBar->isHidden());
     study.exaggeration->setValue(5);
-    EXPECT_EQ(window.session.solution()->magnified, 5);
+    EXPECT_EQ(window.session.shownStudy.solution()->magnified, 5);
     EXPECT_NE(status().find("drawn 5 times as large"), std::string::npos) << status();
 }
 
@@ -136,7 +136,7 @@ TEST_F(StudyWindowTest, ABadStudySaysWhyAndTheTableCopies) {
     study.analysis->setCurrentIndex(1);  // plane strain
     type(study.poissonsRatio, "0.5");
     EXPECT_EQ(status().rfind("The study cannot be posed: ", 0), 0u) << status();
-    EXPECT_FALSE(window.session.solution());
+    EXPECT_FALSE(window.session.shownStudy.solution());
     for (const char* notANumber : {"nan", "inf", "\u221E"}) EXPECT_EQ(status().find(notANumber), std::string::npos) << status();
     type(study.poissonsRatio, "0.3");
     study.analysis->setCurrentIndex(0);

@@ -124,8 +124,8 @@ TEST_P(TranslatedTextsTest, TheSolveAndTheStudysTableAreTranslatedButCopiedInEng
         return window.session.statusLine();
     });
     window.session.command(Session::Command::CompareFormulations);
-    ASSERT_TRUE(window.session.formulationTable());
-    const StudyTable& table = *window.session.formulationTable();
+    ASSERT_TRUE(window.session.shownStudy.formulationTable());
+    const StudyTable& table = *window.session.shownStudy.formulationTable();
     const PageTable page = studyPageTable(table);
     EXPECT_NE(page.columns.front(), "v at the load point");
     EXPECT_NE(page.rows.front().first, table.rows.front().formulation);
