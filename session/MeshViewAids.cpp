@@ -2,6 +2,7 @@
 
 #include "ContinuousPicture.h"
 #include "Session.h"
+#include "ViewAids.h"
 
 #include <algorithm>
 
@@ -122,7 +123,7 @@ std::optional<MeshViewAids> meshReferenceViewAids(const Session& session, MeshAi
     for (GaussDisk& disk : aids.gaussDisks) disk.radius = 0;
     // The layout's element, its nodes whole pixels as the view shows them.
     const Element& inspected = aids.elements.at(std::size_t(std::clamp(session.inspection.inspectedMeshElement(), 0, int(aids.elements.size()) - 1)));
-    for (const NaturalPoint& q : session.jacobianAtPointerPoints()) aids.frames.push_back(jacobianFrameAt(inspected, q.xi, q.eta));
+    for (const NaturalPoint& q : jacobianAtPointerPoints(session)) aids.frames.push_back(jacobianFrameAt(inspected, q.xi, q.eta));
     if (session.inspection.pinned() && session.inspector.open)
         for (const NaturalPoint& q : *session.inspection.pinned()) aids.pinned.push_back(referenceMap(*mesh, session.inspection.inspectedMeshElement(), q.xi, q.eta));
     return aids;

@@ -25,8 +25,6 @@ std::optional<std::string> failureOf(const std::function<void()>& work) {
     return std::nullopt;
 }
 
-bool complete(const std::optional<PlacedElement>& shown) { return shown && shown->complete(); }
-
 }  // namespace
 
 std::string fileNameOf(const std::string& path) {
@@ -133,17 +131,6 @@ void Session::resizeViews(int width, int height, double density) {
     editor.Image2.setSize(width, height);
     density_ = density;
     ++revision_;
-}
-
-std::vector<NaturalPoint> Session::jacobianAtPointerPoints() const {
-    if (!aids.jacobianAtPointer || !complete(inspection.inspectedElement())) return {};
-    return inspection.pointsUnderPointer();
-}
-
-int Session::shownNodeCount() const {
-    if (const std::optional<Mesh>& mesh = editor.shownMesh()) return int(mesh->nodes.size());
-    const std::optional<PlacedElement> shown = editor.shownElement();
-    return shown ? shown->element.nodeCount() : 0;
 }
 
 std::string Session::statusLine() const {

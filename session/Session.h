@@ -123,11 +123,6 @@ public:
 
     // The pointer, the pin and what the inspector shows of the element they are on.
     PointerInspection inspection{editor, inspector, revision_};
-    // The natural points Jacobian at Pointer draws J at.
-    std::vector<NaturalPoint> jacobianAtPointerPoints() const;
-
-    // How many nodes the shown element has: the shape functions there are to plot.
-    int shownNodeCount() const;
 
     std::string statusLine() const;
 

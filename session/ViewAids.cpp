@@ -31,7 +31,7 @@ ReferenceViewAids referenceViewAids(const Session& session, AidPixels& pixels) {
     }
     aids.nodeNumbers = session.aids.nodeNumbers;
     if (session.aids.gaussPoints && aids.shown) aids.gaussPoints = gaussPointsOnReference(session.inspector.rule, width, height);
-    aids.jacobianFrames = session.jacobianAtPointerPoints();
+    aids.jacobianFrames = jacobianAtPointerPoints(session);
     if (showsPinned(session)) {
         const double half = ReferenceSquareSide / 2.0;
         for (const NaturalPoint& q : *session.inspection.pinned()) aids.pinned.push_back({q.xi * half, q.eta * half});
@@ -67,7 +67,7 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int s
         if (const std::optional<int> selected = editor.selectedNode())
             aids.selectedNode = TPoint{editor.shownMesh()->nodes[std::size_t(*selected)].X * scale, editor.shownMesh()->nodes[std::size_t(*selected)].Y * scale};
         if (const std::optional<PlacedElement> inspected = scaled(session.inspection.inspectedElement(), scale)) {
-            for (const NaturalPoint& q : session.jacobianAtPointerPoints()) aids.jacobianFrames.push_back(jacobianFrameAt(inspected->element, q.xi, q.eta));
+            for (const NaturalPoint& q : jacobianAtPointerPoints(session)) aids.jacobianFrames.push_back(jacobianFrameAt(inspected->element, q.xi, q.eta));
             if (showsPinned(session))
                 for (const NaturalPoint& q : *session.inspection.pinned()) aids.pinned.push_back(inspected->element.map(q.xi, q.eta));
             addDisplacedMode(session, inspected->element, width, height, aids);
@@ -94,7 +94,7 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int s
         const Element& element = aids.shown->element;
         if (session.aids.gaussPoints) aids.gaussDisks = gaussDisksOnElement(element, session.inspector.rule, width, height);
         addDisplacedMode(session, element, width, height, aids);
-        for (const NaturalPoint& q : session.jacobianAtPointerPoints()) aids.jacobianFrames.push_back(jacobianFrameAt(element, q.xi, q.eta));
+        for (const NaturalPoint& q : jacobianAtPointerPoints(session)) aids.jacobianFrames.push_back(jacobianFrameAt(element, q.xi, q.eta));
         if (showsPinned(session))
             for (const NaturalPoint& q : *session.inspection.pinned()) aids.pinned.push_back(element.map(q.xi, q.eta));
     }
@@ -205,4 +205,16 @@ AidRepaints::Views AidRepaints::since(const Session& session) {
                      plotted || now.integration || now.solved || before.solved) &&
                     !(now == before);
     return views;
+}
+
+std::vector<NaturalPoint> jacobianAtPointerPoints(const Session& session) {
+    const std::optional<PlacedElement> inspected = session.inspection.inspectedElement();
+    if (!session.aids.jacobianAtPointer || !inspected || !inspected->complete()) return {};
+    return session.inspection.pointsUnderPointer();
+}
+
+int plottableNodeCount(const Session& session) {
+    if (const std::optional<Mesh>& mesh = session.editor.shownMesh()) return int(mesh->nodes.size());
+    const std::optional<PlacedElement> shown = session.editor.shownElement();
+    return shown ? shown->element.nodeCount() : 0;
 }

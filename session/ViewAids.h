@@ -66,6 +66,13 @@ struct ElementViewAids {
 // the pixel fields are made that fine, and every place is in those pixels.
 ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int scale = 1);
 
+// The natural points Jacobian at Pointer draws J at: those under the
+// pointer while the aid is on and the inspected element complete.
+std::vector<NaturalPoint> jacobianAtPointerPoints(const Session& session);
+// How many shape functions there are to plot: the shown element's nodes,
+// or its mesh's.
+int plottableNodeCount(const Session& session);
+
 // What the aids without a colour scale show, a sentence each, while they
 // are on: Jacobian at Pointer, Gauss Points and, on the element view, the
 // mode drawn displaced.

@@ -282,11 +282,11 @@ void TForm1::addShapeFunctionMenu(QMenu* viewMenu) {
     connect(other, &QAction::triggered, this, [this] {
         bool ok = false;
         const int node = QInputDialog::getInt(this, QCoreApplication::translate("Menus", "Shape Function"), QCoreApplication::translate("Menus", "Node of the mesh:"), std::max(1, plottedNode()), 1,
-                                              std::max(1, session.shownNodeCount()), 1, &ok);
+                                              std::max(1, plottableNodeCount(session)), 1, &ok);
         if (ok) plotShapeFunction(node);
     });
     connect(plot, &QMenu::aboutToShow, this, [this, other] {
-        const int nodes = session.shownNodeCount();
+        const int nodes = plottableNodeCount(session);
         for (int node = 1; node < int(shapeFunctionActions.size()); ++node) shapeFunctionActions[std::size_t(node)]->setEnabled(node <= nodes);
         other->setEnabled(Editor.shownMesh().has_value());
     });

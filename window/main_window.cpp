@@ -302,7 +302,7 @@ void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
 
 void TForm1::plotShapeFunction(int node) {
     AidSwitches aids = session.aids;
-    aids.plottedNode = std::clamp(node, 0, std::max(MaxElementNodes, session.shownNodeCount()));
+    aids.plottedNode = std::clamp(node, 0, std::max(MaxElementNodes, plottableNodeCount(session)));
     session.setAids(aids);
     for (std::size_t k = 0; k < shapeFunctionActions.size(); ++k) shapeFunctionActions[k]->setChecked(int(k) == session.aids.plottedNode);
     showChanges();
