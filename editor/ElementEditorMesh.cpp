@@ -7,6 +7,7 @@
 #include "MeshTransform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -67,10 +68,16 @@ void ElementEditor::transformMesh(ViewModel& reference) {
 
 void ElementEditor::showDeformedMesh(const std::vector<TPoint>& moved) {
     if (!mesh_ || moved.size() != mesh_->nodes.size()) return;
-    Mesh deformed = *mesh_;
-    deformed.nodes = moved;
-    if (!latticeLayout_ || !latticeLayout_->isOf(deformed)) latticeLayout_.emplace(deformed);
-    meshTransform(Image1, Image2, deformed, *latticeLayout_);
+    // The mesh drawn on the moved nodes for a moment, not copied whole.
+    std::vector<TPoint> standing = std::exchange(mesh_->nodes, moved);
+    try {
+        if (!latticeLayout_ || !latticeLayout_->isOf(*mesh_)) latticeLayout_.emplace(*mesh_);
+        meshTransform(Image1, Image2, *mesh_, *latticeLayout_);
+    } catch (...) {
+        mesh_->nodes = std::move(standing);
+        throw;
+    }
+    mesh_->nodes = std::move(standing);
     placing_ = false;
 }
 

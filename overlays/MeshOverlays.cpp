@@ -71,11 +71,18 @@ std::vector<std::vector<ViewPoint>> meshOutline(const Mesh& mesh, std::span<cons
     return outline;
 }
 
-std::vector<Element> meshElementsShown(const Mesh& mesh, int scale) {
+std::vector<Element> meshElementsShown(const Mesh& mesh, int scale) { return meshElementsOn(mesh, mesh.nodes, scale); }
+
+std::vector<Element> meshElementsOn(const Mesh& mesh, std::span<const TPoint> at, int scale) {
     std::vector<Element> elements;
+    elements.reserve(mesh.elements.size());
+    std::vector<TPoint> nodes;
     for (const MeshElement& e : mesh.elements) {
-        std::vector<TPoint> nodes;
-        for (int n : e.nodes) nodes.push_back({mesh.nodes[std::size_t(n)].X * scale, mesh.nodes[std::size_t(n)].Y * scale});
+        nodes.clear();
+        for (int n : e.nodes) {
+            const TPoint p = std::size_t(n) < at.size() ? at[std::size_t(n)] : mesh.nodes[std::size_t(n)];
+            nodes.push_back({p.X * scale, p.Y * scale});
+        }
         elements.emplace_back(*e.kind, nodes);
     }
     return elements;

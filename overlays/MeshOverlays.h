@@ -19,6 +19,9 @@
 // large for an export; and its reference layout's as the reference view
 // shows them, the layout's nodes rounded to whole pixels.
 std::vector<Element> meshElementsShown(const Mesh& mesh, int scale = 1);
+// The same with the mesh's nodes at `at` instead (the deformed mesh); a
+// node past its end stays where the mesh has it.
+std::vector<Element> meshElementsOn(const Mesh& mesh, std::span<const TPoint> at, int scale = 1);
 std::vector<Element> layoutElementsShown(const Mesh& mesh);
 // Each node of `elements` (the mesh's, shown either way) where it lies, by its number in the mesh.
 std::vector<MappedPoint> meshNodesShown(const Mesh& mesh, std::span<const Element> elements);

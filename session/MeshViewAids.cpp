@@ -44,6 +44,11 @@ void addSolution(const Session& session, std::span<const Element> deformed, Mesh
     aids.undeformed = meshOutline(mesh, aids.elements, width, height);
     aids.deformed = meshOutline(mesh, deformed, width, height);
     if (!stressFieldShown(session)) return;
+    // At the view's own size the fill is the one its colour scale reads.
+    if (width == session.editor.Image2.Width() && height == session.editor.Image2.Height()) {
+        aids.stress = session.shownStudy.stressFillShown();
+        return;
+    }
     if (stale || !pixels.stress)
         pixels.stress = stressFill(deformed, *session.shownStudy.stressField(), session.solutionDrawing.component, session.shownStudy.solution()->problem.material,
                                    width, height);
@@ -59,9 +64,7 @@ bool solutionShown(const Session& session) {
 bool stressFieldShown(const Session& session) { return solutionShown(session) && session.solutionDrawing.stress && session.shownStudy.stressField(); }
 
 std::vector<Element> deformedElementsShown(const Session& session, int scale) {
-    Mesh deformed = *session.editor.shownMesh();
-    deformed.nodes = session.shownStudy.solution()->deformed;
-    return meshElementsShown(deformed, scale);
+    return meshElementsOn(*session.editor.shownMesh(), session.shownStudy.solution()->deformed, scale);
 }
 
 std::optional<MeshViewAids> meshElementViewAids(const Session& session, MeshAidPixels& pixels, int scale) {

@@ -1,5 +1,6 @@
 #include "StudySolution.h"
 
+#include "MeshOverlays.h"
 #include "NumberText.h"
 #include "UserText.h"
 
@@ -167,3 +168,15 @@ const StudyTable* StudySolution::formulationTable() const {
     return &compared_->table;
 }
 
+const StressFill* StudySolution::stressFillShown() const {
+    const StressField* field = stressField();
+    const std::optional<Mesh>& mesh = editor_.shownMesh();
+    if (!field || !mesh) return nullptr;
+    const int width = editor_.Image2.Width(), height = editor_.Image2.Height();
+    if (!fill_.fill || fill_.revision != revision_ || !(fill_.drawing == drawing_) || fill_.width != width || fill_.height != height) {
+        fill_.fill.reset();
+        fill_.fill = stressFill(meshElementsOn(*mesh, solution_->deformed), *field, drawing_.component, solution_->problem.material, width, height);
+        fill_.revision = revision_, fill_.drawing = drawing_, fill_.width = width, fill_.height = height;
+    }
+    return &*fill_.fill;
+}

@@ -9,6 +9,7 @@
 #include "EditHistory.h"
 #include "ElementEditor.h"
 #include "StressField.h"
+#include "StressFill.h"
 #include "Study.h"
 #include "StudyTable.h"
 
@@ -59,6 +60,10 @@ public:
     // The shown solution's stress field by the drawing's recovery; none
     // without a solution. Worked out once for each revision.
     const StressField* stressField() const;
+    // That field's fill over the deformed mesh as the element view shows it
+    // at its own size, and the scale to read it by: the same one for the
+    // picture and for its colour scale, worked out once a revision and drawing.
+    const StressFill* stressFillShown() const;
     // The table Compare Formulations made, while the mesh and the study are
     // the ones it was made for.
     const StudyTable* formulationTable() const;
@@ -97,6 +102,13 @@ private:
         std::optional<StressField> field;
     };
     mutable KeptStress stress_;
+    struct KeptFill {
+        std::uint64_t revision = 0;
+        SolutionDrawing drawing;
+        int width = 0, height = 0;
+        std::optional<StressFill> fill;
+    };
+    mutable KeptFill fill_;
     struct Compared {
         Mesh mesh;
         Study study;

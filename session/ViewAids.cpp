@@ -133,9 +133,7 @@ ColourScalesShown meshScalesShown(const Session& session, const Mesh& mesh) {
     }
     const int width = session.editor.Image2.Width(), height = session.editor.Image2.Height();
     if (stressFieldShown(session))
-        scales.stress = stressFill(deformedElementsShown(session, 1), *session.shownStudy.stressField(), session.solutionDrawing.component,
-                                   session.shownStudy.solution()->problem.material, width, height)
-                            .scale;
+        scales.stress = session.shownStudy.stressFillShown()->scale;
     else if (session.aids.meshQuality)
         scales.quality = meshQualityFill(elements, session.aids.meshMeasure, width, height).scale;
     else if (session.aids.jacobian)
