@@ -10,6 +10,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
 
 // The most nodes an element of any kind has: a kind with more raises it.
 constexpr int MaxElementNodes = 9;
@@ -46,8 +47,9 @@ struct KindTransformDrawing {
     bool outlineUnderDots;
     std::span<const int> ring;
     // The map as its transform computes it, through the design's own
-    // tables, for nodes in table order: the same doubles it paints.
-    MappedPoint (*map)(std::span<const TPoint> nodes, double xi, double eta);
+    // tables, for nodes in table order: the same doubles it paints. Each
+    // point of `at` mapped into `out`, one call for an element's points.
+    void (*map)(std::span<const TPoint> nodes, std::span<const std::pair<double, double>> at, std::span<MappedPoint> out);
 };
 
 // A way the study integrates its stiffness: a Gauss rule, and for the

@@ -63,21 +63,23 @@ ShapeDerivatives nineNodeShapeDerivatives(double xi, double eta) {
     return d;
 }
 
-// The map through the design's tables, for the transforms.
-template <typename Table, std::size_t N>
-MappedPoint designMap(std::span<const TPoint> nodes, const std::array<double, N>& shapeFunctions) {
+// The map through the design's tables, for the transforms: the table
+// filled once for all of an element's points.
+template <typename Table, typename ShapeFunctions>
+void designMap(std::span<const TPoint> nodes, std::span<const std::pair<double, double>> at, std::span<MappedPoint> out,
+               ShapeFunctions shapeFunctions) {
     Table table{};
     for (std::size_t k = 0; k < table.size(); ++k) table[k] = nodes[k];
-    return MapToElement(shapeFunctions, table);
+    for (std::size_t k = 0; k < at.size(); ++k) out[k] = MapToElement(shapeFunctions(at[k].first, at[k].second), table);
 }
-MappedPoint fourNodeDesignMap(std::span<const TPoint> nodes, double xi, double eta) {
-    return designMap<Nodes4Table>(nodes, ShapeFunctions4(xi, eta));
+void fourNodeDesignMap(std::span<const TPoint> nodes, std::span<const std::pair<double, double>> at, std::span<MappedPoint> out) {
+    designMap<Nodes4Table>(nodes, at, out, ShapeFunctions4);
 }
-MappedPoint eightNodeDesignMap(std::span<const TPoint> nodes, double xi, double eta) {
-    return designMap<Nodes8Table>(nodes, ShapeFunctions8(xi, eta));
+void eightNodeDesignMap(std::span<const TPoint> nodes, std::span<const std::pair<double, double>> at, std::span<MappedPoint> out) {
+    designMap<Nodes8Table>(nodes, at, out, ShapeFunctions8);
 }
-MappedPoint nineNodeDesignMap(std::span<const TPoint> nodes, double xi, double eta) {
-    return designMap<Nodes9Table>(nodes, ShapeFunctions9(xi, eta));
+void nineNodeDesignMap(std::span<const TPoint> nodes, std::span<const std::pair<double, double>> at, std::span<MappedPoint> out) {
+    designMap<Nodes9Table>(nodes, at, out, ShapeFunctions9);
 }
 
 }  // namespace

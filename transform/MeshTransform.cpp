@@ -33,6 +33,25 @@ std::optional<std::pair<double, double>> inverted(const Element& element, double
     return std::nullopt;
 }
 
+std::size_t sampleIndex(int i, int j) { return std::size_t((i - 1) * TransformSamples + (j - 1)); }
+
+// Where each sample of the lattice lies on the mesh as it stands, by the
+// kinds' own maps: each element's samples mapped in one call.
+std::vector<MappedPoint> placedSamples(const Mesh& mesh, const LatticeLayout& layout) {
+    std::vector<MappedPoint> placed(std::size_t(TransformSamples * TransformSamples));
+    std::vector<MappedPoint> mapped;
+    std::vector<TPoint> nodes;
+    for (int e = 0; e < int(mesh.elements.size()); ++e) {
+        const MeshElement& element = mesh.elements[std::size_t(e)];
+        nodes.clear();
+        for (int n : element.nodes) nodes.push_back(mesh.nodes.at(std::size_t(n)));
+        mapped.resize(layout.naturalOf(e).size());
+        element.kind->transformDrawing.map(nodes, layout.naturalOf(e), mapped);
+        for (std::size_t k = 0; k < mapped.size(); ++k) placed[layout.samplesOf(e)[k]] = mapped[k];
+    }
+    return placed;
+}
+
 // The element's nodes as they lie now, in table order.
 std::vector<TPoint> nodesOf(const Mesh& mesh, const MeshElement& e) {
     std::vector<TPoint> nodes;
@@ -81,6 +100,13 @@ LatticeLayout::LatticeLayout(const Mesh& mesh) : reference_(mesh.reference), ele
     points_.reserve(std::size_t(Samples * Samples));
     for (int i = 1; i <= Samples; ++i)
         for (int j = 1; j <= Samples; ++j) points_.push_back(layout.at(sampleAt(i).offset, sampleAt(j).offset));
+    samplesOf_.resize(elements_.size());
+    naturalOf_.resize(elements_.size());
+    for (std::size_t k = 0; k < points_.size(); ++k)
+        if (const std::optional<LayoutPoint>& at = points_[k]) {
+            samplesOf_[std::size_t(at->element)].push_back(k);
+            naturalOf_[std::size_t(at->element)].push_back({at->xi, at->eta});
+        }
 }
 
 void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh) { meshTransform(reference, element, mesh, LatticeLayout(mesh)); }
@@ -99,15 +125,11 @@ void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, c
         for (const MeshElement& e : mesh.elements)
             if (e.kind->transformDrawing.outlineUnderDots) element.surface().Polygon(toPixels(element, nodesOf(mesh, e), e.kind->transformDrawing.ring));
     }
-    // Each element's nodes gathered once, not for each of its dots.
-    std::vector<std::vector<TPoint>> nodes;
-    nodes.reserve(mesh.elements.size());
-    for (const MeshElement& e : mesh.elements) nodes.push_back(nodesOf(mesh, e));
+    const std::vector<MappedPoint> placed = placedSamples(mesh, layout);
     paintDots(reference, element, [&](const Sample& u, const Sample& v) -> std::optional<Dot> {
         const std::optional<LayoutPoint>& at = layout.at(u.index, v.index);
         if (!at) return std::nullopt;
-        const KindTransformDrawing& drawing = mesh.elements[std::size_t(at->element)].kind->transformDrawing;
-        return Dot{drawing.map(nodes[std::size_t(at->element)], at->xi, at->eta), drawing.dotSize};
+        return Dot{placed[sampleIndex(u.index, v.index)], mesh.elements[std::size_t(at->element)].kind->transformDrawing.dotSize};
     });
     TCanvas& target = element.surface();
     target.Pen.Color = clRed;

@@ -47,12 +47,18 @@ public:
     bool isOf(const Mesh& mesh) const { return mesh.reference == reference_ && mesh.elements == elements_; }
     // Sample (i, j), each 1 .. 100.
     const std::optional<LayoutPoint>& at(int i, int j) const { return points_[std::size_t((i - 1) * Samples + (j - 1))]; }
+    // Element e's samples, by their place (i - 1) * 100 + (j - 1) in the
+    // lattice, and their (xi, eta) on it: what its map is asked for at once.
+    const std::vector<std::size_t>& samplesOf(int e) const { return samplesOf_[std::size_t(e)]; }
+    const std::vector<std::pair<double, double>>& naturalOf(int e) const { return naturalOf_[std::size_t(e)]; }
 
 private:
     static constexpr int Samples = 100;
     std::vector<MappedPoint> reference_;
     std::vector<MeshElement> elements_;
     std::vector<std::optional<LayoutPoint>> points_;
+    std::vector<std::vector<std::size_t>> samplesOf_;
+    std::vector<std::vector<std::pair<double, double>>> naturalOf_;
 };
 
 // Each sample of the design's 100 x 100 lattice that lies in the reference
