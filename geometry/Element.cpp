@@ -19,7 +19,7 @@ Element::Element(const ElementKind& kind, std::span<const MappedPoint> nodes) : 
     for (int k = 0; k < kind.nodeCount(); ++k) {
         const MappedPoint p = nodes[std::size_t(k)];
         // Clamped first: a model may be far larger than any pixel grid.
-        auto nearest = [](double v) { return std::int32_t(std::lround(std::clamp(v, -2e9, 2e9))); };
+        auto nearest = [](double v) { return std::int32_t(std::round(std::clamp(v, -2e9, 2e9))); };
         nodes_[std::size_t(k)] = {nearest(p.x), nearest(p.y)};
         const std::size_t number = std::size_t(kind.table[std::size_t(k)].number - 1);
         x_[number] = p.x;

@@ -17,10 +17,13 @@ std::optional<Gradients> gradientsAt(const Element& element, double xi, double e
     return g;
 }
 
-Eigen::MatrixXd strainDisplacement(const Gradients& g, int nodes) {
+Eigen::MatrixXd strainDisplacement(const Gradients& g, const ElementKind& kind, DofOrder order) {
+    const int nodes = kind.nodeCount();
     Eigen::MatrixXd B = Eigen::MatrixXd::Zero(3, 2 * nodes);
     for (int k = 0; k < nodes; ++k) {
-        const double dx = g.dNdx[std::size_t(k)], dy = g.dNdy[std::size_t(k)];
+        // Column pair k holds node k + 1, or table entry k's node.
+        const std::size_t n = order == DofOrder::NodeNumber ? std::size_t(k) : std::size_t(kind.table[std::size_t(k)].number - 1);
+        const double dx = g.dNdx[n], dy = g.dNdy[n];
         B(0, 2 * k) = dx;
         B(1, 2 * k + 1) = dy;
         B(2, 2 * k) = dy;
@@ -29,12 +32,3 @@ Eigen::MatrixXd strainDisplacement(const Gradients& g, int nodes) {
     return B;
 }
 
-Eigen::PermutationMatrix<Eigen::Dynamic> tableToNumberOrder(const ElementKind& kind) {
-    Eigen::PermutationMatrix<Eigen::Dynamic> p(2 * kind.nodeCount());
-    for (int k = 0; k < kind.nodeCount(); ++k) {
-        const int number = kind.table[std::size_t(k)].number - 1;
-        p.indices()(2 * k) = 2 * number;
-        p.indices()(2 * k + 1) = 2 * number + 1;
-    }
-    return p;
-}

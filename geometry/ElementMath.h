@@ -23,11 +23,10 @@ struct Gradients {
 // None where det J is 0: J has no inverse there.
 std::optional<Gradients> gradientsAt(const Element& element, double xi, double eta);
 
-// B, 3 x 2n: rows (epsilon_x, epsilon_y, gamma_xy), columns (u1, v1, u2,
-// v2, ...) in node-number order.
-Eigen::MatrixXd strainDisplacement(const Gradients& gradients, int nodes);
+// The order of an element's degrees of freedom (u, v of each node): by
+// node number (u1, v1, u2, v2, ...), as a textbook and the inspector write
+// them, or by the kind's table, as a mesh element lists its nodes.
+enum class DofOrder { NodeNumber, Table };
 
-// The permutation that takes degrees of freedom (u, v of each node) from
-// the kind's table order to node-number order: P x in number order for x in
-// table order.
-Eigen::PermutationMatrix<Eigen::Dynamic> tableToNumberOrder(const ElementKind& kind);
+// B, 3 x 2n: rows (epsilon_x, epsilon_y, gamma_xy), columns in `order`.
+Eigen::MatrixXd strainDisplacement(const Gradients& gradients, const ElementKind& kind, DofOrder order);

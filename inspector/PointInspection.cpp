@@ -35,7 +35,7 @@ PointInspection inspectPoint(const Element& element, double xi, double eta, int 
     inv.Jinv = g->Jinv;
     inv.dNdx = g->dNdx;
     inv.dNdy = g->dNdy;
-    const Eigen::MatrixXd B = strainDisplacement(*g, p.nodes);
+    const Eigen::MatrixXd B = strainDisplacement(*g, kind, DofOrder::NodeNumber);
     for (Eigen::Index r = 0; r < B.rows(); ++r)
         for (Eigen::Index c = 0; c < B.cols(); ++c) inv.B.push_back(B(r, c));
     p.inverse = std::move(inv);

@@ -11,7 +11,7 @@
 
 namespace {
 
-// At a point of the element: det J, and B (3 x 2n) in node-number order.
+// At a point of the element: det J, and B (3 x 2n) in the order asked.
 struct PointB {
     double detJ;
     Eigen::MatrixXd B;
@@ -20,25 +20,27 @@ struct PointB {
 enum class Orientation { CounterClockwise, EitherWay };
 
 // None where det J is 0, or negative when only counter-clockwise is accepted.
-std::optional<PointB> pointB(const Element& element, double xi, double eta, Orientation accepted) {
+std::optional<PointB> pointB(const Element& element, double xi, double eta, Orientation accepted, DofOrder order) {
     const std::optional<Gradients> g = gradientsAt(element, xi, eta);
     if (!g || (accepted == Orientation::CounterClockwise && !(g->detJ > 0))) return std::nullopt;
-    return PointB{g->detJ, strainDisplacement(*g, element.nodeCount())};
+    return PointB{g->detJ, strainDisplacement(*g, element.kind(), order)};
 }
 
+// The solver's: its degrees of freedom in table order, and det J positive.
 PointB positivePointB(const Element& element, double xi, double eta) {
-    std::optional<PointB> p = pointB(element, xi, eta, Orientation::CounterClockwise);
+    std::optional<PointB> p = pointB(element, xi, eta, Orientation::CounterClockwise, DofOrder::Table);
     if (!p) throw ShownError<std::domain_error>(bothTexts("Study", "det J is not positive inside an element"));
     return std::move(*p);
 }
 
-// The Gauss rule's sum of B^T D B |det J| t, in node-number order.
-std::optional<Eigen::MatrixXd> integratedStiffness(const Element& element, const Elasticity& material, int rule, Orientation accepted) {
+// The Gauss rule's sum of B^T D B |det J| t.
+std::optional<Eigen::MatrixXd> integratedStiffness(const Element& element, const Elasticity& material, int rule, Orientation accepted,
+                                                   DofOrder order) {
     const Eigen::Matrix3d D = elasticityMatrix(material);
     const Eigen::Index size = 2 * element.nodeCount();
     Eigen::MatrixXd K = Eigen::MatrixXd::Zero(size, size);
     for (const GaussPoint& g : gaussRule(rule)) {
-        const std::optional<PointB> p = pointB(element, g.xi, g.eta, accepted);
+        const std::optional<PointB> p = pointB(element, g.xi, g.eta, accepted, order);
         if (!p) return std::nullopt;
         K += (g.weight * std::fabs(p->detJ) * material.thickness) * p->B.transpose() * D * p->B;
     }
@@ -70,7 +72,7 @@ Eigen::Matrix<double, 3, 4> incompatibleB(const Element& element, const Formulat
     return B;
 }
 
-// The incompatible modes' blocks, for condensing them out; node-number order.
+// The incompatible modes' blocks, for condensing them out; table order.
 struct IncompatibleBlocks {
     Eigen::Matrix4d Kii;
     Eigen::Matrix<double, 4, 8> Kic;
@@ -149,26 +151,22 @@ Eigen::MatrixXd elementStiffness(const ElementKind& kind, std::span<const Mapped
         const IncompatibleBlocks b = incompatibleBlocks(element, material, formulation, &Kcc);
         K = Kcc - b.Kic.transpose() * b.Kii.ldlt().solve(b.Kic);
     } else {
-        std::optional<Eigen::MatrixXd> full = integratedStiffness(element, material, stiffnessRule(kind, formulation), Orientation::CounterClockwise);
+        std::optional<Eigen::MatrixXd> full =
+            integratedStiffness(element, material, stiffnessRule(kind, formulation), Orientation::CounterClockwise, DofOrder::Table);
         if (!full) throw ShownError<std::domain_error>(bothTexts("Study", "det J is not positive inside an element"));
         K = std::move(*full);
     }
-    // Rows and columns put in the kind's table order, entry by entry.
-    const Eigen::VectorXi number = tableToNumberOrder(kind).indices();
-    Eigen::MatrixXd table(K.rows(), K.cols());
-    for (Eigen::Index c = 0; c < K.cols(); ++c)
-        for (Eigen::Index r = 0; r < K.rows(); ++r) table(r, c) = K(number(r), number(c));
-    return table;
+    return K;
 }
 
 std::optional<Eigen::MatrixXd> ruleStiffness(const Element& element, const Elasticity& material, int rule) {
-    return integratedStiffness(element, material, rule, Orientation::EitherWay);
+    return integratedStiffness(element, material, rule, Orientation::EitherWay, DofOrder::NodeNumber);
 }
 
 namespace {
 
 // Q6's and QM6's incompatible modes as the element's displacements (in
-// node-number order) set them, 0 for the others.
+// table order) set them, 0 for the others.
 Eigen::Vector4d incompatibleModes(const Element& element, const Elasticity& material, const Formulation& formulation,
                                   const Eigen::VectorXd& displacements) {
     if (!incompatible(element.kind(), formulation)) return Eigen::Vector4d::Zero();
@@ -176,7 +174,7 @@ Eigen::Vector4d incompatibleModes(const Element& element, const Elasticity& mate
     return -b.Kii.ldlt().solve(b.Kic * displacements);
 }
 
-// The strain at (xi, eta), from the nodes' displacements (node-number order) and the incompatible modes, and det J there.
+// The strain at (xi, eta), from the nodes' displacements (table order) and the incompatible modes, and det J there.
 std::pair<Eigen::Vector3d, double> strainAt(const Element& element, const Formulation& formulation, const Eigen::VectorXd& displacements,
                                             const Eigen::Vector4d& modes, double xi, double eta) {
     const PointB p = positivePointB(element, xi, eta);
@@ -192,7 +190,7 @@ SolvedElement::SolvedElement(const ElementKind& kind, std::span<const MappedPoin
     : element_(kind, nodes),
       formulation_(formulation),
       D_(elasticityMatrix(material)),
-      u_(tableToNumberOrder(kind) * displacements),
+      u_(displacements),
       modes_(incompatibleModes(element_, material, formulation, u_)) {}
 
 Eigen::Vector3d SolvedElement::stressAt(double xi, double eta) const { return D_ * strainAt(element_, formulation_, u_, modes_, xi, eta).first; }
@@ -205,7 +203,7 @@ Eigen::Vector3d elementStress(const ElementKind& kind, std::span<const MappedPoi
 double elementStrainEnergy(const ElementKind& kind, std::span<const MappedPoint> nodes, const Elasticity& material,
                            const Formulation& formulation, const Eigen::VectorXd& displacements) {
     const Element element(kind, nodes);
-    const Eigen::VectorXd u = tableToNumberOrder(kind) * displacements;
+    const Eigen::VectorXd& u = displacements;
     const Eigen::Matrix3d D = elasticityMatrix(material);
     const Eigen::Vector4d modes = incompatibleModes(element, material, formulation, u);
     double energy = 0;

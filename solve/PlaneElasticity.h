@@ -66,7 +66,7 @@ private:
     Element element_;
     Formulation formulation_;
     Eigen::Matrix3d D_;
-    Eigen::VectorXd u_;  // node-number order
+    Eigen::VectorXd u_;  // table order
     Eigen::Vector4d modes_;
 };
 
