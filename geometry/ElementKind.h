@@ -86,8 +86,8 @@ struct ElementKind {
     KindTransformDrawing transformDrawing;
     KindFormulations formulations;
     // How many of the terms 1, x, y, x^2, xy, y^2, x^2 y, x y^2, x^2 y^2 the
-    // recovery of its stresses fits over a node's patch: the polynomial its
-    // own displacements span, less one degree.
+    // recovery of its stresses fits over a node's patch: a plane for the
+    // four-node element, the element's own polynomial for the others.
     int recoveryTerms;
 
     int nodeCount() const { return int(table.size()); }

@@ -4,6 +4,7 @@
 #include "ErrorBoxText.h"
 #include "MeshOverlays.h"
 #include "MeshStatus.h"
+#include "PictureError.h"
 #include "PictureLoader.h"
 #include "UserText.h"
 
@@ -96,8 +97,11 @@ std::optional<std::string> Session::loadPicture(const std::string& path) {
     return run([&] { editor.loadPicture(path); });
 }
 
-std::optional<std::string> Session::showOpenedPicture(PixelBuffer fitted) {
-    return run([&] { editor.showOpenedPicture(std::move(fitted)); });
+std::optional<std::string> Session::showOpenedPicture(PictureOpening& opening) {
+    return run([&] {
+        if (opening.state() == PictureOpening::State::Failed) throw EInvalidGraphic(opening.error());
+        editor.showOpenedPicture(opening.takePicture());
+    });
 }
 
 std::optional<std::string> Session::pastePicture(const DecodedImage& picture) {

@@ -103,14 +103,16 @@ public:
         ReleaseNode,
     };
     std::optional<std::string> command(Command command);
-    // A picture for the reference view: a file read here, a picture the
-    // window's reader read (fitted to the view), or one pasted as decoded.
+    // A picture for the reference view: a file read here, what the window's
+    // reader read (fitted to the view; or why it could not), or one pasted
+    // as decoded.
     std::optional<std::string> loadPicture(const std::string& path);
-    std::optional<std::string> showOpenedPicture(PixelBuffer fitted);
+    std::optional<std::string> showOpenedPicture(PictureOpening& opening);
     std::optional<std::string> pastePicture(const DecodedImage& picture);
     // The window's switches and the inspector's settings as its controls
     // set them, and a word for the status line from the window (why a paste was refused).
     void setAids(const AidSwitches& switches) { aids = switches; }
+    void switchAid(bool AidSwitches::*which, bool on) { aids.*which = on; }
     void setInspector(const InspectorSettings& settings) { inspector = settings; }
     void say(const std::string& word) { notice = word; }
     // Goes up with every command and resize: what was worked out from the

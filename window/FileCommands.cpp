@@ -6,7 +6,6 @@
 
 #include "ExportBudget.h"
 #include "OpenPicture.h"
-#include "PictureError.h"
 #include "PictureImages.h"
 #include "PictureOpeningWatch.h"
 #include "ViewExport.h"
@@ -104,11 +103,7 @@ void TForm1::startOpeningPicture(const QString& file, bool dropped) {
 }
 
 void TForm1::showOpenedPicture(PictureOpening& opening) {
-    if (opening.state() == PictureOpening::State::Failed) {
-        runCommand([&] { throw EInvalidGraphic(opening.error()); });
-        return;
-    }
-    answer(session.showOpenedPicture(opening.takePicture()));
+    answer(session.showOpenedPicture(opening));
 }
 
 namespace {

@@ -175,9 +175,7 @@ void TForm1::layOutControls() {
         setTabOrder(previous, box);
         previous = box;
         connect(box, &QCheckBox::toggled, this, [this, aid = b.aid, isAid = b.isAid](bool on) {
-            AidSwitches aids = session.aids;
-            aids.*aid = on;
-            session.setAids(aids);
+            session.switchAid(aid, on);
             updateLesson();
             if (!isAid) return;
             Image1Widget->update();

@@ -40,22 +40,16 @@ TForm1::TForm1() : session(DesignViewSize, DesignViewSize), askForFile(askWithFi
 
     buildMenus();
     connect(jacobianAtPointerAction, &QAction::toggled, this, [this](bool on) {
-        AidSwitches aids = session.aids;
-        aids.jacobianAtPointer = on;
-        session.setAids(aids);
+        session.switchAid(&AidSwitches::jacobianAtPointer, on);
         showJacobianAtPointer();
     });
     connect(gaussPointsAction, &QAction::toggled, this, [this](bool on) {
-        AidSwitches aids = session.aids;
-        aids.gaussPoints = on;
-        session.setAids(aids);
+        session.switchAid(&AidSwitches::gaussPoints, on);
         repaintAids();
         updateColourScales();  // and its legend
     });
     connect(continuousPictureAction, &QAction::toggled, this, [this](bool on) {
-        AidSwitches aids = session.aids;
-        aids.continuousPicture = on;
-        session.setAids(aids);
+        session.switchAid(&AidSwitches::continuousPicture, on);
         repaintAids();
     });
     // Until there is a step to take back or do again.
@@ -389,4 +383,8 @@ void TForm1::Button6Click() {
     pictureOpening->cancel();
     answer(session.command(Session::Command::DrawGrid));
 }
-void TForm1::Image2MouseDown(int x, int y) { answer(session.pressElementView(x, y)); }
+// A click: pressed and let go at once, so that no node stays held.
+void TForm1::Image2MouseDown(int x, int y) {
+    answer(session.pressElementView(x, y));
+    answer(session.command(Session::Command::ReleaseNode));
+}
