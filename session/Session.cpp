@@ -183,19 +183,18 @@ std::optional<std::string> Session::setElementNodes(const std::vector<TPoint>& n
     });
 }
 
-void Session::noteCopied(Copy what, bool hadPicture) {
-    const bool reference = what == Copy::ReferenceView;
-    if (what == Copy::ElementViewAsShown)
+std::string copiedNotice(ViewCopy what, bool hadPicture) {
+    const bool reference = what == ViewCopy::ReferenceView;
+    if (what == ViewCopy::ElementViewAsShown)
         // As shown, the view is always a picture: only memory can be missing for it.
-        notice = hadPicture ? userText("Notices", "Copied the element view as shown")
-                            : userText("Notices", "There is not enough memory for this: nothing was changed");
-    else if (!hadPicture)
-        notice = reference ? userText("Notices", "The reference view holds no bitmap to copy") : userText("Notices", "The element view holds no bitmap to copy");
-    else
-        notice = reference ? userText("Notices", "Copied the reference view") : userText("Notices", "Copied the element view");
+        return hadPicture ? userText("Notices", "Copied the element view as shown")
+                          : userText("Notices", "There is not enough memory for this: nothing was changed");
+    if (!hadPicture)
+        return reference ? userText("Notices", "The reference view holds no bitmap to copy") : userText("Notices", "The element view holds no bitmap to copy");
+    return reference ? userText("Notices", "Copied the reference view") : userText("Notices", "Copied the element view");
 }
 
-void Session::noteExported(const std::string& path) { notice = fillIn(userText("Notices", "Exported %1"), {fileNameOf(path)}); }
+std::string exportedNotice(const std::string& path) { return fillIn(userText("Notices", "Exported %1"), {fileNameOf(path)}); }
 
 std::optional<std::vector<Session::NodeRow>> Session::nodeCoordinates() {
     if (const std::optional<Mesh>& mesh = editor.shownMesh()) {

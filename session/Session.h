@@ -45,6 +45,11 @@ struct AidSwitches {
     bool operator==(const AidSwitches&) const = default;
 };
 
+// What a copy or an export did, as the status line says it (Session::say).
+enum class ViewCopy { ElementView, ReferenceView, ElementViewAsShown };
+std::string copiedNotice(ViewCopy what, bool hadPicture);
+std::string exportedNotice(const std::string& path);
+
 class Session {
 public:
     Session(int viewWidth, int viewHeight);
@@ -111,8 +116,8 @@ public:
     std::optional<std::string> pastePicture(const DecodedImage& picture);
     // The window's switches and the inspector's settings as its controls
     // set them, and a word for the status line from the window (why a paste was refused).
-    void setAids(const AidSwitches& switches) { aids = switches; }
-    void switchAid(bool AidSwitches::*which, bool on) { aids.*which = on; }
+    template <typename Value>
+    void setAid(Value AidSwitches::*which, Value value) { aids.*which = value; }
     void setInspector(const InspectorSettings& settings) { inspector = settings; }
     void say(const std::string& word) { notice = word; }
     // Goes up with every command and resize: what was worked out from the
@@ -155,10 +160,6 @@ public:
     // Typed coordinates for the shown element's table.
     std::optional<std::string> setElementNodes(const std::vector<TPoint>& nodes);
 
-    // What a copy or an export did, as the status line says it.
-    enum class Copy { ElementView, ReferenceView, ElementViewAsShown };
-    void noteCopied(Copy what, bool hadPicture);
-    void noteExported(const std::string& path);
     // Element > Node Coordinates: the shown element's nodes, by number, in
     // table order, or a mesh's by their numbers; a notice and none before
     // there is either.

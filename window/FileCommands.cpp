@@ -170,7 +170,7 @@ void TForm1::exportView(bool element) {
         exported = true;
     });
     if (!exported) return;
-    session.noteExported(QFile::encodeName(file).toStdString());
+    session.say(exportedNotice(QFile::encodeName(file).toStdString()));
     updateStatusLine();
 }
 
@@ -189,7 +189,7 @@ void TForm1::exportViewTo(const QString& file, ExportFormat format, bool element
 void TForm1::copyViewAsShown() {
     const QImage shown = Image2Widget->shownImage();
     if (!shown.isNull()) QGuiApplication::clipboard()->setImage(shown);
-    session.noteCopied(Session::Copy::ElementViewAsShown, !shown.isNull());
+    session.say(copiedNotice(ViewCopy::ElementViewAsShown, !shown.isNull()));
     updateStatusLine();
 }
 
@@ -198,7 +198,7 @@ void TForm1::copyView(const ViewModel& view) {
     const DecodedImage* picture = view.otherPicture();
     if (bitmap) QGuiApplication::clipboard()->setImage(imageOf(bitmap->pixels()));
     if (!bitmap && picture) QGuiApplication::clipboard()->setImage(imageOf(*picture));
-    session.noteCopied(&view == &Editor.Image1 ? Session::Copy::ReferenceView : Session::Copy::ElementView, bitmap || picture);
+    session.say(copiedNotice(&view == &Editor.Image1 ? ViewCopy::ReferenceView : ViewCopy::ElementView, bitmap || picture));
     updateStatusLine();
 }
 

@@ -175,7 +175,7 @@ void TForm1::layOutControls() {
         setTabOrder(previous, box);
         previous = box;
         connect(box, &QCheckBox::toggled, this, [this, aid = b.aid, isAid = b.isAid](bool on) {
-            session.switchAid(aid, on);
+            session.setAid(aid, on);
             updateLesson();
             if (!isAid) return;
             Image1Widget->update();

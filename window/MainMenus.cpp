@@ -295,10 +295,8 @@ void TForm1::addShapeFunctionMenu(QMenu* viewMenu) {
 // Both views drawn again, as for any aid switched, and the scales: Mesh
 // Quality's takes the Jacobian's place.
 void TForm1::switchMeshAids() {
-    AidSwitches aids = session.aids;
-    aids.elementNumbers = elementNumbersAction->isChecked();
-    aids.meshQuality = meshQualityAction->isChecked();
-    session.setAids(aids);
+    session.setAid(&AidSwitches::elementNumbers, elementNumbersAction->isChecked());
+    session.setAid(&AidSwitches::meshQuality, meshQualityAction->isChecked());
     repaintAids();
     updateColourScales();
 }
@@ -320,9 +318,7 @@ void TForm1::addQualityMeasureMenu(QMenu* viewMenu) {
                                .arg(QString::fromLatin1(meshMeasures()[std::size_t(k)].name).replace('_', ' ')));
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, k] {
-            AidSwitches aids = session.aids;
-            aids.meshMeasure = k;
-            session.setAids(aids);
+            session.setAid(&AidSwitches::meshMeasure, k);
             repaintAids();
             updateColourScales();
         });

@@ -40,16 +40,16 @@ TForm1::TForm1() : session(DesignViewSize, DesignViewSize), askForFile(askWithFi
 
     buildMenus();
     connect(jacobianAtPointerAction, &QAction::toggled, this, [this](bool on) {
-        session.switchAid(&AidSwitches::jacobianAtPointer, on);
+        session.setAid(&AidSwitches::jacobianAtPointer, on);
         showJacobianAtPointer();
     });
     connect(gaussPointsAction, &QAction::toggled, this, [this](bool on) {
-        session.switchAid(&AidSwitches::gaussPoints, on);
+        session.setAid(&AidSwitches::gaussPoints, on);
         repaintAids();
         updateColourScales();  // and its legend
     });
     connect(continuousPictureAction, &QAction::toggled, this, [this](bool on) {
-        session.switchAid(&AidSwitches::continuousPicture, on);
+        session.setAid(&AidSwitches::continuousPicture, on);
         repaintAids();
     });
     // Until there is a step to take back or do again.
@@ -295,9 +295,7 @@ void TForm1::paintReferenceOverlay(QPainter& painter, double ratio) {
 }
 
 void TForm1::plotShapeFunction(int node) {
-    AidSwitches aids = session.aids;
-    aids.plottedNode = std::clamp(node, 0, std::max(MaxElementNodes, plottableNodeCount(session)));
-    session.setAids(aids);
+    session.setAid(&AidSwitches::plottedNode, std::clamp(node, 0, std::max(MaxElementNodes, plottableNodeCount(session))));
     for (std::size_t k = 0; k < shapeFunctionActions.size(); ++k) shapeFunctionActions[k]->setChecked(int(k) == session.aids.plottedNode);
     showChanges();
 }

@@ -231,22 +231,22 @@ TEST_F(SessionTest, TheKeysSelectNoNodeOfAnElementNotShown) {
 // What the status line says a copy or an export did.
 TEST_F(SessionTest, TheNoticesOfCopiesAndExports) {
     const struct {
-        Session::Copy what;
+        ViewCopy what;
         bool hadPicture;
         const char* notice;
     } cases[] = {
-        {Session::Copy::ElementView, true, "Copied the element view"},
-        {Session::Copy::ElementView, false, "The element view holds no bitmap to copy"},
-        {Session::Copy::ReferenceView, true, "Copied the reference view"},
-        {Session::Copy::ReferenceView, false, "The reference view holds no bitmap to copy"},
-        {Session::Copy::ElementViewAsShown, true, "Copied the element view as shown"},
-        {Session::Copy::ElementViewAsShown, false, "There is not enough memory for this: nothing was changed"},
+        {ViewCopy::ElementView, true, "Copied the element view"},
+        {ViewCopy::ElementView, false, "The element view holds no bitmap to copy"},
+        {ViewCopy::ReferenceView, true, "Copied the reference view"},
+        {ViewCopy::ReferenceView, false, "The reference view holds no bitmap to copy"},
+        {ViewCopy::ElementViewAsShown, true, "Copied the element view as shown"},
+        {ViewCopy::ElementViewAsShown, false, "There is not enough memory for this: nothing was changed"},
     };
     for (const auto& c : cases) {
-        session.noteCopied(c.what, c.hadPicture);
+        session.say(copiedNotice(c.what, c.hadPicture));
         EXPECT_EQ(session.notice, c.notice);
     }
-    session.noteExported("/some/folder/view.svg");
+    session.say(exportedNotice("/some/folder/view.svg"));
     EXPECT_EQ(session.notice, "Exported view.svg");
 }
 
