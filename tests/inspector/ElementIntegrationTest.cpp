@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -111,34 +113,52 @@ int rank(std::vector<double> a, int n) {
     return r;
 }
 
-// K of a ready-made square (x = 100 xi, y = 100 eta) by the test's own
-// sums: dN/dx = dN/dxi / 100, det J = 10000, plane stress with E, nu, t.
-std::vector<double> squareStiffness(int nodes, int rule, double E, double nu, double t) {
+// K by the test's own sums, by node number, for nodes (x, y) given by
+// number: the textbook's dN/dxi, J from them, dN/dx = J^-1 dN/dxi, and D of
+// plane stress or plane strain with E, nu, t, on the n x n Gauss rule.
+std::vector<double> textbookStiffness(int nodes, const std::vector<std::array<double, 2>>& at, int rule, double E, double nu, double t,
+                                      bool planeStrain) {
     const int size = 2 * nodes;
     std::vector<double> K(std::size_t(size * size), 0.0);
-    const std::vector<double> at = rule == 1 ? std::vector<double>{0} : rule == 2 ? std::vector<double>{-1 / std::sqrt(3.0), 1 / std::sqrt(3.0)}
-                                                                             : std::vector<double>{-std::sqrt(0.6), 0, std::sqrt(0.6)};
+    const std::vector<double> points = rule == 1 ? std::vector<double>{0}
+                                       : rule == 2 ? std::vector<double>{-1 / std::sqrt(3.0), 1 / std::sqrt(3.0)}
+                                                   : std::vector<double>{-std::sqrt(0.6), 0, std::sqrt(0.6)};
     const std::vector<double> w = rule == 1 ? std::vector<double>{2} : rule == 2 ? std::vector<double>{1, 1} : std::vector<double>{5.0 / 9, 8.0 / 9, 5.0 / 9};
-    const double d = E / (1 - nu * nu);
-    for (std::size_t i = 0; i < at.size(); ++i)
-        for (std::size_t j = 0; j < at.size(); ++j) {
-            std::vector<double> dx(std::size_t(nodes), 0.0), dy(std::size_t(nodes), 0.0);
+    const double c = planeStrain ? E / ((1 + nu) * (1 - 2 * nu)) : E / (1 - nu * nu);
+    const double d11 = planeStrain ? c * (1 - nu) : c, d12 = c * nu, d33 = planeStrain ? c * (1 - 2 * nu) / 2 : c * (1 - nu) / 2;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            std::vector<double> dxi(std::size_t(nodes), 0.0), deta(std::size_t(nodes), 0.0);
+            double J11 = 0, J12 = 0, J21 = 0, J22 = 0;  // [dx/dxi dy/dxi; dx/deta dy/deta]
             for (int a = 0; a < nodes; ++a) {
-                const auto [n, dxi, deta] = textbookShapeFunction(nodes, a + 1, at[i], at[j]);
-                dx[std::size_t(a)] = dxi / 100, dy[std::size_t(a)] = deta / 100;
+                const auto [n, dNdXi, dNdEta] = textbookShapeFunction(nodes, a + 1, points[i], points[j]);
+                dxi[std::size_t(a)] = dNdXi, deta[std::size_t(a)] = dNdEta;
+                J11 += dNdXi * at[std::size_t(a)][0], J12 += dNdXi * at[std::size_t(a)][1];
+                J21 += dNdEta * at[std::size_t(a)][0], J22 += dNdEta * at[std::size_t(a)][1];
             }
-            const double f = w[i] * w[j] * t * 10000;
+            const double det = J11 * J22 - J12 * J21;
+            std::vector<double> dx(std::size_t(nodes), 0.0), dy(std::size_t(nodes), 0.0);
+            for (std::size_t a = 0; a < std::size_t(nodes); ++a)
+                dx[a] = (J22 * dxi[a] - J12 * deta[a]) / det, dy[a] = (-J21 * dxi[a] + J11 * deta[a]) / det;
+            const double f = w[i] * w[j] * t * std::fabs(det);
             for (int a = 0; a < nodes; ++a)
                 for (int b = 0; b < nodes; ++b) {
                     const double ax = dx[std::size_t(a)], ay = dy[std::size_t(a)], bx = dx[std::size_t(b)], by = dy[std::size_t(b)];
-                    auto add = [&](int r, int c, double v) { K[std::size_t(r * size + c)] += f * d * v; };
-                    add(2 * a, 2 * b, ax * bx + (1 - nu) / 2 * ay * by);
-                    add(2 * a, 2 * b + 1, nu * ax * by + (1 - nu) / 2 * ay * bx);
-                    add(2 * a + 1, 2 * b, nu * ay * bx + (1 - nu) / 2 * ax * by);
-                    add(2 * a + 1, 2 * b + 1, ay * by + (1 - nu) / 2 * ax * bx);
+                    auto add = [&](int r, int col, double v) { K[std::size_t(r * size + col)] += f * v; };
+                    add(2 * a, 2 * b, d11 * ax * bx + d33 * ay * by);
+                    add(2 * a, 2 * b + 1, d12 * ax * by + d33 * ay * bx);
+                    add(2 * a + 1, 2 * b, d12 * ay * bx + d33 * ax * by);
+                    add(2 * a + 1, 2 * b + 1, d11 * ay * by + d33 * ax * bx);
                 }
         }
     return K;
+}
+
+// K of a ready-made square (x = 100 xi, y = 100 eta), plane stress.
+std::vector<double> squareStiffness(int nodes, int rule, double E, double nu, double t) {
+    std::vector<std::array<double, 2>> at;
+    for (int a = 0; a < nodes; ++a) at.push_back({100 * TextbookNodeXi[a], 100 * TextbookNodeEta[a]});
+    return textbookStiffness(nodes, at, rule, E, nu, t, false);
 }
 
 TEST(ElementIntegration, ZeroEnergyModesOfTheSquares) {
@@ -222,9 +242,10 @@ TEST(ElementIntegration, AMirroredElementHasTheSameStiffness) {
     for (std::size_t k = 0; k < 8; ++k) EXPECT_NEAR(mirrored->eigenvalues[k], square->eigenvalues[k], 1e-12);
 }
 
-// The inspector's K is the solver's, for the same material and rule: on
-// skewed elements of each kind in plane strain, entry by entry once the
-// solver's rows (the kind's table order) are put in node-number order.
+// The inspector's K and the solver's, for the same material and rule, on
+// skewed elements of each kind in plane strain: both the test's own sums,
+// entry by entry, the solver's rows (the kind's table order) put in
+// node-number order.
 TEST(ElementIntegration, TheInspectorsStiffnessIsTheSolversForTheSameMaterialAndRule) {
     const Elasticity material{Analysis::PlaneStrain, 70, 0.33, 1.5};
     struct Case {
@@ -235,21 +256,28 @@ TEST(ElementIntegration, TheInspectorsStiffnessIsTheSolversForTheSameMaterialAnd
     const Case cases[] = {{&FourNodeQuad, 2, {FourNodeFormulation::Full, 3, 3}}, {&FourNodeQuad, 1, {FourNodeFormulation::Reduced, 3, 3}},
                           {&EightNodeQuad, 2, {FourNodeFormulation::Full, 2, 3}}, {&NineNodeQuad, 3, {FourNodeFormulation::Full, 3, 3}}};
     for (const Case& c : cases) {
+        const int nodes = c.kind->nodeCount();
         std::vector<TPoint> pixels;
         std::vector<MappedPoint> model;
+        std::vector<std::array<double, 2>> byNumber(std::size_t(nodes), {0.0, 0.0});
         for (const NaturalNode& n : c.kind->table) {
             pixels.push_back({int(100 * n.xi + 30 * n.eta), int(80 * n.eta + 10 * n.xi * n.eta)});
             model.push_back({double(pixels.back().X), double(pixels.back().Y)});
+            byNumber[std::size_t(n.number - 1)] = {model.back().x, model.back().y};
         }
+        const std::vector<double> expected = textbookStiffness(nodes, byNumber, c.rule, material.E, material.nu, material.thickness, true);
         const std::optional<Stiffness> inspected = stiffness(Element(*c.kind, pixels), c.rule, material);
         ASSERT_TRUE(inspected);
         const Eigen::MatrixXd solved = elementStiffness(*c.kind, model, material, c.formulation);
-        const double largest = solved.cwiseAbs().maxCoeff();
+        double largest = 0;
+        for (double v : expected) largest = std::max(largest, std::fabs(v));
         for (std::size_t r = 0; r < 2 * model.size(); ++r)
             for (std::size_t col = 0; col < 2 * model.size(); ++col) {
                 const int row = 2 * (c.kind->table[r / 2].number - 1) + int(r % 2);
                 const int column = 2 * (c.kind->table[col / 2].number - 1) + int(col % 2);
-                ASSERT_NEAR(inspected->at(row, column), solved(Eigen::Index(r), Eigen::Index(col)), 1e-13 * largest) << c.kind->texts.name << " rule " << c.rule;
+                const double want = expected[std::size_t(row * 2 * nodes + column)];
+                ASSERT_NEAR(inspected->at(row, column), want, 1e-12 * largest) << c.kind->texts.name << " rule " << c.rule;
+                ASSERT_NEAR(solved(Eigen::Index(r), Eigen::Index(col)), want, 1e-12 * largest) << c.kind->texts.name << " rule " << c.rule;
             }
     }
 }
