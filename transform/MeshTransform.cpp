@@ -33,6 +33,13 @@ std::optional<std::pair<double, double>> inverted(const Element& element, double
     return std::nullopt;
 }
 
+// The element's nodes as they lie now, in table order.
+std::vector<TPoint> nodesOf(const Mesh& mesh, const MeshElement& e) {
+    std::vector<TPoint> nodes;
+    for (int n : e.nodes) nodes.push_back(mesh.nodes.at(std::size_t(n)));
+    return nodes;
+}
+
 std::size_t sampleIndex(int i, int j) { return std::size_t((i - 1) * TransformSamples + (j - 1)); }
 
 // Where each sample of the lattice lies on the mesh as it stands, by the
@@ -40,23 +47,13 @@ std::size_t sampleIndex(int i, int j) { return std::size_t((i - 1) * TransformSa
 std::vector<MappedPoint> placedSamples(const Mesh& mesh, const LatticeLayout& layout) {
     std::vector<MappedPoint> placed(std::size_t(TransformSamples * TransformSamples));
     std::vector<MappedPoint> mapped;
-    std::vector<TPoint> nodes;
     for (int e = 0; e < int(mesh.elements.size()); ++e) {
         const MeshElement& element = mesh.elements[std::size_t(e)];
-        nodes.clear();
-        for (int n : element.nodes) nodes.push_back(mesh.nodes.at(std::size_t(n)));
         mapped.resize(layout.naturalOf(e).size());
-        element.kind->transformDrawing.map(nodes, layout.naturalOf(e), mapped);
+        element.kind->transformDrawing.map(nodesOf(mesh, element), layout.naturalOf(e), mapped);
         for (std::size_t k = 0; k < mapped.size(); ++k) placed[layout.samplesOf(e)[k]] = mapped[k];
     }
     return placed;
-}
-
-// The element's nodes as they lie now, in table order.
-std::vector<TPoint> nodesOf(const Mesh& mesh, const MeshElement& e) {
-    std::vector<TPoint> nodes;
-    for (int n : e.nodes) nodes.push_back(mesh.nodes.at(std::size_t(n)));
-    return nodes;
 }
 
 }  // namespace
