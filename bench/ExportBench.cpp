@@ -35,12 +35,12 @@ std::string written(const std::string& name, Mesh mesh, Aids aids) {
     return path;
 }
 
-Mesh nineNode64() { return structuredMesh(NineNodeQuad, 64, 64, 400); }
+Mesh nineNode64() { return structuredMesh(NineNodeQuad, 64, 64); }
 
 // One curved nine-node element over most of the view, 4096 times over.
 Mesh copies4096() {
-    Mesh mesh = structuredMesh(NineNodeQuad, 1, 1, 400);
-    for (TPoint& node : mesh.nodes) node = {node.X * 8 / 5 + node.Y / 10, node.Y * 8 / 5};
+    Mesh mesh = structuredMesh(NineNodeQuad, 1, 1);
+    for (MappedPoint& node : mesh.nodes) node = {node.x * 8 / 5 + node.y / 10, node.y * 8 / 5};
     mesh.elements.assign(4096, mesh.elements.front());
     return mesh;
 }

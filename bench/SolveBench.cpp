@@ -35,7 +35,6 @@ constexpr int View = 1 << 14;
 
 Study cantileverStudy() {
     Study study;
-    study.pixel = View / 400.0 / 128;  // a cell 1 long
     study.material = {Analysis::PlaneStress, 1e4, 0.3, 1};
     study.load = LoadCase::EndShear;
     return study;
@@ -47,11 +46,11 @@ const std::filesystem::path& folder() {
         std::filesystem::create_directories(f);
         ElementRecord record;
         record.viewWidth = record.viewHeight = View;
-        record.mesh = structuredMesh(NineNodeQuad, 64, 64, View);
+        record.mesh = structuredMesh(NineNodeQuad, 64, 64);
         record.study = cantileverStudy();
         saveElementFile((f / "nine.isoel").string(), record);
-        const Mesh eight = structuredMesh(EightNodeQuad, 64, 64, View);
-        std::ofstream((f / "eight.inp").string()) << calculixDeck(studyProblem(eight, cantileverStudy(), View), "CPS8");
+        const Mesh eight = structuredMesh(EightNodeQuad, 64, 64);
+        std::ofstream((f / "eight.inp").string()) << calculixDeck(studyProblem(eight, cantileverStudy()), "CPS8");
         return f;
     }();
     return made;
@@ -79,7 +78,7 @@ void solveInProcess(benchmark::State& state, const Mesh& mesh) {
     const Study study = troubledStudy();
     std::string outcome;
     for (auto _ : state) {
-        const auto solved = solve(studyProblem(mesh, study, TroubledView));
+        const auto solved = solve(studyProblem(mesh, study));
         outcome = std::holds_alternative<Solution>(solved)
                       ? "solved"
                       : std::to_string(std::get<Unsolvable>(solved).freeModes) + " free motion(s)";

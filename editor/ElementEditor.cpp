@@ -223,7 +223,8 @@ bool ElementEditor::selectNode(int step) {
 
 bool ElementEditor::nudgeSelectedNode(int dx, int dy, bool liveTransform) {
     if (!selectedNode()) return false;
-    const TPoint& node = mesh_ ? mesh_->nodes[std::size_t(selected_->index)] : stateOf(*selected_->kind).nodes[std::size_t(selected_->index)];
+    const TPoint node = mesh_ ? pixelOf(mesh_->frame, mesh_->nodes[std::size_t(selected_->index)], Image2.Width())
+                              : stateOf(*selected_->kind).nodes[std::size_t(selected_->index)];
     const TPoint from = CentredToPixel(Image2.Width(), Image2.Height(), node.X, node.Y);
     grabbed_ = selected_;
     const bool drawn = dragNodeTo(from.X + dx, from.Y + dy, liveTransform);
@@ -241,7 +242,10 @@ void ElementEditor::setElementNodes(std::span<const TPoint> nodes, bool liveTran
         if (nodes.size() != mesh_->nodes.size()) throw std::invalid_argument("the mesh has " + std::to_string(mesh_->nodes.size()) + " nodes");
         for (const TPoint& node : nodes)
             if (!insideElementView(node)) throw std::invalid_argument("a node lies outside the view");
-        std::copy(nodes.begin(), nodes.end(), mesh_->nodes.begin());
+        // A node typed where the view shows it keeps its place in the model.
+        const std::vector<TPoint> shown = nodePixels(*mesh_, Image2.Width());
+        for (std::size_t n = 0; n < nodes.size(); ++n)
+            if (nodes[n] != shown[n]) mesh_->nodes[n] = modelPointAt(mesh_->frame, nodes[n], Image2.Width());
         liveTransformWaits_ = false;
         if (liveTransform && Image1.hasSurface())
             transformMesh(Image1);
@@ -359,9 +363,8 @@ std::string ElementEditor::restore(const ElementRecord& record) {
                        : saved;
     };
     if (record.mesh) {
-        Mesh mesh = *record.mesh;
-        for (TPoint& node : mesh.nodes) node = scaledNode(node);
-        showMesh(std::move(mesh));
+        // The model's nodes stand; the view shows them at its own size.
+        showMesh(*record.mesh);
     } else {
         startPlacement(*record.kind);
         const KindState& s = stateOf(*record.kind);

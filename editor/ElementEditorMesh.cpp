@@ -38,8 +38,9 @@ void ElementEditor::showMesh(Mesh mesh) {
 // element's, in the black pen and white brush that clearing the view left.
 void ElementEditor::drawMesh() {
     TCanvas& canvas = Image2.surface();
+    const std::vector<TPoint> nodes = nodePixels(*mesh_, Image2.Width());
     auto pixel = [&](int node) {
-        const TPoint& c = mesh_->nodes[std::size_t(node)];
+        const TPoint& c = nodes[std::size_t(node)];
         return CentredToPixel(Image2.Width(), Image2.Height(), c.X, c.Y);
     };
     for (const MeshElement& e : mesh_->elements) {
@@ -61,23 +62,15 @@ void ElementEditor::drawMesh() {
 void ElementEditor::transformMesh(ViewModel& reference) {
     if (!mesh_) return;
     if (!latticeLayout_ || !latticeLayout_->isOf(*mesh_)) latticeLayout_.emplace(*mesh_);
-    meshTransform(reference, Image2, *mesh_, *latticeLayout_);
+    meshTransform(reference, Image2, *mesh_, nodePixels(*mesh_, Image2.Width()), *latticeLayout_);
     placing_ = false;
     noteElementView(ElementViewDrawing::What::Transform, nullptr, &reference);
 }
 
 void ElementEditor::showDeformedMesh(const std::vector<TPoint>& moved) {
     if (!mesh_ || moved.size() != mesh_->nodes.size()) return;
-    // The mesh drawn on the moved nodes for a moment, not copied whole.
-    std::vector<TPoint> standing = std::exchange(mesh_->nodes, moved);
-    try {
-        if (!latticeLayout_ || !latticeLayout_->isOf(*mesh_)) latticeLayout_.emplace(*mesh_);
-        meshTransform(Image1, Image2, *mesh_, *latticeLayout_);
-    } catch (...) {
-        mesh_->nodes = std::move(standing);
-        throw;
-    }
-    mesh_->nodes = std::move(standing);
+    if (!latticeLayout_ || !latticeLayout_->isOf(*mesh_)) latticeLayout_.emplace(*mesh_);
+    meshTransform(Image1, Image2, *mesh_, moved, *latticeLayout_);
     placing_ = false;
 }
 
@@ -85,8 +78,9 @@ std::optional<int> ElementEditor::meshNodeNear(int x, int y) const {
     if (!mesh_) return std::nullopt;
     std::optional<int> found;
     long long nearest = (long long)DragReach * DragReach + 1;
-    for (int n = 0; n < int(mesh_->nodes.size()); ++n) {
-        const TPoint& c = mesh_->nodes[std::size_t(n)];
+    const std::vector<TPoint> nodes = nodePixels(*mesh_, Image2.Width());
+    for (int n = 0; n < int(nodes.size()); ++n) {
+        const TPoint& c = nodes[std::size_t(n)];
         const TPoint p = CentredToPixel(Image2.Width(), Image2.Height(), c.X, c.Y);
         const long long dx = (long long)p.X - x, dy = (long long)p.Y - y;
         if (dx * dx + dy * dy < nearest) {  // strictly nearer: a tie stays with the lower number
@@ -98,7 +92,7 @@ std::optional<int> ElementEditor::meshNodeNear(int x, int y) const {
 }
 
 bool ElementEditor::dragMeshNodeTo(int x, int y, bool liveTransform) {
-    mesh_->nodes[std::size_t(grabbed_->index)] = dragTarget(x, y);
+    mesh_->nodes[std::size_t(grabbed_->index)] = modelPointAt(mesh_->frame, dragTarget(x, y), Image2.Width());
     liveTransformWaits_ = false;
     if (liveTransform && Image1.hasSurface()) {
         transformMesh(Image1);
@@ -125,13 +119,12 @@ std::vector<int> ElementEditor::splitMeshNode(int node) {
 
 int ElementEditor::joinMeshNodes(int node) {
     if (!mesh_ || node < 0 || node >= int(mesh_->nodes.size())) return 0;
-    const TPoint at = mesh_->nodes[std::size_t(node)];
-    const int joined = joinNodesAt(*mesh_, node);
-    // A selected node stays selected: the joined node keeps the lowest
-    // number of those at its place.
+    const TPoint at = pixelOf(mesh_->frame, mesh_->nodes[std::size_t(node)], Image2.Width());
+    const int joined = joinNodesAt(*mesh_, node, Image2.Width());
+    // A selected node stays selected: the joined node is the only one left at its pixel.
     if (selected_) {
-        const auto kept = std::find(mesh_->nodes.begin(), mesh_->nodes.end(), at);
-        selected_ = GrabbedNode{nullptr, int(kept - mesh_->nodes.begin())};
+        const std::vector<TPoint> nodes = nodePixels(*mesh_, Image2.Width());
+        selected_ = GrabbedNode{nullptr, int(std::find(nodes.begin(), nodes.end(), at) - nodes.begin())};
     }
     redrawMeshAsItWas();
     return joined;

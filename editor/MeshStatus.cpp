@@ -12,7 +12,7 @@ std::string meshStateText(const Mesh& mesh, int viewWidth) {
 }
 
 std::string meshStateText(const Mesh& mesh, int viewWidth, ElementValidities& kept) {
-    const MeshValidity v = meshValidity(mesh, kept);
+    const MeshValidity v = meshValidity(mesh, viewWidth, kept);
     const std::size_t n = mesh.elements.size();
     std::string text = n == 1 ? userText("Status", "Mesh of 1 element") : fillIn(userText("Status", "Mesh of %1 elements"), {std::to_string(n)});
     if (v.worst) {
@@ -25,7 +25,7 @@ std::string meshStateText(const Mesh& mesh, int viewWidth, ElementValidities& ke
                       {text, numberText(v.smallestDetJ), numberText(v.largestDetJ), numberText(detJRatio(v.smallestDetJ, viewWidth)),
                        numberText(detJRatio(v.largestDetJ, viewWidth))});
     }
-    const std::vector<MeshMisfit> misfits = misfitsOf(mesh);
+    const std::vector<MeshMisfit> misfits = misfitsOf(mesh, viewWidth);
     if (!misfits.empty()) {
         std::string first = misfitText(misfits.front());
         first[0] = char(std::toupper(static_cast<unsigned char>(first[0])));
@@ -40,7 +40,7 @@ std::string meshStatusLineText(const ElementEditor& editor, const std::string& n
     const Mesh& mesh = *editor.shownMesh();
     const int width = editor.Image2.Width(), height = editor.Image2.Height();
     if (const std::optional<GrabbedNode> node = editor.grabbedNode()) {
-        const TPoint at = mesh.nodes[std::size_t(node->index)];
+        const TPoint at = pixelOf(mesh.frame, mesh.nodes[std::size_t(node->index)], width);
         const std::string text = draggedNodeText(node->index + 1, at, meshStateText(mesh, width, kept));
         return editor.liveTransformWaits() ? waitingTransformText(text) : text;
     }
@@ -50,7 +50,7 @@ std::string meshStatusLineText(const ElementEditor& editor, const std::string& n
             // The pixel as the element's text gives it, then which element, then the element's own text.
             const std::string pixel = elementViewText(std::nullopt, width, height, pointer.px, pointer.py);
             if (under.empty()) return fillIn(userText("Status", "%1: outside the mesh"), {pixel});
-            const Element e = mesh.element(element);
+            const Element e = elementOnView(mesh, element, width);
             const std::string inside = elementViewText(PlacedElement{e, e.nodeCount()}, width, height, pointer.px, pointer.py, under);
             return fillIn(userText("Status", "%1: element %2 of %3%4"),
                           {pixel, std::to_string(element + 1), std::to_string(mesh.elements.size()), inside.substr(pixel.size())});

@@ -41,8 +41,8 @@ std::vector<std::uint8_t> elementFileBytes(const ElementRecord& record) {
     };
     if (record.mesh) {
         file.insert("version", 2);
-        file.insert("mesh", meshJson(*record.mesh));
-        if (record.study) file.insert("study", studyJson(*record.study));
+        file.insert("mesh", meshJson(*record.mesh, record.viewWidth));
+        if (record.study) file.insert("study", studyJson(*record.study, record.mesh->frame.unit));
     } else {
         file.insert("version", 1);
         file.insert("kind", nameOf(record.kind));
@@ -143,11 +143,13 @@ ElementRecord readElementFile(std::span<const std::uint8_t> bytes, const Embedde
     record.viewWidth = integerField(view, "width", 1, LargestView);
     record.viewHeight = integerField(view, "height", 1, LargestView);
     if (version == 2) {
-        record.mesh = readMesh(file, record.viewWidth, record.viewHeight);
+        std::optional<StudyRead> study;
         if (file.contains("study")) {
             if (!file.value("study").isObject()) bad("study is not an object");
-            record.study = readStudy(file.value("study").toObject());
+            study = readStudy(file.value("study").toObject());
         }
+        record.mesh = readMesh(file, record.viewWidth, record.viewHeight, study ? study->pixel : 1.0);
+        if (study) record.study = study->study;
     } else {
         record.kind = kindField(file, "");
         readNodes(file, record);

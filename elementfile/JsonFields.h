@@ -4,6 +4,7 @@
 // fields read with the first bad one named.
 
 #include "ElementFile.h"
+#include "Study.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -60,6 +61,22 @@ inline const ElementKind* kindField(const QJsonObject& object, const QString& pa
     }
     const QString last = names.takeLast();
     bad(path + "kind is not " + names.join(", ") + " or " + last);
+}
+
+inline double numberField(const QJsonObject& object, const QString& name, const QString& path) {
+    const QJsonValue v = field(object, name, path);
+    if (!v.isDouble() || !std::isfinite(v.toDouble())) bad(path + name + " is not a number");
+    return v.toDouble();
+}
+
+// A number the solve carries (Study.h): positive, or with `anySign` 0 or of either sign.
+inline double carriedField(const QJsonObject& object, const QString& name, const QString& path, bool anySign = false) {
+    const double v = numberField(object, name, path);
+    if (carried(v, anySign)) return v;
+    bad(QString("%1%2 is not %3 between %4 and %5")
+            .arg(path, name, anySign ? "0 or a number of a size" : "a positive number")
+            .arg(SmallestStudyNumber)
+            .arg(LargestStudyNumber));
 }
 
 // A node in centred coordinates: a pair of integers inside the view.

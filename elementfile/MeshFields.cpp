@@ -30,17 +30,47 @@ int nodeIndex(const QJsonValue& value, int nodes, const QString& where) {
     return *n;
 }
 
-void readNodes(const QJsonObject& mesh, int viewWidth, int viewHeight, Mesh& into) {
-    const QJsonArray nodes = arrayField(mesh, "nodes", "mesh.", 1, MostNodes, QString("1 to %1 nodes").arg(MostNodes));
-    for (int k = 0; k < nodes.size(); ++k) into.nodes.push_back(nodeIn(nodes.at(k), viewWidth, viewHeight, QString("mesh.nodes[%1]").arg(k)));
-    const QJsonArray reference = arrayField(mesh, "reference", "mesh.", int(nodes.size()), int(nodes.size()), "one point a node");
-    for (int k = 0; k < reference.size(); ++k) {
-        const QJsonArray pair = reference.at(k).toArray();
-        auto finite = [](const QJsonValue& v) { return v.isDouble() && std::fabs(v.toDouble()) <= FarthestReference; };
-        if (!reference.at(k).isArray() || pair.size() != 2 || !finite(pair.at(0)) || !finite(pair.at(1)))
-            bad(QString("mesh.reference[%1] is not a pair of numbers on the reference square").arg(k));
-        into.reference.push_back({pair.at(0).toDouble(), pair.at(1).toDouble()});
+// A pair of finite numbers no farther out than `farthest`.
+MappedPoint pointIn(const QJsonValue& value, double farthest, const QString& where, const QString& what) {
+    const QJsonArray pair = value.toArray();
+    auto within = [&](const QJsonValue& v) { return v.isDouble() && std::fabs(v.toDouble()) <= farthest; };
+    if (!value.isArray() || pair.size() != 2 || !within(pair.at(0)) || !within(pair.at(1))) bad(where + " is not " + what);
+    return {pair.at(0).toDouble(), pair.at(1).toDouble()};
+}
+
+// The nodes in the model's units with the frame the view shows them in,
+// each inside the view as a single element's must be. A file written
+// before the mesh had model coordinates holds its view's pixels only, with
+// the study's length of a unit, `pixel`: those are the model then.
+void readModel(const QJsonObject& mesh, const std::vector<TPoint>& pixels, int viewWidth, int viewHeight, double pixel, Mesh& into) {
+    if (!mesh.contains("model")) {
+        into.frame = {{0, 0}, pixel};
+        for (const TPoint& p : pixels) into.nodes.push_back(modelPointAt(into.frame, p, viewWidth));
+        return;
     }
+    const QJsonValue model = mesh.value("model");
+    if (!model.isObject()) bad("mesh.model is not an object");
+    const QJsonObject m = model.toObject();
+    into.frame.unit = carriedField(m, "unit", "mesh.model.");
+    into.frame.centre = pointIn(field(m, "centre", "mesh.model."), LargestStudyNumber, "mesh.model.centre", "a pair of numbers");
+    const QJsonArray nodes = arrayField(m, "nodes", "mesh.model.", int(pixels.size()), int(pixels.size()), "one point a node");
+    for (int k = 0; k < nodes.size(); ++k) {
+        const QString at = QString("mesh.model.nodes[%1]").arg(k);
+        const MappedPoint p = pointIn(nodes.at(k), LargestStudyNumber, at, "a pair of numbers");
+        const TPoint shown = pixelOf(into.frame, p, viewWidth);
+        if (std::abs(shown.X) > viewWidth || std::abs(shown.Y) > viewHeight) bad(at + " lies outside the view");
+        into.nodes.push_back(p);
+    }
+}
+
+void readNodes(const QJsonObject& mesh, int viewWidth, int viewHeight, double pixel, Mesh& into) {
+    const QJsonArray nodes = arrayField(mesh, "nodes", "mesh.", 1, MostNodes, QString("1 to %1 nodes").arg(MostNodes));
+    std::vector<TPoint> pixels;
+    for (int k = 0; k < nodes.size(); ++k) pixels.push_back(nodeIn(nodes.at(k), viewWidth, viewHeight, QString("mesh.nodes[%1]").arg(k)));
+    readModel(mesh, pixels, viewWidth, viewHeight, pixel, into);
+    const QJsonArray reference = arrayField(mesh, "reference", "mesh.", int(nodes.size()), int(nodes.size()), "one point a node");
+    for (int k = 0; k < reference.size(); ++k)
+        into.reference.push_back(pointIn(reference.at(k), FarthestReference, QString("mesh.reference[%1]").arg(k), "a pair of numbers on the reference square"));
 }
 
 void readElements(const QJsonObject& mesh, Mesh& into) {
@@ -80,9 +110,11 @@ void readSets(const QJsonObject& mesh, Mesh& into) {
 
 }  // namespace
 
-QJsonObject meshJson(const Mesh& mesh) {
-    QJsonArray nodes, reference, elements;
-    for (const TPoint& p : mesh.nodes) nodes.append(QJsonArray{p.X, p.Y});
+QJsonObject meshJson(const Mesh& mesh, int viewWidth) {
+    QJsonArray nodes, model, reference, elements;
+    // The pixels for a reader that knows no model, and the model itself.
+    for (const TPoint& p : nodePixels(mesh, viewWidth)) nodes.append(QJsonArray{p.X, p.Y});
+    for (const MappedPoint& p : mesh.nodes) model.append(QJsonArray{p.x, p.y});
     for (const MappedPoint& p : mesh.reference) reference.append(QJsonArray{p.x, p.y});
     for (const MeshElement& e : mesh.elements) {
         QJsonArray indices;
@@ -95,13 +127,14 @@ QJsonObject meshJson(const Mesh& mesh) {
         for (int n : members) indices.append(n);
         sets.insert(QString::fromStdString(name), indices);
     }
-    return {{"nodes", nodes}, {"reference", reference}, {"elements", elements}, {"sets", sets}};
+    const QJsonObject frame{{"unit", mesh.frame.unit}, {"centre", QJsonArray{mesh.frame.centre.x, mesh.frame.centre.y}}, {"nodes", model}};
+    return {{"nodes", nodes}, {"model", frame}, {"reference", reference}, {"elements", elements}, {"sets", sets}};
 }
 
-Mesh readMesh(const QJsonObject& file, int viewWidth, int viewHeight) {
+Mesh readMesh(const QJsonObject& file, int viewWidth, int viewHeight, double pixel) {
     const QJsonObject mesh = objectField(file, "mesh");
     Mesh read;
-    readNodes(mesh, viewWidth, viewHeight, read);
+    readNodes(mesh, viewWidth, viewHeight, pixel, read);
     readElements(mesh, read);
     readSets(mesh, read);
     return read;

@@ -60,7 +60,7 @@ Solution solved(const ElementRecord& record, Problem& problem) {
     if (!record.mesh) throw std::runtime_error("the element file holds a single element, not a mesh to solve");
     if (!record.study) throw std::runtime_error("the element file's mesh has no study to solve");
     try {
-        problem = studyProblem(*record.mesh, *record.study, record.viewWidth);
+        problem = studyProblem(*record.mesh, *record.study);
     } catch (const std::invalid_argument& e) {
         throw std::runtime_error(std::string("the study cannot be posed: ") + e.what());
     }
@@ -127,7 +127,7 @@ std::vector<std::uint8_t> reportOf(const ElementRecord& record) {
         json.number(*f.patchError);
     }
     json << "}";
-    const std::vector<std::string> warnings = studyWarnings(*record.mesh, solution);
+    const std::vector<std::string> warnings = studyWarnings(*record.mesh, record.viewWidth, solution);
     if (!warnings.empty()) {
         json << ",\n  \"warnings\": [";
         for (std::size_t k = 0; k < warnings.size(); ++k) json << (k ? ", " : "") << jsonString(warnings[k]).c_str();

@@ -38,21 +38,6 @@ Value valueIn(const Named<Value> (&names)[N], const QJsonObject& object, const Q
     bad(QString("%1%2 is not %3").arg(path, name, choices));
 }
 
-double numberField(const QJsonObject& object, const QString& name, const QString& path) {
-    const QJsonValue v = field(object, name, path);
-    if (!v.isDouble() || !std::isfinite(v.toDouble())) bad(path + name + " is not a number");
-    return v.toDouble();
-}
-
-// A number the solve carries (Study.h): positive, or with `anySign` 0 or of either sign.
-double carriedField(const QJsonObject& object, const QString& name, const QString& path, bool anySign = false) {
-    const double v = numberField(object, name, path);
-    if (carried(v, anySign)) return v;
-    bad(QString("%1%2 is not %3 between %4 and %5")
-            .arg(path, name, anySign ? "0 or a number of a size" : "a positive number")
-            .arg(SmallestStudyNumber)
-            .arg(LargestStudyNumber));
-}
 
 QJsonObject objectIn(const QJsonObject& object, const QString& name, const QString& path) {
     const QJsonValue v = field(object, name, path);
@@ -64,9 +49,9 @@ QJsonObject objectIn(const QJsonObject& object, const QString& name, const QStri
 
 const char* fourNodeFormulationName(FourNodeFormulation formulation) { return nameIn(FourNode, formulation); }
 
-QJsonObject studyJson(const Study& s) {
+QJsonObject studyJson(const Study& s, double pixel) {
     QJsonObject study{
-        {"pixel", s.pixel},
+        {"pixel", pixel},
         {"analysis", nameIn(Analyses, s.material.analysis)},
         {"E", s.material.E},
         {"nu", s.material.nu},
@@ -80,10 +65,10 @@ QJsonObject studyJson(const Study& s) {
     return study;
 }
 
-Study readStudy(const QJsonObject& study) {
+StudyRead readStudy(const QJsonObject& study) {
     const QString at = "study.";
     Study s;
-    s.pixel = carriedField(study, "pixel", at);
+    const double pixel = carriedField(study, "pixel", at);
     s.material.analysis = valueIn(Analyses, study, "analysis", at);
     s.material.E = carriedField(study, "E", at);
     s.material.nu = numberField(study, "nu", at);
@@ -96,7 +81,7 @@ Study readStudy(const QJsonObject& study) {
     s.load = valueIn(Loads, load, "case", "study.load.");
     s.resultant = carriedField(load, "resultant", "study.load.", true);
     if (study.contains("reference")) s.reference = carriedField(study, "reference", at);
-    return s;
+    return {s, pixel};
 }
 
 }  // namespace element_file_fields

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         record = readElementFile(std::span<const std::uint8_t>(data, size));
         if (!record.mesh || !record.study) return 0;
-        problem = studyProblem(*record.mesh, *record.study, record.viewWidth);
+        problem = studyProblem(*record.mesh, *record.study);
         answer = solve(problem);
     } catch (const EInvalidElementFile&) {
         return 0;

@@ -2,13 +2,42 @@
 
 #include "element_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-Element Mesh::element(int e) const {
-    const MeshElement& m = elements.at(std::size_t(e));
+namespace {
+
+// A model point that lies on a half pixel comes out of the division a bit
+// either side of it; within a billionth it is taken as the half it is, so
+// that a layout rounds as its exact places do.
+double snappedToHalf(double v) {
+    const double half = std::floor(v) + 0.5;
+    return std::fabs(v - half) <= 1e-9 * std::max(1.0, std::fabs(v)) ? half : v;
+}
+
+}  // namespace
+
+TPoint pixelOf(const MeshFrame& frame, MappedPoint p, int viewWidth) {
+    return {RoundHalfEven(snappedToHalf((p.x - frame.centre.x) / frame.unit * viewWidth / 400)),
+            RoundHalfEven(snappedToHalf((p.y - frame.centre.y) / frame.unit * viewWidth / 400))};
+}
+
+MappedPoint modelPointAt(const MeshFrame& frame, TPoint p, int viewWidth) {
+    return {frame.centre.x + p.X * 400.0 / viewWidth * frame.unit, frame.centre.y + p.Y * 400.0 / viewWidth * frame.unit};
+}
+
+std::vector<TPoint> nodePixels(const Mesh& mesh, int viewWidth) {
+    std::vector<TPoint> pixels;
+    pixels.reserve(mesh.nodes.size());
+    for (const MappedPoint& p : mesh.nodes) pixels.push_back(pixelOf(mesh.frame, p, viewWidth));
+    return pixels;
+}
+
+Element elementOnView(const Mesh& mesh, int e, int viewWidth) {
+    const MeshElement& m = mesh.elements.at(std::size_t(e));
     std::vector<TPoint> placed;
-    for (int n : m.nodes) placed.push_back(nodes.at(std::size_t(n)));
+    for (int n : m.nodes) placed.push_back(pixelOf(mesh.frame, mesh.nodes.at(std::size_t(n)), viewWidth));
     return Element(*m.kind, placed);
 }
 
@@ -18,10 +47,10 @@ std::vector<int> sideNodes(const MeshElement& element, const KindSide& side) {
     return {node(side.from), node(side.middle), node(side.to)};
 }
 
-std::vector<MeshPoint> meshPointsAt(const Mesh& mesh, double x, double y) {
+std::vector<MeshPoint> meshPointsAt(const Mesh& mesh, int viewWidth, double x, double y) {
     std::vector<MeshPoint> found;
     for (int e = int(mesh.elements.size()) - 1; e >= 0; --e)
-        for (const NaturalPoint& q : mesh.element(e).preimagesOf(x, y)) found.push_back({e, q});
+        for (const NaturalPoint& q : elementOnView(mesh, e, viewWidth).preimagesOf(x, y)) found.push_back({e, q});
     return found;
 }
 
@@ -46,7 +75,7 @@ MappedPoint referenceMap(const Mesh& mesh, int element, double xi, double eta) {
     return p;
 }
 
-Mesh structuredMesh(const ElementKind& kind, int columns, int rows, int viewWidth) {
+Mesh structuredMesh(const ElementKind& kind, int columns, int rows) {
     if (columns < 1 || rows < 1) throw std::invalid_argument("a mesh has at least one column and one row");
     // Quadratic kinds have a node every half cell; the eight-node element
     // none at a cell's centre.
@@ -56,6 +85,7 @@ Mesh structuredMesh(const ElementKind& kind, int columns, int rows, int viewWidt
     auto isCentre = [&](int gx, int gy) { return quadratic && !kind.hasCentreNode() && gx % 2 == 1 && gy % 2 == 1; };
     const double half = ReferenceSquareSide / 2.0;
     Mesh mesh;
+    mesh.frame.unit = columns / double(ReferenceSquareSide);
     std::vector<int> index(std::size_t(across * up), -1);
     for (int gy = 0; gy < up; ++gy)
         for (int gx = 0; gx < across; ++gx) {
@@ -67,7 +97,8 @@ Mesh structuredMesh(const ElementKind& kind, int columns, int rows, int viewWidt
             if (gx == 0) mesh.sets["clamped"].push_back(int(mesh.nodes.size()));
             if (gx == across - 1) mesh.sets["loaded"].push_back(int(mesh.nodes.size()));
             mesh.reference.push_back({x, y});
-            mesh.nodes.push_back({RoundHalfEven(x * viewWidth / 400), RoundHalfEven(y * viewWidth / 400)});
+            // A cell is one unit wide: the nodes lie on whole and half units across.
+            mesh.nodes.push_back({double(gx) / steps - columns / 2.0, (double(gy) / steps - rows / 2.0) * columns / rows});
         }
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {

@@ -40,17 +40,17 @@ std::vector<Edge> edgesOf(const MeshElement& e) {
 
 }  // namespace
 
-MeshValidity meshValidity(const Mesh& mesh) {
+MeshValidity meshValidity(const Mesh& mesh, int viewWidth) {
     ElementValidities none;
-    return meshValidity(mesh, none);
+    return meshValidity(mesh, viewWidth, none);
 }
 
-MeshValidity meshValidity(const Mesh& mesh, ElementValidities& kept) {
+MeshValidity meshValidity(const Mesh& mesh, int viewWidth, ElementValidities& kept) {
     MeshValidity v;
     kept.kept.resize(mesh.elements.size());
     for (int e = 0; e < int(mesh.elements.size()); ++e) {
         std::optional<ElementValidities::Kept>& k = kept.kept[std::size_t(e)];
-        if (const Element now = mesh.element(e); !k || !(k->element == now)) k = ElementValidities::Kept{now, now.validity()};
+        if (const Element now = elementOnView(mesh, e, viewWidth); !k || !(k->element == now)) k = ElementValidities::Kept{now, now.validity()};
         const ElementValidity one = k->validity;
         v.elements.push_back(one);
         v.smallestDetJ = e == 0 ? one.smallestDetJ : std::min(v.smallestDetJ, one.smallestDetJ);
@@ -60,11 +60,12 @@ MeshValidity meshValidity(const Mesh& mesh, ElementValidities& kept) {
     return v;
 }
 
-std::vector<MeshMisfit> misfitsOf(const Mesh& mesh) {
+std::vector<MeshMisfit> misfitsOf(const Mesh& mesh, int viewWidth) {
     std::vector<MeshMisfit> misfits;
     // Nodes that lie at one place, in the order of their first.
     std::map<std::pair<int, int>, std::vector<int>> places;
-    for (int n = 0; n < int(mesh.nodes.size()); ++n) places[{mesh.nodes[std::size_t(n)].X, mesh.nodes[std::size_t(n)].Y}].push_back(n);
+    const std::vector<TPoint> pixels = nodePixels(mesh, viewWidth);
+    for (int n = 0; n < int(pixels.size()); ++n) places[{pixels[std::size_t(n)].X, pixels[std::size_t(n)].Y}].push_back(n);
     std::vector<std::vector<int>> together;
     for (const auto& [place, nodes] : places)
         if (nodes.size() > 1) together.push_back(nodes);
@@ -102,14 +103,15 @@ std::vector<int> splitNode(Mesh& mesh, int node) {
     return now;
 }
 
-int joinNodesAt(Mesh& mesh, int node) {
-    const TPoint at = mesh.nodes[std::size_t(node)];
+int joinNodesAt(Mesh& mesh, int node, int viewWidth) {
+    const std::vector<TPoint> pixels = nodePixels(mesh, viewWidth);
+    const TPoint at = pixels[std::size_t(node)];
     std::vector<int> renumbered(mesh.nodes.size());
-    std::vector<TPoint> nodes;
+    std::vector<MappedPoint> nodes;
     std::vector<MappedPoint> reference;
     int joined = 0;
     for (int n = 0; n < int(mesh.nodes.size()); ++n) {
-        if (n != node && mesh.nodes[std::size_t(n)] == at) {
+        if (n != node && pixels[std::size_t(n)] == at) {
             renumbered[std::size_t(n)] = -1;
             ++joined;
             continue;

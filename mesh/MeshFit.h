@@ -19,7 +19,8 @@ struct MeshValidity {
     std::optional<int> worst;
     double smallestDetJ = 0, largestDetJ = 0;  // over every element
 };
-MeshValidity meshValidity(const Mesh& mesh);
+// Of the elements as a view `viewWidth` wide shows them, det J in its device pixels.
+MeshValidity meshValidity(const Mesh& mesh, int viewWidth);
 // The same, each element's validity kept in `kept` with the element it is
 // of: a drag moves the few elements round one node, and only theirs are
 // worked out again.
@@ -30,7 +31,7 @@ struct ElementValidities {
     };
     std::vector<std::optional<Kept>> kept;  // by element number
 };
-MeshValidity meshValidity(const Mesh& mesh, ElementValidities& kept);
+MeshValidity meshValidity(const Mesh& mesh, int viewWidth, ElementValidities& kept);
 
 struct MeshMisfit {
     enum class What {
@@ -40,7 +41,9 @@ struct MeshMisfit {
     What what;
     std::vector<int> nodes;  // the nodes at that place, or the edge's two ends and its midside node
 };
-std::vector<MeshMisfit> misfitsOf(const Mesh& mesh);
+// Places are pixels of a view `viewWidth` wide: nodes the user sees at one
+// place are at one place.
+std::vector<MeshMisfit> misfitsOf(const Mesh& mesh, int viewWidth);
 // The misfit said as the status line says it, its nodes numbered from 1,
 // in the user's language or, for a report, in English.
 std::string misfitText(const MeshMisfit& misfit, Words words = userText);
@@ -49,6 +52,7 @@ std::string misfitText(const MeshMisfit& misfit, Words words = userText);
 // the first element keeps it, each other gets a new one, numbered after
 // the rest. Returns the nodes it is now, or just it when one element held it.
 std::vector<int> splitNode(Mesh& mesh, int node);
-// The nodes at `node`'s place become that one node; the others are taken
-// out and the nodes after them numbered down. Returns how many were joined.
-int joinNodesAt(Mesh& mesh, int node);
+// The nodes at `node`'s pixel of a view `viewWidth` wide become that one
+// node, where it lies; the others are taken out and the nodes after them
+// numbered down. Returns how many were joined.
+int joinNodesAt(Mesh& mesh, int node, int viewWidth);

@@ -14,7 +14,7 @@ namespace {
 // square; the caller names its sets.
 ReadyMadeMesh gridOver(const char* name, const ElementKind& kind, int columns, int rows, MappedPoint a, MappedPoint b, MappedPoint c,
                        MappedPoint d) {
-    const Mesh unit = structuredMesh(kind, columns, rows, 400);
+    const Mesh unit = structuredMesh(kind, columns, rows);
     ReadyMadeMesh mesh{name, {}, unit.elements, {}};
     const double half = ReferenceSquareSide / 2.0;
     for (const MappedPoint& r : unit.reference) {
@@ -192,16 +192,15 @@ double placedUnit(const ReadyMadeMesh& made) {
     return 10 * decade;
 }
 
-Mesh placedMesh(const ReadyMadeMesh& made, int viewWidth) {
+Mesh placedMesh(const ReadyMadeMesh& made) {
     const Bounds bounds = boundsOf(made);
     const auto [left, right, bottom, top] = bounds;
-    const double layout = ReferenceSquareSide / largerSide(bounds), unit = placedUnit(made);
+    const double layout = ReferenceSquareSide / largerSide(bounds);
     const double cx = (left + right) / 2, cy = (bottom + top) / 2;
     Mesh mesh;
-    for (const MappedPoint& p : made.points) {
-        mesh.reference.push_back({(p.x - cx) * layout, (p.y - cy) * layout});
-        mesh.nodes.push_back({RoundHalfEven((p.x - cx) / unit * viewWidth / 400), RoundHalfEven((p.y - cy) / unit * viewWidth / 400)});
-    }
+    mesh.nodes = made.points;
+    mesh.frame = {{cx, cy}, placedUnit(made)};
+    for (const MappedPoint& p : made.points) mesh.reference.push_back({(p.x - cx) * layout, (p.y - cy) * layout});
     mesh.elements = made.elements;
     mesh.sets = made.sets;
     return mesh;

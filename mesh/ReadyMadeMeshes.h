@@ -24,12 +24,11 @@ struct ReadyMadeMesh {
 // distorted beam, in menu order.
 const std::vector<ReadyMadeMesh>& readyMadeMeshes();
 
-// The mesh placed as a view `viewWidth` device pixels wide shows it: its
-// own shape scaled so that its larger side spans the reference square, as
-// its reference layout, and centred on the view at placedUnit of its units
-// a centred unit of a 400-pixel view (times viewWidth / 400), rounded half
-// to even, as its nodes.
-Mesh placedMesh(const ReadyMadeMesh& made, int viewWidth);
+// The mesh in its own units, framed so that the view shows it centred at
+// placedUnit of its units a centred unit of a 400-pixel view, and its own
+// shape scaled so that its larger side spans the reference square as its
+// reference layout.
+Mesh placedMesh(const ReadyMadeMesh& made);
 // How long one centred unit of a 400-pixel view is in the mesh's own units
 // once placed: the least of 1, 2, 2.5 and 5 times a power of ten that
 // fits its larger side into 300 units, so that a published mesh's decimal

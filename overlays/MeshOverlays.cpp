@@ -71,7 +71,9 @@ std::vector<std::vector<ViewPoint>> meshOutline(const Mesh& mesh, std::span<cons
     return outline;
 }
 
-std::vector<Element> meshElementsShown(const Mesh& mesh, int scale) { return meshElementsOn(mesh, mesh.nodes, scale); }
+std::vector<Element> meshElementsShown(const Mesh& mesh, int viewWidth, int scale) {
+    return meshElementsOn(mesh, nodePixels(mesh, viewWidth), scale);
+}
 
 std::vector<Element> meshElementsOn(const Mesh& mesh, std::span<const TPoint> at, int scale) {
     std::vector<Element> elements;
@@ -80,7 +82,7 @@ std::vector<Element> meshElementsOn(const Mesh& mesh, std::span<const TPoint> at
     for (const MeshElement& e : mesh.elements) {
         nodes.clear();
         for (int n : e.nodes) {
-            const TPoint p = std::size_t(n) < at.size() ? at[std::size_t(n)] : mesh.nodes[std::size_t(n)];
+            const TPoint p = at[std::size_t(n)];
             nodes.push_back({p.X * scale, p.Y * scale});
         }
         elements.emplace_back(*e.kind, nodes);

@@ -15,12 +15,12 @@
 #include <span>
 #include <vector>
 
-// The mesh's elements as the element view shows them, `scale` times as
-// large for an export; and its reference layout's as the reference view
-// shows them, the layout's nodes rounded to whole pixels.
-std::vector<Element> meshElementsShown(const Mesh& mesh, int scale = 1);
-// The same with the mesh's nodes at `at` instead (the deformed mesh); a
-// node past its end stays where the mesh has it.
+// The mesh's elements as an element view `viewWidth` wide shows them,
+// `scale` times as large for an export; and its reference layout's as the
+// reference view shows them, the layout's nodes rounded to whole pixels.
+std::vector<Element> meshElementsShown(const Mesh& mesh, int viewWidth, int scale = 1);
+// The same with the mesh's nodes at the pixels `at` instead (the deformed
+// mesh), one a node.
 std::vector<Element> meshElementsOn(const Mesh& mesh, std::span<const TPoint> at, int scale = 1);
 std::vector<Element> layoutElementsShown(const Mesh& mesh);
 // Each node of `elements` (the mesh's, shown either way) where it lies, by its number in the mesh.

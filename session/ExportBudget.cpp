@@ -23,7 +23,7 @@ std::optional<std::string> exportRefusal(const Session& session, bool elementVie
                        whole(4 * MostExportPixels / Megabyte)});
     const std::optional<Mesh>& mesh = session.editor.shownMesh();
     if (!elementView || !mesh || !session.aids.naturalLines) return std::nullopt;
-    const std::vector<Element> elements = meshElementsShown(*mesh, scale);
+    const std::vector<Element> elements = meshElementsShown(*mesh, view.Width(), scale);
     const double work = meshLinesWork(elements, width, height, 2 * session.density() * scale);
     if (work <= MostLinesWork) return std::nullopt;
     return fillIn(userText("Notices", "At scale %1 the \u03BE, \u03B7 lines of its %2 elements would take %3 megapixels of drawing, more than the %4 an export may take"),

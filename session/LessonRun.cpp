@@ -20,7 +20,7 @@ const char* shapeName(ElementShape shape) {
 
 std::optional<ElementValidity> shownValidity(const Session& session) {
     if (const std::optional<Mesh>& mesh = session.editor.shownMesh()) {
-        const MeshValidity v = meshValidity(*mesh);
+        const MeshValidity v = meshValidity(*mesh, session.editor.Image2.Width());
         if (v.elements.empty()) return std::nullopt;
         return v.elements[std::size_t(v.worst.value_or(0))];
     }
@@ -37,7 +37,7 @@ std::optional<double> quantityOf(const std::string& quantity, const Session& ses
     }
     if (quantity == "misfits") {
         if (!session.editor.shownMesh()) return std::nullopt;
-        return double(misfitsOf(*session.editor.shownMesh()).size());
+        return double(misfitsOf(*session.editor.shownMesh(), session.editor.Image2.Width()).size());
     }
     const std::optional<ShownSolution>& solution = session.shownStudy.solution();
     if (!solution || !solution->figures) return std::nullopt;

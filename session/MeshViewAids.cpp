@@ -77,7 +77,7 @@ std::optional<MeshViewAids> meshElementViewAids(const Session& session, MeshAidP
     const bool stale = pixels.stale({session.revision(), editor.Image1.revision(), width, height, density, on.plottedNode, on.jacobian,
                                      on.continuousPicture, on.naturalLines, on.meshQuality});
     MeshViewAids aids;
-    aids.elements = meshElementsShown(*mesh, scale);
+    aids.elements = meshElementsShown(*mesh, editor.Image2.Width(), scale);
     // What is drawn over the picture follows it onto the deformed mesh while a solution is shown.
     const bool solved = solutionShown(session);
     const std::vector<Element> deformed = solved ? deformedElementsShown(session, scale) : std::vector<Element>{};

@@ -20,7 +20,7 @@ void PointerInspection::pointerAt(PointerPlace place) {
     const std::optional<Mesh>& mesh = editor_.shownMesh();
     if (!mesh || pinned_ || place.over != PointerPlace::Over::ElementView) return;
     const TPoint c = PixelToCentred(editor_.Image2.Width(), editor_.Image2.Height(), place.px, place.py);
-    const std::vector<MeshPoint> under = meshPointsAt(*mesh, c.X, c.Y);
+    const std::vector<MeshPoint> under = meshPointsAt(*mesh, editor_.Image2.Width(), c.X, c.Y);
     if (!under.empty() && under.front().element != meshElement_) {
         meshElement_ = under.front().element;
         ++revision_;
@@ -57,7 +57,7 @@ int PointerInspection::inspectedMeshElement() const {
 std::optional<PlacedElement> PointerInspection::inspectedElement() const {
     const std::optional<Mesh>& mesh = editor_.shownMesh();
     if (!mesh) return editor_.shownElement();
-    const Element element = mesh->element(inspectedMeshElement());
+    const Element element = elementOnView(*mesh, inspectedMeshElement(), editor_.Image2.Width());
     return PlacedElement{element, element.nodeCount()};
 }
 
@@ -125,7 +125,7 @@ const std::optional<ElementQuality>& PointerInspection::quality() const {
 const std::optional<PageTable>& PointerInspection::meshQuality() const {
     if (meshQuality_.revision != revision_) {
         const std::optional<Mesh>& mesh = editor_.shownMesh();
-        meshQuality_ = {revision_, 0, {}, mesh ? std::optional(meshQualityTable(meshElementsShown(*mesh))) : std::nullopt};
+        meshQuality_ = {revision_, 0, {}, mesh ? std::optional(meshQualityTable(meshElementsShown(*mesh, editor_.Image2.Width()))) : std::nullopt};
     }
     return meshQuality_.value;
 }

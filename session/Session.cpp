@@ -199,7 +199,8 @@ std::string exportedNotice(const std::string& path) { return fillIn(userText("No
 std::optional<std::vector<Session::NodeRow>> Session::nodeCoordinates() {
     if (const std::optional<Mesh>& mesh = editor.shownMesh()) {
         std::vector<NodeRow> rows;
-        for (std::size_t n = 0; n < mesh->nodes.size(); ++n) rows.push_back({int(n) + 1, mesh->nodes[n]});
+        const std::vector<TPoint> pixels = nodePixels(*mesh, editor.Image2.Width());
+        for (std::size_t n = 0; n < pixels.size(); ++n) rows.push_back({int(n) + 1, pixels[n]});
         return rows;
     }
     const std::optional<PlacedElement> shown = editor.shownElement();

@@ -16,15 +16,13 @@ std::optional<std::string> Session::showMesh(Mesh mesh, const std::string& name)
 
 std::optional<std::string> Session::showNewMesh(const ElementKind& kind, int columns, int rows) {
     study = Study{};
-    study->pixel = columns / double(ReferenceSquareSide);  // a cell 200 / columns units of a 400-pixel view wide
-    return showMesh(structuredMesh(kind, columns, rows, editor.Image2.Width()),
+    return showMesh(structuredMesh(kind, columns, rows),
                     fillIn(userText("Notices", kind.texts.mesh), {std::to_string(columns), std::to_string(rows)}));
 }
 
 std::optional<std::string> Session::placeReadyMadeMesh(const ReadyMadeMesh& mesh) {
     study = publishedStudy(mesh.name).value_or(Study{});
-    study->pixel = placedUnit(mesh);
-    return showMesh(placedMesh(mesh, editor.Image2.Width()), userText("ReadyMade", mesh.name));
+    return showMesh(placedMesh(mesh), userText("ReadyMade", mesh.name));
 }
 
 std::optional<int> Session::meshNodeInHand() const {

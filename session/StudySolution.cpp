@@ -101,7 +101,7 @@ void StudySolution::solveAndDraw() {
     const int width = editor_.Image2.Width();
     ShownSolution shown;
     try {
-        shown.problem = studyProblem(*mesh, posed, width);
+        shown.problem = studyProblem(*mesh, posed);
         shown.solved = solve(shown.problem);
     } catch (const std::invalid_argument& e) {
         notice_ = unposedText(e);
@@ -116,19 +116,19 @@ void StudySolution::solveAndDraw() {
     // A free motion has no size of its own: it is drawn a tenth of the mesh's.
     const bool chosen = drawing_.exaggeration > 0 && !no;
     shown.magnified = chosen ? drawing_.exaggeration : largest > 0 ? 0.1 * sizeOf(shown.problem.nodes) / largest : 0;
-    const double unit = posed.pixel * 400 / width;
-    shown.deformed = mesh->nodes;
+    shown.deformed = nodePixels(*mesh, width);
     for (std::size_t n = 0; drawn.size() && n < shown.deformed.size(); ++n) {
+        const MappedPoint& at = mesh->nodes[n];
+        const TPoint moved = pixelOf(mesh->frame, {at.x + shown.magnified * drawn(Eigen::Index(2 * n)), at.y + shown.magnified * drawn(Eigen::Index(2 * n + 1))}, width);
         // Kept within the centred coordinates' range, however large the factor.
-        auto moved = [&](int at, Eigen::Index k) { return int(std::clamp(std::round(at + shown.magnified * drawn(k) / unit), -1e6, 1e6)); };
-        shown.deformed[n] = {moved(shown.deformed[n].X, Eigen::Index(2 * n)), moved(shown.deformed[n].Y, Eigen::Index(2 * n + 1))};
+        shown.deformed[n] = {std::clamp(moved.X, -1000000, 1000000), std::clamp(moved.Y, -1000000, 1000000)};
     }
     if (no) {
         notice_ = unsolvableText(*no);
     } else {
         shown.figures = figuresOf(shown.problem, posed, std::get<Solution>(shown.solved), *mesh);
         notice_ = figuresText(*shown.figures, largest, shown.magnified);
-        for (const std::string& warning : studyWarnings(*mesh, std::get<Solution>(shown.solved), userText))
+        for (const std::string& warning : studyWarnings(*mesh, width, std::get<Solution>(shown.solved), userText))
             notice_ = fillIn(userText("Notices", "%1. Note: %2"), {notice_, warning});
     }
     if (editor_.Image1.hasSurface()) editor_.showDeformedMesh(shown.deformed);
@@ -156,7 +156,7 @@ void StudySolution::compareFormulations() {
     }
     const Study posed = study_.value_or(Study{});
     try {
-        compared_ = Compared{*mesh, posed, studyTable(*mesh, posed, editor_.Image2.Width())};
+        compared_ = Compared{*mesh, posed, studyTable(*mesh, posed)};
     } catch (const std::invalid_argument& e) {
         notice_ = unposedText(e);
     }

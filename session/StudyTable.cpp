@@ -41,7 +41,7 @@ std::string formulationName(const ElementKind& kind, const Formulation& formulat
     return fillIn(words("Study", kind.texts.formulation), {words("Study", formulationOf(kind, formulation).name)});
 }
 
-StudyTable studyTable(const Mesh& mesh, const Study& study, int viewWidth) {
+StudyTable studyTable(const Mesh& mesh, const Study& study) {
     StudyTable table;
     table.patchTest = study.load == LoadCase::PatchTest;
     table.published = study.reference.has_value() && !table.patchTest;
@@ -53,7 +53,7 @@ StudyTable studyTable(const Mesh& mesh, const Study& study, int viewWidth) {
         for (const Formulation& formulation : formulationsOf(*kind, study.formulation)) {
             Study posed = study;
             posed.formulation = formulation;
-            const Problem problem = studyProblem(mesh, posed, viewWidth);
+            const Problem problem = studyProblem(mesh, posed);
             FormulationFigures row{formulationName(*kind, formulation, englishText), std::nullopt, {}, formulationName(*kind, formulation, userText), {}};
             try {
                 const std::variant<Solution, Unsolvable> solved = solve(problem);

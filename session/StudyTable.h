@@ -27,7 +27,7 @@ struct StudyTable {
 // Every formulation of the mesh's kinds, the others as the study has them.
 // Throws std::invalid_argument, as studyProblem does, for a study that
 // cannot be posed.
-StudyTable studyTable(const Mesh& mesh, const Study& study, int viewWidth);
+StudyTable studyTable(const Mesh& mesh, const Study& study);
 
 // The formulation of `kind` named as the copies name it, or in the words
 // `words` gives for each English text (userText for the window's).

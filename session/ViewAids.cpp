@@ -64,8 +64,11 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int s
     const double density = session.density() * scale;
     ElementViewAids aids;
     if ((aids.mesh = meshElementViewAids(session, pixels.elementMesh, scale))) {
-        if (const std::optional<int> selected = editor.selectedNode())
-            aids.selectedNode = TPoint{editor.shownMesh()->nodes[std::size_t(*selected)].X * scale, editor.shownMesh()->nodes[std::size_t(*selected)].Y * scale};
+        if (const std::optional<int> selected = editor.selectedNode()) {
+            const Mesh& mesh = *editor.shownMesh();
+            const TPoint at = pixelOf(mesh.frame, mesh.nodes[std::size_t(*selected)], editor.Image2.Width());
+            aids.selectedNode = TPoint{at.X * scale, at.Y * scale};
+        }
         if (const std::optional<PlacedElement> inspected = scaled(session.inspection.inspectedElement(), scale)) {
             for (const NaturalPoint& q : jacobianAtPointerPoints(session)) aids.jacobianFrames.push_back(jacobianFrameAt(inspected->element, q.xi, q.eta));
             if (showsPinned(session))
@@ -123,7 +126,7 @@ namespace {
 // On a mesh: the global shape function's scales, and Mesh Quality's in
 // place of the Jacobian's, which it covers.
 ColourScalesShown meshScalesShown(const Session& session, const Mesh& mesh) {
-    const std::vector<Element> elements = meshElementsShown(mesh);
+    const std::vector<Element> elements = meshElementsShown(mesh, session.editor.Image2.Width());
     const std::optional<PointInspection> pinned = session.inspection.pinnedPointShown();
     ColourScalesShown scales;
     if (const int node = session.aids.plottedNode; node >= 1 && node <= int(mesh.nodes.size())) {

@@ -25,7 +25,7 @@ std::pair<double, double> extentOf(const Problem& p, const std::vector<int>& nod
     return {bottom, top};
 }
 
-void checkStudy(const Study& s) {
+void checkStudy(const Study& s, const MeshFrame& frame) {
     const Elasticity& m = s.material;
     if (!(m.E > 0) || !std::isfinite(m.E)) throw ShownError<std::invalid_argument>(bothTexts("Study", "E is not a positive number"));
     if (!carried(m.E)) throw ShownError<std::invalid_argument>(bothTexts("Study", "E is not between 1e-30 and 1e30, as the solve needs"));
@@ -35,8 +35,11 @@ void checkStudy(const Study& s) {
     // Above 0.5 the material would give energy back, in plane stress as in plane strain.
     if (!(m.nu > -1 && m.nu < 0.5))
         throw ShownError<std::invalid_argument>(bothTexts("Study", "\u03BD is not between \u2212" "1 and 0.5, as an isotropic material needs"));
-    if (!(s.pixel > 0) || !std::isfinite(s.pixel)) throw ShownError<std::invalid_argument>(bothTexts("Study", "the length of a unit is not a positive number"));
-    if (!carried(s.pixel))
+    // The model's nodes lie within the view at this scale: a unit the solve
+    // carries keeps their coordinates within what it carries too.
+    if (!(frame.unit > 0) || !std::isfinite(frame.unit))
+        throw ShownError<std::invalid_argument>(bothTexts("Study", "the length of a unit is not a positive number"));
+    if (!carried(frame.unit))
         throw ShownError<std::invalid_argument>(bothTexts("Study", "the length of a unit is not between 1e-30 and 1e30, as the solve needs"));
     if (!carried(s.resultant, true))
         throw ShownError<std::invalid_argument>(bothTexts("Study", "the resultant is not 0 or of a size between 1e-30 and 1e30, as the solve needs"));
@@ -88,11 +91,10 @@ std::vector<int> boundaryNodes(const Mesh& mesh) {
     return boundary;
 }
 
-Problem studyProblem(const Mesh& mesh, const Study& study, int viewWidth) {
-    checkStudy(study);
+Problem studyProblem(const Mesh& mesh, const Study& study) {
+    checkStudy(study, mesh.frame);
     Problem p;
-    const double unit = study.pixel * 400 / viewWidth;
-    for (const TPoint& n : mesh.nodes) p.nodes.push_back({n.X * unit, n.Y * unit});
+    p.nodes = mesh.nodes;
     p.elements = mesh.elements;
     p.material = study.material;
     p.formulation = study.formulation;
@@ -118,7 +120,7 @@ Problem studyProblem(const Mesh& mesh, const Study& study, int viewWidth) {
     return p;
 }
 
-std::vector<std::string> studyWarnings(const Mesh& mesh, const Solution& solution, Words words) {
+std::vector<std::string> studyWarnings(const Mesh& mesh, int viewWidth, const Solution& solution, Words words) {
     std::vector<std::string> warnings;
     if (solution.smallestShare < IllConditionedShare) {
         const int lost = int(std::lround(-std::log10(solution.smallestShare)));
@@ -126,7 +128,7 @@ std::vector<std::string> studyWarnings(const Mesh& mesh, const Solution& solutio
                                                  "so the answer may have lost about %2 of its 16 digits"),
                                   {numberText(solution.smallestShare), std::to_string(lost)}));
     }
-    const std::vector<MeshMisfit> misfits = misfitsOf(mesh);
+    const std::vector<MeshMisfit> misfits = misfitsOf(mesh, viewWidth);
     if (!misfits.empty()) {
         std::string text = fillIn(words("Study", "the elements do not fit together: %1"), {misfitText(misfits.front(), words)});
         if (misfits.size() > 1) text = fillIn(words("Status", "%1 (and %2 more)"), {text, std::to_string(misfits.size() - 1)});

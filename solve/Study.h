@@ -1,10 +1,8 @@
 #pragma once
 
 // A study of a mesh: its material, formulation and load case, in the
-// model's units, and the figures a lecture compares formulations by. The
-// model's units are never device pixels: one centred unit of a 400-pixel
-// view is `pixel` long in the model, so on a view W wide a node's model
-// position is its centred coordinates times pixel x 400 / W.
+// model's units (the mesh's own, never device pixels), and the figures a
+// lecture compares formulations by.
 
 #include "MeshFit.h"
 #include "MeshSolve.h"
@@ -17,7 +15,6 @@
 enum class LoadCase { PatchTest, EndShear, EndMoment, Cook, Tension };
 
 struct Study {
-    double pixel = 1;
     Elasticity material;
     Formulation formulation;
     LoadCase load = LoadCase::EndShear;
@@ -27,7 +24,7 @@ struct Study {
     bool operator==(const Study&) const = default;
 };
 
-// The sizes a study's E, thickness, length of a unit, resultant and
+// The sizes a study's E, thickness, the mesh's length of a unit, resultant and
 // published value may have: what double arithmetic carries through the
 // solve, with room for the mesh's own sizes and its slenderness.
 inline constexpr double SmallestStudyNumber = 1e-30, LargestStudyNumber = 1e30;
@@ -36,14 +33,13 @@ inline constexpr double SmallestStudyNumber = 1e-30, LargestStudyNumber = 1e30;
 // overflow nor vanish on the way to the answer.
 bool carried(double v, bool anySign = false);
 
-// The problem the study poses on the mesh shown on a view `viewWidth` wide:
-// the patch test's field on the mesh's boundary, or the "clamped" set held
+// The problem the study poses on the mesh's model: the patch test's field on the mesh's boundary, or the "clamped" set held
 // and the load on the "loaded" set's edges. Throws std::invalid_argument,
 // saying why, for a study that cannot be posed: no support, an empty or
 // edgeless load set, a material out of range (E or the thickness not
 // positive, nu not between -1 and 0.5), a number beyond what the solve
-// carries, or a node in no element that the supports do not hold.
-Problem studyProblem(const Mesh& mesh, const Study& study, int viewWidth);
+// carries (the mesh's length of a unit among them), or a node in no element that the supports do not hold.
+Problem studyProblem(const Mesh& mesh, const Study& study);
 
 // The nodes on the mesh's outline: those of edges that one element alone has.
 std::vector<int> boundaryNodes(const Mesh& mesh);
@@ -63,8 +59,9 @@ Figures figuresOf(const Problem& problem, const Study& study, const Solution& so
 
 // What the answer comes with: that the system was so ill-conditioned that
 // it lost digits (Solution::smallestShare), and that the mesh's elements do
-// not fit together where they meet (the first place, and how many more).
-std::vector<std::string> studyWarnings(const Mesh& mesh, const Solution& solution, Words words = englishText);
+// not fit together where they meet on a view `viewWidth` wide (the first
+// place, and how many more).
+std::vector<std::string> studyWarnings(const Mesh& mesh, int viewWidth, const Solution& solution, Words words = englishText);
 
 // Every Gauss point of the formulation's rule in every element, where it
 // lies in the model and the stress there.

@@ -33,10 +33,10 @@ std::optional<std::pair<double, double>> inverted(const Element& element, double
     return std::nullopt;
 }
 
-// The element's nodes as they lie now, in table order.
-std::vector<TPoint> nodesOf(const Mesh& mesh, const MeshElement& e) {
+// The element's nodes at their pixels, in table order.
+std::vector<TPoint> nodesOf(std::span<const TPoint> pixels, const MeshElement& e) {
     std::vector<TPoint> nodes;
-    for (int n : e.nodes) nodes.push_back(mesh.nodes.at(std::size_t(n)));
+    for (int n : e.nodes) nodes.push_back(pixels[std::size_t(n)]);
     return nodes;
 }
 
@@ -44,13 +44,13 @@ std::size_t sampleIndex(int i, int j) { return std::size_t((i - 1) * TransformSa
 
 // Where each sample of the lattice lies on the mesh as it stands, by the
 // kinds' own maps: each element's samples mapped in one call.
-std::vector<MappedPoint> placedSamples(const Mesh& mesh, const LatticeLayout& layout) {
+std::vector<MappedPoint> placedSamples(const Mesh& mesh, std::span<const TPoint> pixels, const LatticeLayout& layout) {
     std::vector<MappedPoint> placed(std::size_t(TransformSamples * TransformSamples));
     std::vector<MappedPoint> mapped;
     for (int e = 0; e < int(mesh.elements.size()); ++e) {
         const MeshElement& element = mesh.elements[std::size_t(e)];
         mapped.resize(layout.naturalOf(e).size());
-        element.kind->transformDrawing.map(nodesOf(mesh, element), layout.naturalOf(e), mapped);
+        element.kind->transformDrawing.map(nodesOf(pixels, element), layout.naturalOf(e), mapped);
         for (std::size_t k = 0; k < mapped.size(); ++k) placed[layout.samplesOf(e)[k]] = mapped[k];
     }
     return placed;
@@ -106,9 +106,11 @@ LatticeLayout::LatticeLayout(const Mesh& mesh) : reference_(mesh.reference), ele
         }
 }
 
-void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh) { meshTransform(reference, element, mesh, LatticeLayout(mesh)); }
+void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh) {
+    meshTransform(reference, element, mesh, nodePixels(mesh, element.Width()), LatticeLayout(mesh));
+}
 
-void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, const LatticeLayout& layout) {
+void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, std::span<const TPoint> pixels, const LatticeLayout& layout) {
     const bool anyOutlineUnderDots =
         std::any_of(mesh.elements.begin(), mesh.elements.end(), [](const MeshElement& e) { return e.kind->transformDrawing.outlineUnderDots; });
     // As the kinds' own transforms: the four-node one fails on a view
@@ -120,9 +122,9 @@ void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, c
         source.Pen.Color = clBlack;
         ClearView(element);
         for (const MeshElement& e : mesh.elements)
-            if (e.kind->transformDrawing.outlineUnderDots) element.surface().Polygon(toPixels(element, nodesOf(mesh, e), e.kind->transformDrawing.ring));
+            if (e.kind->transformDrawing.outlineUnderDots) element.surface().Polygon(toPixels(element, nodesOf(pixels, e), e.kind->transformDrawing.ring));
     }
-    const std::vector<MappedPoint> placed = placedSamples(mesh, layout);
+    const std::vector<MappedPoint> placed = placedSamples(mesh, pixels, layout);
     paintDots(reference, element, [&](const Sample& u, const Sample& v) -> std::optional<Dot> {
         const std::optional<LayoutPoint>& at = layout.at(u.index, v.index);
         if (!at) return std::nullopt;
@@ -131,5 +133,5 @@ void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, c
     TCanvas& target = element.surface();
     target.Pen.Color = clRed;
     for (const MeshElement& e : mesh.elements)
-        if (!e.kind->transformDrawing.outlineUnderDots) target.Polyline(toPixels(element, nodesOf(mesh, e), e.kind->transformDrawing.ring));
+        if (!e.kind->transformDrawing.outlineUnderDots) target.Polyline(toPixels(element, nodesOf(pixels, e), e.kind->transformDrawing.ring));
 }

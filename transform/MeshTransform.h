@@ -7,6 +7,7 @@
 #include "Mesh.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 class ViewModel;
@@ -67,5 +68,7 @@ private:
 // elements' outlines before the dots, the others' red rings after them.
 // A 1 x 1 mesh of a kind draws what that kind's transform draws.
 void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh);
-// The same with the lattice's places in the layout worked out already.
-void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, const LatticeLayout& layout);
+// The same with the nodes at `pixels` (centred, one a node: where the view
+// shows them, or the deformed mesh's) and the lattice's places in the
+// layout worked out already.
+void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, std::span<const TPoint> pixels, const LatticeLayout& layout);

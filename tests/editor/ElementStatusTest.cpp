@@ -149,14 +149,14 @@ namespace {
 // A mesh's state: valid with det J's range, or its worst element named,
 // and the first place where its elements do not fit.
 TEST(MeshStatus, SaysWhetherTheMeshIsValidAndWhatDoesNotFit) {
-    Mesh mesh = structuredMesh(FourNodeQuad, 2, 2, 400);
+    Mesh mesh = structuredMesh(FourNodeQuad, 2, 2);
     EXPECT_EQ(meshStateText(mesh, 400), "Mesh of 4 elements is valid: det J from 2500 to 2500 px\u00B2 (stretched by 0.25 to 0.25)");
-    mesh.nodes[4] = {90, -90};  // the centre node, pulled deep into the lower right element
+    mesh.nodes[4] = modelPointAt(mesh.frame, {90, -90}, 400);  // the centre node, pulled deep into the lower right element
     const std::string folded = meshStateText(mesh, 400);
     EXPECT_EQ(folded.rfind("Mesh of 4 elements: element ", 0), 0u) << folded;
     EXPECT_NE(folded.find("(four-node element) folds over itself: det J changes sign inside it"), std::string::npos) << folded;
 
-    Mesh split = structuredMesh(FourNodeQuad, 2, 1, 400);
+    Mesh split = structuredMesh(FourNodeQuad, 2, 1);
     splitNode(split, 1);  // the bottom middle node, in both elements
     EXPECT_EQ(meshStateText(split, 400),
               "Mesh of 2 elements is valid: det J from 5000 to 5000 px\u00B2 (stretched by 0.5 to 0.5). Nodes 2 and 7 lie at one place but "
@@ -164,11 +164,11 @@ TEST(MeshStatus, SaysWhetherTheMeshIsValidAndWhatDoesNotFit) {
 
     Mesh besides;
     besides.nodes = {{-100, -50}, {0, -50}, {0, 50}, {-100, 50}, {100, -50}, {100, 50}, {50, -50}, {100, 0}, {50, 50}, {0, 0}};
-    for (const TPoint& p : besides.nodes) besides.reference.push_back({double(p.X), double(p.Y)});
+    besides.reference = besides.nodes;
     besides.elements = {{&FourNodeQuad, {0, 1, 2, 3}}, {&EightNodeQuad, {1, 6, 4, 7, 5, 8, 2, 9}}};
     const std::string text = meshStateText(besides, 400);
     EXPECT_NE(text.find(". The edge from node 2 to node 3 has a midside node, 10, in one of its elements only"), std::string::npos) << text;
-    EXPECT_EQ(meshStateText(structuredMesh(NineNodeQuad, 1, 1, 400), 400).rfind("Mesh of 1 element is valid", 0), 0u);
+    EXPECT_EQ(meshStateText(structuredMesh(NineNodeQuad, 1, 1), 400).rfind("Mesh of 1 element is valid", 0), 0u);
 }
 
 }  // namespace

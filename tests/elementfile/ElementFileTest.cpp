@@ -218,8 +218,8 @@ TEST(ElementFile, ASaveOntoAFullDiskSaysWhyAndKeepsTheOldFile) {
 // written as version 1.
 TEST(ElementFile, AMeshComesBackAsItWasSaved) {
     ElementRecord record = curvedEight();
-    Mesh mesh = structuredMesh(EightNodeQuad, 2, 1, 400);
-    mesh.nodes[3].Y += 7;
+    Mesh mesh = structuredMesh(EightNodeQuad, 2, 1);
+    mesh.nodes[3].y += 1.0 / 3;  // a model of any doubles
     mesh.reference[2].x = 1.0 / 3;  // a layout of any doubles
     mesh.sets = {{"clamped", {0, 5, 8}}, {"loaded", {4}}, {"none", {}}};
     record.mesh = mesh;
@@ -235,10 +235,37 @@ TEST(ElementFile, AMeshComesBackAsItWasSaved) {
     EXPECT_EQ(jsonOf(elementFileBytes(curvedEight()))["version"].toInt(), 1);
 }
 
+// A mesh written before the model had coordinates of its own holds its
+// view's pixels and the study's length of a unit: the model is those pixels
+// at that length, and a file written now holds both, the model as it is.
+TEST(ElementFile, AMeshOfPixelsOnlyIsReadAtItsStudysUnit) {
+    ElementRecord record = curvedEight();
+    record.viewWidth = record.viewHeight = 800;
+    record.mesh = structuredMesh(FourNodeQuad, 2, 1);
+    record.mesh->nodes[4] = {0.123456789, 1};  // between the pixels of the view
+    record.study = Study{};
+    QJsonObject json = jsonOf(elementFileBytes(record));
+    EXPECT_EQ(json["mesh"].toObject()["nodes"].toArray()[4].toArray(), (QJsonArray{25, 200})) << "0.1235 / 0.01 x 2, the nearest pixel";
+    EXPECT_DOUBLE_EQ(json["study"].toObject()["pixel"].toDouble(), 0.01);
+    QJsonObject mesh = json["mesh"].toObject();
+    mesh.remove("model");
+    json["mesh"] = mesh;
+    QJsonObject study = json["study"].toObject();
+    study["pixel"] = 0.5;
+    json["study"] = study;
+    const ElementRecord read = readElementFile(bytesOf(json));
+    ASSERT_TRUE(read.mesh);
+    EXPECT_EQ(read.mesh->frame, (MeshFrame{{0, 0}, 0.5}));
+    EXPECT_EQ(read.mesh->nodes[4], (MappedPoint{25 * 0.25, 200 * 0.25})) << "a pixel of an 800-pixel view is 0.5 x 400 / 800 long";
+    EXPECT_EQ(read.mesh->nodes[0], (MappedPoint{-200 * 0.25, -200 * 0.25}));
+    json.remove("study");
+    EXPECT_EQ(readElementFile(bytesOf(json)).mesh->nodes[4], (MappedPoint{12.5, 100})) << "without a study a unit is 1 long";
+}
+
 // Each broken mesh names its first bad field.
 TEST(ElementFile, NamesTheFirstBadFieldOfAMesh) {
     ElementRecord record = curvedEight();
-    record.mesh = structuredMesh(FourNodeQuad, 2, 1, 400);  // nodes 0 .. 5
+    record.mesh = structuredMesh(FourNodeQuad, 2, 1);  // nodes 0 .. 5
     const QJsonObject good = jsonOf(elementFileBytes(record));
     auto withMesh = [&](const char* key, const QJsonValue& value) {
         QJsonObject o = good, mesh = good["mesh"].toObject();
@@ -255,6 +282,16 @@ TEST(ElementFile, NamesTheFirstBadFieldOfAMesh) {
     farNode[2] = QJsonArray{401, 0};
     shortReference.removeLast();
     textReference[1] = "here";
+    const QJsonObject model = good["mesh"].toObject()["model"].toObject();
+    auto modelWith = [&](const char* key, const QJsonValue& value) {
+        QJsonObject m = model;
+        m[key] = value;
+        return m;
+    };
+    QJsonArray farModel = model["nodes"].toArray(), textModel = farModel, shortModel = farModel;
+    farModel[4] = QJsonArray{4.01, 0};  // a unit is 0.01: 401 pixels out, past the room a 400-pixel view has
+    textModel[0] = QJsonArray{"x", 0};
+    shortModel.removeLast();
     const QJsonObject element0 = good["mesh"].toObject()["elements"].toArray()[0].toObject();
     auto elementsWith = [&](const QJsonValue& e) { return QJsonArray{element0, e}; };
     struct Case {
@@ -272,6 +309,14 @@ TEST(ElementFile, NamesTheFirstBadFieldOfAMesh) {
         {"a reference short of a point", withMesh("reference", shortReference), "Element file: mesh.reference is not a list of one point a node"},
         {"a reference point of text", withMesh("reference", textReference),
          "Element file: mesh.reference[1] is not a pair of numbers on the reference square"},
+        {"a model of text", withMesh("model", "here"), "Element file: mesh.model is not an object"},
+        {"a unit of 0", withMesh("model", modelWith("unit", 0)), "Element file: mesh.model.unit is not a positive number between 1e-30 and 1e+30"},
+        {"a unit of 1e308", withMesh("model", modelWith("unit", 1e308)),
+         "Element file: mesh.model.unit is not a positive number between 1e-30 and 1e+30"},
+        {"no centre", withMesh("model", modelWith("centre", QJsonArray{0})), "Element file: mesh.model.centre is not a pair of numbers"},
+        {"a model short of a node", withMesh("model", modelWith("nodes", shortModel)), "Element file: mesh.model.nodes is not a list of one point a node"},
+        {"a model node of text", withMesh("model", modelWith("nodes", textModel)), "Element file: mesh.model.nodes[0] is not a pair of numbers"},
+        {"a model node outside", withMesh("model", modelWith("nodes", farModel)), "Element file: mesh.model.nodes[4] lies outside the view"},
         {"no elements", withMesh("elements", QJsonArray{}), "Element file: mesh.elements is not a list of 1 to 4096 elements"},
         {"an element of text", withMesh("elements", elementsWith("e")), "Element file: mesh.elements[1] is not an object"},
         {"an unknown kind", withMesh("elements", elementsWith(QJsonObject{{"kind", "six-node"}, {"nodes", QJsonArray{0, 1, 2, 3}}})),

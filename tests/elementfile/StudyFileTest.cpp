@@ -23,20 +23,13 @@ namespace {
 
 
 // Cook's membrane of 4 x 4 four-node elements on the largest view a file
-// holds, 200 pixels a unit so that whole pixels keep its published shape
-// to a 1e-4 of it, under the shear of 1 with E = 1 and nu = 1/3.
+// holds, in its published coordinates, under the shear of 1 with E = 1 and
+// nu = 1/3.
 ElementRecord cook() {
-    const ReadyMadeMesh& made = readyMadeMeshNamed("Cook's membrane, 4 \u00D7 4 four-node");
-    Mesh mesh;
-    for (const MappedPoint& p : made.points) mesh.nodes.push_back({int(std::lround(p.x * 200)), int(std::lround(p.y * 200))});
-    mesh.reference = made.points;
-    mesh.elements = made.elements;
-    mesh.sets = made.sets;
     ElementRecord r;
     r.viewWidth = r.viewHeight = 1 << 14;
-    r.mesh = mesh;
+    r.mesh = placedMesh(readyMadeMeshNamed("Cook's membrane, 4 \u00D7 4 four-node"));
     Study study;
-    study.pixel = (1 << 14) / 400.0 / 200;
     study.material = {Analysis::PlaneStress, 1, 1.0 / 3, 1};
     study.formulation = {FourNodeFormulation::QM6, 2, 3};
     study.load = LoadCase::Cook;

@@ -40,7 +40,7 @@ TEST(Mesh, AStructuredMeshSharesItsNodes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind->texts.name) + " " + std::to_string(c.columns) + " x " + std::to_string(c.rows));
-        const Mesh mesh = structuredMesh(*c.kind, c.columns, c.rows, 400);
+        const Mesh mesh = structuredMesh(*c.kind, c.columns, c.rows);
         EXPECT_EQ(mesh.nodes.size(), c.nodes);
         EXPECT_EQ(mesh.reference.size(), c.nodes);
         ASSERT_EQ(mesh.elements.size(), std::size_t(c.columns * c.rows));
@@ -50,7 +50,7 @@ TEST(Mesh, AStructuredMeshSharesItsNodes) {
             used.insert(mesh.elements[std::size_t(e)].nodes.begin(), mesh.elements[std::size_t(e)].nodes.end());
             // Each element is its cell, counter-clockwise: det J a quarter of
             // the cell's area, to within the rounding of its nodes to pixels.
-            const Element element = mesh.element(e);
+            const Element element = elementOnView(mesh, e, 400);
             int left = 1000, right = -1000, bottom = 1000, top = -1000;
             for (int k = 0; k < element.nodeCount(); ++k) {
                 left = std::min(left, element.node(k).X), right = std::max(right, element.node(k).X);
@@ -74,14 +74,38 @@ TEST(Mesh, AStructuredMeshSharesItsNodes) {
             EXPECT_EQ(shared.size(), c.kind->nodeCount() == 4 ? 2u : 3u);
         }
     }
-    // At 800 pixels the nodes are twice as far out; a third of 200 rounds half to even.
-    const Mesh wide = structuredMesh(FourNodeQuad, 3, 1, 800);
-    EXPECT_EQ(wide.nodes[1], (TPoint{-67, -200}));  // -100 + 200 / 3 = -33.33, times 2
-    EXPECT_EQ(wide.nodes[3], (TPoint{200, -200}));
+    // In the model a cell is one unit wide and the nodes are the cells'
+    // corners; at 800 pixels the view shows them twice as far out, a third of
+    // 200 rounded half to even.
+    const Mesh wide = structuredMesh(FourNodeQuad, 3, 1);
+    EXPECT_EQ(wide.nodes[1], (MappedPoint{-0.5, -1.5}));
+    EXPECT_EQ(wide.nodes[7], (MappedPoint{1.5, 1.5}));
+    EXPECT_EQ(nodePixels(wide, 800)[1], (TPoint{-67, -200}));  // -100 + 200 / 3 = -33.33, times 2
+    EXPECT_EQ(nodePixels(wide, 800)[3], (TPoint{200, -200}));
+}
+
+// The view shows a structured mesh's nodes where the reference square's
+// cells are, scaled to its width and rounded half to even, at every size
+// New Mesh makes and every density: a node on a half pixel stays there
+// although the model's units divide it by a unit no double holds exactly.
+TEST(Mesh, TheViewShowsAStructuredMeshOnTheSquaresCells) {
+    for (const ElementKind* kind : Kinds)
+        for (int columns = 1; columns <= 8; ++columns)
+            for (int rows = 1; rows <= 8; ++rows) {
+                const Mesh mesh = structuredMesh(*kind, columns, rows);
+                for (int width : {400, 500, 600, 700, 800}) {
+                    const std::vector<TPoint> pixels = nodePixels(mesh, width);
+                    for (std::size_t n = 0; n < pixels.size(); ++n) {
+                        const MappedPoint r = mesh.reference[n];
+                        ASSERT_EQ(pixels[n], (TPoint{int(std::nearbyint(r.x * width / 400)), int(std::nearbyint(r.y * width / 400))}))
+                            << kind->texts.name << " " << columns << " x " << rows << " at " << width << ", node " << n + 1;
+                    }
+                }
+            }
 }
 
 TEST(Mesh, APointOfTheLayoutLiesInOneElement) {
-    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 2, 400);
+    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 2);
     const struct {
         double x, y;
         int element;  // -1: outside
@@ -106,7 +130,7 @@ TEST(Mesh, APointOfTheLayoutLiesInOneElement) {
     }
     // A curved layout is inverted by Newton's method: an eight-node element
     // whose bottom midside node bulges down, and a point below its chord.
-    Mesh curved = structuredMesh(EightNodeQuad, 1, 1, 400);
+    Mesh curved = structuredMesh(EightNodeQuad, 1, 1);
     curved.reference[1].y -= 20;  // node 5, the bottom side's middle
     const std::optional<LayoutPoint> below = layoutPointAt(curved, 0, -105);
     ASSERT_TRUE(below);
@@ -124,15 +148,17 @@ TEST(MeshTransform, OneElementIsTheKindsTransformPixelForPixel) {
     for (int side : {400, 800})
         for (const ElementKind* kind : Kinds) {
             SCOPED_TRACE(std::string(kind->texts.name) + " at " + std::to_string(side));
-            Mesh mesh = structuredMesh(*kind, 1, 1, side);
+            Mesh mesh = structuredMesh(*kind, 1, 1);
             // A skewed element, so that the map is no identity.
-            mesh.nodes[mesh.elements[0].nodes[2]].X += side / 20;
-            mesh.nodes[mesh.elements[0].nodes[0]].Y -= side / 25;
+            std::vector<TPoint> pixels = nodePixels(mesh, side);
+            pixels[std::size_t(mesh.elements[0].nodes[2])].X += side / 20;
+            pixels[std::size_t(mesh.elements[0].nodes[0])].Y -= side / 25;
+            for (std::size_t n = 0; n < pixels.size(); ++n) mesh.nodes[n] = modelPointAt(mesh.frame, pixels[n], side);
             ViewModel reference(side, side), byMesh(side, side), byKind(side, side);
             fillWithNoise(reference);
             meshTransform(reference, byMesh, mesh);
             std::vector<TPoint> table;
-            for (int n : mesh.elements[0].nodes) table.push_back(mesh.nodes[std::size_t(n)]);
+            for (int n : mesh.elements[0].nodes) table.push_back(pixels[std::size_t(n)]);
             if (kind == &FourNodeQuad) fourNodeTransform(reference, byKind, {table[0], table[1], table[2], table[3]});
             if (kind == &EightNodeQuad) {
                 Nodes8Table t;
@@ -155,7 +181,7 @@ TEST(MeshTransform, OneElementIsTheKindsTransformPixelForPixel) {
 TEST(MeshTransform, ThePictureIsWholeAcrossTheBoundaries) {
     for (const ElementKind* kind : Kinds) {
         SCOPED_TRACE(kind->texts.name);
-        const Mesh mesh = structuredMesh(*kind, 3, 3, 400);
+        const Mesh mesh = structuredMesh(*kind, 3, 3);
         ViewModel reference(400, 400), element(400, 400);
         reference.setBitmap(std::make_unique<TBitmap>(PixelBuffer(400, 400, clRed)));
         meshTransform(reference, element, mesh);
@@ -181,7 +207,7 @@ namespace {
 // every node's sum to 1 in every element, and each is the same on both
 // sides of a shared edge.
 TEST(MeshShapeFunctions, TheCentreNodesIsThePyramidAndTheyFitAcrossEdges) {
-    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 2, 400);
+    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 2);
     const int centre = 4;
     std::mt19937 random(5);
     std::uniform_real_distribution<double> natural(-1, 1);
@@ -198,7 +224,7 @@ TEST(MeshShapeFunctions, TheCentreNodesIsThePyramidAndTheyFitAcrossEdges) {
     EXPECT_EQ(globalShapeFunction(mesh, 0, 3, 0.3, 0.3), 0) << "node 0 is not in element 3";
     // Element 0's right side (xi = 1) is element 1's left side (xi = -1), for each kind.
     for (const ElementKind* kind : Kinds) {
-        const Mesh m = structuredMesh(*kind, 2, 1, 400);
+        const Mesh m = structuredMesh(*kind, 2, 1);
         for (int n = 0; n < int(m.nodes.size()); ++n)
             for (double eta : {-0.7, 0.1, 0.9}) EXPECT_NEAR(globalShapeFunction(m, n, 0, 1, eta), globalShapeFunction(m, n, 1, -1, eta), 1e-12);
     }
@@ -241,7 +267,7 @@ TEST(MeshTransform, ThePictureStaysWholeWhenSharedNodesMove) {
     std::uniform_int_distribution<int> step(-7, 7);
     for (const ElementKind* kind : Kinds) {
         SCOPED_TRACE(kind->texts.name);
-        const Mesh start = structuredMesh(*kind, 3, 3, 400);
+        const Mesh start = structuredMesh(*kind, 3, 3);
         Mesh mesh = start;
         std::vector<int> holders(mesh.nodes.size(), 0);
         for (const MeshElement& e : mesh.elements)
@@ -264,11 +290,13 @@ TEST(MeshTransform, ThePictureStaysWholeWhenSharedNodesMove) {
         int moved = 0;
         for (int n = 0; n < int(mesh.nodes.size()); ++n) {
             if (holders[std::size_t(n)] < 2) continue;  // only the shared nodes
-            const TPoint before = mesh.nodes[std::size_t(n)];
-            mesh.nodes[std::size_t(n)] = {before.X + step(random), before.Y + step(random)};
+            const MappedPoint before = mesh.nodes[std::size_t(n)];
+            const TPoint at = pixelOf(mesh.frame, before, 400);
+            mesh.nodes[std::size_t(n)] = modelPointAt(mesh.frame, {at.X + step(random), at.Y + step(random)}, 400);
             bool fine = true;
             for (int e = 0; e < int(mesh.elements.size()); ++e) {
-                fine = fine && mesh.element(e).validity().shape == ElementShape::Valid && stretch(mesh.element(e)) <= 1.2;
+                const Element shown = elementOnView(mesh, e, 400);
+                fine = fine && shown.validity().shape == ElementShape::Valid && stretch(shown) <= 1.2;
             }
             if (fine)
                 ++moved;
@@ -281,7 +309,7 @@ TEST(MeshTransform, ThePictureStaysWholeWhenSharedNodesMove) {
         meshTransform(reference, element, mesh);
         const PixelBuffer& shown = element.bitmap()->pixels();
         std::vector<std::vector<MappedPoint>> outlines;
-        for (int e = 0; e < int(mesh.elements.size()); ++e) outlines.push_back(outlineOf(mesh.element(e)));
+        for (int e = 0; e < int(mesh.elements.size()); ++e) outlines.push_back(outlineOf(elementOnView(mesh, e, 400)));
         auto inMesh = [&](double x, double y) {
             for (const auto& outline : outlines)
                 if (insidePolygon(outline, x, y)) return true;
@@ -303,7 +331,7 @@ TEST(MeshTransform, ThePictureStaysWholeWhenSharedNodesMove) {
                 const bool red = shown.pixel(px, py) == clRed;
                 if (wellInside(x, y)) {
                     bool nearNode = false;
-                    for (const TPoint& n : mesh.nodes) nearNode = nearNode || std::hypot(n.X - x, n.Y - y) < 4;
+                    for (const TPoint& n : nodePixels(mesh, 400)) nearNode = nearNode || std::hypot(n.X - x, n.Y - y) < 4;
                     if (!nearNode && !red) holes.push_back({px, py});
                 } else if (!inMesh(x, y) && red) {
                     // A dot reaches 3 pixels past its centre, which lies in the mesh.
@@ -345,19 +373,19 @@ namespace {
 // Under the pointer: the element that covers the point and its local
 // (xi, eta); on a shared edge both elements, the higher number first.
 TEST(Mesh, ThePointsUnderThePointer) {
-    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 1, 400);  // x = -100 .. 0 and 0 .. 100, y = -100 .. 100
-    const std::vector<MeshPoint> inFirst = meshPointsAt(mesh, -25, 50);
+    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 1);  // x = -100 .. 0 and 0 .. 100, y = -100 .. 100
+    const std::vector<MeshPoint> inFirst = meshPointsAt(mesh, 400, -25, 50);
     ASSERT_EQ(inFirst.size(), 1u);
     EXPECT_EQ(inFirst[0].element, 0);
     EXPECT_NEAR(inFirst[0].at.xi, 0.5, 1e-12);
     EXPECT_NEAR(inFirst[0].at.eta, 0.5, 1e-12);
-    const std::vector<MeshPoint> onEdge = meshPointsAt(mesh, 0, 0);
+    const std::vector<MeshPoint> onEdge = meshPointsAt(mesh, 400, 0, 0);
     ASSERT_EQ(onEdge.size(), 2u);
     EXPECT_EQ(onEdge[0].element, 1);
     EXPECT_NEAR(onEdge[0].at.xi, -1, 1e-9);
     EXPECT_EQ(onEdge[1].element, 0);
     EXPECT_NEAR(onEdge[1].at.xi, 1, 1e-9);
-    EXPECT_TRUE(meshPointsAt(mesh, 150, 0).empty());
+    EXPECT_TRUE(meshPointsAt(mesh, 400, 150, 0).empty());
 }
 
 }  // namespace

@@ -21,9 +21,10 @@ TEST(ReadyMadeMeshes, EachIsValidAndSpansTheReferenceSquare) {
     ASSERT_EQ(readyMadeMeshes().size(), 13u);
     for (const ReadyMadeMesh& made : readyMadeMeshes()) {
         SCOPED_TRACE(made.name);
+        const Mesh mesh = placedMesh(made);
+        EXPECT_EQ(mesh.nodes, made.points) << "the model keeps the published coordinates";
         for (int side : {400, 800}) {
-            const Mesh mesh = placedMesh(made, side);
-            const MeshValidity v = meshValidity(mesh);
+            const MeshValidity v = meshValidity(mesh, side);
             EXPECT_FALSE(v.worst) << "element " << *v.worst << " is not valid";
             double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
             for (const MappedPoint& p : mesh.reference)
@@ -37,16 +38,17 @@ TEST(ReadyMadeMeshes, EachIsValidAndSpansTheReferenceSquare) {
             // solve the published shapes.
             const double unit = placedUnit(made), perUnit = side / 400.0 / unit;
             const bool published = std::string(made.name).find("MacNeal") != std::string::npos || std::string(made.name).find("Pian") != std::string::npos;
-            for (std::size_t n = 0; n < mesh.nodes.size(); ++n) {
+            const std::vector<TPoint> pixels = nodePixels(mesh, side);
+            for (std::size_t n = 0; n < pixels.size(); ++n) {
                 const double x = (made.points[n].x - made.points[0].x) * perUnit, y = (made.points[n].y - made.points[0].y) * perUnit;
-                EXPECT_LE(std::abs(mesh.nodes[n].X - mesh.nodes[0].X - x), published ? 1e-9 : 1.0) << "node " << n + 1;
-                EXPECT_LE(std::abs(mesh.nodes[n].Y - mesh.nodes[0].Y - y), published ? 1e-9 : 1.0) << "node " << n + 1;
-                EXPECT_LE(std::abs(mesh.nodes[n].X), 150 * side / 400);
-                EXPECT_LE(std::abs(mesh.nodes[n].Y), 150 * side / 400);
+                EXPECT_LE(std::abs(pixels[n].X - pixels[0].X - x), published ? 1e-9 : 1.0) << "node " << n + 1;
+                EXPECT_LE(std::abs(pixels[n].Y - pixels[0].Y - y), published ? 1e-9 : 1.0) << "node " << n + 1;
+                EXPECT_LE(std::abs(pixels[n].X), 150 * side / 400);
+                EXPECT_LE(std::abs(pixels[n].Y), 150 * side / 400);
             }
         }
         for (const auto& [name, nodes] : made.sets) EXPECT_FALSE(nodes.empty()) << name;
-        const std::vector<MeshMisfit> misfits = misfitsOf(placedMesh(made, 400));
+        const std::vector<MeshMisfit> misfits = misfitsOf(mesh, 400);
         EXPECT_EQ(misfits.size(), std::string(made.name) == "Four-node beside eight-node" ? 1u : 0u);
     }
 }

@@ -23,8 +23,8 @@ std::uint32_t at(const OverlayPixels& o, int px, int py) {
 // On the 400-pixel view a 2 x 2 mesh's nodes are 100 px apart, numbered
 // row by row from the lower left: node 1 at centred (-100, -100), view (100, 300).
 TEST(MeshOverlays, NodeAndElementNumbersSitAtTheirNodesAndMiddles) {
-    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 2, 400);
-    const std::vector<Element> elements = meshElementsShown(mesh);
+    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 2);
+    const std::vector<Element> elements = meshElementsShown(mesh, 400);
     const std::vector<NodeLabel> nodes = meshNodeLabels(mesh, elements, 400, 400);
     ASSERT_EQ(nodes.size(), 9u);
     for (int n = 0; n < 9; ++n) {
@@ -49,8 +49,8 @@ TEST(MeshOverlays, NodeAndElementNumbersSitAtTheirNodesAndMiddles) {
 
 // The centre node's function covers the four elements round it, a corner's one.
 TEST(MeshOverlays, TheGlobalShapeFunctionIsPlottedOverTheElementsThatHoldItsNode) {
-    const Mesh mesh = structuredMesh(NineNodeQuad, 2, 2, 400);
-    const std::vector<Element> elements = meshElementsShown(mesh);
+    const Mesh mesh = structuredMesh(NineNodeQuad, 2, 2);
+    const std::vector<Element> elements = meshElementsShown(mesh, 400);
     std::vector<OverlayPixels> fields;
     const int centre = 13;  // of 25, row by row
     plotGlobalShapeFunction(mesh, elements, centre, 400, 400, 1, fields);
@@ -72,7 +72,7 @@ TEST(MeshOverlays, MeshQualityColoursEachElementByItsMeasureAndNamesTheWorst) {
     square.nodes = {{-150, -50}, {-50, -50}, {0, 50}, {-100, 50}, {50, -50}, {50, 50}, {-50, 50}};
     square.reference.resize(7);
     square.elements = {{&FourNodeQuad, {0, 1, 2, 3}}, {&FourNodeQuad, {1, 4, 5, 6}}};
-    const std::vector<Element> elements = meshElementsShown(square);
+    const std::vector<Element> elements = meshElementsShown(square, 400);
     const MeshQualityFill fill = meshQualityFill(elements, 0, 400, 400);  // scaled_jacobian
     ASSERT_EQ(fill.values.size(), 2u);
     EXPECT_NEAR(fill.values[0], 100 / std::sqrt(50.0 * 50 + 100 * 100), 1e-12);
@@ -139,9 +139,9 @@ std::optional<std::pair<double, double>> inverse(const std::array<MappedPoint, 4
 // the mesh has the colour of its preimage on the layout's cell, wherever
 // that preimage is clear of the reference cells' borders.
 TEST(MeshOverlays, TheContinuousPictureGivesEveryPixelOfTheMeshItsPreimagesColour) {
-    Mesh mesh = structuredMesh(FourNodeQuad, 2, 2, 400);
-    mesh.nodes[4] = {23, -17};
-    const std::vector<Element> elements = meshElementsShown(mesh);
+    Mesh mesh = structuredMesh(FourNodeQuad, 2, 2);
+    mesh.nodes[4] = modelPointAt(mesh.frame, {23, -17}, 400);
+    const std::vector<Element> elements = meshElementsShown(mesh, 400);
     std::vector<LayoutMap> layouts;
     for (int e = 0; e < 4; ++e) layouts.push_back([&mesh, e](double xi, double eta) { return referenceMap(mesh, e, xi, eta); });
     const PixelBuffer reference = cells(400);
@@ -155,7 +155,7 @@ TEST(MeshOverlays, TheContinuousPictureGivesEveryPixelOfTheMeshItsPreimagesColou
                 std::array<MappedPoint, 4> corners, layout;
                 for (int k = 0; k < 4; ++k) {
                     const int n = mesh.elements[std::size_t(e)].nodes[std::size_t(k)];
-                    corners[std::size_t(k)] = {double(mesh.nodes[std::size_t(n)].X), double(mesh.nodes[std::size_t(n)].Y)};
+                    corners[std::size_t(k)] = {double(nodePixels(mesh, 400)[std::size_t(n)].X), double(nodePixels(mesh, 400)[std::size_t(n)].Y)};
                     layout[std::size_t(k)] = mesh.reference[std::size_t(n)];
                 }
                 const auto q = inverse(corners, x, y);

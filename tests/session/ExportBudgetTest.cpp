@@ -18,8 +18,8 @@ class ExportBudgetTest : public SessionFixture {};
 
 // One nine-node element over most of the view, 4096 times over.
 Mesh copies() {
-    Mesh mesh = structuredMesh(NineNodeQuad, 1, 1, 400);
-    for (TPoint& node : mesh.nodes) node = {node.X * 8 / 5, node.Y * 8 / 5};
+    Mesh mesh = structuredMesh(NineNodeQuad, 1, 1);
+    for (MappedPoint& node : mesh.nodes) node = {node.x * 8 / 5, node.y * 8 / 5};
     mesh.elements.assign(4096, mesh.elements.front());
     return mesh;
 }
@@ -47,7 +47,7 @@ TEST_F(ExportBudgetTest, LinesOfManyLargeElementsArePastTheBudgetAtAScaleOfTwo) 
     // Two layers of the box round each element's nodes at scale 2, and a
     // boundary's reach of 3 pixels either side.
     int left = 0, right = 0, bottom = 0, top = 0;
-    for (const TPoint& node : copies().nodes)
+    for (const TPoint& node : nodePixels(copies(), 400))
         left = std::min(left, node.X), right = std::max(right, node.X), bottom = std::min(bottom, node.Y), top = std::max(top, node.Y);
     const double expected = 4096.0 * 2 * (2 * (right - left) + 6) * (2 * (top - bottom) + 6) / (1024 * 1024);
     const double said = std::stod(refusal->substr(prefix.size()));

@@ -166,7 +166,7 @@ private:
     std::string drag() {
         std::vector<TPoint> nodes;
         if (const std::optional<Mesh>& mesh = s.editor.shownMesh())
-            nodes = mesh->nodes;
+            nodes = nodePixels(*mesh, Side);
         else if (const std::optional<PlacedElement> shown = s.editor.shownElement())
             for (int k = 0; k < shown->placed; ++k) nodes.push_back(shown->element.node(k));
         if (nodes.empty()) return "no drag";

@@ -20,6 +20,9 @@ namespace {
 class SessionMeshTest : public SessionFixture {
 protected:
     const Mesh& mesh() const { return *session.editor.shownMesh(); }
+    // The mesh as the element view shows it.
+    Element meshElement(int e) const { return elementOnView(mesh(), e, session.editor.Image2.Width()); }
+    std::vector<TPoint> meshPixels() const { return nodePixels(mesh(), session.editor.Image2.Width()); }
     PixelVector elementPixels() const { return session.editor.Image2.bitmap()->pixels().pixels(); }
     TColor elementPixel(int x, int y) const { return session.editor.Image2.bitmap()->pixels().pixel(x, y); }
     void pointAt(int px, int py) { session.inspection.pointerAt({PointerPlace::Over::ElementView, px, py}); }
@@ -63,14 +66,14 @@ TEST_F(SessionMeshTest, DraggingASharedNodeMovesItInEveryElementAsOneStep) {
     EXPECT_EQ(session.history.steps(), steps + 1);
     // Node 5 is corner 3 of element 1, 4 of element 2, 2 of element 3 and 1 of element 4 (counter-clockwise from the lower left).
     const std::pair<int, int> corners[] = {{0, 2}, {1, 3}, {2, 1}, {3, 0}};
-    for (auto [e, k] : corners) EXPECT_EQ(mesh().element(e).node(k), (TPoint{20, 10})) << "element " << e + 1;
+    for (auto [e, k] : corners) EXPECT_EQ(meshElement(e).node(k), (TPoint{20, 10})) << "element " << e + 1;
     EXPECT_EQ(elementPixel(220, 190), clWhite);
     EXPECT_EQ(elementPixel(218, 188), clBlack);
     ASSERT_FALSE(session.command(Session::Command::Undo));
-    EXPECT_EQ(mesh().nodes[4], (TPoint{0, 0}));
+    EXPECT_EQ(meshPixels()[4], (TPoint{0, 0}));
     EXPECT_TRUE(elementPixels() == before);
     ASSERT_FALSE(session.command(Session::Command::Redo));
-    EXPECT_EQ(mesh().nodes[4], (TPoint{20, 10}));
+    EXPECT_EQ(meshPixels()[4], (TPoint{20, 10}));
 }
 
 // Transform (Ctrl+T) on a 1 x 1 mesh of each kind draws what the kind's
@@ -88,9 +91,10 @@ TEST_F(SessionMeshTest, TransformOnAOneByOneMeshIsTheKindsTransformAndUndoes) {
         resetElementState();
         session.run([this] { session.editor.Button6Click(); });
         session.run([&] { (session.editor.*c.start)(); });
-        const Mesh oneByOne = structuredMesh(*c.kind, 1, 1, 400);
+        const Mesh oneByOne = structuredMesh(*c.kind, 1, 1);
+        const std::vector<TPoint> pixels = nodePixels(oneByOne, 400);
         for (int n : oneByOne.elements[0].nodes) {
-            const TPoint p = CentredToPixel(400, 400, oneByOne.nodes[std::size_t(n)].X, oneByOne.nodes[std::size_t(n)].Y);
+            const TPoint p = CentredToPixel(400, 400, pixels[std::size_t(n)].X, pixels[std::size_t(n)].Y);
             session.run([&] { session.editor.Image2MouseDown(p.X + (n % 3) * 7 - 7, p.Y + (n % 2) * 9 - 4); });
         }
         session.run([&] { (session.editor.*c.transform)(); });
@@ -98,8 +102,8 @@ TEST_F(SessionMeshTest, TransformOnAOneByOneMeshIsTheKindsTransformAndUndoes) {
         // The same skewed nodes as a mesh.
         Mesh skewed = oneByOne;
         for (int n = 0; n < int(skewed.nodes.size()); ++n) {
-            const TPoint p = CentredToPixel(400, 400, skewed.nodes[std::size_t(n)].X, skewed.nodes[std::size_t(n)].Y);
-            skewed.nodes[std::size_t(n)] = PixelToCentred(400, 400, p.X + (n % 3) * 7 - 7, p.Y + (n % 2) * 9 - 4);
+            const TPoint p = CentredToPixel(400, 400, pixels[std::size_t(n)].X, pixels[std::size_t(n)].Y);
+            skewed.nodes[std::size_t(n)] = modelPointAt(skewed.frame, PixelToCentred(400, 400, p.X + (n % 3) * 7 - 7, p.Y + (n % 2) * 9 - 4), 400);
         }
         session.run([&] { session.editor.showMesh(skewed); });
         const PixelVector nodesDrawn = elementPixels();
@@ -129,8 +133,8 @@ TEST_F(SessionMeshTest, SplitNodeOpensACrackAndJoinNodesMendsIt) {
               "Nodes 5, 10, 11 and 12 lie at one place but are not one node");
     // Node 5 is now element 1's alone: moving it leaves the other three where they were.
     session.nodeKey(Session::NodeKey::Right, true);
-    EXPECT_EQ(mesh().element(0).node(2), (TPoint{10, 0}));
-    for (auto [e, k] : {std::pair{1, 3}, {2, 1}, {3, 0}}) EXPECT_EQ(mesh().element(e).node(k), (TPoint{0, 0}));
+    EXPECT_EQ(meshElement(0).node(2), (TPoint{10, 0}));
+    for (auto [e, k] : {std::pair{1, 3}, {2, 1}, {3, 0}}) EXPECT_EQ(meshElement(e).node(k), (TPoint{0, 0}));
     session.nodeKey(Session::NodeKey::Left, true);
     ASSERT_FALSE(session.command(Session::Command::JoinNodes));
     EXPECT_EQ(session.notice, "4 nodes at one place are one node again");
@@ -161,7 +165,7 @@ TEST_F(SessionMeshTest, AfterSplitNodeAMoveOpensTheGapItPredicts) {
             session.nodeKey(Session::NodeKey::Left, true);
             session.nodeKey(Session::NodeKey::Down, true);
         }
-        ASSERT_EQ(mesh().element(0).node(2), (TPoint{-30, -30}));
+        ASSERT_EQ(meshElement(0).node(2), (TPoint{-30, -30}));
         ASSERT_FALSE(session.command(Session::Command::TransformShown));
         int white = 0;
         for (int y = -11; y <= -5; ++y)
@@ -278,14 +282,16 @@ TEST_F(SessionMeshTest, AMeshSavedIsTheMeshOpened) {
     EXPECT_TRUE(other.editor.Image2.bitmap()->pixels().pixels() == elementPixels());
     // The study comes with it: the patch's 0.24 units in 240 pixels.
     ASSERT_TRUE(other.study);
-    EXPECT_DOUBLE_EQ(other.study->pixel, 0.001);
+    EXPECT_DOUBLE_EQ(other.editor.shownMesh()->frame.unit, 0.001);
     EXPECT_EQ(*other.study, *session.study);
 
+    // A wider view shows the same model, its nodes twice as far out.
     Session wider(800, 800);
     wider.editor.pictureReader = testPictureReader();
     ASSERT_FALSE(wider.openElementFile(path));
-    for (std::size_t n = 0; n < mesh().nodes.size(); ++n)
-        EXPECT_EQ(wider.editor.shownMesh()->nodes[n], (TPoint{2 * mesh().nodes[n].X, 2 * mesh().nodes[n].Y}));
+    EXPECT_EQ(*wider.editor.shownMesh(), mesh());
+    const std::vector<TPoint> wide = nodePixels(*wider.editor.shownMesh(), 800);
+    for (std::size_t n = 0; n < mesh().nodes.size(); ++n) EXPECT_EQ(wide[n], (TPoint{2 * meshPixels()[n].X, 2 * meshPixels()[n].Y}));
     EXPECT_EQ(wider.notice, "The mesh was saved in a 400 x 400 view: its nodes are scaled to this 800 x 800 one");
 }
 
@@ -333,14 +339,14 @@ TEST_F(SessionMeshTest, SolveStudyDrawsTheDeformedMeshAndGivesTheFigures) {
     session.run([this] { session.editor.Button6Click(); });
     session.showNewMesh(FourNodeQuad, 4, 1);
     ASSERT_TRUE(session.study);
-    EXPECT_DOUBLE_EQ(session.study->pixel, 4 / 200.0);
+    EXPECT_DOUBLE_EQ(mesh().frame.unit, 4 / 200.0);
     const PixelVector undeformed = elementPixels();
     ASSERT_FALSE(session.command(Session::Command::SolveStudy));
     EXPECT_EQ(session.notice.rfind("Solved: at the middle of the loaded edge u = ", 0), 0u) << session.notice;
     EXPECT_NE(session.notice.find("the supports' forces (0, \u22121)"), std::string::npos) << session.notice;
     EXPECT_NE(session.notice.find("times as large"), std::string::npos);
     EXPECT_FALSE(elementPixels() == undeformed);
-    EXPECT_EQ(mesh().nodes, structuredMesh(FourNodeQuad, 4, 1, 400).nodes) << "the mesh itself does not move";
+    EXPECT_EQ(mesh().nodes, structuredMesh(FourNodeQuad, 4, 1).nodes) << "the mesh itself does not move";
     ASSERT_FALSE(session.command(Session::Command::Undo));
     EXPECT_TRUE(elementPixels() == undeformed);
     ASSERT_FALSE(session.command(Session::Command::Redo));

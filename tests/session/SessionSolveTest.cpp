@@ -33,8 +33,11 @@ protected:
     }
     const Solution& solved() const { return std::get<Solution>(session.shownStudy.solution()->solved); }
     const Mesh& mesh() const { return *session.editor.shownMesh(); }
+    // The mesh as the element view shows it.
+    Element meshElement(int e) const { return elementOnView(mesh(), e, session.editor.Image2.Width()); }
+    std::vector<TPoint> meshPixels() const { return nodePixels(mesh(), session.editor.Image2.Width()); }
     // Node n's pixel on the 400-pixel view.
-    TPoint pixelOf(int n) const { return CentredToPixel(400, 400, mesh().nodes[std::size_t(n)].X, mesh().nodes[std::size_t(n)].Y); }
+    TPoint pixelOf(int n) const { return CentredToPixel(400, 400, meshPixels()[std::size_t(n)].X, meshPixels()[std::size_t(n)].Y); }
     static bool anyNotANumber(const std::string& text) {
         return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos || text.find("\u221E") != std::string::npos ||
                text.find("undefined") != std::string::npos;
@@ -75,7 +78,7 @@ TEST_F(SessionSolveTest, EveryMoveOfADragSolvesAgainAsOneStep) {
     EXPECT_TRUE(session.shownStudy.solution());
     session.command(Session::Command::Undo);
     EXPECT_FALSE(session.shownStudy.solution());
-    EXPECT_EQ(mesh().nodes, structuredMesh(FourNodeQuad, 4, 1, 400).nodes);
+    EXPECT_EQ(mesh().nodes, structuredMesh(FourNodeQuad, 4, 1).nodes);
 }
 
 // A drag that folds an element names it and shows nothing solved; dragged
@@ -123,10 +126,10 @@ TEST_F(SessionSolveTest, TheChosenExaggerationMovesEachNodeByItsDisplacementTime
     SolutionDrawing drawing = session.solutionDrawing;
     drawing.exaggeration = 2000;
     ASSERT_FALSE(session.setSolutionDrawing(drawing));
-    const double pixel = session.study->pixel;
+    const double pixel = mesh().frame.unit;
     for (int n = 0; n < int(mesh().nodes.size()); ++n)
         for (int d = 0; d < 2; ++d) {
-            const int at = d ? mesh().nodes[std::size_t(n)].Y : mesh().nodes[std::size_t(n)].X;
+            const int at = d ? meshPixels()[std::size_t(n)].Y : meshPixels()[std::size_t(n)].X;
             const int drawn = d ? session.shownStudy.solution()->deformed[std::size_t(n)].Y : session.shownStudy.solution()->deformed[std::size_t(n)].X;
             EXPECT_EQ(drawn - at, std::lround(2000 * solved().displacements(2 * n + d) / pixel)) << "node " << n + 1;
         }
@@ -197,7 +200,7 @@ TEST_F(SessionSolveTest, AnUnsolvableSystemDrawsAFreeMotionAndABadStudyNothing) 
     ASSERT_TRUE(std::holds_alternative<Unsolvable>(session.shownStudy.solution()->solved));
     EXPECT_EQ(session.notice.rfind("The system cannot be solved: the supports leave ", 0), 0u);
     EXPECT_NE(session.notice.find("the picture shows one of them"), std::string::npos) << session.notice;
-    EXPECT_NE(session.shownStudy.solution()->deformed, mesh().nodes);
+    EXPECT_NE(session.shownStudy.solution()->deformed, meshPixels());
     EXPECT_FALSE(session.editor.Image2.bitmap()->pixels().pixels() == solvedPicture);
     EXPECT_FALSE(anyNotANumber(session.statusLine())) << session.statusLine();
     for (auto change : {+[](Study& s) { s.material.nu = 0.5, s.material.analysis = Analysis::PlaneStrain; },
@@ -310,6 +313,26 @@ TEST_F(SessionSolveTest, ASolveThatRunsOutOfMemoryIsAMessageAndChangesNothing) {
             std::_Exit(0);
         },
         testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Cook's membrane as the menu places it solves the published shape on any
+// view: the four-node element's 4 x 4 mesh deflects 18.30 at the middle of
+// its loaded edge, as published, however the view rounds its nodes to pixels.
+TEST(SessionCook, TheReadyMadeMembraneGivesThePublishedDeflectionOnAnyView) {
+    for (int side : {400, 600, 800}) {
+        SCOPED_TRACE(side);
+        Session session(side, side);
+        ASSERT_FALSE(session.placeReadyMadeMesh(readyMadeMeshNamed("Cook's membrane, 4 \u00D7 4 four-node")));
+        ASSERT_FALSE(session.command(Session::Command::SolveStudy));
+        ASSERT_TRUE(session.shownStudy.solution());
+        const std::optional<Figures>& figures = session.shownStudy.solution()->figures;
+        ASSERT_TRUE(figures && figures->point);
+        EXPECT_NEAR((*figures->point)[1], 18.30, 0.005);
+    }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
     }
     PixelVector elementViewPixels() const { return session.editor.Image2.bitmap()->pixels().pixels(); }
     TPoint pixelOfNode(int n) const {
-        const TPoint c = session.editor.shownMesh()->nodes[std::size_t(n)];
+        const TPoint c = nodePixels(*session.editor.shownMesh(), 400)[std::size_t(n)];
         return CentredToPixel(400, 400, c.X, c.Y);
     }
     void dragNode(int n, int dx, int dy) {
@@ -151,7 +151,7 @@ TEST_F(StalePicturesTest, APlottedShapeFunctionFollowsTheSolvedPicture) {
     const ViewPoint expected = viewPointOf(400, 400, tip.x, tip.y);
     EXPECT_EQ(aids.mesh->plottedNode->x, expected.x);
     EXPECT_EQ(aids.mesh->plottedNode->y, expected.y);
-    const TPoint standing = session.editor.shownMesh()->nodes[9];
+    const TPoint standing = nodePixels(*session.editor.shownMesh(), 400)[9];
     EXPECT_NE(aids.mesh->plottedNode->y, viewPointOf(400, 400, standing.X, standing.Y).y);
 }
 

@@ -66,10 +66,10 @@ class FreeMotions : public testing::TestWithParam<FreeCase> {};
 
 TEST_P(FreeMotions, TheFactorCountsWhatTheSingularValuesLeaveAndGivesOneOfThem) {
     const FreeCase& c = GetParam();
-    Mesh mesh = structuredMesh(*c.kind, c.columns, c.rows, 400);
+    Mesh mesh = structuredMesh(*c.kind, c.columns, c.rows);
     Study study;
     study.formulation = {c.fourNode, c.rule, c.rule};
-    Problem p = studyProblem(mesh, study, 400);
+    Problem p = studyProblem(mesh, study);
     if (!c.clamped) p.supports.clear();
     const Eigen::MatrixXd K = freeStiffness(p);
     Eigen::JacobiSVD<Eigen::MatrixXd> svd(K);
@@ -111,7 +111,7 @@ TEST(FreeMotionLdlt, ASpringChainMovesWholeOrStretchesAsSpringsInSeries) {
 // rotation, however many unknowns (8,450 here) the mesh has.
 TEST(TroubledStudies, AMeshHeldAtOneNodeHasOneFreeMotionTheTurnAboutIt) {
     const Mesh mesh = squareMesh(32, true);
-    const Problem p = studyProblem(mesh, troubledStudy(), TroubledView);
+    const Problem p = studyProblem(mesh, troubledStudy());
     const auto solved = solve(p);
     ASSERT_TRUE(std::holds_alternative<Unsolvable>(solved));
     const Unsolvable& no = std::get<Unsolvable>(solved);
@@ -137,7 +137,7 @@ TEST(TroubledStudies, ASlenderCantileverSolvesAsBeamTheoryWithAWarning) {
         SCOPED_TRACE(slenderness);
         const Mesh mesh = cantileverMesh(slenderness);
         const Study study = troubledStudy();
-        const Problem p = studyProblem(mesh, study, TroubledView);
+        const Problem p = studyProblem(mesh, study);
         const auto solved = solve(p);
         ASSERT_TRUE(std::holds_alternative<Solution>(solved));
         const Solution& s = std::get<Solution>(solved);

@@ -92,7 +92,7 @@ TEST(StressField, EveryRecoveryGivesTheConstantFieldAtACornerBentInwards) {
 // element at 3 x 3 gives exactly, and so every recovery.
 TEST(StressField, EveryRecoveryGivesPureBendingsLinearField) {
     const double M = 5, t = 0.5, h = 2;
-    const Mesh mesh = structuredMesh(NineNodeQuad, 4, 1, 400);
+    const Mesh mesh = structuredMesh(NineNodeQuad, 4, 1);
     Problem p;
     for (int n = 0; n < int(mesh.nodes.size()); ++n) p.nodes.push_back({(n % 9) * 1.0, (n / 9) * 1.0 - 1});
     p.elements = mesh.elements;
@@ -148,11 +148,11 @@ TEST(StressField, PatchRecoveryReproducesAFieldOfItsDegree) {
     std::mt19937 random(11);
     std::uniform_real_distribution<double> shift(-0.1, 0.1);
     for (const ElementKind* kind : {&FourNodeQuad, &EightNodeQuad, &NineNodeQuad}) {
-        const Mesh mesh = structuredMesh(*kind, 3, 3, 400);
+        const Mesh mesh = structuredMesh(*kind, 3, 3);
         Problem p;
         p.elements = mesh.elements;
         // Cells about 1 wide, every node moved a little.
-        for (const TPoint& n : mesh.nodes) p.nodes.push_back({n.X * 3 / 200.0 + shift(random), n.Y * 3 / 200.0 + shift(random)});
+        for (const MappedPoint& n : mesh.nodes) p.nodes.push_back({n.x + shift(random), n.y + shift(random)});
         const bool quadratic = kind != &FourNodeQuad;
         auto exact = [quadratic](double x, double y) {
             Eigen::Vector3d s(2 + 3 * x - y, -1 + 0.5 * x + 4 * y, 0.25 - x + 2 * y);

@@ -19,56 +19,39 @@
 
 namespace {
 
-// The ready-made mesh in its own units on a 400-pixel view, magnified so
-// that rounding to whole pixels changes its published shape by nothing that
-// shows: a study with one centred unit 1 / magnify long is the published
-// model.
-Mesh exactly(const ReadyMadeMesh& made, double magnify) {
-    Mesh mesh;
-    for (const MappedPoint& p : made.points) mesh.nodes.push_back({int(std::lround(p.x * magnify)), int(std::lround(p.y * magnify))});
-    mesh.reference = made.points;
-    mesh.elements = made.elements;
-    mesh.sets = made.sets;
-    return mesh;
-}
-
 // Cook's membrane under a shear of 1 on its right edge, E = 1, nu = 1/3:
 // the four-node element's deflection at (48, 52) on the 4 x 4 mesh is
 // 18.30 as published; the converged value is 23.96.
 TEST(Study, CooksMembraneAsPublished) {
-    const Mesh mesh = exactly(readyMadeMeshNamed("Cook's membrane, 4 \u00D7 4 four-node"), 1e4);
+    const Mesh mesh = placedMesh(readyMadeMeshNamed("Cook's membrane, 4 \u00D7 4 four-node"));
     Study study;
-    study.pixel = 1e-4;
     study.material = {Analysis::PlaneStress, 1, 1.0 / 3, 1};
     study.load = LoadCase::Cook;
     study.reference = 23.96;
-    const Problem p = studyProblem(mesh, study, 400);
+    const Problem p = studyProblem(mesh, study);
     const Solution s = std::get<Solution>(solve(p));
     const Figures f = figuresOf(p, study, s, mesh);
     ASSERT_TRUE(f.point);
-    EXPECT_NEAR((*f.point)[1], 18.30, 0.01);
+    // To the published two decimals: its nodes are the published ones, not rounded to a view's pixels.
+    EXPECT_NEAR((*f.point)[1], 18.30, 0.005);
     EXPECT_NEAR(*f.ratio, (*f.point)[1] / 23.96, 1e-15);
     EXPECT_NEAR(f.reaction[1], -1, 1e-12) << "the supports carry the load";
     EXPECT_NEAR(f.reaction[0], 0, 1e-12);
 }
 
-// A node's model position is its centred coordinates times pixel x 400 / W:
-// the same model on a view twice as wide, its nodes twice as far apart,
-// gives the same answer.
+// The study poses the model, whatever view shows it: a structured mesh's
+// cells are one unit wide, its nodes where the cells' corners are.
 TEST(Study, TheModelsUnitsDoNotDependOnTheView) {
     Study study;
-    study.pixel = 0.05;
     study.material = {Analysis::PlaneStrain, 2e5, 0.3, 2};
-    const Mesh small = structuredMesh(EightNodeQuad, 4, 2, 400), large = structuredMesh(EightNodeQuad, 4, 2, 800);
-    const Problem a = studyProblem(small, study, 400), b = studyProblem(large, study, 800);
-    ASSERT_EQ(a.nodes.size(), b.nodes.size());
-    for (std::size_t n = 0; n < a.nodes.size(); ++n) {
-        EXPECT_DOUBLE_EQ(a.nodes[n].x, b.nodes[n].x);
-        EXPECT_DOUBLE_EQ(a.nodes[n].y, b.nodes[n].y);
-    }
-    EXPECT_DOUBLE_EQ(a.nodes.back().x, 100 * 0.05) << "the right edge at 100 units of a 400-pixel view";
-    const Solution sa = std::get<Solution>(solve(a)), sb = std::get<Solution>(solve(b));
-    EXPECT_NEAR((sa.displacements - sb.displacements).cwiseAbs().maxCoeff(), 0, 1e-12 * sa.displacements.cwiseAbs().maxCoeff());
+    const Mesh mesh = structuredMesh(EightNodeQuad, 4, 2);
+    const Problem a = studyProblem(mesh, study);
+    EXPECT_EQ(a.nodes, mesh.nodes);
+    EXPECT_DOUBLE_EQ(a.nodes.front().x, -2);
+    EXPECT_DOUBLE_EQ(a.nodes.back().x, 2) << "four cells, each one unit wide";
+    EXPECT_DOUBLE_EQ(a.nodes.back().y, 2) << "two rows of cells half as many, so each as high as two units";
+    EXPECT_EQ(nodePixels(mesh, 800).back(), (TPoint{200, 200}));
+    EXPECT_EQ(nodePixels(mesh, 400).back(), (TPoint{100, 100}));
 }
 
 // The patch test on a structured mesh whose inner nodes moved at random:
@@ -78,16 +61,19 @@ TEST(Study, ThePatchTestOnAMovedStructuredMeshOfEveryKind) {
     std::uniform_int_distribution<int> shift(-6, 6);
     for (const ElementKind* kind : {&FourNodeQuad, &EightNodeQuad, &NineNodeQuad}) {
         SCOPED_TRACE(kind->texts.name);
-        Mesh mesh = structuredMesh(*kind, 3, 3, 400);
+        Mesh mesh = structuredMesh(*kind, 3, 3);
         const std::vector<int> boundary = boundaryNodes(mesh);
         EXPECT_EQ(boundary.size(), kind->nodeCount() == 4 ? 12u : 24u);
         for (int n = 0; n < int(mesh.nodes.size()); ++n)
-            if (!std::binary_search(boundary.begin(), boundary.end(), n)) mesh.nodes[std::size_t(n)].X += shift(random), mesh.nodes[std::size_t(n)].Y += shift(random);
+            if (!std::binary_search(boundary.begin(), boundary.end(), n)) {
+                const TPoint at = pixelOf(mesh.frame, mesh.nodes[std::size_t(n)], 400);
+                mesh.nodes[std::size_t(n)] = modelPointAt(mesh.frame, {at.X + shift(random), at.Y + shift(random)}, 400);
+            }
         Study study;
         study.material = {Analysis::PlaneStress, 1e6, 0.25, 1};
         study.load = LoadCase::PatchTest;
         study.formulation.fourNode = FourNodeFormulation::QM6;
-        const Problem p = studyProblem(mesh, study, 400);
+        const Problem p = studyProblem(mesh, study);
         const Figures f = figuresOf(p, study, std::get<Solution>(solve(p)), mesh);
         ASSERT_TRUE(f.patchError);
         EXPECT_LT(*f.patchError, 1e-9 * 1333.33);
@@ -97,10 +83,10 @@ TEST(Study, ThePatchTestOnAMovedStructuredMeshOfEveryKind) {
 
 // What cannot be posed is refused with why; a folded element is named.
 TEST(Study, AStudyThatCannotBePosedSaysWhy) {
-    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 1, 400);
+    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 1);
     auto refusal = [](const Mesh& m, const Study& s) {
         try {
-            studyProblem(m, s, 400);
+            studyProblem(m, s);
         } catch (const std::invalid_argument& e) {
             return std::string(e.what());
         }
@@ -121,7 +107,7 @@ TEST(Study, AStudyThatCannotBePosedSaysWhy) {
     EXPECT_EQ(refusal(mesh, weightless), "E is not a positive number");
     Mesh folded = mesh;
     std::swap(folded.nodes[4], folded.nodes[5]);  // element 2's top corners: a bow tie
-    const Problem p = studyProblem(folded, study, 400);
+    const Problem p = studyProblem(folded, study);
     try {
         solve(p);
         ADD_FAILURE() << "a degenerate element was solved";
@@ -134,33 +120,35 @@ TEST(Study, AStudyThatCannotBePosedSaysWhy) {
 // wrote "inf" or "-nan" into a report, and a material that is no isotropic
 // one, are refused with the field named; so is a node that no element holds.
 TEST(Study, NumbersBeyondTheSolveAndANodeInNoElementAreRefusedByName) {
-    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 1, 400);
+    const Mesh mesh = structuredMesh(FourNodeQuad, 2, 1);
     struct Case {
         const char* what;
-        std::function<void(Study&)> change;
+        std::function<void(Study&, Mesh&)> change;
         const char* refusal;
     };
     const Case cases[] = {
-        {"E of 1e308", [](Study& s) { s.material.E = 1e308; }, "E is not between 1e-30 and 1e30, as the solve needs"},
-        {"E of 1e-308", [](Study& s) { s.material.E = 1e-308; }, "E is not between 1e-30 and 1e30, as the solve needs"},
-        {"thickness of 1e308", [](Study& s) { s.material.thickness = 1e308; },
+        {"E of 1e308", [](Study& s, Mesh&) { s.material.E = 1e308; }, "E is not between 1e-30 and 1e30, as the solve needs"},
+        {"E of 1e-308", [](Study& s, Mesh&) { s.material.E = 1e-308; }, "E is not between 1e-30 and 1e30, as the solve needs"},
+        {"thickness of 1e308", [](Study& s, Mesh&) { s.material.thickness = 1e308; },
          "the thickness is not between 1e-30 and 1e30, as the solve needs"},
-        {"pixel of 1e308", [](Study& s) { s.pixel = 1e308; }, "the length of a unit is not between 1e-30 and 1e30, as the solve needs"},
-        {"pixel of 1e-308", [](Study& s) { s.pixel = 1e-308; }, "the length of a unit is not between 1e-30 and 1e30, as the solve needs"},
-        {"resultant of -1e308", [](Study& s) { s.resultant = -1e308; },
+        {"pixel of 1e308", [](Study&, Mesh& m) { m.frame.unit = 1e308; }, "the length of a unit is not between 1e-30 and 1e30, as the solve needs"},
+        {"pixel of 1e-308", [](Study&, Mesh& m) { m.frame.unit = 1e-308; }, "the length of a unit is not between 1e-30 and 1e30, as the solve needs"},
+        {"pixel of NaN", [](Study&, Mesh& m) { m.frame.unit = std::nan(""); }, "the length of a unit is not a positive number"},
+        {"resultant of -1e308", [](Study& s, Mesh&) { s.resultant = -1e308; },
          "the resultant is not 0 or of a size between 1e-30 and 1e30, as the solve needs"},
-        {"reference of 0", [](Study& s) { s.reference = 0; }, "the published value is not a positive number between 1e-30 and 1e30"},
-        {"reference of -2", [](Study& s) { s.reference = -2; }, "the published value is not a positive number between 1e-30 and 1e30"},
-        {"plane stress, nu of 0.5", [](Study& s) { s.material.nu = 0.5; },
+        {"reference of 0", [](Study& s, Mesh&) { s.reference = 0; }, "the published value is not a positive number between 1e-30 and 1e30"},
+        {"reference of -2", [](Study& s, Mesh&) { s.reference = -2; }, "the published value is not a positive number between 1e-30 and 1e30"},
+        {"plane stress, nu of 0.5", [](Study& s, Mesh&) { s.material.nu = 0.5; },
          "\u03BD is not between \u22121 and 0.5, as an isotropic material needs"},
-        {"plane stress, nu of 0.9", [](Study& s) { s.material.nu = 0.9; },
+        {"plane stress, nu of 0.9", [](Study& s, Mesh&) { s.material.nu = 0.9; },
          "\u03BD is not between \u22121 and 0.5, as an isotropic material needs"},
     };
     for (const Case& c : cases) {
         Study study;
-        c.change(study);
+        Mesh changed = mesh;
+        c.change(study, changed);
         try {
-            studyProblem(mesh, study, 400);
+            studyProblem(changed, study);
             ADD_FAILURE() << c.what << " was posed";
         } catch (const std::invalid_argument& e) {
             EXPECT_EQ(std::string(e.what()), c.refusal) << c.what;
@@ -168,17 +156,17 @@ TEST(Study, NumbersBeyondTheSolveAndANodeInNoElementAreRefusedByName) {
     }
     Study zero;
     zero.resultant = 0;
-    EXPECT_NO_THROW(studyProblem(mesh, zero, 400)) << "no load is a load case";
+    EXPECT_NO_THROW(studyProblem(mesh, zero)) << "no load is a load case";
     Mesh stray = mesh;
     stray.nodes.push_back({10, 10});
     try {
-        studyProblem(stray, Study{}, 400);
+        studyProblem(stray, Study{});
         ADD_FAILURE() << "a node in no element was posed";
     } catch (const std::invalid_argument& e) {
         EXPECT_EQ(std::string(e.what()), "node 7, the file's mesh.nodes[6], is in no element");
     }
     stray.sets["clamped"].push_back(6);
-    EXPECT_NO_THROW(studyProblem(stray, Study{}, 400)) << "held both ways, it takes no part";
+    EXPECT_NO_THROW(studyProblem(stray, Study{})) << "held both ways, it takes no part";
 }
 
 // The beams with the studies they were published with: MacNeal and
@@ -189,11 +177,10 @@ TEST(Study, NumbersBeyondTheSolveAndANodeInNoElementAreRefusedByName) {
 TEST(Study, TheBeamsWithThePublishedStudies) {
     auto ratio = [](const std::string& name, FourNodeFormulation formulation) {
         const ReadyMadeMesh& made = readyMadeMeshNamed(name);
-        const Mesh mesh = exactly(made, 1e3);
+        const Mesh mesh = placedMesh(made);
         Study study = *publishedStudy(name);
-        study.pixel = 1e-3;
         study.formulation.fourNode = formulation;
-        const Problem p = studyProblem(mesh, study, 400);
+        const Problem p = studyProblem(mesh, study);
         return *figuresOf(p, study, std::get<Solution>(solve(p)), mesh).ratio;
     };
     EXPECT_NEAR(ratio("MacNeal\u2013Harder beam, regular", FourNodeFormulation::Full), 0.0933, 0.0005);

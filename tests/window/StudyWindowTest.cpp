@@ -95,7 +95,7 @@ TEST_F(StudyWindowTest, TheFieldsSetTheStudyAndTheSolveFollowsThemAndTheDrag) {
     EXPECT_NE(status().find("(0.99"), std::string::npos) << status();
     EXPECT_TRUE(window.session.document.changed());
 
-    const TPoint tip = window.session.editor.shownMesh()->nodes[13];
+    const TPoint tip = nodePixels(*window.session.editor.shownMesh(), window.session.editor.Image2.Width())[13];
     const int side = window.session.editor.Image2.Width();
     const QPoint from(side / 2 + tip.X, side / 2 - tip.Y);
     const std::string before = status();
