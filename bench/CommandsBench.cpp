@@ -20,7 +20,6 @@ namespace {
 
 // A grid on the reference view and a placed element of each kind.
 void prepare(ElementEditor& editor) {
-    resetElementState();
     editor.Button6Click();
     editor.Button5Click();
     for (auto [x, y] : {std::pair{80, 330}, {320, 310}, {330, 80}, {70, 90}}) editor.Image2MouseDown(x, y);
@@ -64,6 +63,7 @@ template <typename Map>
 void paintWithQPainter(benchmark::State& state, int r, Map map) {
     ElementEditor editor(400, 400);
     prepare(editor);
+    const NodeTables& tables = editor.nodeTables();
     const PixelBuffer& reference = editor.Image1.bitmap()->pixels();
     QImage target(400, 400, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -75,7 +75,7 @@ void paintWithQPainter(benchmark::State& state, int r, Map map) {
                 double v = referenceSquarePart(j, TransformSamples);
                 TPoint s = CentredToPixel(400, 400, u, v);
                 TColor c = reference.pixel(s.X, s.Y);
-                MappedPoint p = map(u / 100, v / 100);
+                MappedPoint p = map(tables, u / 100, v / 100);
                 TPoint d = CentredToPixel(400, 400, p.x, p.y);
                 QColor colour(redOf(c), greenOf(c), blueOf(c));
                 painter.setPen(colour);
@@ -87,11 +87,11 @@ void paintWithQPainter(benchmark::State& state, int r, Map map) {
 }
 
 void BM_FourNodeTransformWithQPainter(benchmark::State& state) {
-    paintWithQPainter(state, 2, [](double xi, double eta) { return MapToElement(ShapeFunctions4(xi, eta), Nodes4); });
+    paintWithQPainter(state, 2, [](const NodeTables& t, double xi, double eta) { return MapToElement(ShapeFunctions4(xi, eta), t.Nodes4); });
 }
 
 void BM_EightNodeTransformWithQPainter(benchmark::State& state) {
-    paintWithQPainter(state, 3, [](double xi, double eta) { return MapToElement(ShapeFunctions8(xi, eta), Nodes8); });
+    paintWithQPainter(state, 3, [](const NodeTables& t, double xi, double eta) { return MapToElement(ShapeFunctions8(xi, eta), t.Nodes8); });
 }
 
 // From the click on the top row's "Transform" until the element view has

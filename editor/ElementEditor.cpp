@@ -6,6 +6,7 @@
 #include "UserText.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <stdexcept>
 #include <array>
@@ -14,40 +15,50 @@
 
 namespace {
 
-// Where the editor keeps an element of each kind: the design's process-wide
-// node table and placement state, and the kind's "Transform". A press
-// stores into these, and draws them, in this order.
+// Where the editor keeps an element of each kind: its node table and its
+// placement state in the editor's tables, and the kind's "Transform". A
+// press stores into these, and draws them, in this order.
 struct KindState {
     const ElementKind* kind;
-    std::int32_t placementMode;  // PlacementMode while presses fill the table
+    std::int32_t placementMode;  // the tables' placementMode while presses fill the table
     std::int32_t* lastNode;
     std::span<TPoint> nodes;
-    void (*transform)(ViewModel& reference, ViewModel& element);
+    void (*transform)(ViewModel& reference, ViewModel& element, const NodeTables& tables);
 };
-const std::array<KindState, 3> Kinds{{
-    {&EightNodeQuad, PlacingEightNodes, &LastNode8, Nodes8, [](ViewModel& r, ViewModel& e) { eightNodeTransform(r, e, Nodes8); }},
-    {&FourNodeQuad, PlacingFourNodes, &LastNode4, Nodes4, [](ViewModel& r, ViewModel& e) { fourNodeTransform(r, e, Nodes4); }},
-    {&NineNodeQuad, PlacingNineNodes, &LastNode9, Nodes9, [](ViewModel& r, ViewModel& e) { nineNodeTransform(r, e, Nodes9); }},
-}};
+std::array<KindState, 3> kindsOf(NodeTables& t) {
+    return {{
+        {&EightNodeQuad, PlacingEightNodes, &t.LastNode8, t.Nodes8,
+         [](ViewModel& r, ViewModel& e, const NodeTables& tables) { eightNodeTransform(r, e, tables.Nodes8); }},
+        {&FourNodeQuad, PlacingFourNodes, &t.LastNode4, t.Nodes4,
+         [](ViewModel& r, ViewModel& e, const NodeTables& tables) { fourNodeTransform(r, e, tables.Nodes4); }},
+        {&NineNodeQuad, PlacingNineNodes, &t.LastNode9, t.Nodes9,
+         [](ViewModel& r, ViewModel& e, const NodeTables& tables) { nineNodeTransform(r, e, tables.Nodes9); }},
+    }};
+}
+// For reading only: the const editor's tables through the same view.
+std::array<KindState, 3> kindsOf(const NodeTables& t) { return kindsOf(const_cast<NodeTables&>(t)); }
 
-const KindState& stateOf(const ElementKind& kind) {
-    return *std::find_if(Kinds.begin(), Kinds.end(), [&](const KindState& s) { return s.kind == &kind; });
+template <typename Tables>
+KindState stateOf(Tables& tables, const ElementKind& kind) {
+    for (const KindState& s : kindsOf(tables))
+        if (s.kind == &kind) return s;
+    throw std::logic_error("no node table for the kind");
 }
 
 // The element in placement, once every one of its nodes is stored: the one
 // whose nodes a press may grab.
-const KindState* completeElementInPlacement() {
-    for (const KindState& s : Kinds)
-        if (PlacementMode == s.placementMode && *s.lastNode == s.kind->nodeCount() - 1) return &s;
-    return nullptr;
+std::optional<KindState> completeElementInPlacement(const NodeTables& tables) {
+    for (const KindState& s : kindsOf(tables))
+        if (tables.PlacementMode == s.placementMode && *s.lastNode == s.kind->nodeCount() - 1) return s;
+    return std::nullopt;
 }
 
 // The complete element in placement while the view shows it: the tables
 // may hold another kind's element than the one drawn (each Transform draws
 // from its own), and a selection of that one would mark a node nobody sees.
-const KindState* selectableElement(const ElementKind* shown) {
-    const KindState* element = completeElementInPlacement();
-    return element && element->kind == shown ? element : nullptr;
+std::optional<KindState> selectableElement(const NodeTables& tables, const ElementKind* shown) {
+    const std::optional<KindState> element = completeElementInPlacement(tables);
+    return element && element->kind == shown ? element : std::nullopt;
 }
 
 // Markers on every entry, placed or not, then the open line through them,
@@ -68,7 +79,7 @@ void ElementEditor::Button3Click() { transform(EightNodeQuad, Image1); }
 void ElementEditor::transformNineNodes() { transform(NineNodeQuad, Image1); }
 
 void ElementEditor::transform(const ElementKind& kind, ViewModel& reference) {
-    stateOf(kind).transform(reference, Image2);
+    stateOf(tables_, kind).transform(reference, Image2, tables_);
     mesh_.reset();
     show(kind, false);
     noteElementView(ElementViewDrawing::What::Transform, &kind, &reference);
@@ -97,9 +108,9 @@ void ElementEditor::Button5Click() { startPlacement(FourNodeQuad); }
 // Starting either placement hides both tables but empties only its own.
 void ElementEditor::startPlacement(const ElementKind& kind) {
     ClearView(Image2);
-    const KindState& started = stateOf(kind);
-    PlacementMode = started.placementMode;
-    for (const KindState& s : Kinds) *s.lastNode = -1;
+    const KindState started = stateOf(tables_, kind);
+    tables_.PlacementMode = started.placementMode;
+    for (const KindState& s : kindsOf(tables_)) *s.lastNode = -1;
     std::fill(started.nodes.begin(), started.nodes.end(), TPoint{});
     selected_.reset();
     mesh_.reset();
@@ -110,7 +121,7 @@ void ElementEditor::startPlacement(const ElementKind& kind) {
 
 void ElementEditor::placeElement(const ElementKind& kind, std::span<const TPoint> nodes) {
     startPlacement(kind);
-    const KindState& s = stateOf(kind);
+    const KindState s = stateOf(tables_, kind);
     std::copy(nodes.begin(), nodes.begin() + std::ptrdiff_t(s.nodes.size()), s.nodes.begin());
     *s.lastNode = kind.nodeCount() - 1;
     redrawNodes();
@@ -120,20 +131,20 @@ void ElementEditor::Image2MouseDown(int x, int y) {
     ClearView(Image2);
     // Once the element in placement has all its nodes, a press only redraws.
     const TPoint node = PixelToCentred(Image2.Width(), Image2.Height(), x, y);
-    for (const KindState& s : Kinds)
-        if (PlacementMode == s.placementMode && *s.lastNode < s.kind->nodeCount() - 1) s.nodes[std::size_t(++*s.lastNode)] = node;
+    for (const KindState& s : kindsOf(tables_))
+        if (tables_.PlacementMode == s.placementMode && *s.lastNode < s.kind->nodeCount() - 1) s.nodes[std::size_t(++*s.lastNode)] = node;
     drawNodes();
     noteElementView(ElementViewDrawing::What::Nodes);
     // The view now shows the element in placement, whatever a transform
     // painted before; with none in placement, the shown element's nodes,
     // as a file saved now must say.
     placing_ = shown_ != nullptr;
-    for (const KindState& s : Kinds)
-        if (PlacementMode == s.placementMode) show(*s.kind, true);
+    for (const KindState& s : kindsOf(tables_))
+        if (tables_.PlacementMode == s.placementMode) show(*s.kind, true);
 }
 
 void ElementEditor::drawNodes() {
-    for (const KindState& s : Kinds)
+    for (const KindState& s : kindsOf(tables_))
         if (*s.lastNode != -1) drawTable(Image2, s.nodes);
 }
 
@@ -153,7 +164,7 @@ bool ElementEditor::grabNodeNear(int x, int y) {
         if (const std::optional<int> node = meshNodeNear(x, y)) grabbed_ = GrabbedNode{nullptr, *node};
         return grabbed_.has_value();
     }
-    const KindState* element = completeElementInPlacement();
+    const std::optional<KindState> element = completeElementInPlacement(tables_);
     if (!element) return false;
     long long nearest = (long long)DragReach * DragReach + 1;
     for (int k = 0; k < element->kind->nodeCount(); ++k) {
@@ -176,7 +187,7 @@ TPoint ElementEditor::dragTarget(int x, int y) const {
 
 std::optional<Element> ElementEditor::elementAfterDragTo(int x, int y) const {
     if (!grabbed_ || mesh_) return std::nullopt;
-    const KindState& element = stateOf(*grabbed_->kind);
+    const KindState element = stateOf(tables_, *grabbed_->kind);
     std::vector<TPoint> nodes(element.nodes.begin(), element.nodes.end());
     nodes[std::size_t(grabbed_->index)] = dragTarget(x, y);
     return Element(*grabbed_->kind, nodes);
@@ -185,7 +196,7 @@ std::optional<Element> ElementEditor::elementAfterDragTo(int x, int y) const {
 bool ElementEditor::dragNodeTo(int x, int y, bool liveTransform) {
     if (!grabbed_) return true;
     if (mesh_) return dragMeshNodeTo(x, y, liveTransform);
-    const KindState& element = stateOf(*grabbed_->kind);
+    const KindState element = stateOf(tables_, *grabbed_->kind);
     element.nodes[std::size_t(grabbed_->index)] = dragTarget(x, y);
     liveTransformWaits_ = false;
     if (liveTransform && Image1.hasSurface()) {
@@ -208,7 +219,7 @@ bool ElementEditor::selectNode(int step) {
             selected_->index = ((selected_->index + step) % count + count) % count;
         return true;
     }
-    const KindState* element = selectableElement(shown_);
+    const std::optional<KindState> element = selectableElement(tables_, shown_);
     if (!element) {
         selected_.reset();
         return false;
@@ -224,7 +235,7 @@ bool ElementEditor::selectNode(int step) {
 bool ElementEditor::nudgeSelectedNode(int dx, int dy, bool liveTransform) {
     if (!selectedNode()) return false;
     const TPoint node = mesh_ ? pixelOf(mesh_->frame, mesh_->nodes[std::size_t(selected_->index)], Image2.Width())
-                              : stateOf(*selected_->kind).nodes[std::size_t(selected_->index)];
+                              : stateOf(tables_, *selected_->kind).nodes[std::size_t(selected_->index)];
     const TPoint from = CentredToPixel(Image2.Width(), Image2.Height(), node.X, node.Y);
     grabbed_ = selected_;
     const bool drawn = dragNodeTo(from.X + dx, from.Y + dy, liveTransform);
@@ -254,7 +265,7 @@ void ElementEditor::setElementNodes(std::span<const TPoint> nodes, bool liveTran
         return;
     }
     if (!shown_) return;
-    const KindState& s = stateOf(*shown_);
+    const KindState s = stateOf(tables_, *shown_);
     if (nodes.size() != s.nodes.size()) throw std::invalid_argument("the element has " + std::to_string(s.nodes.size()) + " nodes");
     for (const TPoint& node : nodes)
         if (!insideElementView(node)) throw std::invalid_argument("a node lies outside the view");
@@ -262,8 +273,8 @@ void ElementEditor::setElementNodes(std::span<const TPoint> nodes, bool liveTran
     // Typed coordinates place every node of the table, as a ready-made
     // element does: it is the element in placement, complete, whose nodes a
     // press grabs and a saved file counts.
-    PlacementMode = s.placementMode;
-    for (const KindState& other : Kinds) *other.lastNode = -1;
+    tables_.PlacementMode = s.placementMode;
+    for (const KindState& other : kindsOf(tables_)) *other.lastNode = -1;
     *s.lastNode = s.kind->nodeCount() - 1;
     liveTransformWaits_ = false;
     if (liveTransform && Image1.hasSurface()) {
@@ -276,30 +287,24 @@ void ElementEditor::setElementNodes(std::span<const TPoint> nodes, bool liveTran
 
 std::optional<int> ElementEditor::selectedNode() const {
     if (mesh_) return selected_ && !selected_->kind && selected_->index < int(mesh_->nodes.size()) ? std::optional(selected_->index) : std::nullopt;
-    const KindState* element = selectableElement(shown_);
+    const std::optional<KindState> element = selectableElement(tables_, shown_);
     if (!selected_ || !element || element->kind != selected_->kind) return std::nullopt;
     return selected_->index;
 }
 
 std::optional<PlacedElement> ElementEditor::shownElement() const {
     if (!shown_) return std::nullopt;
-    const KindState& s = stateOf(*shown_);
+    const KindState s = stateOf(tables_, *shown_);
     const int placed = placing_ ? *s.lastNode + 1 : shown_->nodeCount();
     return PlacedElement{Element(*shown_, s.nodes), placed};
 }
 
 PlacementState ElementEditor::placementState() const {
-    return {Nodes4, Nodes8, Nodes9, LastNode4, LastNode8, LastNode9, PlacementMode, shown_, placing_, mesh_};
+    return {tables_, shown_, placing_, mesh_};
 }
 
 void ElementEditor::setPlacementState(const PlacementState& state) {
-    Nodes4 = state.nodes4;
-    Nodes8 = state.nodes8;
-    Nodes9 = state.nodes9;
-    LastNode4 = state.lastNode4;
-    LastNode8 = state.lastNode8;
-    LastNode9 = state.lastNode9;
-    PlacementMode = state.placementMode;
+    tables_ = state.tables;
     shown_ = state.shown;
     placing_ = state.placing;
     mesh_ = state.mesh;
@@ -339,7 +344,7 @@ std::optional<ElementRecord> ElementEditor::record() const {
     if (mesh_) {
         r.mesh = mesh_;
     } else {
-        const KindState& s = stateOf(*shown_);
+        const KindState s = stateOf(tables_, *shown_);
         r.kind = shown_;
         r.nodes.assign(s.nodes.begin(), s.nodes.end());
         r.placed = *s.lastNode + 1;
@@ -367,7 +372,7 @@ std::string ElementEditor::restore(const ElementRecord& record) {
         showMesh(*record.mesh);
     } else {
         startPlacement(*record.kind);
-        const KindState& s = stateOf(*record.kind);
+        const KindState s = stateOf(tables_, *record.kind);
         for (std::size_t k = 0; k < s.nodes.size(); ++k) s.nodes[k] = scaledNode(record.nodes.at(k));
         *s.lastNode = record.placed - 1;
         redrawNodes();

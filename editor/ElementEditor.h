@@ -8,6 +8,7 @@
 #include "ElementFile.h"
 #include "Mesh.h"
 #include "MeshTransform.h"
+#include "NodePlacement.h"
 #include "PictureReader.h"
 #include "ViewModel.h"
 
@@ -46,13 +47,24 @@ struct ElementViewDrawing {
     static constexpr std::uint64_t OfACopy = UINT64_MAX;
 };
 
+// The single element's node tables and which of them presses fill, by the
+// names the commands have always given them; each editor has its own, so
+// that two in one process never share an element.
+struct NodeTables {
+    Nodes4Table Nodes4{};
+    Nodes8Table Nodes8{};
+    Nodes9Table Nodes9{};
+    // The index of each table's last stored entry; -1 hides the table. The
+    // nine-node table is hidden until its placement first starts.
+    std::int32_t LastNode4 = 0, LastNode8 = 0, LastNode9 = -1;
+    std::int32_t PlacementMode = PlacementIdle;
+    friend bool operator==(const NodeTables&, const NodeTables&) = default;
+};
+
 // What the commands hold besides the views' pictures: the node tables, the
 // placement state, and the element the element view shows, or its mesh.
 struct PlacementState {
-    Nodes4Table nodes4{};
-    Nodes8Table nodes8{};
-    Nodes9Table nodes9{};
-    std::int32_t lastNode4 = 0, lastNode8 = 0, lastNode9 = 0, placementMode = 0;
+    NodeTables tables;
     const ElementKind* shown = nullptr;
     bool placing = false;
     std::optional<Mesh> mesh;
@@ -218,6 +230,7 @@ public:
     // in progress ends.
     void setPlacementState(const PlacementState& state);
     const ElementViewDrawing& elementViewDrawing() const { return drawing_; }
+    const NodeTables& nodeTables() const { return tables_; }
     // The element view drawn as a press draws it.
     void redrawNodes();
     // The element view drawn as `kind`'s transform of `reference` draws it.
@@ -241,6 +254,7 @@ private:
         placing_ = placing;
     }
 
+    NodeTables tables_;
     const ElementKind* shown_ = nullptr;
     bool placing_ = false;
     std::optional<GrabbedNode> grabbed_;

@@ -3,10 +3,6 @@
 #include <climits>
 #include <cmath>
 
-Nodes4Table Nodes4{};
-Nodes8Table Nodes8{};
-Nodes9Table Nodes9{};
-
 std::int32_t RoundHalfEven(double r) {
     // Beyond 32 bits (or NaN) there is no pixel to hit; keep to the range.
     if (!(r > -2147483648.0)) return INT32_MIN;

@@ -9,9 +9,10 @@
 // the element's square -1..1; on the reference view (xi, eta) is the centred
 // point (100 xi, 100 eta).
 //
-// Node numbering, natural positions and where each node is stored:
+// Node numbering, natural positions and where each node is stored in its
+// kind's table:
 //
-//      4 ---- 7 ---- 3        node  (xi, eta)   Nodes4  Nodes8  Nodes9
+//      4 ---- 7 ---- 3        node  (xi, eta)   four   eight   nine
 //      |             |          1   (-1, -1)      0       0       0
 //      8      9      6          2   ( 1, -1)      1       2       2
 //      |             |          3   ( 1,  1)      2       4       4
@@ -22,8 +23,8 @@
 //                               8   (-1,  0)      -       7       7
 //                               9   ( 0,  0)      -       -       8
 //
-// Nodes8 is in boundary order: corner, midside, corner, midside, ...;
-// Nodes9 is the same, then the centre.
+// The eight-node table is in boundary order: corner, midside, corner,
+// midside, ...; the nine-node table is the same, then the centre.
 
 #include "TPoint.h"
 
@@ -72,11 +73,6 @@ constexpr std::array<int, N> entriesInNodeOrder(const std::array<NaturalNode, N>
     return entries;
 }
 
-// The node tables, process-wide as the program has one element of each
-// kind. All (0, 0) at start.
-extern Nodes4Table Nodes4;
-extern Nodes8Table Nodes8;
-extern Nodes9Table Nodes9;
 
 // N1 .. N4 and N1 .. N8, in node order.
 std::array<double, 4> ShapeFunctions4(double xi, double eta);

@@ -8,15 +8,15 @@
 
 class ViewModel;
 
-// Four-node element (the nodes of Nodes4): a black outline filled white,
+// Four-node element (its table's nodes): a black outline filled white,
 // then 4 x 4 dots.
 void fourNodeTransform(ViewModel& reference, ViewModel& element, const Nodes4Table& nodes);
 
-// Eight-node element (the nodes of Nodes8): 6 x 6 dots, then a red ring
+// Eight-node element (its table's nodes): 6 x 6 dots, then a red ring
 // through the nodes.
 void eightNodeTransform(ViewModel& reference, ViewModel& element, const Nodes8Table& nodes);
 
-// Nine-node element (the nodes of Nodes9): the eight-node transform's steps
+// Nine-node element (its table's nodes): the eight-node transform's steps
 // with the nine-node shape functions; the red ring goes round the boundary
 // nodes, not through the centre.
 void nineNodeTransform(ViewModel& reference, ViewModel& element, const Nodes9Table& nodes);

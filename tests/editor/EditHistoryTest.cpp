@@ -56,7 +56,7 @@ struct Held {
     friend bool operator==(const Held&, const Held&) = default;
 };
 Held heldBy(const ElementEditor& editor) {
-    Held h{shownBy(editor.Image1), shownBy(editor.Image2), Nodes4, Nodes8, Nodes9, LastNode4, LastNode8, LastNode9, PlacementMode};
+    Held h{shownBy(editor.Image1), shownBy(editor.Image2), editor.nodeTables().Nodes4, editor.nodeTables().Nodes8, editor.nodeTables().Nodes9, editor.nodeTables().LastNode4, editor.nodeTables().LastNode8, editor.nodeTables().LastNode9, editor.nodeTables().PlacementMode};
     if (const auto shown = editor.shownElement()) {
         h.shownKind = &shown->element.kind();
         h.shownPlaced = shown->placed;
@@ -214,9 +214,6 @@ const std::map<std::string, Step>& steps() {
 
 // The program as it starts, with its history().
 struct Session {
-    struct FreshTables {
-        FreshTables() { resetElementState(); }
-    } tables;  // first, before the history looks at them
     ElementEditor editor{400, 400};
     EditHistory history{editor};
 };

@@ -18,7 +18,6 @@ namespace {
 
 class ElementEditorTest : public testing::Test {
 protected:
-    void SetUp() override { resetElementState(); }
     ElementEditor editor{400, 400};
 
     TColor elementPixel(int x, int y) const { return editor.Image2.bitmap()->pixels().pixel(x, y); }
@@ -42,22 +41,22 @@ TEST_F(ElementEditorTest, ViewsStayEmptyUntilACommandAsksForTheirSurface) {
 TEST_F(ElementEditorTest, PressesStoreNodesInCentredCoordinates) {
     editor.Button5Click();
     editor.Image2MouseDown(300, 100);
-    EXPECT_EQ(Nodes4[0], (TPoint{100, 100}));
-    EXPECT_EQ(LastNode4, 0);
+    EXPECT_EQ(editor.nodeTables().Nodes4[0], (TPoint{100, 100}));
+    EXPECT_EQ(editor.nodeTables().LastNode4, 0);
     editor.Image2MouseDown(200, 200);
     editor.Image2MouseDown(0, 0);
-    EXPECT_EQ(Nodes4[1], (TPoint{0, 0}));
-    EXPECT_EQ(Nodes4[2], (TPoint{-200, 200}));
+    EXPECT_EQ(editor.nodeTables().Nodes4[1], (TPoint{0, 0}));
+    EXPECT_EQ(editor.nodeTables().Nodes4[2], (TPoint{-200, 200}));
 }
 
 TEST_F(ElementEditorTest, PressesBeyondTheLastNodeOnlyRedraw) {
     editor.Button4Click();
     for (int k = 0; k < 8; ++k) editor.Image2MouseDown(100 + 20 * k, 150);
-    Nodes8Table placed = Nodes8;
+    Nodes8Table placed = editor.nodeTables().Nodes8;
     editor.Image2MouseDown(390, 390);
     editor.Image2MouseDown(5, 5);
-    EXPECT_EQ(LastNode8, 7);
-    EXPECT_EQ(Nodes8, placed);
+    EXPECT_EQ(editor.nodeTables().LastNode8, 7);
+    EXPECT_EQ(editor.nodeTables().Nodes8, placed);
     EXPECT_EQ(elementPixel(100, 150), clBlack);  // the markers are drawn again
     EXPECT_EQ(elementPixel(390, 390), clWhite);
 }
@@ -65,11 +64,11 @@ TEST_F(ElementEditorTest, PressesBeyondTheLastNodeOnlyRedraw) {
 TEST_F(ElementEditorTest, StartingOnePlacementHidesBothButEmptiesOnlyItsOwnTable) {
     editor.Button5Click();
     for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}}) editor.Image2MouseDown(x, y);
-    Nodes4Table four = Nodes4;
+    Nodes4Table four = editor.nodeTables().Nodes4;
     editor.Button4Click();
-    EXPECT_EQ(LastNode4, -1);
-    EXPECT_EQ(Nodes4, four);
-    EXPECT_EQ(Nodes8, Nodes8Table{});
+    EXPECT_EQ(editor.nodeTables().LastNode4, -1);
+    EXPECT_EQ(editor.nodeTables().Nodes4, four);
+    EXPECT_EQ(editor.nodeTables().Nodes8, Nodes8Table{});
     EXPECT_EQ(elementPixel(100, 300), clWhite);
     // The top row's transform still transforms the hidden four-node element.
     editor.Button6Click();
@@ -104,7 +103,7 @@ TEST_F(ElementEditorTest, EightNodeTransformFailsAfterClearingTheElementView) {
     EXPECT_THROW(editor.Button3Click(), EInvalidOperation);
     EXPECT_EQ(elementPixel(300, 100), clWhite);  // the marker is gone: the view was cleared
     EXPECT_EQ(elementPixel(0, 0), clBlack);
-    EXPECT_EQ(Nodes4[0], (TPoint{100, 100}));  // node tables are never changed by a transform
+    EXPECT_EQ(editor.nodeTables().Nodes4[0], (TPoint{100, 100}));  // node tables are never changed by a transform
 }
 
 // Which node a press grabs: the nearest within 6 device pixels, the lower
@@ -149,7 +148,7 @@ TEST_F(ElementEditorTest, ADragShowsTheDraggedElement) {
     ASSERT_TRUE(editor.grabNodeNear(300, 100));
     EXPECT_TRUE(editor.dragNodeTo(320, 90, false));
     EXPECT_EQ(&editor.shownElement()->element.kind(), &FourNodeQuad);
-    EXPECT_EQ(Nodes4[2], (TPoint{120, 110}));
+    EXPECT_EQ(editor.nodeTables().Nodes4[2], (TPoint{120, 110}));
     EXPECT_EQ(dragText(*editor.shownElement(), 2, false, 400).rfind("Node 3 at centred (120, 110). Four-node element is valid", 0), 0u);
 }
 
@@ -166,7 +165,7 @@ TEST_F(ElementEditorTest, TheElementAfterADragIsKnownBeforeIt) {
         const std::optional<Element> after = editor.elementAfterDragTo(x, y);
         ASSERT_TRUE(after);
         EXPECT_EQ(after->node(2), expected) << x << ", " << y;
-        EXPECT_EQ(Nodes4[2], (TPoint{100, 100})) << "looking ahead moves nothing";
+        EXPECT_EQ(editor.nodeTables().Nodes4[2], (TPoint{100, 100})) << "looking ahead moves nothing";
         editor.dragNodeTo(x, y, false);
         EXPECT_EQ(editor.shownElement()->element, *after);
         editor.dragNodeTo(300, 100, false);
@@ -293,7 +292,6 @@ TEST_F(ElementEditorTest, ARestoredRecordShowsTheViewsAsTheyWere) {
          }, ReferencePattern::Picture},
     };
     for (const Case& c : cases) {
-        resetElementState();
         ElementEditor saved(400, 400);
         c.steps(saved);
         const std::optional<ElementRecord> record = saved.record();
@@ -303,7 +301,6 @@ TEST_F(ElementEditorTest, ARestoredRecordShowsTheViewsAsTheyWere) {
         const PixelVector reference = pixelsOf(saved.Image1), element = pixelsOf(saved.Image2);
         const std::optional<PlacedElement> shown = saved.shownElement();
 
-        resetElementState();
         ElementEditor restored(400, 400);
         EXPECT_EQ(restored.restore(read), "") << c.what;
         EXPECT_TRUE(pixelsOf(restored.Image1) == reference) << c.what;
@@ -352,7 +349,7 @@ TEST_F(ElementEditorTest, ARecordFromAnotherViewSizeScalesItsNodes) {
     EXPECT_EQ(larger.restore(record), "The element was saved in a 400 x 400 view: its nodes are scaled to this 500 x 500 one");
     // 2.5 -> 2, -2.5 -> -2, 7.5 -> 8, 12.5 -> 12, -7.5 -> -8, 126.25 -> 126
     const std::vector<TPoint> want{{2, -2}, {8, 12}, {-8, 126}, {0, 0}};
-    EXPECT_EQ(std::vector<TPoint>(Nodes4.begin(), Nodes4.end()), want);
+    EXPECT_EQ(std::vector<TPoint>(larger.nodeTables().Nodes4.begin(), larger.nodeTables().Nodes4.end()), want);
 }
 
 }  // namespace
@@ -362,14 +359,14 @@ namespace {
 // Nine presses draw the nine-node table after the others: a marker on each
 // entry, then the open line through them, over a cleared view.
 TEST_F(ElementEditorTest, NinePressesDrawTheNineNodeTable) {
-    EXPECT_EQ(LastNode9, -1);  // hidden at start
+    EXPECT_EQ(editor.nodeTables().LastNode9, -1);  // hidden at start
     const std::vector<TPoint> presses{{60, 330}, {200, 372}, {340, 350}, {330, 200}, {320, 70}, {200, 92}, {90, 60}, {40, 200}, {210, 190}};
     editor.drawNineNodePoly();
-    EXPECT_EQ(PlacementMode, PlacingNineNodes);
-    EXPECT_EQ(LastNode4, -1);
-    EXPECT_EQ(LastNode8, -1);
+    EXPECT_EQ(editor.nodeTables().PlacementMode, PlacingNineNodes);
+    EXPECT_EQ(editor.nodeTables().LastNode4, -1);
+    EXPECT_EQ(editor.nodeTables().LastNode8, -1);
     for (const TPoint& p : presses) editor.Image2MouseDown(p.X, p.Y);
-    EXPECT_EQ(LastNode9, 8);
+    EXPECT_EQ(editor.nodeTables().LastNode9, 8);
     ViewModel expected(400, 400);
     ClearView(expected);
     TCanvas& canvas = expected.surface();
@@ -377,13 +374,13 @@ TEST_F(ElementEditorTest, NinePressesDrawTheNineNodeTable) {
     canvas.MoveTo(presses[0].X, presses[0].Y);
     for (std::size_t k = 1; k < presses.size(); ++k) canvas.LineTo(presses[k].X, presses[k].Y);
     EXPECT_TRUE(pixelsOf(editor.Image2) == pixelsOf(expected));
-    EXPECT_EQ(Nodes9[8], PixelToCentred(400, 400, 210, 190));
+    EXPECT_EQ(editor.nodeTables().Nodes9[8], PixelToCentred(400, 400, 210, 190));
     // A tenth press only redraws; starting a four-node element hides the table but keeps it.
     editor.Image2MouseDown(5, 5);
     EXPECT_TRUE(pixelsOf(editor.Image2) == pixelsOf(expected));
     editor.Button5Click();
-    EXPECT_EQ(LastNode9, -1);
-    EXPECT_EQ(Nodes9[8], PixelToCentred(400, 400, 210, 190));
+    EXPECT_EQ(editor.nodeTables().LastNode9, -1);
+    EXPECT_EQ(editor.nodeTables().Nodes9[8], PixelToCentred(400, 400, 210, 190));
 }
 
 // With its centre node in the middle of a square and its midside nodes
@@ -463,7 +460,6 @@ TEST_F(ElementEditorTest, ReadyMadeElementsArePlacedExactlyWithTheirValidity) {
         EXPECT_EQ(element.nodes, row.nodes) << row.name;
 
         // Placed, it is what its presses would make.
-        resetElementState();
         ElementEditor pressed(400, 400);
         if (row.kind == &FourNodeQuad) pressed.Button5Click();
         else if (row.kind == &EightNodeQuad) pressed.Button4Click();
@@ -473,7 +469,6 @@ TEST_F(ElementEditorTest, ReadyMadeElementsArePlacedExactlyWithTheirValidity) {
             pressed.Image2MouseDown(pixel.X, pixel.Y);
         }
         const PixelVector byPresses = pixelsOf(pressed.Image2);
-        resetElementState();
         ElementEditor placed(400, 400);
         const std::vector<TPoint> nodes = readyMadeNodesFor(element, 400);
         placed.placeElement(*element.kind, nodes);
@@ -493,6 +488,30 @@ TEST(ReadyMadeElements, ScaleToTheViewRoundingHalfToEven) {
     EXPECT_EQ(at500[7], (TPoint{-76, -76}));   // -76.25
     EXPECT_EQ(at500[8], (TPoint{-22, -22}));   // -22.5 -> -22, the even one
     EXPECT_EQ(readyMadeNodesFor(ring, 800)[8], (TPoint{-36, -36}));
+}
+
+}  // namespace
+
+namespace {
+
+// Each editor keeps its own element: a second one starting and placing its
+// own leaves the first's nodes, its placement and its picture as they were,
+// so that two sessions in one process (a test's, the command line's) never
+// see each other's element.
+TEST(ElementEditors, EachKeepsItsOwnElement) {
+    ElementEditor first(400, 400), second(400, 400);
+    first.Button5Click();
+    for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}}) first.Image2MouseDown(x, y);
+    const PixelVector drawn = first.Image2.bitmap()->pixels().pixels();
+    second.Button5Click();
+    second.Image2MouseDown(200, 200);
+    ASSERT_TRUE(first.shownElement());
+    EXPECT_TRUE(first.shownElement()->complete());
+    EXPECT_EQ(first.shownElement()->element.node(2), (TPoint{100, 100}));
+    EXPECT_EQ(second.shownElement()->placed, 1);
+    first.Image2MouseDown(250, 250);  // complete: a press only redraws
+    EXPECT_TRUE(first.Image2.bitmap()->pixels().pixels() == drawn);
+    EXPECT_EQ(first.nodeTables().LastNode4, 3);
 }
 
 }  // namespace

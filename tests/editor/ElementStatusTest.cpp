@@ -13,7 +13,6 @@ namespace {
 
 class ElementStatusTest : public testing::Test {
 protected:
-    void SetUp() override { resetElementState(); }
     std::string state() const { return elementStateText(editor.shownElement(), 400); }
     std::string overElement(int x, int y) const { return elementViewText(editor.shownElement(), 400, 400, x, y); }
     // Places a four-node element by presses at centred coordinates.

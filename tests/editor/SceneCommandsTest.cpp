@@ -30,7 +30,6 @@ class SceneCommands : public testing::TestWithParam<Scene> {};
 
 TEST_P(SceneCommands, BothViewsMatchTheReference) {
     const Scene& scene = GetParam();
-    resetElementState();
     ElementEditor editor(400, 400);
     for (const SceneStep& step : scene.steps) play(editor, step);
     expectView(editor.Image1, scene.referencePicture, scene.name + ".ref");

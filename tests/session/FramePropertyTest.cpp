@@ -227,7 +227,6 @@ std::string differences(const QImage& a, const QImage& b) {
 
 class FramePropertyTest : public testing::TestWithParam<unsigned> {
 protected:
-    void SetUp() override { resetElementState(); }
 };
 
 TEST_P(FramePropertyTest, EveryCommandShowsWhatTheSavedDocumentShows) {

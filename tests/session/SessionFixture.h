@@ -12,7 +12,6 @@
 class SessionFixture : public testing::Test {
 protected:
     void SetUp() override {
-        resetElementState();
         session.history.restart();
         session.editor.pictureReader = testPictureReader();
     }

@@ -88,7 +88,7 @@ TEST_F(SessionMeshTest, TransformOnAOneByOneMeshIsTheKindsTransformAndUndoes) {
                           Case{&EightNodeQuad, &ElementEditor::Button4Click, &ElementEditor::Button3Click},
                           Case{&NineNodeQuad, &ElementEditor::drawNineNodePoly, &ElementEditor::transformNineNodes}}) {
         SCOPED_TRACE(c.kind->texts.name);
-        resetElementState();
+        session.editor.setPlacementState({});
         session.run([this] { session.editor.Button6Click(); });
         session.run([&] { (session.editor.*c.start)(); });
         const Mesh oneByOne = structuredMesh(*c.kind, 1, 1);
@@ -156,7 +156,7 @@ TEST_F(SessionMeshTest, SplitNodeOpensACrackAndJoinNodesMendsIt) {
 TEST_F(SessionMeshTest, AfterSplitNodeAMoveOpensTheGapItPredicts) {
     for (bool split : {false, true}) {
         SCOPED_TRACE(split ? "split" : "shared");
-        resetElementState();
+        session.editor.setPlacementState({});
         session.run([this] { session.editor.Button6Click(); });
         session.showNewMesh(FourNodeQuad, 2, 2);
         for (int k = 0; k < 5; ++k) session.nodeKey(Session::NodeKey::Next, false);
@@ -252,7 +252,7 @@ TEST_F(SessionMeshTest, TheDesignsCommandsLeaveTheMeshAndUndoBringsItBack) {
     EXPECT_FALSE(session.editor.shownMesh());
     for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}})
         session.run([this, x, y] { session.editor.Image2MouseDown(x, y); });
-    EXPECT_EQ(LastNode4, 3) << "presses place the element's nodes again";
+    EXPECT_EQ(session.editor.nodeTables().LastNode4, 3) << "presses place the element's nodes again";
     session.nodeKey(Session::NodeKey::Next, false);
     ASSERT_EQ(session.editor.selectedNode(), 0) << "the element's node 1 selected";
     for (int k = 0; k < 5; ++k) session.command(Session::Command::Undo);

@@ -139,7 +139,6 @@ TEST_F(SessionTest, OpeningAndSavingTheDocument) {
     EXPECT_EQ(session.notice, "Saved rectangle.isoel");
     EXPECT_EQ(session.document.path(), path);
 
-    resetElementState();
     Session opened(400, 400);
     opened.editor.pictureReader = testPictureReader();
     EXPECT_FALSE(opened.openElementFile(path));
@@ -296,7 +295,7 @@ TEST_F(SessionTest, TypedNodesArePlacedNodes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        resetElementState();
+        session.editor.setPlacementState({});
         session.run([&] { (session.editor.*c.start)(); });
         for (int k = 0; k < c.pressedFirst; ++k) session.run([&] { session.editor.Image2MouseDown(50 + 10 * k, 50); });
         ASSERT_FALSE(session.setElementNodes(*c.typed));
@@ -309,8 +308,7 @@ TEST_F(SessionTest, TypedNodesArePlacedNodes) {
         // Centred (100, 50) is pixel (300, 150) of the 400-pixel view.
         EXPECT_TRUE(session.editor.grabNodeNear(301, 151));
         session.command(Session::Command::ReleaseNode);
-        resetElementState();
-        Session opened(400, 400);
+            Session opened(400, 400);
         opened.editor.pictureReader = testPictureReader();
         ASSERT_FALSE(opened.openElementFile(path));
         EXPECT_TRUE(opened.editor.grabNodeNear(301, 151)) << "after opening the file again";

@@ -15,7 +15,6 @@ namespace {
 class ViewAidsTest : public testing::Test {
 protected:
     void SetUp() override {
-        resetElementState();
         session.history.restart();
     }
     Session session{400, 400};

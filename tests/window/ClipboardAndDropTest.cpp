@@ -93,7 +93,7 @@ TEST_F(ClipboardAndDropTest, CopyThenPasteCarriesAViewsPixelsExactly) {
     EXPECT_TRUE(errors.empty());
     ViewModel reference(400, 400), element(400, 400);
     reference.setBitmap(std::make_unique<TBitmap>(pasted));
-    fourNodeTransform(reference, element, Nodes4);
+    fourNodeTransform(reference, element, window.session.editor.nodeTables().Nodes4);
     EXPECT_FALSE(compareImages(bitmapOf(element).pixels(), bitmapOf(window.session.editor.Image2).pixels(), "paste_transformed"));
 }
 

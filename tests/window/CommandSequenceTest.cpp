@@ -66,8 +66,8 @@ TEST_P(CommandSequence, KeepsItsRulesAtEveryStep) {
     for (int step = 0; step < count; ++step) {
         const bool surfaceless = window.session.editor.Image1.otherPicture() != nullptr;
         const std::size_t errorsBefore = errors.size();
-        const Nodes4Table nodes4 = Nodes4;
-        const Nodes8Table nodes8 = Nodes8;
+        const Nodes4Table nodes4 = window.session.editor.nodeTables().Nodes4;
+        const Nodes8Table nodes8 = window.session.editor.nodeTables().Nodes8;
         const PixelVector elementBefore = window.session.editor.Image2.bitmap() ? window.session.editor.Image2.bitmap()->pixels().pixels() : PixelVector{};
         const void* referenceBefore = window.session.editor.Image1.bitmap() ? static_cast<const void*>(window.session.editor.Image1.bitmap())
                                                                      : static_cast<const void*>(window.session.editor.Image1.otherPicture());
@@ -99,14 +99,14 @@ TEST_P(CommandSequence, KeepsItsRulesAtEveryStep) {
             }
         }
         ASSERT_EQ(errors.size(), errorsBefore + (expectFailure ? 1 : 0));
-        ASSERT_TRUE(LastNode4 >= -1 && LastNode4 <= 3) << LastNode4;
-        ASSERT_TRUE(LastNode8 >= -1 && LastNode8 <= 7) << LastNode8;
-        ASSERT_TRUE(PlacementMode == 0 || PlacementMode == 1 || PlacementMode == 3);
+        ASSERT_TRUE(window.session.editor.nodeTables().LastNode4 >= -1 && window.session.editor.nodeTables().LastNode4 <= 3) << window.session.editor.nodeTables().LastNode4;
+        ASSERT_TRUE(window.session.editor.nodeTables().LastNode8 >= -1 && window.session.editor.nodeTables().LastNode8 <= 7) << window.session.editor.nodeTables().LastNode8;
+        ASSERT_TRUE(window.session.editor.nodeTables().PlacementMode == 0 || window.session.editor.nodeTables().PlacementMode == 1 || window.session.editor.nodeTables().PlacementMode == 3);
         ASSERT_EQ(window.session.editor.Image1.Width(), 400);
         ASSERT_EQ(window.session.editor.Image2.Height(), 400);
         if (kind <= 1) {  // transforms never change the node tables
-            ASSERT_EQ(Nodes4, nodes4);
-            ASSERT_EQ(Nodes8, nodes8);
+            ASSERT_EQ(window.session.editor.nodeTables().Nodes4, nodes4);
+            ASSERT_EQ(window.session.editor.nodeTables().Nodes8, nodes8);
         }
         if (expectFailure && kind == 0 && !elementBefore.empty()) {  // fails before drawing anything
             ASSERT_EQ(bitmapOf(window.session.editor.Image2).pixels().pixels(), elementBefore);
@@ -133,7 +133,6 @@ long residentKilobytes() {
 }
 
 TEST(LongRun, TenThousandCommandsDoNotGrowMemory) {
-    resetElementState();
     TForm1 window;
     window.showError = [](const QString&, const QString&) {};
     window.show();

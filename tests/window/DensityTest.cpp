@@ -82,7 +82,6 @@ TEST_F(DensityTest, TheAidsScaleAndKeepToDevicePixels) {
 
 TEST_F(DensityTest, ScenesMatchTheCommandsOnViewsOfThatSize) {
     const int side = scaled(400);
-    resetElementState();
     ElementEditor expected(side, side);
 
     click(window.Button6);
@@ -92,11 +91,11 @@ TEST_F(DensityTest, ScenesMatchTheCommandsOnViewsOfThatSize) {
     for (auto [dx, dy] : {std::pair{-100, 100}, {100, 110}, {120, -100}, {-90, -110}}) pressElement(window, cx + dx, cy + dy);
     ASSERT_TRUE(errors.empty());
     // A press stores its device pixel in centred coordinates.
-    EXPECT_EQ(Nodes4[0], PixelToCentred(side, side, cx - 100, cy + 100));
+    EXPECT_EQ(window.session.editor.nodeTables().Nodes4[0], PixelToCentred(side, side, cx - 100, cy + 100));
 
     // The element the window's presses placed, transformed by the command itself.
     click(window.Button1);
-    fourNodeTransform(expected.Image1, expected.Image2, Nodes4);
+    fourNodeTransform(expected.Image1, expected.Image2, window.session.editor.nodeTables().Nodes4);
     ASSERT_EQ(bitmapOf(window.session.editor.Image1).width(), side);
     auto gridDifference = compareImages(bitmapOf(expected.Image1).pixels(), bitmapOf(window.session.editor.Image1).pixels(),
                                         "density_grid_" + std::to_string(side));
@@ -109,9 +108,11 @@ TEST_F(DensityTest, ScenesMatchTheCommandsOnViewsOfThatSize) {
     EXPECT_EQ(reference(side / 2 - 100, side / 2 + 99), clBlue);  // bottom-left cell
     EXPECT_EQ(reference(side / 2 - 101, side / 2 + 99), clWhite);
 
-    Nodes8 = Square8;
+    PlacementState square = window.session.editor.placementState();
+    square.tables.Nodes8 = Square8;
+    window.session.editor.setPlacementState(square);
     click(window.Button3);
-    eightNodeTransform(expected.Image1, expected.Image2, Nodes8);
+    eightNodeTransform(expected.Image1, expected.Image2, Square8);
     auto eightDifference = compareImages(bitmapOf(expected.Image2).pixels(), bitmapOf(window.session.editor.Image2).pixels(),
                                          "density_t8_" + std::to_string(side));
     EXPECT_FALSE(eightDifference) << *eightDifference;
@@ -127,14 +128,14 @@ TEST_F(DensityTest, PressesOnTheViewsEdgesLandOnTheirPixels) {
     for (auto [x, y] : onTheView) {
         click(window.Button5);
         pressElement(window, x, y);
-        EXPECT_EQ(LastNode4, 0) << x << "," << y;
-        EXPECT_EQ(Nodes4[0], PixelToCentred(last + 1, last + 1, x, y)) << x << "," << y;
+        EXPECT_EQ(window.session.editor.nodeTables().LastNode4, 0) << x << "," << y;
+        EXPECT_EQ(window.session.editor.nodeTables().Nodes4[0], PixelToCentred(last + 1, last + 1, x, y)) << x << "," << y;
     }
     const std::pair<int, int> beside[] = {{-1, middle}, {last + 1, middle}, {middle, -1}, {middle, last + 1}};
     for (auto [x, y] : beside) {
         click(window.Button5);
         pressElement(window, x, y);
-        EXPECT_EQ(LastNode4, -1) << x << "," << y;
+        EXPECT_EQ(window.session.editor.nodeTables().LastNode4, -1) << x << "," << y;
     }
 }
 

@@ -38,7 +38,6 @@ protected:
     // The element view after the same element is placed with node `index`
     // at pixel `end`, and, when `transformed`, after its "Transform".
     PixelBuffer placedThere(const Element& element, std::size_t index, QPoint end, bool transformed) const {
-        resetElementState();
         ElementEditor expected(side, side);
         expected.Button6Click();
         element.eight ? expected.Button4Click() : expected.Button5Click();
@@ -99,14 +98,14 @@ TEST_F(DragTest, PressesThatGrabNothing) {
     const QPoint node = pixelOf(Four.nodes[0]);
     const PixelBuffer before = bitmapOf(window.session.editor.Image2).pixels();
     dragElement(window, node + QPoint(5, 5), {node + QPoint(50, 50)});  // 7.07 pixels away
-    EXPECT_EQ(Nodes4[0], Four.nodes[0]);
+    EXPECT_EQ(window.session.editor.nodeTables().Nodes4[0], Four.nodes[0]);
     expectElementView(before, "away");
 
     click(window.Button4);
     press(node.x(), node.y());
     dragElement(window, node + QPoint(0, 20), {node + QPoint(60, 20)});  // places node 5 and drags nothing
-    EXPECT_EQ(Nodes8[1], PixelToCentred(side, side, node.x(), node.y() + 20));
-    EXPECT_EQ(LastNode8, 1);
+    EXPECT_EQ(window.session.editor.nodeTables().Nodes8[1], PixelToCentred(side, side, node.x(), node.y() + 20));
+    EXPECT_EQ(window.session.editor.nodeTables().LastNode8, 1);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -27,20 +27,15 @@ protected:
 
 // What the editor draws when entry `entry` is dragged from its pixel to (x, y).
 PixelVector draggedTo(int entry, int x, int y, bool live) {
-    const Nodes8Table saved8 = Nodes8;
-    const std::int32_t last8 = LastNode8, last4 = LastNode4, last9 = LastNode9, mode = PlacementMode;
     ElementEditor editor(400, 400);
     editor.Button6Click();
     editor.Button4Click();
     for (const TPoint& p : {TPoint{60, 330}, {200, 372}, {340, 350}, {330, 200}, {320, 70}, {200, 92}, {90, 60}, {40, 200}})
         editor.Image2MouseDown(p.X, p.Y);
-    const TPoint from = CentredToPixel(400, 400, Nodes8[std::size_t(entry)].X, Nodes8[std::size_t(entry)].Y);
+    const TPoint from = CentredToPixel(400, 400, editor.nodeTables().Nodes8[std::size_t(entry)].X, editor.nodeTables().Nodes8[std::size_t(entry)].Y);
     EXPECT_TRUE(editor.grabNodeNear(from.X, from.Y));
     editor.dragNodeTo(x, y, live);
     PixelVector pixels = editor.Image2.bitmap()->pixels().pixels();
-    // The window's editor shares the tables: put them back as they were.
-    Nodes8 = saved8;
-    LastNode8 = last8, LastNode4 = last4, LastNode9 = last9, PlacementMode = mode;
     return pixels;
 }
 
@@ -60,7 +55,7 @@ TEST_F(KeyboardNodesTest, BracketsSelectAndArrowsMoveAsADragWould) {
     EXPECT_TRUE(pixelsOf(window.session.editor.Image2) == draggedTo(1, 201, 372, false));
     key(Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_TRUE(pixelsOf(window.session.editor.Image2) == draggedTo(1, 201, 362, false));
-    EXPECT_EQ(Nodes8[1], PixelToCentred(400, 400, 201, 362));
+    EXPECT_EQ(window.session.editor.nodeTables().Nodes8[1], PixelToCentred(400, 400, 201, 362));
 
     window.liveTransformBox->setChecked(true);
     key(Qt::Key_Left);

@@ -93,10 +93,10 @@ TEST_F(MainWindowTest, ViewsShowTheirBitmapUnscaledFromTheTopLeft) {
 TEST_F(MainWindowTest, EveryButtonAndDoubleClicksCountAsPresses) {
     click(window.Button5);
     doubleClickElement(window, 250, 250);
-    EXPECT_EQ(LastNode4, 1);  // two presses: neither one nor three
+    EXPECT_EQ(window.session.editor.nodeTables().LastNode4, 1);  // two presses: neither one nor three
     press(300, 100, Qt::RightButton);
     press(100, 300, Qt::MiddleButton);
-    EXPECT_EQ(LastNode4, 3);
+    EXPECT_EQ(window.session.editor.nodeTables().LastNode4, 3);
     EXPECT_EQ(bitmapOf(window.session.editor.Image2).pixels().pixel(248, 248), clBlack);  // the marker's frame
 }
 
@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, AFailingCommandShowsTheErrorKeepsItsDrawingAndTheWindowGo
     EXPECT_EQ(element.pixel(0, 0), clBlack);
     press(200, 200);  // the next command works
     EXPECT_EQ(errors.size(), 1u);
-    EXPECT_EQ(LastNode4, 1);
+    EXPECT_EQ(window.session.editor.nodeTables().LastNode4, 1);
 }
 
 TEST_F(MainWindowTest, LoadImageShowsTheDialogAndCancelChangesNothing) {

@@ -54,7 +54,7 @@ protected:
 TEST_P(SurfacelessViewTest, ShowsThePictureAndTheDrawingCommandsFailWhereTheyMust) {
     click(window.Button5);
     pressElement(window, 300, 100);
-    Nodes4Table nodes = Nodes4;
+    Nodes4Table nodes = window.session.editor.nodeTables().Nodes4;
     load(GetParam()());
     ASSERT_TRUE(errors.empty()) << errors[0];
     ASSERT_TRUE(window.session.editor.Image1.otherPicture());
@@ -80,7 +80,7 @@ TEST_P(SurfacelessViewTest, ShowsThePictureAndTheDrawingCommandsFailWhereTheyMus
     EXPECT_EQ(errors[2], message);
     EXPECT_EQ(element(298, 98), clWhite);
     EXPECT_EQ(element(0, 0), clBlack);
-    EXPECT_EQ(Nodes4, nodes);
+    EXPECT_EQ(window.session.editor.nodeTables().Nodes4, nodes);
 
     load(writeBitmap());
     click(window.Button6);

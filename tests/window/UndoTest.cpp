@@ -193,7 +193,7 @@ TEST_F(UndoTest, TheItemsAreEnabledOnlyWithAStepToTakeBackOrDoAgain) {
     undo();
     ASSERT_TRUE(window.session.editor.shownElement());
     EXPECT_EQ(window.session.editor.shownElement()->placed, 0);
-    EXPECT_EQ(LastNode4, -1);
+    EXPECT_EQ(window.session.editor.nodeTables().LastNode4, -1);
     undo();
     EXPECT_FALSE(window.undoAction->isEnabled());
     EXPECT_TRUE(window.redoAction->isEnabled());

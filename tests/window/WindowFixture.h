@@ -39,7 +39,6 @@ inline bool showsItsBitmap(QWidget* widget, const ViewModel& view) {
 class WindowFixture {
 protected:
     void startWindow() {
-        resetElementState();
         // Undo stops at the fresh tables, not at whatever the test before left in them.
         window.session.history.restart();
         window.session.editor.pictureReader = testPictureReader();
