@@ -33,10 +33,22 @@ struct DigitGlyphs {
     std::array<QRectF, 10> tight;    // the ink's box about that start, in points
 };
 
+// QFont::key builds a string each time, and a mesh's labels come by the
+// hundred in one font: the last font's key is kept.
+const QString& keyOf(const QFont& font) {
+    static QFont last;
+    static QString key = last.key();
+    if (!(font == last)) {
+        last = font;
+        key = font.key();
+    }
+    return key;
+}
+
 const DigitGlyphs& digitGlyphs(const QColor& color, const QFont& windowFont, double ratio) {
     using Key = std::tuple<QRgb, double, QString>;
     static std::map<Key, DigitGlyphs> made;
-    const Key key{color.rgba(), ratio, windowFont.key()};
+    const Key key{color.rgba(), ratio, keyOf(windowFont)};
     if (const auto found = made.find(key); found != made.end()) return found->second;
     const QFont font = labelFont(windowFont);
     const QFontMetricsF metrics(font);

@@ -21,16 +21,51 @@ std::optional<ViewPoint> plottedNodeOf(const Mesh& mesh, std::span<const Element
     return viewPointOf(width, height, at.x, at.y);
 }
 
-// The aids both views draw alike: the plot, over the elements the picture
-// shows, the numbers and the Gauss points.
-void addCommonAids(const Session& session, const Mesh& mesh, std::span<const Element> pictured, MeshViewAids& aids, MeshAidPixels& pixels,
-                   bool stale, int width, int height, double density) {
-    const AidSwitches& on = session.aids;
-    if (const std::optional<ViewPoint> node = plottedNodeOf(mesh, pictured, on.plottedNode, width, height)) {
-        if (stale) plotGlobalShapeFunction(mesh, pictured, on.plottedNode, width, height, density, pixels.plot);
-        aids.plot = &pixels.plot;
-        aids.plottedNode = node;
+// The plot of the global shape function over the elements the picture
+// shows, the costliest of the aids: made on the helper thread, from the
+// elements alone, while the others are made, and waited for before they are
+// shown.
+class PlotOnHelper {
+public:
+    PlotOnHelper(const Session& session, const Mesh& mesh, std::span<const Element> pictured, MeshAidPixels& pixels, bool stale, int width,
+                 int height, double density)
+        : pixels_(pixels), node_(plottedNodeOf(mesh, pictured, session.aids.plottedNode, width, height)) {
+        if (!node_ || !stale) return;
+        const int plotted = session.aids.plottedNode;
+        pixels.helper.start([&mesh, pictured, plotted, width, height, density, &into = pixels.plot] {
+            plotGlobalShapeFunction(mesh, pictured, plotted, width, height, density, into);
+        });
+        running_ = true;
     }
+    PlotOnHelper(const PlotOnHelper&) = delete;
+    PlotOnHelper& operator=(const PlotOnHelper&) = delete;
+    // Unwinding past it, the plot is still waited for: it reads the caller's elements.
+    ~PlotOnHelper() {
+        if (!running_) return;
+        try {
+            pixels_.helper.wait();
+        } catch (...) {
+        }
+    }
+    void showIn(MeshViewAids& aids) {
+        if (running_) {
+            running_ = false;
+            pixels_.helper.wait();
+        }
+        if (!node_) return;
+        aids.plot = &pixels_.plot;
+        aids.plottedNode = node_;
+    }
+
+private:
+    MeshAidPixels& pixels_;
+    std::optional<ViewPoint> node_;
+    bool running_ = false;
+};
+
+// The aids both views draw alike: the numbers and the Gauss points.
+void addCommonAids(const Session& session, const Mesh& mesh, MeshViewAids& aids, int width, int height) {
+    const AidSwitches& on = session.aids;
     if (on.nodeNumbers) aids.nodeLabels = meshNodeLabels(mesh, aids.elements, width, height);
     if (on.elementNumbers) aids.elementLabels = meshElementLabels(aids.elements, width, height);
     if (on.gaussPoints)
@@ -82,6 +117,7 @@ std::optional<MeshViewAids> meshElementViewAids(const Session& session, MeshAidP
     const bool solved = solutionShown(session);
     const std::vector<Element> deformed = solved ? deformedElementsShown(session, scale) : std::vector<Element>{};
     const std::span<const Element> pictured = solved ? std::span<const Element>(deformed) : std::span<const Element>(aids.elements);
+    PlotOnHelper plot(session, *mesh, pictured, pixels, stale, width, height, density);
     if (on.continuousPicture && editor.Image1.bitmap()) {
         if (stale) {
             std::vector<LayoutMap> layouts;
@@ -100,8 +136,9 @@ std::optional<MeshViewAids> meshElementViewAids(const Session& session, MeshAidP
             meshAidPixels(aids.elements, width, height, 2 * density, shading, on.naturalLines, pixels.shadingAndLines, pixels.lines);
         aids.shadingAndLines = &pixels.shadingAndLines;
     }
-    addCommonAids(session, *mesh, pictured, aids, pixels, stale, width, height, density);
+    addCommonAids(session, *mesh, aids, width, height);
     if (solved) addSolution(session, pictured, aids, pixels, stale, width, height);
+    plot.showIn(aids);
     return aids;
 }
 
@@ -121,7 +158,9 @@ std::optional<MeshViewAids> meshReferenceViewAids(const Session& session, MeshAi
         }
         aids.outlines = &pixels.outlines;
     }
-    addCommonAids(session, *mesh, aids.elements, aids, pixels, stale, width, height, session.density());
+    PlotOnHelper plot(session, *mesh, aids.elements, pixels, stale, width, height, session.density());
+    addCommonAids(session, *mesh, aids, width, height);
+    plot.showIn(aids);
     // Dots on the reference view, as on the reference square.
     for (GaussDisk& disk : aids.gaussDisks) disk.radius = 0;
     // The layout's element, its nodes whole pixels as the view shows them.

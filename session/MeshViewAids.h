@@ -4,6 +4,7 @@
 // they draw over one element; worked out from the session so that the
 // window only paints it.
 
+#include "HelperThread.h"
 #include "IntegrationAids.h"
 #include "MeshOverlays.h"
 #include "PointInspection.h"
@@ -47,6 +48,7 @@ public:
     MeshLinePixels lines;
     std::vector<OverlayPixels> plot;
     std::optional<StressFill> stress;
+    HelperThread helper;  // makes the plot while the rest is made
     // Whether the fields made for `key` are stale, noting it as made.
     using Key = std::tuple<std::uint64_t, std::uint64_t, int, int, double, int, bool, bool, bool, bool>;
     bool stale(const Key& key);
