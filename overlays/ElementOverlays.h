@@ -119,8 +119,11 @@ private:
     int width_ = 0, height_ = 0;
     double boundaryWidth_ = 0;
     PixelRegion region_;
-    LineCoverage coverage_;
+    LineCoverage coverage_, helperCoverage_;
     OverlayPixels box_;
+    HelperThread helper_;
+
+    void paintMoved(const std::vector<Kept*>& moved);
 };
 
 // "Jacobian" and "ξ, η lines" over a mesh's elements, into one field: the

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <span>
 
 using namespace overlay_work;
 
@@ -79,18 +81,42 @@ void MeshLinePixels::update(std::span<const Element> elements, int width, int he
     }
     drawn_.clear();
     kept_.resize(elements.size());
+    std::vector<Kept*> moved;
     for (std::size_t e = 0; e < elements.size(); ++e) {
         std::optional<Kept>& k = kept_[e];
         if (!k || k->element != elements[e] || k->width != width || k->height != height || k->boundaryWidth != boundaryWidth) {
-            const std::vector<NaturalLine> natural = linesOf(elements[e], width, height);
             k = Kept{elements[e], width, height, boundaryWidth, {}, {}};
-            paintElementLines(natural, false, boundaryWidth, width, height, k->inner, coverage_);
-            paintElementLines(natural, true, boundaryWidth, width, height, k->boundary, coverage_);
+            moved.push_back(&*k);
         }
+    }
+    paintMoved(moved);
+    for (const std::optional<Kept>& k : kept_) {
         // The boundary's strokes reach as far as the inner lines' or farther.
         const OverlayPixels& b = k->boundary;
         if (b.width > 0 && b.height > 0) region_ = unionOf(region_, PixelRegion{b.left, b.top, b.left + b.width, b.top + b.height});
     }
+}
+
+void MeshLinePixels::paintMoved(const std::vector<Kept*>& moved) {
+    auto paint = [this](std::span<Kept* const> some, LineCoverage& coverage) {
+        for (Kept* k : some) {
+            const std::vector<NaturalLine> natural = linesOf(k->element, width_, height_);
+            paintElementLines(natural, false, boundaryWidth_, width_, height_, k->inner, coverage);
+            paintElementLines(natural, true, boundaryWidth_, width_, height_, k->boundary, coverage);
+        }
+    };
+    // A drag moves the few elements round one node: half of them are drawn on the helper.
+    const std::span<Kept* const> all(moved), first = all.first(moved.size() / 2), rest = all.subspan(moved.size() / 2);
+    if (!first.empty()) helper_.start([&] { paint(first, helperCoverage_); });
+    // The helper's part is waited for whatever becomes of this one's.
+    std::exception_ptr failure;
+    try {
+        paint(rest, coverage_);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!first.empty()) helper_.wait();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void MeshLinePixels::paintOver(OverlayPixels& into) {

@@ -171,15 +171,17 @@ const std::vector<MeshMeasure>& meshMeasures() {
     return measures;
 }
 
-MeshQualityFill meshQualityFill(std::span<const Element> elements, int measure, int width, int height) {
-    const MeshMeasure& chosen = meshMeasures().at(std::size_t(measure));
-    MeshQualityFill fill;
-    for (const Element& element : elements) {
-        for (const QualityMeasure& m : verdictMeasures(element))
-            if (std::string(m.name) == chosen.name) fill.values.push_back(m.value);
-        fill.outlines.push_back(elementOutline(element, width, height));
-    }
-    if (fill.values.empty()) return fill;
+namespace {
+
+double measureOf(const Element& element, const MeshMeasure& chosen) {
+    for (const QualityMeasure& m : verdictMeasures(element))
+        if (std::string(m.name) == chosen.name) return m.value;
+    return 0;  // not reached: every measure is among them
+}
+
+// The colours and the scale, from the worst value on the mesh to the best.
+void colourByValue(const MeshMeasure& chosen, MeshQualityFill& fill) {
+    if (fill.values.empty()) return;
     const auto [low, high] = std::minmax_element(fill.values.begin(), fill.values.end());
     const double worstValue = chosen.higherIsBetter ? *low : *high, bestValue = chosen.higherIsBetter ? *high : *low;
     fill.worst = int((chosen.higherIsBetter ? low : high) - fill.values.begin());
@@ -192,5 +194,34 @@ MeshQualityFill meshQualityFill(std::span<const Element> elements, int measure, 
     fill.scale.to = *high > *low ? *high : *low + 1;
     fill.scale.color = colour;
     fill.scale.ticks = {fill.scale.from, (fill.scale.from + fill.scale.to) / 2, fill.scale.to};
+}
+
+}  // namespace
+
+MeshQualityFill meshQualityFill(std::span<const Element> elements, int measure, int width, int height) {
+    MeshQualityKept none;
+    return meshQualityFill(elements, measure, width, height, none);
+}
+
+MeshQualityFill meshQualityFill(std::span<const Element> elements, int measure, int width, int height, MeshQualityKept& kept) {
+    const MeshMeasure& chosen = meshMeasures().at(std::size_t(measure));
+    MeshQualityFill fill;
+    kept.kept.resize(elements.size());
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        std::optional<MeshQualityKept::Kept>& k = kept.kept[e];
+        if (!k || !(k->element == elements[e]) || k->measure != measure || k->width != width || k->height != height)
+            k = MeshQualityKept::Kept{elements[e], measure, width, height, measureOf(elements[e], chosen), elementOutline(elements[e], width, height)};
+        fill.values.push_back(k->value);
+        fill.outlines.push_back(k->outline);
+    }
+    colourByValue(chosen, fill);
     return fill;
+}
+
+ColourScale meshQualityScale(std::span<const Element> elements, int measure) {
+    const MeshMeasure& chosen = meshMeasures().at(std::size_t(measure));
+    MeshQualityFill fill;
+    for (const Element& element : elements) fill.values.push_back(measureOf(element, chosen));
+    colourByValue(chosen, fill);
+    return fill.scale;
 }

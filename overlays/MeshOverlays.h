@@ -69,3 +69,17 @@ struct MeshQualityFill {
     ColourScale scale;
 };
 MeshQualityFill meshQualityFill(std::span<const Element> elements, int measure, int width, int height);
+// The same with each element's value and outline kept with the element
+// they are of: a drag moves the few elements round one node.
+struct MeshQualityKept {
+    struct Kept {
+        Element element;
+        int measure, width, height;
+        double value;
+        std::vector<ViewPoint> outline;
+    };
+    std::vector<std::optional<Kept>> kept;  // by element number
+};
+MeshQualityFill meshQualityFill(std::span<const Element> elements, int measure, int width, int height, MeshQualityKept& kept);
+// Its scale alone, for the scale beside the view.
+ColourScale meshQualityScale(std::span<const Element> elements, int measure);

@@ -129,7 +129,7 @@ std::optional<MeshViewAids> meshElementViewAids(const Session& session, MeshAidP
     }
     // The stress field takes Mesh Quality's place, and Mesh Quality's fill the shading's.
     const bool stress = stressFieldShown(session);
-    if (on.meshQuality && !stress) aids.quality = meshQualityFill(aids.elements, on.meshMeasure, width, height);
+    if (on.meshQuality && !stress) aids.quality = meshQualityFill(aids.elements, on.meshMeasure, width, height, pixels.quality);
     const bool shading = on.jacobian && !on.meshQuality && !stress;
     if (shading || on.naturalLines) {
         if (stale)

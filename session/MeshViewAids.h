@@ -48,6 +48,7 @@ public:
     MeshLinePixels lines;
     std::vector<OverlayPixels> plot;
     std::optional<StressFill> stress;
+    MeshQualityKept quality;
     HelperThread helper;  // makes the plot while the rest is made
     // Whether the fields made for `key` are stale, noting it as made.
     using Key = std::tuple<std::uint64_t, std::uint64_t, int, int, double, int, bool, bool, bool, bool>;

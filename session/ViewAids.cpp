@@ -138,7 +138,7 @@ ColourScalesShown meshScalesShown(const Session& session, const Mesh& mesh) {
     if (stressFieldShown(session))
         scales.stress = session.shownStudy.stressFillShown()->scale;
     else if (session.aids.meshQuality)
-        scales.quality = meshQualityFill(elements, session.aids.meshMeasure, width, height).scale;
+        scales.quality = meshQualityScale(elements, session.aids.meshMeasure);
     else if (session.aids.jacobian)
         scales.jacobian = jacobianScaleUpTo(jacobianShadingTop(elements, width), pinned ? std::optional(pinned->detJ) : std::nullopt);
     return scales;
