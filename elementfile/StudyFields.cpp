@@ -14,9 +14,6 @@ struct Named {
     Value value;
 };
 const Named<Analysis> Analyses[] = {{"plane stress", Analysis::PlaneStress}, {"plane strain", Analysis::PlaneStrain}};
-const Named<FourNodeFormulation> FourNode[] = {
-    {"full", FourNodeFormulation::Full}, {"reduced", FourNodeFormulation::Reduced}, {"QM6", FourNodeFormulation::QM6}, {"Q6", FourNodeFormulation::Q6}};
-const Named<int> Rules[] = {{"2x2", 2}, {"3x3", 3}};
 const Named<LoadCase> Loads[] = {{"patch test", LoadCase::PatchTest}, {"end shear", LoadCase::EndShear}, {"end moment", LoadCase::EndMoment},
                                  {"cook", LoadCase::Cook}, {"tension", LoadCase::Tension}};
 
@@ -45,9 +42,34 @@ QJsonObject objectIn(const QJsonObject& object, const QString& name, const QStri
     return v.toObject();
 }
 
-}  // namespace
+// Each kind's formulation by the names element files give both.
+QJsonObject formulationJson(const Formulation& f) {
+    QJsonObject json;
+    for (const ElementKind* kind : elementKinds()) json.insert(kind->fileName, formulationOf(*kind, f).fileName);
+    return json;
+}
 
-const char* fourNodeFormulationName(FourNodeFormulation formulation) { return nameIn(FourNode, formulation); }
+// A kind the file does not name (one added since it was written) takes its initial formulation.
+Formulation readFormulation(const QJsonObject& json) {
+    const QString at = "study.formulation.";
+    Formulation f;
+    for (const ElementKind* kind : elementKinds()) {
+        if (!json.contains(kind->fileName)) continue;
+        const QString text = json.value(kind->fileName).toString();
+        const std::span<const KindFormulation> choices = kind->formulations.choices;
+        QString names;
+        int chosen = -1;
+        for (std::size_t k = 0; k < choices.size(); ++k) {
+            if (text == QLatin1String(choices[k].fileName)) chosen = int(k);
+            names += QString(k == 0 ? "" : k + 1 == choices.size() ? " or " : ", ") + "\"" + choices[k].fileName + "\"";
+        }
+        if (chosen < 0) bad(QString("%1%2 is not %3").arg(at, kind->fileName, names));
+        f.choose(*kind, chosen);
+    }
+    return f;
+}
+
+}  // namespace
 
 QJsonObject studyJson(const Study& s, double pixel) {
     QJsonObject study{
@@ -56,9 +78,7 @@ QJsonObject studyJson(const Study& s, double pixel) {
         {"E", s.material.E},
         {"nu", s.material.nu},
         {"thickness", s.material.thickness},
-        {"formulation", QJsonObject{{"four-node", nameIn(FourNode, s.formulation.fourNode)},
-                                    {"eight-node", nameIn(Rules, s.formulation.eightNodeRule)},
-                                    {"nine-node", nameIn(Rules, s.formulation.nineNodeRule)}}},
+        {"formulation", formulationJson(s.formulation)},
         {"load", QJsonObject{{"case", nameIn(Loads, s.load)}, {"resultant", s.resultant}}},
     };
     if (s.reference) study.insert("reference", *s.reference);
@@ -73,10 +93,7 @@ StudyRead readStudy(const QJsonObject& study) {
     s.material.E = carriedField(study, "E", at);
     s.material.nu = numberField(study, "nu", at);
     s.material.thickness = carriedField(study, "thickness", at);
-    const QJsonObject formulation = objectIn(study, "formulation", at);
-    s.formulation.fourNode = valueIn(FourNode, formulation, "four-node", "study.formulation.");
-    s.formulation.eightNodeRule = valueIn(Rules, formulation, "eight-node", "study.formulation.");
-    s.formulation.nineNodeRule = valueIn(Rules, formulation, "nine-node", "study.formulation.");
+    s.formulation = readFormulation(objectIn(study, "formulation", at));
     const QJsonObject load = objectIn(study, "load", at);
     s.load = valueIn(Loads, load, "case", "study.load.");
     s.resultant = carriedField(load, "resultant", "study.load.", true);

@@ -13,8 +13,6 @@ namespace element_file_fields {
 // `pixel` is the mesh's length of a unit, which the study's field "pixel"
 // keeps for files whose mesh has no model coordinates.
 QJsonObject studyJson(const Study& study, double pixel);
-// The four-node formulation as the file names it: "full", "reduced", "QM6" or "Q6".
-const char* fourNodeFormulationName(FourNodeFormulation formulation);
 // Every field checked, the first bad one named.
 struct StudyRead {
     Study study;

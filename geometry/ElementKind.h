@@ -55,19 +55,26 @@ struct KindTransformDrawing {
 // A way the study integrates its stiffness: a Gauss rule, and for the
 // four-node element Wilson's incompatible modes, without (Q6) or with
 // (QM6) Taylor's correction. `name` is an English text in the context
-// "Study" ("full 2 × 2"); the study's field `field` picks it, the choices
-// in the order of that field's values.
+// "Study" ("full 2 × 2"), `fileName` what element files call it ("full",
+// "2x2") and `choice` the Study window's words for it (context "Window").
 enum class IncompatibleModes { None, Wilson, Taylor };
-enum class FormulationField { FourNode, EightNodeRule, NineNodeRule };
 struct KindFormulation {
     const char* name;
+    const char* fileName;
+    const char* choice;
     int rule;
     IncompatibleModes modes;
 };
+// The kind's formulations, the one a new study takes, and the Study
+// window's field that chooses among them: its label with the key that
+// reaches it, its accessible name and its tooltip (context "Window").
 struct KindFormulations {
-    FormulationField field;
     std::span<const KindFormulation> choices;
+    int initial;
+    const char *label, *accessibleName, *toolTip;
 };
+// The four-node element's formulations, in the order of its choices.
+enum class FourNodeFormulation { Full, Reduced, QM6, Q6 };
 
 struct ElementKind {
     const char* fileName;                // "four-node", as element files name it

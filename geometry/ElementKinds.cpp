@@ -103,11 +103,13 @@ constexpr KindTransformDrawing NineNodeDrawing{3, false, MidsideRing, nineNodeDe
 
 // The four-node element's choices in the order of FourNodeFormulation's
 // values; the others' by their rule, 2 x 2 and 3 x 3.
-constexpr KindFormulation FourNodeChoices[] = {{USER_TEXT_NOOP("Study", "full 2 \u00D7 2"), 2, IncompatibleModes::None},
-                                               {USER_TEXT_NOOP("Study", "reduced 1 \u00D7 1"), 1, IncompatibleModes::None},
-                                               {"QM6", 2, IncompatibleModes::Taylor},
-                                               {"Q6", 2, IncompatibleModes::Wilson}};
-constexpr KindFormulation RuleChoices[] = {{"2 \u00D7 2", 2, IncompatibleModes::None}, {"3 \u00D7 3", 3, IncompatibleModes::None}};
+constexpr KindFormulation FourNodeChoices[] = {
+    {USER_TEXT_NOOP("Study", "full 2 \u00D7 2"), "full", USER_TEXT_NOOP("Window", "full 2 \u00D7 2"), 2, IncompatibleModes::None},
+    {USER_TEXT_NOOP("Study", "reduced 1 \u00D7 1"), "reduced", USER_TEXT_NOOP("Window", "reduced 1 \u00D7 1"), 1, IncompatibleModes::None},
+    {"QM6", "QM6", USER_TEXT_NOOP("Window", "QM6 (incompatible modes, Taylor's correction)"), 2, IncompatibleModes::Taylor},
+    {"Q6", "Q6", USER_TEXT_NOOP("Window", "Q6 (incompatible modes, fails the patch test)"), 2, IncompatibleModes::Wilson}};
+constexpr KindFormulation RuleChoices[] = {{"2 \u00D7 2", "2x2", USER_TEXT_NOOP("Window", "2 \u00D7 2"), 2, IncompatibleModes::None},
+                                           {"3 \u00D7 3", "3x3", USER_TEXT_NOOP("Window", "3 \u00D7 3"), 3, IncompatibleModes::None}};
 
 // The area is the integral of det J, exact by n points a direction up to
 // degree 2n - 1: one point for the four-node element's linear det J, two
@@ -120,7 +122,8 @@ const ElementKind FourNodeQuad{
                                  "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is linear in each of \u03BE and \u03B7."),
      USER_TEXT_NOOP("Menus", "&Four-node"), USER_TEXT_NOOP("Menus", "Ready-made four-node elements")},
     FourNodeDrawing,
-    {FormulationField::FourNode, FourNodeChoices},
+    {FourNodeChoices, 0, USER_TEXT_NOOP("Window", "&Four-node:"), USER_TEXT_NOOP("Window", "Four-node formulation"),
+     USER_TEXT_NOOP("Window", "How the four-node elements' stiffness is formed")},
     3};
 const ElementKind EightNodeQuad{
     "eight-node", Nodes8Order, eightNodeShapeFunctions, eightNodeShapeDerivatives, 3, MidsideSides, 3, 2,
@@ -130,7 +133,8 @@ const ElementKind EightNodeQuad{
                                  "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7."),
      USER_TEXT_NOOP("Menus", "&Eight-node"), USER_TEXT_NOOP("Menus", "Ready-made eight-node elements")},
     EightNodeDrawing,
-    {FormulationField::EightNodeRule, RuleChoices},
+    {RuleChoices, 1, USER_TEXT_NOOP("Window", "E&ight-node:"), USER_TEXT_NOOP("Window", "Eight-node rule"),
+     USER_TEXT_NOOP("Window", "The Gauss rule of the eight-node elements' stiffness")},
     8};
 // The nine-node element's x and y are of degree two in xi and in eta, so
 // det J is again of degree at most three in each.
@@ -142,7 +146,8 @@ const ElementKind NineNodeQuad{
                                  "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7."),
      USER_TEXT_NOOP("Menus", "&Nine-node"), USER_TEXT_NOOP("Menus", "Ready-made nine-node elements")},
     NineNodeDrawing,
-    {FormulationField::NineNodeRule, RuleChoices},
+    {RuleChoices, 1, USER_TEXT_NOOP("Window", "&Nine-node:"), USER_TEXT_NOOP("Window", "Nine-node rule"),
+     USER_TEXT_NOOP("Window", "The Gauss rule of the nine-node elements' stiffness")},
     9};
 
 std::span<const ElementKind* const> elementKinds() {

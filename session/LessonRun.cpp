@@ -2,7 +2,6 @@
 
 #include "MeshFit.h"
 #include "Session.h"
-#include "StudyFields.h"
 
 #include <algorithm>
 
@@ -56,8 +55,8 @@ std::variant<bool, int, std::string> settingOf(const std::string& setting, const
         if (setting == name) return value;
     if (setting == "plottedNode") return on.plottedNode;
     if (setting == "rule") return session.inspector.rule;
-    // A lesson names the formulation as element files do.
-    return std::string(element_file_fields::fourNodeFormulationName(session.study.value_or(Study{}).formulation.fourNode));
+    // A lesson names the four-node formulation as element files do.
+    return std::string(formulationOf(FourNodeQuad, session.study.value_or(Study{}).formulation).fileName);
 }
 
 }  // namespace

@@ -108,35 +108,26 @@ Eigen::Matrix3d elasticityMatrix(const Elasticity& m) {
     return D;
 }
 
-namespace {
-
-// Which choice of the kind the study's formulation makes, by the field that holds it.
-std::size_t choiceOf(const ElementKind& kind, const Formulation& f) {
-    const std::span<const KindFormulation> choices = kind.formulations.choices;
-    auto byRule = [&](int rule) {
-        for (std::size_t k = 0; k < choices.size(); ++k)
-            if (choices[k].rule == rule) return k;
-        return choices.size() - 1;
-    };
-    switch (kind.formulations.field) {
-        case FormulationField::FourNode: return std::min(std::size_t(f.fourNode), choices.size() - 1);
-        case FormulationField::EightNodeRule: return byRule(f.eightNodeRule);
-        case FormulationField::NineNodeRule: return byRule(f.nineNodeRule);
-    }
-    return 0;
+Formulation::Formulation() {
+    for (const ElementKind* kind : elementKinds()) choices_[kind->fileName] = kind->formulations.initial;
 }
 
-}  // namespace
+int Formulation::choiceOf(const ElementKind& kind) const {
+    const auto found = choices_.find(kind.fileName);
+    return found == choices_.end() ? kind.formulations.initial : found->second;
+}
 
-const KindFormulation& formulationOf(const ElementKind& kind, const Formulation& f) { return kind.formulations.choices[choiceOf(kind, f)]; }
+void Formulation::choose(const ElementKind& kind, int choice) {
+    if (choice < 0 || choice >= int(kind.formulations.choices.size())) throw std::out_of_range("no such formulation of the kind");
+    choices_[kind.fileName] = choice;
+}
+
+const KindFormulation& formulationOf(const ElementKind& kind, const Formulation& f) {
+    return kind.formulations.choices[std::size_t(f.choiceOf(kind))];
+}
 
 Formulation withChoice(const ElementKind& kind, Formulation f, int choice) {
-    const KindFormulation& chosen = kind.formulations.choices[std::size_t(choice)];
-    switch (kind.formulations.field) {
-        case FormulationField::FourNode: f.fourNode = FourNodeFormulation(choice); break;
-        case FormulationField::EightNodeRule: f.eightNodeRule = chosen.rule; break;
-        case FormulationField::NineNodeRule: f.nineNodeRule = chosen.rule; break;
-    }
+    f.choose(kind, choice);
     return f;
 }
 

@@ -12,8 +12,10 @@
 #include <Eigen/Dense>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <span>
+#include <string>
 
 enum class Analysis { PlaneStress, PlaneStrain };
 
@@ -23,13 +25,20 @@ struct Elasticity {
     bool operator==(const Elasticity&) const = default;
 };
 
-enum class FourNodeFormulation { Full, Reduced, QM6, Q6 };
-
-struct Formulation {
-    FourNodeFormulation fourNode = FourNodeFormulation::Full;
-    int eightNodeRule = 3;  // Gauss points a side, 2 or 3
-    int nineNodeRule = 3;
+// Which of each kind's formulations a study takes: for every kind, by the
+// name element files give it, an index into its choices; at first each
+// kind's initial one.
+class Formulation {
+public:
+    Formulation();
+    int choiceOf(const ElementKind& kind) const;
+    // The kind's choice `choice`; one past its choices is refused with
+    // std::out_of_range, changing nothing.
+    void choose(const ElementKind& kind, int choice);
     bool operator==(const Formulation&) const = default;
+
+private:
+    std::map<std::string, int> choices_;
 };
 
 // The kind's own formulation that the study's choice picks, and the

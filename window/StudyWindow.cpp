@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 using namespace inspector_cells;
 
@@ -28,20 +30,24 @@ namespace {
 
 // Each combo's entries, in the order of their values.
 constexpr std::array Analyses{QT_TRANSLATE_NOOP("Window", "plane stress"), QT_TRANSLATE_NOOP("Window", "plane strain")};
-constexpr std::array FourNodeFormulations{QT_TRANSLATE_NOOP("Window", "full 2 \u00D7 2"), QT_TRANSLATE_NOOP("Window", "reduced 1 \u00D7 1"), QT_TRANSLATE_NOOP("Window", "QM6 (incompatible modes, Taylor's correction)"),
-                                          QT_TRANSLATE_NOOP("Window", "Q6 (incompatible modes, fails the patch test)")};
-constexpr std::array Rules{QT_TRANSLATE_NOOP("Window", "2 \u00D7 2"), QT_TRANSLATE_NOOP("Window", "3 \u00D7 3")};
 constexpr std::array LoadCases{QT_TRANSLATE_NOOP("Window", "Patch test"), QT_TRANSLATE_NOOP("Window", "End shear"), QT_TRANSLATE_NOOP("Window", "End moment"), QT_TRANSLATE_NOOP("Window", "Cook's shear load"), QT_TRANSLATE_NOOP("Window", "Tension")};
 constexpr std::array Components{QT_TRANSLATE_NOOP("Window", "\u03C3x"), QT_TRANSLATE_NOOP("Window", "\u03C3y"), QT_TRANSLATE_NOOP("Window", "\u03C4xy"), QT_TRANSLATE_NOOP("Window", "von Mises")};
 constexpr std::array Recoveries{QT_TRANSLATE_NOOP("Window", "at the Gauss points"), QT_TRANSLATE_NOOP("Window", "averaged at the nodes"), QT_TRANSLATE_NOOP("Window", "patch recovery (SPR)")};
 
-template <std::size_t N>
-QComboBox* combo(QWidget* parent, const std::array<const char*, N>& items, const char* name, const char* toolTip) {
+template <typename Items>
+QComboBox* combo(QWidget* parent, const Items& items, const char* name, const char* toolTip) {
     auto* box = new QComboBox(parent);
     for (const char* item : items) box->addItem(QCoreApplication::translate("Window", item));
     box->setAccessibleName(QCoreApplication::translate("Window", name));
     box->setToolTip(QCoreApplication::translate("Window", toolTip));
     return box;
+}
+
+// The kind's formulations, as its table words them.
+QComboBox* formulationCombo(QWidget* parent, const ElementKind& kind) {
+    std::vector<const char*> items;
+    for (const KindFormulation& f : kind.formulations.choices) items.push_back(f.choice);
+    return combo(parent, items, kind.formulations.accessibleName, kind.formulations.toolTip);
 }
 
 QLineEdit* numberField(QWidget* parent, const char* name, const char* toolTip) {
@@ -76,9 +82,7 @@ StudyWindow::StudyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     youngsModulus = numberField(this, QT_TRANSLATE_NOOP("Window", "Young's modulus"), QT_TRANSLATE_NOOP("Window", "E, in the model's units of force over length squared"));
     poissonsRatio = numberField(this, QT_TRANSLATE_NOOP("Window", "Poisson's ratio"), QT_TRANSLATE_NOOP("Window", "\u03BD, below 0.5 (and 1 in plane stress)"));
     thickness = numberField(this, QT_TRANSLATE_NOOP("Window", "Thickness"), QT_TRANSLATE_NOOP("Window", "t, in the model's units of length"));
-    fourNode = combo(this, FourNodeFormulations, QT_TRANSLATE_NOOP("Window", "Four-node formulation"), QT_TRANSLATE_NOOP("Window", "How the four-node elements' stiffness is formed"));
-    eightNode = combo(this, Rules, QT_TRANSLATE_NOOP("Window", "Eight-node rule"), QT_TRANSLATE_NOOP("Window", "The Gauss rule of the eight-node elements' stiffness"));
-    nineNode = combo(this, Rules, QT_TRANSLATE_NOOP("Window", "Nine-node rule"), QT_TRANSLATE_NOOP("Window", "The Gauss rule of the nine-node elements' stiffness"));
+    for (const ElementKind* kind : elementKinds()) formulations.push_back(formulationCombo(this, *kind));
     loadCase = combo(this, LoadCases, QT_TRANSLATE_NOOP("Window", "Load case"),
                      QT_TRANSLATE_NOOP("Window", "The patch test's displacements on the boundary, or the \"clamped\" set held and the \"loaded\" set's edges loaded"));
     resultant = numberField(this, QT_TRANSLATE_NOOP("Window", "Resultant"), QT_TRANSLATE_NOOP("Window", "The load's total force, or for the end moment its moment"));
@@ -122,9 +126,8 @@ void StudyWindow::layOut() {
     materialForm->addRow(QCoreApplication::translate("Window", "&Thickness:"), thickness);
     auto* elements = new QGroupBox(QCoreApplication::translate("Window", "Formulation"), this);
     auto* elementsForm = new QFormLayout(elements);
-    elementsForm->addRow(QCoreApplication::translate("Window", "&Four-node:"), fourNode);
-    elementsForm->addRow(QCoreApplication::translate("Window", "E&ight-node:"), eightNode);
-    elementsForm->addRow(QCoreApplication::translate("Window", "&Nine-node:"), nineNode);
+    for (std::size_t k = 0; k < formulations.size(); ++k)
+        elementsForm->addRow(QCoreApplication::translate("Window", elementKinds()[k]->formulations.label), formulations[k]);
     auto* load = new QGroupBox(QCoreApplication::translate("Window", "Load"), this);
     auto* loadForm = new QFormLayout(load);
     loadForm->addRow(QCoreApplication::translate("Window", "Loa&d case:"), loadCase);
@@ -156,8 +159,9 @@ void StudyWindow::layOut() {
 }
 
 void StudyWindow::connectFields() {
-    for (QComboBox* box : {analysis, fourNode, eightNode, nineNode, loadCase})
-        connect(box, &QComboBox::currentIndexChanged, this, [this] { studyEdited(); });
+    std::vector<QComboBox*> boxes{analysis, loadCase};
+    boxes.insert(boxes.end(), formulations.begin(), formulations.end());
+    for (QComboBox* box : boxes) connect(box, &QComboBox::currentIndexChanged, this, [this] { studyEdited(); });
     for (QLineEdit* field : {youngsModulus, poissonsRatio, thickness, resultant})
         connect(field, &QLineEdit::editingFinished, this, [this] { studyEdited(); });
     auto drawingEdited = [this] {
@@ -195,9 +199,8 @@ Study StudyWindow::studyInFields() const {
     study.material.E = fieldValue(youngsModulus, study.material.E);
     study.material.nu = fieldValue(poissonsRatio, study.material.nu);
     study.material.thickness = fieldValue(thickness, study.material.thickness);
-    study.formulation.fourNode = FourNodeFormulation(fourNode->currentIndex());
-    study.formulation.eightNodeRule = eightNode->currentIndex() + 2;
-    study.formulation.nineNodeRule = nineNode->currentIndex() + 2;
+    for (std::size_t k = 0; k < formulations.size(); ++k)
+        if (formulations[k]->currentIndex() >= 0) study.formulation.choose(*elementKinds()[k], formulations[k]->currentIndex());
     study.load = LoadCase(loadCase->currentIndex());
     study.resultant = fieldValue(resultant, study.resultant);
     return study;
@@ -212,20 +215,20 @@ void StudyWindow::showStudy(const std::optional<Study>& study, const SolutionDra
     shownStudy_ = study;
     shownDrawing_ = drawing;
     const Study shown = study.value_or(Study{});
-    for (QWidget* w : std::initializer_list<QWidget*>{analysis, youngsModulus, poissonsRatio, thickness, fourNode, eightNode, nineNode, loadCase,
-                                                      resultant, exaggeration, stressField, component, recovery, solveButton, compareButton}) {
+    std::vector<QWidget*> fields{analysis, youngsModulus, poissonsRatio, thickness, loadCase, resultant, exaggeration,
+                                 stressField, component, recovery, solveButton, compareButton};
+    fields.insert(fields.end(), formulations.begin(), formulations.end());
+    for (QWidget* w : fields) {
         const QSignalBlocker quiet(w);
         w->setEnabled(study.has_value());
     }
-    const QSignalBlocker a(analysis), e(youngsModulus), n(poissonsRatio), t(thickness), f(fourNode), g(eightNode), h(nineNode), l(loadCase),
-        r(resultant), x(exaggeration), s(stressField), c(component), v(recovery);
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QWidget* w : fields) quiet.push_back(std::make_unique<QSignalBlocker>(w));
     analysis->setCurrentIndex(int(shown.material.analysis));
     setField(youngsModulus, shown.material.E);
     setField(poissonsRatio, shown.material.nu);
     setField(thickness, shown.material.thickness);
-    fourNode->setCurrentIndex(int(shown.formulation.fourNode));
-    eightNode->setCurrentIndex(shown.formulation.eightNodeRule - 2);
-    nineNode->setCurrentIndex(shown.formulation.nineNodeRule - 2);
+    for (std::size_t k = 0; k < formulations.size(); ++k) formulations[k]->setCurrentIndex(shown.formulation.choiceOf(*elementKinds()[k]));
     loadCase->setCurrentIndex(int(shown.load));
     setField(resultant, shown.resultant);
     exaggeration->setValue(drawing.exaggeration);

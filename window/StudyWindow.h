@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -41,9 +42,7 @@ public:
     QLineEdit* youngsModulus;
     QLineEdit* poissonsRatio;
     QLineEdit* thickness;
-    QComboBox* fourNode;
-    QComboBox* eightNode;
-    QComboBox* nineNode;
+    std::vector<QComboBox*> formulations;  // one a kind, in the order of elementKinds()
     QComboBox* loadCase;
     QLineEdit* resultant;
     QDoubleSpinBox* exaggeration;  // 0 shows "automatic"

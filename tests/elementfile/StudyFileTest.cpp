@@ -7,6 +7,7 @@
 #include "ReadyMadeMeshes.h"
 #include "support/ReadyMadeMeshByName.h"
 #include "ReportFile.h"
+#include "support/Formulations.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,7 +32,7 @@ ElementRecord cook() {
     r.mesh = placedMesh(readyMadeMeshNamed("Cook's membrane, 4 \u00D7 4 four-node"));
     Study study;
     study.material = {Analysis::PlaneStress, 1, 1.0 / 3, 1};
-    study.formulation = {FourNodeFormulation::QM6, 2, 3};
+    study.formulation = formulationWith(FourNodeFormulation::QM6, 2, 3);
     study.load = LoadCase::Cook;
     study.reference = 23.96;
     r.study = study;
@@ -48,6 +49,20 @@ TEST(StudyFile, AStudyComesBackAsItWasSaved) {
     const ElementRecord read = readElementFile(elementFileBytes(saved));
     ASSERT_TRUE(read.study);
     EXPECT_EQ(*read.study, *saved.study);
+}
+
+// A kind the file's formulation does not name (one added since the file
+// was written) takes the formulation a new study gives it; the others keep theirs.
+TEST(StudyFile, AKindTheFileDoesNotNameTakesItsInitialFormulation) {
+    QJsonObject file = jsonOf(elementFileBytes(cook())), study = file["study"].toObject(), formulation = study["formulation"].toObject();
+    formulation.remove("nine-node");
+    study["formulation"] = formulation;
+    file["study"] = study;
+    const ElementRecord read = readElementFile(bytesOf(file));
+    ASSERT_TRUE(read.study);
+    EXPECT_EQ(formulationOf(NineNodeQuad, read.study->formulation).rule, 3) << "3 x 3, as a new study has it";
+    EXPECT_EQ(std::string(formulationOf(FourNodeQuad, read.study->formulation).fileName), "QM6");
+    EXPECT_EQ(formulationOf(EightNodeQuad, read.study->formulation).rule, 2);
 }
 
 TEST(StudyFile, EachBrokenStudyNamesItsFirstBadField) {

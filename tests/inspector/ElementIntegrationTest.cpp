@@ -6,6 +6,7 @@
 #include "ElementIntegration.h"
 #include "support/ReadyMadeByName.h"
 #include "support/TextbookShapeFunctions.h"
+#include "support/Formulations.h"
 
 #include <gtest/gtest.h>
 
@@ -253,8 +254,8 @@ TEST(ElementIntegration, TheInspectorsStiffnessIsTheSolversForTheSameMaterialAnd
         int rule;
         Formulation formulation;
     };
-    const Case cases[] = {{&FourNodeQuad, 2, {FourNodeFormulation::Full, 3, 3}}, {&FourNodeQuad, 1, {FourNodeFormulation::Reduced, 3, 3}},
-                          {&EightNodeQuad, 2, {FourNodeFormulation::Full, 2, 3}}, {&NineNodeQuad, 3, {FourNodeFormulation::Full, 3, 3}}};
+    const Case cases[] = {{&FourNodeQuad, 2, formulationWith(FourNodeFormulation::Full, 3, 3)}, {&FourNodeQuad, 1, formulationWith(FourNodeFormulation::Reduced, 3, 3)},
+                          {&EightNodeQuad, 2, formulationWith(FourNodeFormulation::Full, 2, 3)}, {&NineNodeQuad, 3, formulationWith(FourNodeFormulation::Full, 3, 3)}};
     for (const Case& c : cases) {
         const int nodes = c.kind->nodeCount();
         std::vector<TPoint> pixels;

@@ -25,7 +25,7 @@ protected:
     }
     void study(FourNodeFormulation f) {
         Study s = *session.study;
-        s.formulation.fourNode = f;
+        s.formulation.choose(FourNodeQuad, int(f));
         ASSERT_FALSE(session.setStudy(s));
     }
     void nodes(std::map<int, TPoint> moved) {

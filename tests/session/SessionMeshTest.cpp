@@ -352,12 +352,12 @@ TEST_F(SessionMeshTest, SolveStudyDrawsTheDeformedMeshAndGivesTheFigures) {
     ASSERT_FALSE(session.command(Session::Command::Redo));
     EXPECT_FALSE(elementPixels() == undeformed);
 
-    session.study->formulation.fourNode = FourNodeFormulation::Reduced;
+    session.study->formulation.choose(FourNodeQuad, int(FourNodeFormulation::Reduced));
     session.study->load = LoadCase::Tension;
     Mesh unheld = mesh();
     session.command(Session::Command::SolveStudy);
     EXPECT_EQ(session.notice.rfind("The system cannot be solved: the supports leave ", 0), 0u) << session.notice;
-    session.study->formulation.fourNode = FourNodeFormulation::Full;
+    session.study->formulation.choose(FourNodeQuad, int(FourNodeFormulation::Full));
     session.study->material.nu = 0.5;
     session.study->material.analysis = Analysis::PlaneStrain;
     session.command(Session::Command::SolveStudy);

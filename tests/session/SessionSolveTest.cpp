@@ -194,7 +194,7 @@ TEST_F(SessionSolveTest, AnUnsolvableSystemDrawsAFreeMotionAndABadStudyNothing) 
     solveCantilever();
     const PixelVector solvedPicture = session.editor.Image2.bitmap()->pixels().pixels();
     Study reduced = *session.study;
-    reduced.formulation.fourNode = FourNodeFormulation::Reduced;
+    reduced.formulation.choose(FourNodeQuad, int(FourNodeFormulation::Reduced));
     ASSERT_FALSE(session.setStudy(reduced));
     ASSERT_TRUE(session.shownStudy.solution());
     ASSERT_TRUE(std::holds_alternative<Unsolvable>(session.shownStudy.solution()->solved));
@@ -206,7 +206,7 @@ TEST_F(SessionSolveTest, AnUnsolvableSystemDrawsAFreeMotionAndABadStudyNothing) 
     for (auto change : {+[](Study& s) { s.material.nu = 0.5, s.material.analysis = Analysis::PlaneStrain; },
                         +[](Study& s) { s.material.E = 0; }}) {
         Study bad = *session.study;
-        bad.formulation.fourNode = FourNodeFormulation::Full;
+        bad.formulation.choose(FourNodeQuad, int(FourNodeFormulation::Full));
         change(bad);
         ASSERT_FALSE(session.setStudy(bad));
         EXPECT_EQ(session.notice.rfind("The study cannot be posed: ", 0), 0u) << session.notice;

@@ -9,6 +9,7 @@
 #include "MeshSolve.h"
 #include "support/CalculixDeck.h"
 #include "support/ScratchFolder.h"
+#include "support/Formulations.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ Problem beam(const ElementKind& kind, Analysis analysis, int rule, double shift,
         p.elements.push_back({&kind, {i, i + 1, i + 2, middle[i + 2], top + i + 2, top + i + 1, top + i, middle[i]}});
     }
     p.material = {analysis, 1e7, 0.3, thickness};
-    p.formulation = {FourNodeFormulation::Full, rule, rule};
+    p.formulation = formulationWith(FourNodeFormulation::Full, rule, rule);
     std::vector<int> clamped{0, top}, loaded{steps, top + steps};
     if (quadratic) clamped.push_back(middle[0]), loaded.push_back(middle[steps]);
     p.supports = clampedSupports(clamped);

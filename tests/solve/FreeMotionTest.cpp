@@ -7,6 +7,7 @@
 #include "LoadCases.h"
 #include "MeshSolve.h"
 #include "Study.h"
+#include "support/Formulations.h"
 #include "support/TroubledStudies.h"
 
 #include <Eigen/Dense>
@@ -68,7 +69,7 @@ TEST_P(FreeMotions, TheFactorCountsWhatTheSingularValuesLeaveAndGivesOneOfThem) 
     const FreeCase& c = GetParam();
     Mesh mesh = structuredMesh(*c.kind, c.columns, c.rows);
     Study study;
-    study.formulation = {c.fourNode, c.rule, c.rule};
+    study.formulation = formulationWith(c.fourNode, c.rule, c.rule);
     Problem p = studyProblem(mesh, study);
     if (!c.clamped) p.supports.clear();
     const Eigen::MatrixXd K = freeStiffness(p);

@@ -8,6 +8,7 @@
 #include "MeshSolve.h"
 #include "ReadyMadeMeshes.h"
 #include "support/ReadyMadeMeshByName.h"
+#include "support/Formulations.h"
 
 #include <gtest/gtest.h>
 
@@ -67,13 +68,13 @@ TEST(PatchTest, EveryFormulationThatPassesItIsExactAndQ6WithoutTheCorrectionIsNo
     };
     const ReadyMadeMesh four = readyMadeMeshNamed("MacNeal\u2013Harder patch, four-node"), eight = readyMadeMeshNamed("MacNeal\u2013Harder patch, eight-node");
     const Case cases[] = {
-        {"four-node, full", four, {FourNodeFormulation::Full, 3, 3}, true},
-        {"four-node, QM6", four, {FourNodeFormulation::QM6, 3, 3}, true},
-        {"four-node, Q6", four, {FourNodeFormulation::Q6, 3, 3}, false},
-        {"eight-node, 2 x 2", eight, {FourNodeFormulation::Full, 2, 3}, true},
-        {"eight-node, 3 x 3", eight, {FourNodeFormulation::Full, 3, 3}, true},
-        {"nine-node, 3 x 3", ninePatch(), {FourNodeFormulation::Full, 3, 3}, true},
-        {"nine-node, 2 x 2", ninePatch(), {FourNodeFormulation::Full, 3, 2}, true},
+        {"four-node, full", four, formulationWith(FourNodeFormulation::Full, 3, 3), true},
+        {"four-node, QM6", four, formulationWith(FourNodeFormulation::QM6, 3, 3), true},
+        {"four-node, Q6", four, formulationWith(FourNodeFormulation::Q6, 3, 3), false},
+        {"eight-node, 2 x 2", eight, formulationWith(FourNodeFormulation::Full, 2, 3), true},
+        {"eight-node, 3 x 3", eight, formulationWith(FourNodeFormulation::Full, 3, 3), true},
+        {"nine-node, 3 x 3", ninePatch(), formulationWith(FourNodeFormulation::Full, 3, 3), true},
+        {"nine-node, 2 x 2", ninePatch(), formulationWith(FourNodeFormulation::Full, 3, 2), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,8 +145,8 @@ double tipDeflection(const Problem& p) {
 }
 
 TEST(MacNealHarderCantilever, TheFourNodeElementLocksAndQM6DoesNot) {
-    EXPECT_NEAR(tipDeflection(cantilever({FourNodeFormulation::Full, 3, 3})) / 0.1081, 0.0933, 0.0005);
-    EXPECT_NEAR(tipDeflection(cantilever({FourNodeFormulation::QM6, 3, 3})) / 0.1081, 0.993, 0.01);
+    EXPECT_NEAR(tipDeflection(cantilever(formulationWith(FourNodeFormulation::Full, 3, 3))) / 0.1081, 0.0933, 0.0005);
+    EXPECT_NEAR(tipDeflection(cantilever(formulationWith(FourNodeFormulation::QM6, 3, 3))) / 0.1081, 0.993, 0.01);
 }
 
 // How far `mode` lies from the motions of the 2 x 1 rectangle's nodes that
@@ -180,7 +181,7 @@ TEST(Unsolvable, ASystemThatCannotBeSolvedCountsItsFreeModesAndGivesOne) {
     EXPECT_DOUBLE_EQ(rigid.cwiseAbs().maxCoeff(), 1);
     EXPECT_LT(outsideFreeMotions(p, rigid, false), 1e-9);
     p.supports = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}};
-    p.formulation.fourNode = FourNodeFormulation::Reduced;
+    p.formulation.choose(FourNodeQuad, int(FourNodeFormulation::Reduced));
     solved = solve(p);
     ASSERT_TRUE(std::holds_alternative<Unsolvable>(solved));
     EXPECT_EQ(std::get<Unsolvable>(solved).freeModes, 2);
@@ -190,7 +191,7 @@ TEST(Unsolvable, ASystemThatCannotBeSolvedCountsItsFreeModesAndGivesOne) {
     EXPECT_LT(outsideFreeMotions(p, hourglass, true), 1e-9);
     EXPECT_GT(outsideFreeMotions(p, hourglass, false), 0.1) << "not a rigid motion: the supports hold those";
     for (const Support& held : p.supports) EXPECT_EQ(hourglass(2 * held.node + held.dof), 0);
-    p.formulation.fourNode = FourNodeFormulation::Full;
+    p.formulation.choose(FourNodeQuad, int(FourNodeFormulation::Full));
     EXPECT_TRUE(std::holds_alternative<Solution>(solve(p)));
 }
 

@@ -72,7 +72,7 @@ TEST(Study, ThePatchTestOnAMovedStructuredMeshOfEveryKind) {
         Study study;
         study.material = {Analysis::PlaneStress, 1e6, 0.25, 1};
         study.load = LoadCase::PatchTest;
-        study.formulation.fourNode = FourNodeFormulation::QM6;
+        study.formulation.choose(FourNodeQuad, int(FourNodeFormulation::QM6));
         const Problem p = studyProblem(mesh, study);
         const Figures f = figuresOf(p, study, std::get<Solution>(solve(p)), mesh);
         ASSERT_TRUE(f.patchError);
@@ -179,7 +179,7 @@ TEST(Study, TheBeamsWithThePublishedStudies) {
         const ReadyMadeMesh& made = readyMadeMeshNamed(name);
         const Mesh mesh = placedMesh(made);
         Study study = *publishedStudy(name);
-        study.formulation.fourNode = formulation;
+        study.formulation.choose(FourNodeQuad, int(formulation));
         const Problem p = studyProblem(mesh, study);
         return *figuresOf(p, study, std::get<Solution>(solve(p)), mesh).ratio;
     };

@@ -6,6 +6,7 @@
 
 #include "LoadCases.h"
 #include "MeshSolve.h"
+#include "support/Formulations.h"
 
 #include <cmath>
 #include <cstdio>
@@ -62,12 +63,12 @@ struct Choice {
     Formulation formulation;
 };
 const Choice Choices[] = {
-    {"four-node, 2 \u00D7 2", &FourNodeQuad, {FourNodeFormulation::Full, 3, 3}},
-    {"four-node QM6", &FourNodeQuad, {FourNodeFormulation::QM6, 3, 3}},
-    {"four-node Q6", &FourNodeQuad, {FourNodeFormulation::Q6, 3, 3}},
-    {"eight-node, 2 \u00D7 2", &EightNodeQuad, {FourNodeFormulation::Full, 2, 3}},
-    {"eight-node, 3 \u00D7 3", &EightNodeQuad, {FourNodeFormulation::Full, 3, 3}},
-    {"nine-node, 3 \u00D7 3", &NineNodeQuad, {FourNodeFormulation::Full, 3, 3}},
+    {"four-node, 2 \u00D7 2", &FourNodeQuad, formulationWith(FourNodeFormulation::Full, 3, 3)},
+    {"four-node QM6", &FourNodeQuad, formulationWith(FourNodeFormulation::QM6, 3, 3)},
+    {"four-node Q6", &FourNodeQuad, formulationWith(FourNodeFormulation::Q6, 3, 3)},
+    {"eight-node, 2 \u00D7 2", &EightNodeQuad, formulationWith(FourNodeFormulation::Full, 2, 3)},
+    {"eight-node, 3 \u00D7 3", &EightNodeQuad, formulationWith(FourNodeFormulation::Full, 3, 3)},
+    {"nine-node, 3 \u00D7 3", &NineNodeQuad, formulationWith(FourNodeFormulation::Full, 3, 3)},
 };
 
 double solved(const Grid& g, const Choice& c, Elasticity material, EdgeLoad load, double P, double bottom, double top) {

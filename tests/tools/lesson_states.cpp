@@ -47,7 +47,7 @@ const State States[] = {
     {"beam-trapezoidal-qm6.isoel",
      [](Session& s) {
          s.placeReadyMadeMesh(mesh("MacNeal\u2013Harder beam, trapezoidal")), transformed(s);
-         s.study->formulation.fourNode = FourNodeFormulation::QM6;
+         s.study->formulation.choose(FourNodeQuad, int(FourNodeFormulation::QM6));
      }},
 };
 

@@ -52,7 +52,7 @@ protected:
     void fourNode(int index) {
         menu(QString::fromUtf8("Study\u2026"));
         ASSERT_TRUE(window.studyWindow);
-        window.studyWindow->fourNode->setCurrentIndex(index);
+        window.studyWindow->formulations[0]->setCurrentIndex(index);
     }
 };
 

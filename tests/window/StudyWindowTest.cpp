@@ -90,8 +90,8 @@ TEST_F(StudyWindowTest, TheFieldsSetTheStudyAndTheSolveFollowsThemAndTheDrag) {
     click(study.solveButton);
     EXPECT_NE(status().find("(0.093"), std::string::npos) << status();
     ASSERT_TRUE(window.session.shownStudy.solution());
-    study.fourNode->setCurrentIndex(2);  // QM6
-    EXPECT_EQ(window.session.study->formulation.fourNode, FourNodeFormulation::QM6);
+    study.formulations[0]->setCurrentIndex(2);  // QM6
+    EXPECT_EQ(window.session.study->formulation.choiceOf(FourNodeQuad), int(FourNodeFormulation::QM6));
     EXPECT_NE(status().find("(0.99"), std::string::npos) << status();
     EXPECT_TRUE(window.session.document.changed());
 
@@ -151,7 +151,7 @@ TEST_F(StudyWindowTest, ABadStudySaysWhyAndTheTableCopies) {
     click(study.copyLatexButton);
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("\\begin{tabular}{lrrr}"));
     // A study changed in the fields takes the table away; compared again, a mesh that is not the one compared does.
-    study.fourNode->setCurrentIndex(2);
+    study.formulations[0]->setCurrentIndex(2);
     EXPECT_FALSE(study.figures->isVisible());
     click(study.compareButton);
     ASSERT_TRUE(study.figures->isVisible());
