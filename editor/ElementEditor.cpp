@@ -1,5 +1,6 @@
 #include "ElementEditor.h"
 
+#include "MeshTransform.h"
 #include "element_geometry.h"
 #include "NodePlacement.h"
 #include "Transforms.h"
@@ -20,23 +21,50 @@ namespace {
 // press stores into these, and draws them, in this order.
 struct KindState {
     const ElementKind* kind;
-    std::int32_t placementMode;  // the tables' placementMode while presses fill the table
+    std::int32_t placementMode;  // the tables' PlacementMode while presses fill the table
     std::int32_t* lastNode;
     std::span<TPoint> nodes;
-    void (*transform)(ViewModel& reference, ViewModel& element, const NodeTables& tables);
+    void (*transform)(ViewModel& reference, ViewModel& element, const ElementKind& kind, std::span<const TPoint> nodes);
 };
-std::array<KindState, 3> kindsOf(NodeTables& t) {
-    return {{
+
+template <typename Table>
+Table tableOf(std::span<const TPoint> nodes) {
+    Table table;
+    std::copy(nodes.begin(), nodes.end(), table.begin());
+    return table;
+}
+
+bool hasDesignTable(const ElementKind* kind) { return kind == &FourNodeQuad || kind == &EightNodeQuad || kind == &NineNodeQuad; }
+
+std::vector<KindState> kindsOf(NodeTables& t) {
+    std::vector<KindState> kinds{
         {&EightNodeQuad, PlacingEightNodes, &t.LastNode8, t.Nodes8,
-         [](ViewModel& r, ViewModel& e, const NodeTables& tables) { eightNodeTransform(r, e, tables.Nodes8); }},
+         [](ViewModel& r, ViewModel& e, const ElementKind&, std::span<const TPoint> n) { eightNodeTransform(r, e, tableOf<Nodes8Table>(n)); }},
         {&FourNodeQuad, PlacingFourNodes, &t.LastNode4, t.Nodes4,
-         [](ViewModel& r, ViewModel& e, const NodeTables& tables) { fourNodeTransform(r, e, tables.Nodes4); }},
+         [](ViewModel& r, ViewModel& e, const ElementKind&, std::span<const TPoint> n) { fourNodeTransform(r, e, tableOf<Nodes4Table>(n)); }},
         {&NineNodeQuad, PlacingNineNodes, &t.LastNode9, t.Nodes9,
-         [](ViewModel& r, ViewModel& e, const NodeTables& tables) { nineNodeTransform(r, e, tables.Nodes9); }},
-    }};
+         [](ViewModel& r, ViewModel& e, const ElementKind&, std::span<const TPoint> n) { nineNodeTransform(r, e, tableOf<Nodes9Table>(n)); }},
+    };
+    // Any other kind draws as a mesh of one of it does.
+    for (std::size_t k = 0; k < elementKinds().size(); ++k) {
+        const ElementKind* kind = elementKinds()[k];
+        if (hasDesignTable(kind)) continue;
+        NodeTables::Table& table = t.OtherKinds.at(kind->fileName);
+        kinds.push_back({kind, PlacingOtherKinds + std::int32_t(k), &table.lastNode, table.nodes, elementTransform});
+    }
+    return kinds;
 }
 // For reading only: the const editor's tables through the same view.
-std::array<KindState, 3> kindsOf(const NodeTables& t) { return kindsOf(const_cast<NodeTables&>(t)); }
+std::vector<KindState> kindsOf(const NodeTables& t) { return kindsOf(const_cast<NodeTables&>(t)); }
+
+}  // namespace
+
+NodeTables::NodeTables() {
+    for (const ElementKind* kind : elementKinds())
+        if (!hasDesignTable(kind)) OtherKinds[kind->fileName].nodes.assign(std::size_t(kind->nodeCount()), TPoint{});
+}
+
+namespace {
 
 template <typename Tables>
 KindState stateOf(Tables& tables, const ElementKind& kind) {
@@ -76,10 +104,10 @@ void drawTable(ViewModel& view, std::span<const TPoint> nodes) {
 
 void ElementEditor::Button1Click() { transform(FourNodeQuad, Image1); }
 void ElementEditor::Button3Click() { transform(EightNodeQuad, Image1); }
-void ElementEditor::transformNineNodes() { transform(NineNodeQuad, Image1); }
 
 void ElementEditor::transform(const ElementKind& kind, ViewModel& reference) {
-    stateOf(tables_, kind).transform(reference, Image2, tables_);
+    const KindState s = stateOf(tables_, kind);
+    s.transform(reference, Image2, kind, s.nodes);
     mesh_.reset();
     show(kind, false);
     noteElementView(ElementViewDrawing::What::Transform, &kind, &reference);
@@ -101,12 +129,11 @@ void ElementEditor::noteElementView(ElementViewDrawing::What what, const Element
     drawing_ = {what, transformed, reference, Image2.revision()};
 }
 
-void ElementEditor::Button4Click() { startPlacement(EightNodeQuad); }
-void ElementEditor::drawNineNodePoly() { startPlacement(NineNodeQuad); }
-void ElementEditor::Button5Click() { startPlacement(FourNodeQuad); }
+void ElementEditor::Button4Click() { drawNodePoly(EightNodeQuad); }
+void ElementEditor::Button5Click() { drawNodePoly(FourNodeQuad); }
 
 // Starting either placement hides both tables but empties only its own.
-void ElementEditor::startPlacement(const ElementKind& kind) {
+void ElementEditor::drawNodePoly(const ElementKind& kind) {
     ClearView(Image2);
     const KindState started = stateOf(tables_, kind);
     tables_.PlacementMode = started.placementMode;
@@ -120,7 +147,7 @@ void ElementEditor::startPlacement(const ElementKind& kind) {
 }
 
 void ElementEditor::placeElement(const ElementKind& kind, std::span<const TPoint> nodes) {
-    startPlacement(kind);
+    drawNodePoly(kind);
     const KindState s = stateOf(tables_, kind);
     std::copy(nodes.begin(), nodes.begin() + std::ptrdiff_t(s.nodes.size()), s.nodes.begin());
     *s.lastNode = kind.nodeCount() - 1;
@@ -371,7 +398,7 @@ std::string ElementEditor::restore(const ElementRecord& record) {
         // The model's nodes stand; the view shows them at its own size.
         showMesh(*record.mesh);
     } else {
-        startPlacement(*record.kind);
+        drawNodePoly(*record.kind);
         const KindState s = stateOf(tables_, *record.kind);
         for (std::size_t k = 0; k < s.nodes.size(); ++k) s.nodes[k] = scaledNode(record.nodes.at(k));
         *s.lastNode = record.placed - 1;

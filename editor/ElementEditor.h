@@ -13,6 +13,7 @@
 #include "ViewModel.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,6 +52,7 @@ struct ElementViewDrawing {
 // names the commands have always given them; each editor has its own, so
 // that two in one process never share an element.
 struct NodeTables {
+    NodeTables();
     Nodes4Table Nodes4{};
     Nodes8Table Nodes8{};
     Nodes9Table Nodes9{};
@@ -58,6 +60,14 @@ struct NodeTables {
     // nine-node table is hidden until its placement first starts.
     std::int32_t LastNode4 = 0, LastNode8 = 0, LastNode9 = -1;
     std::int32_t PlacementMode = PlacementIdle;
+    // Each kind beyond those three, by its file name: its table, (0, 0) at
+    // start, and its last stored entry, hidden at start.
+    struct Table {
+        std::vector<TPoint> nodes;
+        std::int32_t lastNode = -1;
+        friend bool operator==(const Table&, const Table&) = default;
+    };
+    std::map<std::string, Table> OtherKinds;
     friend bool operator==(const NodeTables&, const NodeTables&) = default;
 };
 
@@ -83,10 +93,10 @@ public:
     void Button4Click();  // "Draw 8 NodePoly"
     void Button5Click();  // "Draw 4 NodePoly"
     void Button6Click();  // "Draw Grid"
-    // The nine-node element, which has no button: Element > Draw 9 NodePoly
-    // and Element > Transform Nine-Node Element.
-    void drawNineNodePoly();
-    void transformNineNodes();
+    // Any kind's "Draw ... NodePoly", as the design's buttons start theirs:
+    // the kinds without a button have it in the Element menu, beside their
+    // Transform (below).
+    void drawNodePoly(const ElementKind& kind);
     // Places a whole element at once: its kind's placement starts as its
     // "Draw ... NodePoly" starts it, every node of `nodes` (in table order,
     // centred coordinates) is stored, and the view is drawn as a press draws it.
@@ -248,7 +258,6 @@ private:
     // Where a drag to pixel (x, y) puts the grabbed node: kept inside the view.
     TPoint dragTarget(int x, int y) const;
     void noteElementView(ElementViewDrawing::What what, const ElementKind* transformed = nullptr, const ViewModel* sampled = nullptr);
-    void startPlacement(const ElementKind& kind);
     void show(const ElementKind& kind, bool placing) {
         shown_ = &kind;
         placing_ = placing;

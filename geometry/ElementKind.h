@@ -33,10 +33,14 @@ struct KindSide {
 // `words`) in the context named: its name as a sentence starts with it and
 // as its middle writes it ("Elements"), a structured mesh of it
 // ("Notices", "%1 × %2 four-node elements"), a formulation of it ("Study",
-// "four-node, %1"), the inspector's words on its area ("Inspector"), and
-// its submenu of ready-made elements with its tooltip ("Menus").
+// "four-node, %1"), the inspector's words on its area ("Inspector"), its
+// submenu of ready-made elements with its tooltip ("Menus"), and its items
+// of the Element menu ("Menus"): its "Draw ... NodePoly" (a caption in the
+// design's words, never translated) with its shortcut and tooltip, and its
+// Transform with its tooltip.
 struct KindTexts {
     const char *name, *inSentence, *mesh, *formulation, *area, *readyMadeMenu, *readyMadeToolTip;
+    const char *drawMenu, *drawShortcut, *drawToolTip, *transformMenu, *transformToolTip;
 };
 
 // How its transform draws it: dots this many pixels wide, and its outline

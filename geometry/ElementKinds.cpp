@@ -120,7 +120,9 @@ const ElementKind FourNodeQuad{
      USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 four-node elements"), USER_TEXT_NOOP("Study", "four-node, %1"),
      USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For a four-node element "
                                  "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is linear in each of \u03BE and \u03B7."),
-     USER_TEXT_NOOP("Menus", "&Four-node"), USER_TEXT_NOOP("Menus", "Ready-made four-node elements")},
+     USER_TEXT_NOOP("Menus", "&Four-node"), USER_TEXT_NOOP("Menus", "Ready-made four-node elements"), "Draw &4 NodePoly", "",
+     USER_TEXT_NOOP("Menus", "Starts a four-node element: click its four corners"), USER_TEXT_NOOP("Menus", "Transform Four-Node Element"),
+     USER_TEXT_NOOP("Menus", "Carries the reference square onto the four-node element")},
     FourNodeDrawing,
     {FourNodeChoices, 0, USER_TEXT_NOOP("Window", "&Four-node:"), USER_TEXT_NOOP("Window", "Four-node formulation"),
      USER_TEXT_NOOP("Window", "How the four-node elements' stiffness is formed")},
@@ -131,7 +133,9 @@ const ElementKind EightNodeQuad{
      USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 eight-node elements"), USER_TEXT_NOOP("Study", "eight-node, %1"),
      USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For an eight-node element "
                                  "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7."),
-     USER_TEXT_NOOP("Menus", "&Eight-node"), USER_TEXT_NOOP("Menus", "Ready-made eight-node elements")},
+     USER_TEXT_NOOP("Menus", "&Eight-node"), USER_TEXT_NOOP("Menus", "Ready-made eight-node elements"), "Draw &8 NodePoly", "",
+     USER_TEXT_NOOP("Menus", "Starts an eight-node element: click its eight nodes round the boundary"),
+     USER_TEXT_NOOP("Menus", "Transform Eight-Node Element"), USER_TEXT_NOOP("Menus", "Carries the reference square onto the eight-node element")},
     EightNodeDrawing,
     {RuleChoices, 1, USER_TEXT_NOOP("Window", "E&ight-node:"), USER_TEXT_NOOP("Window", "Eight-node rule"),
      USER_TEXT_NOOP("Window", "The Gauss rule of the eight-node elements' stiffness")},
@@ -144,7 +148,9 @@ const ElementKind NineNodeQuad{
      USER_TEXT_NOOP("Notices", "%1 \u00D7 %2 nine-node elements"), USER_TEXT_NOOP("Study", "nine-node, %1"),
      USER_TEXT_NOOP("Inspector", "Area by the %1 \u00D7 %1 rule: %2 px\u00B2; exact, from the boundary: %3 px\u00B2. For a nine-node element "
                                  "the rule gives the exact area from %4 \u00D7 %4 points on, since det J is at most cubic in each of \u03BE and \u03B7."),
-     USER_TEXT_NOOP("Menus", "&Nine-node"), USER_TEXT_NOOP("Menus", "Ready-made nine-node elements")},
+     USER_TEXT_NOOP("Menus", "&Nine-node"), USER_TEXT_NOOP("Menus", "Ready-made nine-node elements"), "Draw &9 NodePoly", "Ctrl+9",
+     USER_TEXT_NOOP("Menus", "Starts a nine-node element: click its eight nodes round the boundary, then the centre node"),
+     USER_TEXT_NOOP("Menus", "Transform Nine-Node Element"), USER_TEXT_NOOP("Menus", "Carries the reference square onto the nine-node element")},
     NineNodeDrawing,
     {RuleChoices, 1, USER_TEXT_NOOP("Window", "&Nine-node:"), USER_TEXT_NOOP("Window", "Nine-node rule"),
      USER_TEXT_NOOP("Window", "The Gauss rule of the nine-node elements' stiffness")},

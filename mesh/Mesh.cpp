@@ -75,21 +75,51 @@ MappedPoint referenceMap(const Mesh& mesh, int element, double xi, double eta) {
     return p;
 }
 
+namespace {
+
+// A cell's grid: the fewest steps a side that put every node of the kind's
+// table on a grid point, and the points, as (step across, step up), that
+// the table's nodes take. Quadratic kinds have a node every half cell.
+struct CellGrid {
+    int steps = 1;
+    std::vector<std::pair<int, int>> taken;
+};
+CellGrid cellGridOf(const ElementKind& kind) {
+    auto stepOf = [](double natural, int steps) { return (natural + 1) / 2 * steps; };
+    auto onGrid = [](double v) { return std::fabs(v - std::round(v)) < 1e-9; };
+    CellGrid grid;
+    for (int steps = 1; steps <= 8; ++steps) {
+        if (!std::all_of(kind.table.begin(), kind.table.end(),
+                         [&](const NaturalNode& n) { return onGrid(stepOf(n.xi, steps)) && onGrid(stepOf(n.eta, steps)); }))
+            continue;
+        grid.steps = steps;
+        for (const NaturalNode& n : kind.table)
+            grid.taken.push_back({int(std::lround(stepOf(n.xi, steps))), int(std::lround(stepOf(n.eta, steps)))});
+        return grid;
+    }
+    throw std::invalid_argument("a kind whose nodes lie on no grid of its cell");
+}
+
+}  // namespace
+
 Mesh structuredMesh(const ElementKind& kind, int columns, int rows) {
     if (columns < 1 || rows < 1) throw std::invalid_argument("a mesh has at least one column and one row");
-    // Quadratic kinds have a node every half cell; the eight-node element
-    // none at a cell's centre.
-    const bool quadratic = kind.hasMidsideNodes();
-    const int steps = quadratic ? 2 : 1;
+    const CellGrid grid = cellGridOf(kind);
+    const int steps = grid.steps;
     const int across = columns * steps + 1, up = rows * steps + 1;
-    auto isCentre = [&](int gx, int gy) { return quadratic && !kind.hasCentreNode() && gx % 2 == 1 && gy % 2 == 1; };
+    // A grid point is a node where some cell's table puts one: the eight-node
+    // element has none at a cell's centre.
+    auto isNode = [&](int gx, int gy) {
+        return std::any_of(grid.taken.begin(), grid.taken.end(),
+                           [&](const std::pair<int, int>& t) { return t.first % steps == gx % steps && t.second % steps == gy % steps; });
+    };
     const double half = ReferenceSquareSide / 2.0;
     Mesh mesh;
     mesh.frame.unit = columns / double(ReferenceSquareSide);
     std::vector<int> index(std::size_t(across * up), -1);
     for (int gy = 0; gy < up; ++gy)
         for (int gx = 0; gx < across; ++gx) {
-            if (isCentre(gx, gy)) continue;
+            if (!isNode(gx, gy)) continue;
             const double x = -half + ReferenceSquareSide * double(gx) / (across - 1);
             const double y = -half + ReferenceSquareSide * double(gy) / (up - 1);
             index[std::size_t(gy * across + gx)] = int(mesh.nodes.size());
@@ -97,18 +127,14 @@ Mesh structuredMesh(const ElementKind& kind, int columns, int rows) {
             if (gx == 0) mesh.sets["clamped"].push_back(int(mesh.nodes.size()));
             if (gx == across - 1) mesh.sets["loaded"].push_back(int(mesh.nodes.size()));
             mesh.reference.push_back({x, y});
-            // A cell is one unit wide: the nodes lie on whole and half units across.
+            // A cell is one unit wide: the nodes lie on whole units and the steps between.
             mesh.nodes.push_back({double(gx) / steps - columns / 2.0, (double(gy) / steps - rows / 2.0) * columns / rows});
         }
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             MeshElement element{&kind, {}};
-            for (const NaturalNode& n : kind.table) {
-                // The table's (xi, eta) from -1 to 1 across the cell.
-                const int gx = column * steps + int(std::lround((n.xi + 1) / 2 * steps));
-                const int gy = row * steps + int(std::lround((n.eta + 1) / 2 * steps));
-                element.nodes.push_back(index[std::size_t(gy * across + gx)]);
-            }
+            for (const auto& [x, y] : grid.taken)
+                element.nodes.push_back(index[std::size_t((row * steps + y) * across + column * steps + x)]);
             mesh.elements.push_back(std::move(element));
         }
     return mesh;

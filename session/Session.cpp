@@ -67,7 +67,7 @@ std::optional<std::string> Session::run(const std::function<void()>& command) {
     return failure;
 }
 
-std::optional<std::string> Session::command(Command command) {
+std::optional<std::string> Session::command(Command command, const ElementKind* kind) {
     switch (command) {
         case Command::TransformShown: return transformShownElement();
         case Command::SplitNode: return splitNode();
@@ -83,10 +83,14 @@ std::optional<std::string> Session::command(Command command) {
         switch (command) {
             case Command::TransformFourNodes: editor.Button1Click(); break;
             case Command::TransformEightNodes: editor.Button3Click(); break;
-            case Command::TransformNineNodes: editor.transformNineNodes(); break;
+            case Command::TransformKind:
+                if (kind) editor.transform(*kind, editor.Image1);
+                break;
             case Command::DrawFourNodes: editor.Button5Click(); break;
             case Command::DrawEightNodes: editor.Button4Click(); break;
-            case Command::DrawNineNodes: editor.drawNineNodePoly(); break;
+            case Command::DrawNodePoly:
+                if (kind) editor.drawNodePoly(*kind);
+                break;
             case Command::DrawGrid: editor.Button6Click(); break;
             default: break;
         }

@@ -81,7 +81,10 @@ public:
     // What a button, a menu item or a key asks for, each run as a command:
     enum class Command {
         // The design's buttons and their menu commands.
-        TransformFourNodes, TransformEightNodes, TransformNineNodes, DrawFourNodes, DrawEightNodes, DrawNineNodes, DrawGrid,
+        TransformFourNodes, TransformEightNodes, DrawFourNodes, DrawEightNodes, DrawGrid,
+        // The same for the kind given, which need not have a button: its
+        // "Draw ... NodePoly" and its Transform.
+        DrawNodePoly, TransformKind,
         // Element > Transform: the element the element view shows, by its
         // own kind's transform; a notice when there is none yet.
         TransformShown,
@@ -107,7 +110,7 @@ public:
         // The node held is let go: its drag is one step.
         ReleaseNode,
     };
-    std::optional<std::string> command(Command command);
+    std::optional<std::string> command(Command command, const ElementKind* kind = nullptr);
     // A picture for the reference view: a file read here, what the window's
     // reader read (fitted to the view; or why it could not), or one pasted
     // as decoded.

@@ -45,10 +45,10 @@ StudyTable studyTable(const Mesh& mesh, const Study& study) {
     StudyTable table;
     table.patchTest = study.load == LoadCase::PatchTest;
     table.published = study.reference.has_value() && !table.patchTest;
+    // The mesh's kinds in the order the lists offer them.
     std::vector<const ElementKind*> kinds;
-    for (const MeshElement& e : mesh.elements)
-        if (std::find(kinds.begin(), kinds.end(), e.kind) == kinds.end()) kinds.push_back(e.kind);
-    std::sort(kinds.begin(), kinds.end(), [](const ElementKind* a, const ElementKind* b) { return a->nodeCount() < b->nodeCount(); });
+    for (const ElementKind* kind : elementKinds())
+        if (std::any_of(mesh.elements.begin(), mesh.elements.end(), [kind](const MeshElement& e) { return e.kind == kind; })) kinds.push_back(kind);
     for (const ElementKind* kind : kinds)
         for (const Formulation& formulation : formulationsOf(*kind, study.formulation)) {
             Study posed = study;

@@ -135,3 +135,16 @@ void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, s
     for (const MeshElement& e : mesh.elements)
         if (!e.kind->transformDrawing.outlineUnderDots) target.Polyline(toPixels(element, nodesOf(pixels, e), e.kind->transformDrawing.ring));
 }
+
+void elementTransform(ViewModel& reference, ViewModel& element, const ElementKind& kind, std::span<const TPoint> nodes) {
+    Mesh mesh;
+    MeshElement only{&kind, {}};
+    const double half = ReferenceSquareSide / 2.0;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        mesh.nodes.push_back({double(nodes[k].X), double(nodes[k].Y)});
+        mesh.reference.push_back({kind.table[k].xi * half, kind.table[k].eta * half});
+        only.nodes.push_back(int(k));
+    }
+    mesh.elements.push_back(std::move(only));
+    meshTransform(reference, element, mesh, nodes, LatticeLayout(mesh));
+}

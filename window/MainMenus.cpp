@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -44,10 +45,13 @@ struct Menu {
 
 const MenuItem Separator{nullptr, nullptr, nullptr, nullptr};
 
-// The design's captions stay as the design gives them, in every language.
+// The design's captions stay as the design gives them, in every language,
+// and so do the kinds' "Draw ... NodePoly" in their words.
 QString translatedItem(const char* text) {
-    for (const char* design : {"Draw &Grid", "&Load Image\u2026", "Draw &4 NodePoly", "Draw &8 NodePoly", "Draw &9 NodePoly"})
+    for (const char* design : {"Draw &Grid", "&Load Image\u2026"})
         if (std::string_view(text) == design) return QString::fromUtf8(text);
+    for (const ElementKind* kind : elementKinds())
+        if (std::string_view(text) == kind->texts.drawMenu) return QString::fromUtf8(text);
     return QCoreApplication::translate("Menus", text);
 }
 
@@ -98,28 +102,30 @@ Menu editMenu() {
             }};
 }
 
+// Each kind's "Draw ... NodePoly", then each kind's Transform, as its table
+// words them, in place of `Separator` after Load Image. The design's kinds
+// run what their buttons run.
+void insertKindItems(std::vector<MenuItem>& items) {
+    std::vector<MenuItem> kinds;
+    for (const ElementKind* kind : elementKinds())
+        kinds.push_back({kind->texts.drawMenu, kind->texts.drawShortcut, kind->texts.drawToolTip,
+                         [kind](TForm1& w) { w.answer(w.session.command(Session::Command::DrawNodePoly, kind)); }});
+    kinds.push_back(Separator);
+    for (const ElementKind* kind : elementKinds())
+        kinds.push_back({kind->texts.transformMenu, "", kind->texts.transformToolTip,
+                         [kind](TForm1& w) { w.answer(w.session.command(Session::Command::TransformKind, kind)); }});
+    const auto at = std::find_if(items.begin(), items.end(), [](const MenuItem& item) { return !item.text; }) + 1;
+    items.insert(at, kinds.begin(), kinds.end());
+}
+
 Menu elementMenu() {
-    return {QT_TRANSLATE_NOOP("Menus", "E&lement"),
+    Menu menu{QT_TRANSLATE_NOOP("Menus", "E&lement"),
             {
                 {"Draw &Grid", "", QT_TRANSLATE_NOOP("Menus", "Paints the red and blue checkerboard into the reference view"),
                  [](TForm1& w) { w.Button6Click(); }},
                 {"&Load Image\u2026", "", QT_TRANSLATE_NOOP("Menus", "Puts a BMP, ICO, WMF, EMF or TIFF picture into the reference view, at its own size"),
                  [](TForm1& w) { w.Button2Click(); }},
                 Separator,
-                {"Draw &4 NodePoly", "", QT_TRANSLATE_NOOP("Menus", "Starts a four-node element: click its four corners"),
-                 [](TForm1& w) { w.Button5Click(); }},
-                {"Draw &8 NodePoly", "", QT_TRANSLATE_NOOP("Menus", "Starts an eight-node element: click its eight nodes round the boundary"),
-                 [](TForm1& w) { w.Button4Click(); }},
-                {"Draw &9 NodePoly", "Ctrl+9",
-                 QT_TRANSLATE_NOOP("Menus", "Starts a nine-node element: click its eight nodes round the boundary, then the centre node"),
-                 [](TForm1& w) { w.answer(w.session.command(Session::Command::DrawNineNodes)); }},
-                Separator,
-                {QT_TRANSLATE_NOOP("Menus", "Transform Four-Node Element"), "", QT_TRANSLATE_NOOP("Menus", "Carries the reference square onto the four-node element"),
-                 [](TForm1& w) { w.Button1Click(); }},
-                {QT_TRANSLATE_NOOP("Menus", "Transform Eight-Node Element"), "", QT_TRANSLATE_NOOP("Menus", "Carries the reference square onto the eight-node element"),
-                 [](TForm1& w) { w.Button3Click(); }},
-                {QT_TRANSLATE_NOOP("Menus", "Transform Nine-Node Element"), "", QT_TRANSLATE_NOOP("Menus", "Carries the reference square onto the nine-node element"),
-                 [](TForm1& w) { w.answer(w.session.command(Session::Command::TransformNineNodes)); }},
                 {QT_TRANSLATE_NOOP("Menus", "Node &Coordinates\u2026"), "Ctrl+L", QT_TRANSLATE_NOOP("Menus", "A table of the element's nodes in centred coordinates, to type them exactly"),
                  [](TForm1& w) { w.showNodeCoordinates(); }},
                 {QT_TRANSLATE_NOOP("Menus", "&Transform"), "Ctrl+T", QT_TRANSLATE_NOOP("Menus", "Carries the reference square onto the element the element view shows, or its mesh's layout onto the mesh"),
@@ -142,6 +148,8 @@ Menu elementMenu() {
                  "and every formulation's figure in a table to copy"),
                  [](TForm1& w) { w.showStudyWindow(); }},
             }};
+    insertKindItems(menu.items);
+    return menu;
 }
 
 Menu viewMenu() {

@@ -361,7 +361,7 @@ namespace {
 TEST_F(ElementEditorTest, NinePressesDrawTheNineNodeTable) {
     EXPECT_EQ(editor.nodeTables().LastNode9, -1);  // hidden at start
     const std::vector<TPoint> presses{{60, 330}, {200, 372}, {340, 350}, {330, 200}, {320, 70}, {200, 92}, {90, 60}, {40, 200}, {210, 190}};
-    editor.drawNineNodePoly();
+    editor.drawNodePoly(NineNodeQuad);
     EXPECT_EQ(editor.nodeTables().PlacementMode, PlacingNineNodes);
     EXPECT_EQ(editor.nodeTables().LastNode4, -1);
     EXPECT_EQ(editor.nodeTables().LastNode8, -1);
@@ -393,10 +393,10 @@ TEST_F(ElementEditorTest, TheNineNodeSquareTransformsAsTheEightNodeSquare) {
     for (const TPoint& p : boundary) editor.Image2MouseDown(p.X, p.Y);
     editor.Button3Click();
     const PixelVector eight = pixelsOf(editor.Image2);
-    editor.drawNineNodePoly();
+    editor.drawNodePoly(NineNodeQuad);
     for (const TPoint& p : boundary) editor.Image2MouseDown(p.X, p.Y);
     editor.Image2MouseDown(200, 200);
-    editor.transformNineNodes();
+    editor.transform(NineNodeQuad, editor.Image1);
     EXPECT_TRUE(pixelsOf(editor.Image2) == eight);
     ASSERT_TRUE(editor.shownElement());
     EXPECT_EQ(&editor.shownElement()->element.kind(), &NineNodeQuad);
@@ -404,7 +404,7 @@ TEST_F(ElementEditorTest, TheNineNodeSquareTransformsAsTheEightNodeSquare) {
 }
 
 TEST_F(ElementEditorTest, TheStatusLineNamesTheCentreNode) {
-    editor.drawNineNodePoly();
+    editor.drawNodePoly(NineNodeQuad);
     for (int k = 0; k < 8; ++k) editor.Image2MouseDown(100 + 10 * k, 100);
     EXPECT_EQ(elementStateText(editor.shownElement(), 400), "Nine-node element: press 9 of 9, node 9, centre (\u03BE, \u03B7) = (0, 0)");
 }
@@ -463,7 +463,7 @@ TEST_F(ElementEditorTest, ReadyMadeElementsArePlacedExactlyWithTheirValidity) {
         ElementEditor pressed(400, 400);
         if (row.kind == &FourNodeQuad) pressed.Button5Click();
         else if (row.kind == &EightNodeQuad) pressed.Button4Click();
-        else pressed.drawNineNodePoly();
+        else pressed.drawNodePoly(NineNodeQuad);
         for (const TPoint& p : row.nodes) {
             const TPoint pixel = CentredToPixel(400, 400, p.X, p.Y);
             pressed.Image2MouseDown(pixel.X, pixel.Y);

@@ -91,7 +91,7 @@ public:
             case 0: s.run([this] { s.editor.Button6Click(); }); return "Draw Grid";
             case 1: s.run([this] { s.editor.Button5Click(); }); return "Draw 4 NodePoly";
             case 2: s.run([this] { s.editor.Button4Click(); }); return "Draw 8 NodePoly";
-            case 3: s.run([this] { s.editor.drawNineNodePoly(); }); return "Draw 9 NodePoly";
+            case 3: s.run([this] { s.editor.drawNodePoly(NineNodeQuad); }); return "Draw 9 NodePoly";
             case 4: s.run([this] { s.editor.Button1Click(); }); return "Transform (four nodes)";
             case 5: s.run([this] { s.editor.Button3Click(); }); return "Transform (eight nodes)";
             case 6: s.command(Session::Command::TransformShown); return "Element > Transform";

@@ -81,23 +81,22 @@ TEST_F(SessionMeshTest, DraggingASharedNodeMovesItInEveryElementAsOneStep) {
 TEST_F(SessionMeshTest, TransformOnAOneByOneMeshIsTheKindsTransformAndUndoes) {
     struct Case {
         const ElementKind* kind;
-        void (ElementEditor::*start)();
-        void (ElementEditor::*transform)();
+        Session::Command start, transform;
     };
-    for (const Case& c : {Case{&FourNodeQuad, &ElementEditor::Button5Click, &ElementEditor::Button1Click},
-                          Case{&EightNodeQuad, &ElementEditor::Button4Click, &ElementEditor::Button3Click},
-                          Case{&NineNodeQuad, &ElementEditor::drawNineNodePoly, &ElementEditor::transformNineNodes}}) {
+    for (const Case& c : {Case{&FourNodeQuad, Session::Command::DrawFourNodes, Session::Command::TransformFourNodes},
+                          Case{&EightNodeQuad, Session::Command::DrawEightNodes, Session::Command::TransformEightNodes},
+                          Case{&NineNodeQuad, Session::Command::DrawNodePoly, Session::Command::TransformKind}}) {
         SCOPED_TRACE(c.kind->texts.name);
         session.editor.setPlacementState({});
         session.run([this] { session.editor.Button6Click(); });
-        session.run([&] { (session.editor.*c.start)(); });
+        session.command(c.start, c.kind);
         const Mesh oneByOne = structuredMesh(*c.kind, 1, 1);
         const std::vector<TPoint> pixels = nodePixels(oneByOne, 400);
         for (int n : oneByOne.elements[0].nodes) {
             const TPoint p = CentredToPixel(400, 400, pixels[std::size_t(n)].X, pixels[std::size_t(n)].Y);
             session.run([&] { session.editor.Image2MouseDown(p.X + (n % 3) * 7 - 7, p.Y + (n % 2) * 9 - 4); });
         }
-        session.run([&] { (session.editor.*c.transform)(); });
+        session.command(c.transform, c.kind);
         const PixelVector kinds = elementPixels();
         // The same skewed nodes as a mesh.
         Mesh skewed = oneByOne;

@@ -222,7 +222,7 @@ TEST_F(SessionTest, TheKeysSelectNoNodeOfAnElementNotShown) {
     EXPECT_FALSE(session.editor.selectedNode());
     EXPECT_FALSE(session.nodeKey(Session::NodeKey::Left, false).taken) << "nothing to move";
     // Its own kind's transform shows it: its nodes are selected again.
-    session.run([this] { session.editor.transformNineNodes(); });
+    session.run([this] { session.editor.transform(NineNodeQuad, session.editor.Image1); });
     session.nodeKey(Session::NodeKey::Previous, false);
     EXPECT_EQ(session.editor.selectedNode(), 8);
 }

@@ -152,18 +152,18 @@ int main(int argc, char* argv[]) {
                 try {
                     if (step == "load") editor.loadPicture(path);
                     else if (step == "open") editor.openPicture(path);
-                    else if (step == "draw9") editor.drawNineNodePoly();
+                    else if (step == "draw9") editor.drawNodePoly(NineNodeQuad);
                     else if (step == "pressready") {
                         const ReadyMadeElement& element = readyMadeElements().at(std::size_t(std::atoi(path.c_str())));
                         if (element.kind == &FourNodeQuad) editor.Button5Click();
                         else if (element.kind == &EightNodeQuad) editor.Button4Click();
-                        else editor.drawNineNodePoly();
+                        else editor.drawNodePoly(NineNodeQuad);
                         for (const TPoint& p : readyMadeNodesFor(element, editor.Image2.Width())) {
                             const TPoint pixel = CentredToPixel(editor.Image2.Width(), editor.Image2.Height(), p.X, p.Y);
                             editor.Image2MouseDown(pixel.X, pixel.Y);
                         }
                     }
-                    else if (step == "t9") editor.transformNineNodes();
+                    else if (step == "t9") editor.transform(NineNodeQuad, editor.Image1);
                     else known = playSceneStep(editor, step, x, y);
                 } catch (const std::exception& e) {
                     std::printf("%s: %s\n", step.c_str(), e.what());

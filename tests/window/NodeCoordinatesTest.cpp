@@ -82,7 +82,7 @@ namespace {
 // The table opens at a size that shows all of it, nine nodes too.
 TEST_F(NodeCoordinatesTest, OpensShowingItsWholeTable) {
     click(window.Button6);
-    window.runCommand([this] { window.session.editor.drawNineNodePoly(); });
+    window.runCommand([this] { window.session.editor.drawNodePoly(NineNodeQuad); });
     for (int k = 0; k < 9; ++k) press(100 + 20 * k, 100 + 10 * k);
     NodeCoordinatesDialog* dialog = openTable();
     ASSERT_TRUE(dialog);

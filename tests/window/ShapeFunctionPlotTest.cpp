@@ -116,13 +116,13 @@ TEST_F(ShapeFunctionPlotTest, TheMenuOffersTheShownKindsNodes) {
     EXPECT_EQ(enabled(), 0);  // no element yet
     click(window.Button5);
     EXPECT_EQ(enabled(), 4);
-    window.runCommand([this] { window.session.editor.drawNineNodePoly(); });
+    window.runCommand([this] { window.session.editor.drawNodePoly(NineNodeQuad); });
     EXPECT_EQ(enabled(), 9);
 
     // The reference square shows the function while the element is placed;
     // the element view, once it is complete.
     click(window.Button6);
-    window.runCommand([this] { window.session.editor.drawNineNodePoly(); });
+    window.runCommand([this] { window.session.editor.drawNodePoly(NineNodeQuad); });
     window.shapeFunctionActions[9]->trigger();
     QCoreApplication::processEvents();
     EXPECT_FALSE(showsItsBitmap(window.Image1Widget, window.session.editor.Image1));
