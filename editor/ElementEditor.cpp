@@ -3,7 +3,6 @@
 #include "MeshTransform.h"
 #include "element_geometry.h"
 #include "NodePlacement.h"
-#include "Transforms.h"
 #include "UserText.h"
 
 #include <algorithm>
@@ -17,40 +16,29 @@
 namespace {
 
 // Where the editor keeps an element of each kind: its node table and its
-// placement state in the editor's tables, and the kind's "Transform". A
-// press stores into these, and draws them, in this order.
+// placement state in the editor's tables. A press stores into these, and
+// draws them, in this order.
 struct KindState {
     const ElementKind* kind;
     std::int32_t placementMode;  // the tables' PlacementMode while presses fill the table
     std::int32_t* lastNode;
     std::span<TPoint> nodes;
-    void (*transform)(ViewModel& reference, ViewModel& element, const ElementKind& kind, std::span<const TPoint> nodes);
 };
-
-template <typename Table>
-Table tableOf(std::span<const TPoint> nodes) {
-    Table table;
-    std::copy(nodes.begin(), nodes.end(), table.begin());
-    return table;
-}
 
 bool hasDesignTable(const ElementKind* kind) { return kind == &FourNodeQuad || kind == &EightNodeQuad || kind == &NineNodeQuad; }
 
 std::vector<KindState> kindsOf(NodeTables& t) {
     std::vector<KindState> kinds{
-        {&EightNodeQuad, PlacingEightNodes, &t.LastNode8, t.Nodes8,
-         [](ViewModel& r, ViewModel& e, const ElementKind&, std::span<const TPoint> n) { eightNodeTransform(r, e, tableOf<Nodes8Table>(n)); }},
-        {&FourNodeQuad, PlacingFourNodes, &t.LastNode4, t.Nodes4,
-         [](ViewModel& r, ViewModel& e, const ElementKind&, std::span<const TPoint> n) { fourNodeTransform(r, e, tableOf<Nodes4Table>(n)); }},
-        {&NineNodeQuad, PlacingNineNodes, &t.LastNode9, t.Nodes9,
-         [](ViewModel& r, ViewModel& e, const ElementKind&, std::span<const TPoint> n) { nineNodeTransform(r, e, tableOf<Nodes9Table>(n)); }},
+        {&EightNodeQuad, PlacingEightNodes, &t.LastNode8, t.Nodes8},
+        {&FourNodeQuad, PlacingFourNodes, &t.LastNode4, t.Nodes4},
+        {&NineNodeQuad, PlacingNineNodes, &t.LastNode9, t.Nodes9},
     };
-    // Any other kind draws as a mesh of one of it does.
+    // Any other kind has a table of its own.
     for (std::size_t k = 0; k < elementKinds().size(); ++k) {
         const ElementKind* kind = elementKinds()[k];
         if (hasDesignTable(kind)) continue;
         NodeTables::Table& table = t.OtherKinds.at(kind->fileName);
-        kinds.push_back({kind, PlacingOtherKinds + std::int32_t(k), &table.lastNode, table.nodes, elementTransform});
+        kinds.push_back({kind, PlacingOtherKinds + std::int32_t(k), &table.lastNode, table.nodes});
     }
     return kinds;
 }
@@ -106,8 +94,14 @@ void ElementEditor::Button1Click() { transform(FourNodeQuad, Image1); }
 void ElementEditor::Button3Click() { transform(EightNodeQuad, Image1); }
 
 void ElementEditor::transform(const ElementKind& kind, ViewModel& reference) {
-    const KindState s = stateOf(tables_, kind);
-    s.transform(reference, Image2, kind, s.nodes);
+    // A single element is carried as a mesh of one. Its layout is the
+    // reference square, the same for every element of its kind: the
+    // lattice's places in it are worked out once.
+    const std::span<const TPoint> nodes = stateOf(tables_, kind).nodes;
+    const Mesh one = meshOfOne(kind, nodes, Image2.Width());
+    auto layout = elementLayouts_.find(&kind);
+    if (layout == elementLayouts_.end()) layout = elementLayouts_.emplace(&kind, LatticeLayout(one)).first;
+    meshTransform(reference, Image2, one, nodes, layout->second);
     mesh_.reset();
     show(kind, false);
     noteElementView(ElementViewDrawing::What::Transform, &kind, &reference);

@@ -272,4 +272,5 @@ private:
     ElementViewDrawing drawing_;
     std::optional<Mesh> mesh_;
     std::optional<LatticeLayout> latticeLayout_;  // the mesh's, for its transforms
+    std::map<const ElementKind*, LatticeLayout> elementLayouts_;  // a single element's, by its kind
 };

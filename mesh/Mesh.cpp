@@ -75,6 +75,20 @@ MappedPoint referenceMap(const Mesh& mesh, int element, double xi, double eta) {
     return p;
 }
 
+Mesh meshOfOne(const ElementKind& kind, std::span<const TPoint> nodes, int viewWidth) {
+    Mesh mesh;
+    mesh.frame.unit = viewWidth / 400.0;
+    MeshElement only{&kind, {}};
+    const double half = ReferenceSquareSide / 2.0;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        mesh.nodes.push_back({double(nodes[k].X), double(nodes[k].Y)});
+        mesh.reference.push_back({kind.table[k].xi * half, kind.table[k].eta * half});
+        only.nodes.push_back(int(k));
+    }
+    mesh.elements.push_back(std::move(only));
+    return mesh;
+}
+
 namespace {
 
 // A cell's grid: the fewest steps a side that put every node of the kind's

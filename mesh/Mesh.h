@@ -11,6 +11,7 @@
 #include "TPoint.h"
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,12 @@ double globalShapeFunction(const Mesh& mesh, int node, int element, double xi, d
 
 // Where element `element`'s (xi, eta) lies on the reference layout.
 MappedPoint referenceMap(const Mesh& mesh, int element, double xi, double eta);
+
+// A single element as a mesh of one: its nodes in table order, at centred
+// pixels of a view `viewWidth` wide (the model's units are the view's
+// pixels), and its layout the reference square, each node at its natural
+// place.
+Mesh meshOfOne(const ElementKind& kind, std::span<const TPoint> nodes, int viewWidth);
 
 // A structured mesh of `columns` x `rows` elements of one kind over the
 // region that matches the reference square, each cell 200 / columns units

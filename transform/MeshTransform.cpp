@@ -46,6 +46,12 @@ std::size_t sampleIndex(int i, int j) { return std::size_t((i - 1) * TransformSa
 // kinds' own maps: each element's samples mapped in one call.
 std::vector<MappedPoint> placedSamples(const Mesh& mesh, std::span<const TPoint> pixels, const LatticeLayout& layout) {
     std::vector<MappedPoint> placed(std::size_t(TransformSamples * TransformSamples));
+    // One element over the whole lattice, a single element's: its samples
+    // are the lattice in order, mapped where they go.
+    if (mesh.elements.size() == 1 && layout.samplesOf(0).size() == placed.size()) {
+        mesh.elements[0].kind->transformDrawing.map(nodesOf(pixels, mesh.elements[0]), layout.naturalOf(0), placed);
+        return placed;
+    }
     std::vector<MappedPoint> mapped;
     for (int e = 0; e < int(mesh.elements.size()); ++e) {
         const MeshElement& element = mesh.elements[std::size_t(e)];
@@ -125,11 +131,17 @@ void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, s
             if (e.kind->transformDrawing.outlineUnderDots) element.surface().Polygon(toPixels(element, nodesOf(pixels, e), e.kind->transformDrawing.ring));
     }
     const std::vector<MappedPoint> placed = placedSamples(mesh, pixels, layout);
-    paintDots(reference, element, [&](const Sample& u, const Sample& v) -> std::optional<Dot> {
-        const std::optional<LayoutPoint>& at = layout.at(u.index, v.index);
-        if (!at) return std::nullopt;
-        return Dot{placed[sampleIndex(u.index, v.index)], mesh.elements[std::size_t(at->element)].kind->transformDrawing.dotSize};
-    });
+    if (mesh.elements.size() == 1 && layout.samplesOf(0).size() == placed.size()) {
+        // A single element's: every sample is its own, in the lattice's order.
+        const int r = mesh.elements[0].kind->transformDrawing.dotSize;
+        paintDots(reference, element, [&](const Sample& u, const Sample& v) { return std::optional(Dot{placed[sampleIndex(u.index, v.index)], r}); });
+    } else {
+        paintDots(reference, element, [&](const Sample& u, const Sample& v) -> std::optional<Dot> {
+            const std::optional<LayoutPoint>& at = layout.at(u.index, v.index);
+            if (!at) return std::nullopt;
+            return Dot{placed[sampleIndex(u.index, v.index)], mesh.elements[std::size_t(at->element)].kind->transformDrawing.dotSize};
+        });
+    }
     TCanvas& target = element.surface();
     target.Pen.Color = clRed;
     for (const MeshElement& e : mesh.elements)
@@ -137,14 +149,6 @@ void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, s
 }
 
 void elementTransform(ViewModel& reference, ViewModel& element, const ElementKind& kind, std::span<const TPoint> nodes) {
-    Mesh mesh;
-    MeshElement only{&kind, {}};
-    const double half = ReferenceSquareSide / 2.0;
-    for (std::size_t k = 0; k < nodes.size(); ++k) {
-        mesh.nodes.push_back({double(nodes[k].X), double(nodes[k].Y)});
-        mesh.reference.push_back({kind.table[k].xi * half, kind.table[k].eta * half});
-        only.nodes.push_back(int(k));
-    }
-    mesh.elements.push_back(std::move(only));
-    meshTransform(reference, element, mesh, nodes, LatticeLayout(mesh));
+    const Mesh one = meshOfOne(kind, nodes, element.Width());
+    meshTransform(reference, element, one, nodes, LatticeLayout(one));
 }

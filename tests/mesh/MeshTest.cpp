@@ -4,7 +4,7 @@
 
 #include "Mesh.h"
 #include "MeshTransform.h"
-#include "Transforms.h"
+#include "support/DesignTransforms.h"
 #include "ViewModel.h"
 
 #include <gtest/gtest.h>

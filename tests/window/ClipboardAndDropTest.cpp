@@ -2,7 +2,7 @@
 // clipboard, a clipboard image into the reference view, and a file dropped
 // on the window opened as Open Picture opens it.
 
-#include "Transforms.h"
+#include "support/DesignTransforms.h"
 #include "ViewWidget.h"
 #include "WindowFixture.h"
 #include "support/BmpWriter.h"

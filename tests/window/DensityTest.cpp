@@ -2,7 +2,7 @@
 // run): everything scales, while the views work in device pixels and show
 // their bitmaps one pixel to one device pixel.
 
-#include "Transforms.h"
+#include "support/DesignTransforms.h"
 
 #include <QMenuBar>
 #include "ViewWidget.h"

@@ -1,4 +1,4 @@
-#include "Transforms.h"
+#include "DesignTransforms.h"
 
 #include "Element.h"
 #include "LatticeDots.h"

@@ -1,8 +1,11 @@
 #pragma once
 
-// The two "Transform" commands: the middle 200 x 200 square of the reference
-// view, sampled on a 100 x 100 lattice, carried onto the element in the node
-// tables and painted there as dots of the sampled colours.
+// The two "Transform" commands as the design gives them, step by step, and
+// the nine-node element's beside them: the middle 200 x 200 square of the
+// reference view, sampled on a 100 x 100 lattice, carried onto the element
+// in the node tables and painted there as dots of the sampled colours. The
+// program carries a single element as a mesh of one; the tests hold what
+// that draws to these.
 
 #include "element_geometry.h"
 
