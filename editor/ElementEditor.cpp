@@ -1,81 +1,18 @@
 #include "ElementEditor.h"
 
 #include "MeshTransform.h"
-#include "element_geometry.h"
 #include "NodePlacement.h"
 #include "UserText.h"
+#include "element_geometry.h"
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
-#include <stdexcept>
-#include <array>
+#include <optional>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace {
-
-// Where the editor keeps an element of each kind: its node table and its
-// placement state in the editor's tables. A press stores into these, and
-// draws them, in this order.
-struct KindState {
-    const ElementKind* kind;
-    std::int32_t placementMode;  // the tables' PlacementMode while presses fill the table
-    std::int32_t* lastNode;
-    std::span<TPoint> nodes;
-};
-
-bool hasDesignTable(const ElementKind* kind) { return kind == &FourNodeQuad || kind == &EightNodeQuad || kind == &NineNodeQuad; }
-
-std::vector<KindState> kindsOf(NodeTables& t) {
-    std::vector<KindState> kinds{
-        {&EightNodeQuad, PlacingEightNodes, &t.LastNode8, t.Nodes8},
-        {&FourNodeQuad, PlacingFourNodes, &t.LastNode4, t.Nodes4},
-        {&NineNodeQuad, PlacingNineNodes, &t.LastNode9, t.Nodes9},
-    };
-    // Any other kind has a table of its own.
-    for (std::size_t k = 0; k < elementKinds().size(); ++k) {
-        const ElementKind* kind = elementKinds()[k];
-        if (hasDesignTable(kind)) continue;
-        NodeTables::Table& table = t.OtherKinds.at(kind->fileName);
-        kinds.push_back({kind, PlacingOtherKinds + std::int32_t(k), &table.lastNode, table.nodes});
-    }
-    return kinds;
-}
-// For reading only: the const editor's tables through the same view.
-std::vector<KindState> kindsOf(const NodeTables& t) { return kindsOf(const_cast<NodeTables&>(t)); }
-
-}  // namespace
-
-NodeTables::NodeTables() {
-    for (const ElementKind* kind : elementKinds())
-        if (!hasDesignTable(kind)) OtherKinds[kind->fileName].nodes.assign(std::size_t(kind->nodeCount()), TPoint{});
-}
-
-namespace {
-
-template <typename Tables>
-KindState stateOf(Tables& tables, const ElementKind& kind) {
-    for (const KindState& s : kindsOf(tables))
-        if (s.kind == &kind) return s;
-    throw std::logic_error("no node table for the kind");
-}
-
-// The element in placement, once every one of its nodes is stored: the one
-// whose nodes a press may grab.
-std::optional<KindState> completeElementInPlacement(const NodeTables& tables) {
-    for (const KindState& s : kindsOf(tables))
-        if (tables.PlacementMode == s.placementMode && *s.lastNode == s.kind->nodeCount() - 1) return s;
-    return std::nullopt;
-}
-
-// The complete element in placement while the view shows it: the tables
-// may hold another kind's element than the one drawn (each Transform draws
-// from its own), and a selection of that one would mark a node nobody sees.
-std::optional<KindState> selectableElement(const NodeTables& tables, const ElementKind* shown) {
-    const std::optional<KindState> element = completeElementInPlacement(tables);
-    return element && element->kind == shown ? element : std::nullopt;
-}
 
 // Markers on every entry, placed or not, then the open line through them,
 // all in the black pen and white brush that clearing the view left.

@@ -48,29 +48,6 @@ struct ElementViewDrawing {
     static constexpr std::uint64_t OfACopy = UINT64_MAX;
 };
 
-// The single element's node tables and which of them presses fill, by the
-// names the commands have always given them; each editor has its own, so
-// that two in one process never share an element.
-struct NodeTables {
-    NodeTables();
-    Nodes4Table Nodes4{};
-    Nodes8Table Nodes8{};
-    Nodes9Table Nodes9{};
-    // The index of each table's last stored entry; -1 hides the table. The
-    // nine-node table is hidden until its placement first starts.
-    std::int32_t LastNode4 = 0, LastNode8 = 0, LastNode9 = -1;
-    std::int32_t PlacementMode = PlacementIdle;
-    // Each kind beyond those three, by its file name: its table, (0, 0) at
-    // start, and its last stored entry, hidden at start.
-    struct Table {
-        std::vector<TPoint> nodes;
-        std::int32_t lastNode = -1;
-        friend bool operator==(const Table&, const Table&) = default;
-    };
-    std::map<std::string, Table> OtherKinds;
-    friend bool operator==(const NodeTables&, const NodeTables&) = default;
-};
-
 // What the commands hold besides the views' pictures: the node tables, the
 // placement state, and the element the element view shows, or its mesh.
 struct PlacementState {
