@@ -54,8 +54,9 @@ std::vector<TPoint> nodePixels(const Mesh& mesh, int viewWidth);
 Element elementOnView(const Mesh& mesh, int e, int viewWidth);
 
 // The elements of the mesh as a view `viewWidth` wide shows them that cover
-// its centred point (x, y), highest number first, each with every (xi, eta) of it there: the
-// element under the pointer, for the status line and the inspector.
+// its centred point (x, y), highest number first, each with every (xi, eta)
+// of it there: the element under the pointer, for the status line and the
+// inspector.
 struct MeshPoint {
     int element;
     NaturalPoint at;

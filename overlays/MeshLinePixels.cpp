@@ -89,7 +89,12 @@ void MeshLinePixels::update(std::span<const Element> elements, int width, int he
             moved.push_back(&*k);
         }
     }
-    paintMoved(moved);
+    try {
+        paintMoved(moved);
+    } catch (...) {
+        kept_.clear();  // what failed half-way is drawn again next time
+        throw;
+    }
     for (const std::optional<Kept>& k : kept_) {
         // The boundary's strokes reach as far as the inner lines' or farther.
         const OverlayPixels& b = k->boundary;
