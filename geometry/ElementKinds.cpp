@@ -65,21 +65,20 @@ ShapeDerivatives nineNodeShapeDerivatives(double xi, double eta) {
 
 // The map through the design's tables, for the transforms: the table
 // filled once for all of an element's points.
-template <typename Table, typename ShapeFunctions>
-void designMap(std::span<const TPoint> nodes, std::span<const std::pair<double, double>> at, std::span<MappedPoint> out,
-               ShapeFunctions shapeFunctions) {
+template <typename Table, auto shapeFunctions>
+void designMap(std::span<const TPoint> nodes, std::span<const std::pair<double, double>> at, std::span<MappedPoint> out) {
     Table table{};
     for (std::size_t k = 0; k < table.size(); ++k) table[k] = nodes[k];
     for (std::size_t k = 0; k < at.size(); ++k) out[k] = MapToElement(shapeFunctions(at[k].first, at[k].second), table);
 }
 void fourNodeDesignMap(std::span<const TPoint> nodes, std::span<const std::pair<double, double>> at, std::span<MappedPoint> out) {
-    designMap<Nodes4Table>(nodes, at, out, ShapeFunctions4);
+    designMap<Nodes4Table, ShapeFunctions4>(nodes, at, out);
 }
 void eightNodeDesignMap(std::span<const TPoint> nodes, std::span<const std::pair<double, double>> at, std::span<MappedPoint> out) {
-    designMap<Nodes8Table>(nodes, at, out, ShapeFunctions8);
+    designMap<Nodes8Table, ShapeFunctions8>(nodes, at, out);
 }
 void nineNodeDesignMap(std::span<const TPoint> nodes, std::span<const std::pair<double, double>> at, std::span<MappedPoint> out) {
-    designMap<Nodes9Table>(nodes, at, out, ShapeFunctions9);
+    designMap<Nodes9Table, ShapeFunctions9>(nodes, at, out);
 }
 
 }  // namespace

@@ -46,12 +46,6 @@ std::size_t sampleIndex(int i, int j) { return std::size_t((i - 1) * TransformSa
 // kinds' own maps: each element's samples mapped in one call.
 std::vector<MappedPoint> placedSamples(const Mesh& mesh, std::span<const TPoint> pixels, const LatticeLayout& layout) {
     std::vector<MappedPoint> placed(std::size_t(TransformSamples * TransformSamples));
-    // One element over the whole lattice, a single element's: its samples
-    // are the lattice in order, mapped where they go.
-    if (mesh.elements.size() == 1 && layout.samplesOf(0).size() == placed.size()) {
-        mesh.elements[0].kind->transformDrawing.map(nodesOf(pixels, mesh.elements[0]), layout.naturalOf(0), placed);
-        return placed;
-    }
     std::vector<MappedPoint> mapped;
     for (int e = 0; e < int(mesh.elements.size()); ++e) {
         const MeshElement& element = mesh.elements[std::size_t(e)];
@@ -130,12 +124,20 @@ void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, s
         for (const MeshElement& e : mesh.elements)
             if (e.kind->transformDrawing.outlineUnderDots) element.surface().Polygon(toPixels(element, nodesOf(pixels, e), e.kind->transformDrawing.ring));
     }
-    const std::vector<MappedPoint> placed = placedSamples(mesh, pixels, layout);
-    if (mesh.elements.size() == 1 && layout.samplesOf(0).size() == placed.size()) {
-        // A single element's: every sample is its own, in the lattice's order.
-        const int r = mesh.elements[0].kind->transformDrawing.dotSize;
-        paintDots(reference, element, [&](const Sample& u, const Sample& v) { return std::optional(Dot{placed[sampleIndex(u.index, v.index)], r}); });
+    if (mesh.elements.size() == 1 && layout.samplesOf(0).size() == std::size_t(TransformSamples * TransformSamples)) {
+        // A single element's: every sample is its own, in the lattice's
+        // order. A column of the lattice is mapped as its first dot is
+        // painted, so that its points are at hand for the rest.
+        const KindTransformDrawing& drawing = mesh.elements[0].kind->transformDrawing;
+        const std::vector<TPoint> nodes = nodesOf(pixels, mesh.elements[0]);
+        const std::span<const std::pair<double, double>> natural = layout.naturalOf(0);
+        std::array<MappedPoint, TransformSamples> column;
+        paintDots(reference, element, [&](const Sample& u, const Sample& v) {
+            if (v.index == 1) drawing.map(nodes, natural.subspan(sampleIndex(u.index, 1), TransformSamples), column);
+            return std::optional(Dot{column[std::size_t(v.index - 1)], drawing.dotSize});
+        });
     } else {
+        const std::vector<MappedPoint> placed = placedSamples(mesh, pixels, layout);
         paintDots(reference, element, [&](const Sample& u, const Sample& v) -> std::optional<Dot> {
             const std::optional<LayoutPoint>& at = layout.at(u.index, v.index);
             if (!at) return std::nullopt;
