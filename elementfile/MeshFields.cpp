@@ -70,7 +70,8 @@ void readNodes(const QJsonObject& mesh, int viewWidth, int viewHeight, double pi
     readModel(mesh, pixels, viewWidth, viewHeight, pixel, into);
     const QJsonArray reference = arrayField(mesh, "reference", "mesh.", int(nodes.size()), int(nodes.size()), "one point a node");
     for (int k = 0; k < reference.size(); ++k)
-        into.reference.push_back(pointIn(reference.at(k), FarthestReference, QString("mesh.reference[%1]").arg(k), "a pair of numbers on the reference square"));
+        into.reference.push_back(
+            pointIn(reference.at(k), FarthestReference, QString("mesh.reference[%1]").arg(k), "a pair of numbers on the reference square"));
 }
 
 void readElements(const QJsonObject& mesh, Mesh& into) {

@@ -119,7 +119,8 @@ void StudySolution::solveAndDraw() {
     shown.deformed = nodePixels(*mesh, width);
     for (std::size_t n = 0; drawn.size() && n < shown.deformed.size(); ++n) {
         const MappedPoint& at = mesh->nodes[n];
-        const TPoint moved = pixelOf(mesh->frame, {at.x + shown.magnified * drawn(Eigen::Index(2 * n)), at.y + shown.magnified * drawn(Eigen::Index(2 * n + 1))}, width);
+        const MappedPoint displaced{at.x + shown.magnified * drawn(Eigen::Index(2 * n)), at.y + shown.magnified * drawn(Eigen::Index(2 * n + 1))};
+        const TPoint moved = pixelOf(mesh->frame, displaced, width);
         // Kept within the centred coordinates' range, however large the factor.
         shown.deformed[n] = {std::clamp(moved.X, -1000000, 1000000), std::clamp(moved.Y, -1000000, 1000000)};
     }

@@ -24,21 +24,22 @@ struct Study {
     bool operator==(const Study&) const = default;
 };
 
-// The sizes a study's E, thickness, the mesh's length of a unit, resultant and
-// published value may have: what double arithmetic carries through the
-// solve, with room for the mesh's own sizes and its slenderness.
+// The sizes a study's E, thickness, resultant and published value, and a
+// mesh's length of a unit, may have: what double arithmetic carries through
+// the solve, with room for the mesh's own sizes and its slenderness.
 inline constexpr double SmallestStudyNumber = 1e-30, LargestStudyNumber = 1e30;
 // Whether a number of the study is positive (or with `anySign` 0 or of
 // either sign) and of such a size: its products and quotients then neither
 // overflow nor vanish on the way to the answer.
 bool carried(double v, bool anySign = false);
 
-// The problem the study poses on the mesh's model: the patch test's field on the mesh's boundary, or the "clamped" set held
-// and the load on the "loaded" set's edges. Throws std::invalid_argument,
-// saying why, for a study that cannot be posed: no support, an empty or
-// edgeless load set, a material out of range (E or the thickness not
-// positive, nu not between -1 and 0.5), a number beyond what the solve
-// carries (the mesh's length of a unit among them), or a node in no element that the supports do not hold.
+// The problem the study poses on the mesh's model: the patch test's field
+// on the mesh's boundary, or the "clamped" set held and the load on the
+// "loaded" set's edges. Throws std::invalid_argument, saying why, for a
+// study that cannot be posed: no support, an empty or edgeless load set, a
+// material out of range (E or the thickness not positive, nu not between
+// -1 and 0.5), a number beyond what the solve carries (the mesh's length of
+// a unit among them), or a node in no element that the supports do not hold.
 Problem studyProblem(const Mesh& mesh, const Study& study);
 
 // The nodes on the mesh's outline: those of edges that one element alone has.
