@@ -116,7 +116,7 @@ void BM_HistoryMemoryAfter100Steps(benchmark::State& state) {
                             const QRgb c = photo.pixel(x, y);
                             picture.pixels.push_back(TColor(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16));
                         }
-                    w->window.session.editor.pastePicture(picture);
+                    w->window.session.editor.pictures.pastePicture(picture);
                 });
             }
         }

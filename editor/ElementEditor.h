@@ -10,6 +10,7 @@
 #include "MeshTransform.h"
 #include "NodePlacement.h"
 #include "PictureReader.h"
+#include "ReferencePictures.h"
 #include "ViewModel.h"
 
 #include <cstdint>
@@ -60,10 +61,11 @@ struct PlacementState {
 
 class ElementEditor {
 public:
-    ElementEditor(int viewWidth, int viewHeight) : Image1(viewWidth, viewHeight), Image2(viewWidth, viewHeight) {}
+    ElementEditor(int viewWidth, int viewHeight) : Image1(viewWidth, viewHeight), Image2(viewWidth, viewHeight), pictures(Image1) {}
 
     ViewModel Image1;  // the reference view
     ViewModel Image2;  // the element view
+    ReferencePictures pictures;  // the reference view's pictures from outside
 
     void Button1Click();  // "Transform", four nodes
     void Button3Click();  // "Transform", eight nodes
@@ -80,27 +82,6 @@ public:
     void placeElement(const ElementKind& kind, std::span<const TPoint> nodes);
     // A press on the element view at pixel (x, y); every button counts.
     void Image2MouseDown(int x, int y);
-    // "Load Image" once a file is chosen: the picture replaces the reference
-    // view's; a file that fails to load leaves the view as it was.
-    void loadPicture(const std::string& path);
-    // Open Picture: a picture of any format it reads (OpenPicture) becomes
-    // the reference view's bitmap, fitted to the reference square; a file
-    // that fails to open leaves the view as it was. The picture is read by
-    // the picture reader, in a child process under its budget; this waits
-    // for it. The window starts the reader itself (openingOf), keeps
-    // answering meanwhile, and shows what it gives with showOpenedPicture.
-    void openPicture(const std::string& path);
-    // A dropped file is refused first when it names no regular file.
-    PictureRequest openingOf(const std::string& path, bool dropped = false) const;
-    void showOpenedPicture(PixelBuffer fitted);
-    // The reader's program and budget.
-    PictureReader pictureReader = PictureReader::installed();
-    // A file dropped on the window, or named on the command line, opens as
-    // Open Picture opens it, but a path that is no regular file is refused
-    // as what it is, whatever its name: a dropped folder is not a picture of
-    // an unknown kind.
-    void openDroppedFile(const std::string& path);
-
     // A press on the element view as the pointer gives it: it grabs a node
     // of the complete element under it, if there is one, and then does what
     // a press always does (Image2MouseDown).
@@ -144,25 +125,6 @@ public:
     std::optional<int> selectedNode() const;
     std::optional<GrabbedNode> grabbedNode() const { return grabbed_; }
     bool liveTransformWaits() const { return liveTransformWaits_; }
-
-    // A pasted picture becomes the reference view's bitmap as Open Picture
-    // makes it: fitted to the reference square, transparent parts white.
-    // The clipboard's bytes, in the first format it offers that Open Picture
-    // reads, go to the picture reader as a file would (pastingOf). A picture
-    // this program copied is offered already decoded, as no image/ type,
-    // and is pasted in process (pastePicture).
-    struct ClipboardFormat {
-        const char* mimeType;
-        const char* extension;
-    };
-    struct Pasting {
-        std::optional<ClipboardFormat> bytes;  // read these
-        bool decoded = false;                  // or paste the decoded picture
-        std::string refusal;                   // why there is nothing to paste, when there is not
-    };
-    static Pasting pastingFrom(std::span<const std::string> offeredMimeTypes);
-    PictureRequest pastingOf(const ClipboardFormat& format, std::vector<std::uint8_t> bytes) const;
-    void pastePicture(const DecodedImage& picture);
 
     // What an element file saves of the views: the element the element view
     // shows, its table, how far it is placed and whether it was transformed,

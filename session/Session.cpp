@@ -98,18 +98,18 @@ std::optional<std::string> Session::command(Command command, const ElementKind* 
 }
 
 std::optional<std::string> Session::loadPicture(const std::string& path) {
-    return run([&] { editor.loadPicture(path); });
+    return run([&] { editor.pictures.loadPicture(path); });
 }
 
 std::optional<std::string> Session::showOpenedPicture(PictureOpening& opening) {
     return run([&] {
         if (opening.state() == PictureOpening::State::Failed) throw EInvalidGraphic(opening.error());
-        editor.showOpenedPicture(opening.takePicture());
+        editor.pictures.showOpenedPicture(opening.takePicture());
     });
 }
 
 std::optional<std::string> Session::pastePicture(const DecodedImage& picture) {
-    return run([&] { editor.pastePicture(picture); });
+    return run([&] { editor.pictures.pastePicture(picture); });
 }
 
 std::optional<std::string> Session::releaseNode() {

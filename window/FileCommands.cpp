@@ -97,7 +97,7 @@ void TForm1::openPictureFile(const QString& file) { startOpeningPicture(file, fa
 void TForm1::startOpeningPicture(const QString& file, bool dropped) {
     const std::string path = QFile::encodeName(file).toStdString();
     runCommand([&] {
-        pictureOpening->start(Editor.pictureReader, Editor.openingOf(path, dropped), QFileInfo(file).fileName(),
+        pictureOpening->start(Editor.pictures.pictureReader, Editor.pictures.openingOf(path, dropped), QFileInfo(file).fileName(),
                               [this](PictureOpening& opening) { showOpenedPicture(opening); });
     });
 }
@@ -208,11 +208,11 @@ void TForm1::pasteIntoReferenceView() {
     std::vector<std::string> offered;
     if (data)
         for (const QString& type : data->formats()) offered.push_back(type.toStdString());
-    const ElementEditor::Pasting pasting = ElementEditor::pastingFrom(offered);
+    const ReferencePictures::Pasting pasting = ReferencePictures::pastingFrom(offered);
     if (pasting.bytes) {
         const QByteArray bytes = data->data(pasting.bytes->mimeType);
         runCommand([&] {
-            pictureOpening->start(Editor.pictureReader, Editor.pastingOf(*pasting.bytes, {bytes.begin(), bytes.end()}),
+            pictureOpening->start(Editor.pictures.pictureReader, Editor.pictures.pastingOf(*pasting.bytes, {bytes.begin(), bytes.end()}),
                                   "the pasted picture", [this](PictureOpening& opening) { showOpenedPicture(opening); });
         });
     } else if (const QImage image = pasting.decoded ? QGuiApplication::clipboard()->image() : QImage(); !image.isNull()) {

@@ -167,13 +167,13 @@ Step typed(int dx, int dy, bool live) {
 const std::map<std::string, Step>& steps() {
     static const std::map<std::string, Step> all{
         {"grid", [](ElementEditor& e) { e.Button6Click(); }},
-        {"load bitmap", [](ElementEditor& e) { e.loadPicture(bitmapFile()); }},
-        {"load a missing file", [](ElementEditor& e) { e.loadPicture(scratchPath("missing.bmp")); }},
+        {"load bitmap", [](ElementEditor& e) { e.pictures.loadPicture(bitmapFile()); }},
+        {"load a missing file", [](ElementEditor& e) { e.pictures.loadPicture(scratchPath("missing.bmp")); }},
         {"open picture", [](ElementEditor& e) {
-             e.pictureReader = testPictureReader();
-             e.openPicture(pngFile());
+             e.pictures.pictureReader = testPictureReader();
+             e.pictures.openPicture(pngFile());
          }},
-        {"paste", [](ElementEditor& e) { e.pastePicture(noise(120, 90, 3)); }},
+        {"paste", [](ElementEditor& e) { e.pictures.pastePicture(noise(120, 90, 3)); }},
         {"element file, transparent picture", [](ElementEditor& e) { e.restore(transparentPictureRecord(e.Image2.Width())); }},
         {"element file, transformed", [](ElementEditor& e) {
              ElementRecord r;
@@ -408,7 +408,7 @@ TEST_F(EditHistoryTest, AHundredPicturesAtDensityTwoFitTheBudget) {
     EditHistory kept(dense);
     std::vector<Shown> references;
     for (unsigned k = 0; k < 100; ++k) {
-        dense.pastePicture(noise(300, 200, 100 + k));
+        dense.pictures.pastePicture(noise(300, 200, 100 + k));
         ASSERT_TRUE(kept.commit());
         if (k % 25 == 0) references.push_back(shownBy(dense.Image1));
     }

@@ -206,7 +206,7 @@ TEST_F(ElementEditorTest, APastedPictureBecomesTheReferenceBitmapFittedOverWhite
     picture.height = 1;
     picture.pixels = PixelVector{clRed, clBlue, 0x00336699};
     picture.alpha = {255, 0, 128};
-    editor.pastePicture(picture);
+    editor.pictures.pastePicture(picture);
     ASSERT_TRUE(editor.Image1.bitmap());
     const PixelBuffer& pasted = editor.Image1.bitmap()->pixels();
     EXPECT_EQ(pasted.width(), 400);
@@ -220,7 +220,7 @@ TEST_F(ElementEditorTest, APastedPictureBecomesTheReferenceBitmapFittedOverWhite
     const PixelVector grid = editor.Image1.bitmap()->pixels().pixels();
 
     picture.width = 20000;
-    EXPECT_THROW(editor.pastePicture(picture), std::exception);
+    EXPECT_THROW(editor.pictures.pastePicture(picture), std::exception);
     ASSERT_TRUE(editor.Image1.bitmap());
     EXPECT_TRUE(editor.Image1.bitmap()->pixels().pixels() == grid);  // what the view held stays
 }
@@ -246,12 +246,12 @@ TEST_F(ElementEditorTest, AClipboardIsPastedFromTheBestFormatItOffers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.offered.empty() ? "nothing" : c.offered.back());
-        const ElementEditor::Pasting pasting = ElementEditor::pastingFrom(c.offered);
+        const ReferencePictures::Pasting pasting = ReferencePictures::pastingFrom(c.offered);
         EXPECT_EQ(pasting.bytes ? std::string(pasting.bytes->mimeType) : "", c.bytes);
         EXPECT_EQ(pasting.decoded, c.decoded);
         EXPECT_EQ(pasting.refusal, c.refusal);
     }
-    const PictureRequest request = editor.pastingOf({"image/gif", "gif"}, {1, 2, 3});
+    const PictureRequest request = editor.pictures.pastingOf({"image/gif", "gif"}, {1, 2, 3});
     EXPECT_EQ(request.extension, "gif");
     EXPECT_TRUE(request.path.empty());
     EXPECT_EQ(request.bytes, (std::vector<std::uint8_t>{1, 2, 3}));
@@ -286,7 +286,7 @@ TEST_F(ElementEditorTest, ARestoredRecordShowsTheViewsAsTheyWere) {
              DecodedImage picture;
              picture.width = picture.height = 2;
              picture.pixels = PixelVector{clRed, clBlue, clBlue, 0x00AA7711};
-             e.pastePicture(picture);
+             e.pictures.pastePicture(picture);
              placeEight(e);
              e.Button3Click();
          }, ReferencePattern::Picture},
@@ -322,14 +322,14 @@ TEST_F(ElementEditorTest, AnElementFilesPictureIsReadByThePictureReader) {
     const std::string path = scratchPath("icon.isoel");
     saveElementFile(path, record);
 
-    editor.pictureReader = testPictureReader();
+    editor.pictures.pictureReader = testPictureReader();
     const ElementRecord read = editor.openElementFile(path);
     EXPECT_EQ(read.picture.width, 3);
     EXPECT_EQ(read.picture.height, 2);
     EXPECT_TRUE(read.picture.pixels == record.picture.pixels);
     EXPECT_EQ(read.picture.alpha, record.picture.alpha);
 
-    editor.pictureReader = abortingPictureReader();
+    editor.pictures.pictureReader = abortingPictureReader();
     try {
         editor.openElementFile(path);
         FAIL();

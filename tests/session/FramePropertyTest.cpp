@@ -197,7 +197,7 @@ private:
 // A fresh session that opened the document `watched` would save now, with
 // what the file does not hold carried over.
 void openAsSaved(const Session& watched, Session& fresh, const std::string& path) {
-    fresh.editor.pictureReader = testPictureReader();
+    fresh.editor.pictures.pictureReader = testPictureReader();
     saveElementFile(path, *watched.document.record());
     ASSERT_FALSE(fresh.openElementFile(path));
     // The file keeps three of the aids' switches, which the open sets; the
@@ -231,7 +231,7 @@ protected:
 
 TEST_P(FramePropertyTest, EveryCommandShowsWhatTheSavedDocumentShows) {
     Session session(Side, Side);
-    session.editor.pictureReader = testPictureReader();
+    session.editor.pictures.pictureReader = testPictureReader();
     session.history.restart();
     RandomUser user(session, GetParam());
     std::string done;

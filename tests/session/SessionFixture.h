@@ -13,7 +13,7 @@ class SessionFixture : public testing::Test {
 protected:
     void SetUp() override {
         session.history.restart();
-        session.editor.pictureReader = testPictureReader();
+        session.editor.pictures.pictureReader = testPictureReader();
     }
     Session session{400, 400};
 };

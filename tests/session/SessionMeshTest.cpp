@@ -273,7 +273,7 @@ TEST_F(SessionMeshTest, AMeshSavedIsTheMeshOpened) {
     EXPECT_FALSE(session.document.changed());
 
     Session other(400, 400);
-    other.editor.pictureReader = testPictureReader();
+    other.editor.pictures.pictureReader = testPictureReader();
     ASSERT_FALSE(other.openElementFile(path));
     ASSERT_TRUE(other.editor.shownMesh());
     EXPECT_EQ(*other.editor.shownMesh(), mesh());
@@ -286,7 +286,7 @@ TEST_F(SessionMeshTest, AMeshSavedIsTheMeshOpened) {
 
     // A wider view shows the same model, its nodes twice as far out.
     Session wider(800, 800);
-    wider.editor.pictureReader = testPictureReader();
+    wider.editor.pictures.pictureReader = testPictureReader();
     ASSERT_FALSE(wider.openElementFile(path));
     EXPECT_EQ(*wider.editor.shownMesh(), mesh());
     const std::vector<TPoint> wide = nodePixels(*wider.editor.shownMesh(), 800);

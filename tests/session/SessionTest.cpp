@@ -140,7 +140,7 @@ TEST_F(SessionTest, OpeningAndSavingTheDocument) {
     EXPECT_EQ(session.document.path(), path);
 
     Session opened(400, 400);
-    opened.editor.pictureReader = testPictureReader();
+    opened.editor.pictures.pictureReader = testPictureReader();
     EXPECT_FALSE(opened.openElementFile(path));
     EXPECT_EQ(opened.notice, "Opened rectangle.isoel");
     EXPECT_EQ(opened.document.path(), path);
@@ -309,7 +309,7 @@ TEST_F(SessionTest, TypedNodesArePlacedNodes) {
         EXPECT_TRUE(session.editor.grabNodeNear(301, 151));
         session.command(Session::Command::ReleaseNode);
             Session opened(400, 400);
-        opened.editor.pictureReader = testPictureReader();
+        opened.editor.pictures.pictureReader = testPictureReader();
         ASSERT_FALSE(opened.openElementFile(path));
         EXPECT_TRUE(opened.editor.grabNodeNear(301, 151)) << "after opening the file again";
     }

@@ -124,7 +124,7 @@ TEST_F(StalePicturesTest, ASolveAfterTransformShowsNothingOfTheUndeformedPicture
     const PixelVector solvedAsShown = elementViewPixels();
 
     Session transformed(400, 400);
-    transformed.editor.pictureReader = testPictureReader();
+    transformed.editor.pictures.pictureReader = testPictureReader();
     transformed.run([&] { transformed.editor.Button6Click(); });
     ASSERT_FALSE(transformed.showNewMesh(FourNodeQuad, 4, 1));
     ASSERT_FALSE(transformed.command(Session::Command::TransformShown));

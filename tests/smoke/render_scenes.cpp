@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
     const std::string folder = argv[1];
     std::vector<std::string> args(argv + 2, argv + argc);
     ElementEditor editor(400, 400);
-    editor.pictureReader = testPictureReader();
+    editor.pictures.pictureReader = testPictureReader();
     auto operand = [&](std::size_t& k) {
         if (k + 1 >= args.size()) throw std::runtime_error(args[k] + " needs an operand");
         return args[++k];
@@ -150,8 +150,8 @@ int main(int argc, char* argv[]) {
                 }
                 bool known = true;
                 try {
-                    if (step == "load") editor.loadPicture(path);
-                    else if (step == "open") editor.openPicture(path);
+                    if (step == "load") editor.pictures.loadPicture(path);
+                    else if (step == "open") editor.pictures.openPicture(path);
                     else if (step == "draw9") editor.drawNodePoly(NineNodeQuad);
                     else if (step == "pressready") {
                         const ReadyMadeElement& element = readyMadeElements().at(std::size_t(std::atoi(path.c_str())));

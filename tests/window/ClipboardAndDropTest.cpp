@@ -148,7 +148,7 @@ TEST_F(ClipboardAndDropTest, AnotherProgramsPictureIsReadByThePictureReader) {
 
     click(window.Button6);
     const PixelBuffer grid = bitmapOf(window.session.editor.Image1).pixels();
-    window.session.editor.pictureReader = abortingPictureReader();
+    window.session.editor.pictures.pictureReader = abortingPictureReader();
     keys(Qt::ControlModifier, Qt::Key_V);
     waitForPicture();
     EXPECT_EQ(errors, (std::vector<std::string>{"PNG: the picture reader stopped unexpectedly (Aborted)"}));

@@ -41,7 +41,7 @@ protected:
     void startWindow() {
         // Undo stops at the fresh tables, not at whatever the test before left in them.
         window.session.history.restart();
-        window.session.editor.pictureReader = testPictureReader();
+        window.session.editor.pictures.pictureReader = testPictureReader();
         window.showError = [this](const QString& caption, const QString& text) {
             errorCaptions.push_back(caption.toStdString());
             errors.push_back(text.toStdString());
