@@ -149,8 +149,3 @@ void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh, s
     for (const MeshElement& e : mesh.elements)
         if (!e.kind->transformDrawing.outlineUnderDots) target.Polyline(toPixels(element, nodesOf(pixels, e), e.kind->transformDrawing.ring));
 }
-
-void elementTransform(ViewModel& reference, ViewModel& element, const ElementKind& kind, std::span<const TPoint> nodes) {
-    const Mesh one = meshOfOne(kind, nodes, element.Width());
-    meshTransform(reference, element, one, nodes, LatticeLayout(one));
-}

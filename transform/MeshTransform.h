@@ -68,9 +68,6 @@ private:
 // elements' outlines before the dots, the others' red rings after them.
 // A 1 x 1 mesh of a kind draws what that kind's transform draws.
 void meshTransform(ViewModel& reference, ViewModel& element, const Mesh& mesh);
-// A single element of any kind as a mesh of one draws it: the kind's own
-// transform, for nodes in table order, centred device pixels.
-void elementTransform(ViewModel& reference, ViewModel& element, const ElementKind& kind, std::span<const TPoint> nodes);
 // The same with the nodes at `pixels` (centred, one a node: where the view
 // shows them, or the deformed mesh's) and the lattice's places in the
 // layout worked out already.

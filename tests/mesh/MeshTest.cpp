@@ -143,8 +143,8 @@ TEST(Mesh, APointOfTheLayoutLiesInOneElement) {
 }
 
 // A 1 x 1 mesh of each kind carries the picture exactly as the kind's own
-// transform does, at view sizes 400 and 800; so does a single element of it
-// as a kind without the design's table draws it (elementTransform).
+// transform does, at view sizes 400 and 800; so does the mesh of one that
+// a single element is carried as (meshOfOne).
 TEST(MeshTransform, OneElementIsTheKindsTransformPixelForPixel) {
     for (int side : {400, 800})
         for (const ElementKind* kind : Kinds) {
@@ -173,9 +173,9 @@ TEST(MeshTransform, OneElementIsTheKindsTransformPixelForPixel) {
             }
             ASSERT_TRUE(byMesh.bitmap() && byKind.bitmap());
             EXPECT_TRUE(byMesh.bitmap()->pixels().pixels() == byKind.bitmap()->pixels().pixels());
-            // The transform a kind without a table of the design's has, on the same table.
+            // The single element on the same table, as the editor carries it.
             ViewModel bySingle(side, side);
-            elementTransform(reference, bySingle, *kind, table);
+            meshTransform(reference, bySingle, meshOfOne(*kind, table, side));
             ASSERT_TRUE(bySingle.bitmap());
             EXPECT_TRUE(bySingle.bitmap()->pixels().pixels() == byKind.bitmap()->pixels().pixels());
         }
