@@ -53,7 +53,7 @@ bool showCurvedElement(TForm1& window, benchmark::State& state) {
 void dragNodeFive(TForm1& window, benchmark::State& state, const std::string& label) {
     QCoreApplication::processEvents();
     send(window, QEvent::MouseButtonPress, pixelOf(window, 0, -172), Qt::LeftButton, Qt::LeftButton);
-    if (!window.session.editor.grabbedNode()) {
+    if (!window.session.editor.nodeEditing.grabbedNode()) {
         state.SkipWithError("node 5 not grabbed");
         return;
     }
@@ -109,7 +109,7 @@ void BM_LiveMeshDragMove(benchmark::State& state) {
     window.plotShapeFunction(aids ? 8 * 17 + 9 : 0);  // the centre node, of 17 x 17
     QCoreApplication::processEvents();
     send(window, QEvent::MouseButtonPress, pixelOf(window, 0, 0), Qt::LeftButton, Qt::LeftButton);
-    if (!window.session.editor.grabbedNode()) {
+    if (!window.session.editor.nodeEditing.grabbedNode()) {
         state.SkipWithError("the centre node not grabbed");
         return;
     }
@@ -141,7 +141,7 @@ void BM_LiveSolveDragMove(benchmark::State& state) {
     window.repaintAids();
     QCoreApplication::processEvents();
     send(window, QEvent::MouseButtonPress, pixelOf(window, 0, 0), Qt::LeftButton, Qt::LeftButton);
-    if (!window.session.editor.grabbedNode() || !window.session.shownStudy.solution()) {
+    if (!window.session.editor.nodeEditing.grabbedNode() || !window.session.shownStudy.solution()) {
         state.SkipWithError("the centre node not grabbed, or the study not solved");
         return;
     }

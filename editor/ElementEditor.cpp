@@ -70,7 +70,7 @@ void ElementEditor::drawNodePoly(const ElementKind& kind) {
     tables_.PlacementMode = started.placementMode;
     for (const KindState& s : kindsOf(tables_)) *s.lastNode = -1;
     std::fill(started.nodes.begin(), started.nodes.end(), TPoint{});
-    selected_.reset();
+    nodeEditing.selected_.reset();
     mesh_.reset();
     show(kind, true);
     // With every table hidden, the cleared view is what drawing the nodes draws.
@@ -107,8 +107,8 @@ void ElementEditor::drawNodes() {
 }
 
 void ElementEditor::pressElementView(int x, int y) {
-    liveTransformWaits_ = false;
-    grabNodeNear(x, y);
+    nodeEditing.liveTransformWaits_ = false;
+    nodeEditing.grabNodeNear(x, y);
     // A press on a mesh draws it as a press draws the element's nodes.
     if (mesh_)
         redrawNodes();
@@ -116,106 +116,21 @@ void ElementEditor::pressElementView(int x, int y) {
         Image2MouseDown(x, y);
 }
 
-bool ElementEditor::grabNodeNear(int x, int y) {
-    grabbed_.reset();
-    if (mesh_) {
-        if (const std::optional<int> node = meshNodeNear(x, y)) grabbed_ = GrabbedNode{nullptr, *node};
-        return grabbed_.has_value();
-    }
-    const std::optional<KindState> element = completeElementInPlacement(tables_);
-    if (!element) return false;
-    long long nearest = (long long)DragReach * DragReach + 1;
-    for (int k = 0; k < element->kind->nodeCount(); ++k) {
-        const TPoint& node = element->nodes[std::size_t(k)];
-        const TPoint p = CentredToPixel(Image2.Width(), Image2.Height(), node.X, node.Y);
-        const long long dx = (long long)p.X - x, dy = (long long)p.Y - y;
-        if (dx * dx + dy * dy < nearest) {  // strictly nearer: a tie stays with the lower entry
-            nearest = dx * dx + dy * dy;
-            grabbed_ = GrabbedNode{element->kind, k};
-        }
-    }
-    return grabbed_.has_value();
-}
-
-TPoint ElementEditor::dragTarget(int x, int y) const {
-    x = std::clamp(x, 0, Image2.Width() - 1);
-    y = std::clamp(y, 0, Image2.Height() - 1);
-    return PixelToCentred(Image2.Width(), Image2.Height(), x, y);
-}
-
-std::optional<Element> ElementEditor::elementAfterDragTo(int x, int y) const {
-    if (!grabbed_ || mesh_) return std::nullopt;
-    const KindState element = stateOf(tables_, *grabbed_->kind);
-    std::vector<TPoint> nodes(element.nodes.begin(), element.nodes.end());
-    nodes[std::size_t(grabbed_->index)] = dragTarget(x, y);
-    return Element(*grabbed_->kind, nodes);
-}
-
-bool ElementEditor::dragNodeTo(int x, int y, bool liveTransform) {
-    if (!grabbed_) return true;
-    if (mesh_) return dragMeshNodeTo(x, y, liveTransform);
-    const KindState element = stateOf(tables_, *grabbed_->kind);
-    element.nodes[std::size_t(grabbed_->index)] = dragTarget(x, y);
-    liveTransformWaits_ = false;
-    if (liveTransform && Image1.hasSurface()) {
-        transform(*grabbed_->kind, Image1);
-        return true;
-    }
-    redrawNodes();
-    show(*grabbed_->kind, true);
-    liveTransformWaits_ = liveTransform;
-    return !liveTransform;
-}
-
-bool ElementEditor::selectNode(int step) {
-    if (mesh_) {
-        const int count = int(mesh_->nodes.size());
-        // A selection of an element's table entry, kept through an undo, starts again.
-        if (!selected_ || selected_->kind || selected_->index >= count)
-            selected_ = GrabbedNode{nullptr, step > 0 ? 0 : count - 1};
-        else
-            selected_->index = ((selected_->index + step) % count + count) % count;
-        return true;
-    }
-    const std::optional<KindState> element = selectableElement(tables_, shown_);
-    if (!element) {
-        selected_.reset();
-        return false;
-    }
-    const int count = element->kind->nodeCount();
-    if (!selected_ || selected_->kind != element->kind)
-        selected_ = GrabbedNode{element->kind, step > 0 ? 0 : count - 1};
-    else
-        selected_->index = ((selected_->index + step) % count + count) % count;
-    return true;
-}
-
-bool ElementEditor::nudgeSelectedNode(int dx, int dy, bool liveTransform) {
-    if (!selectedNode()) return false;
-    const TPoint node = mesh_ ? pixelOf(mesh_->frame, mesh_->nodes[std::size_t(selected_->index)], Image2.Width())
-                              : stateOf(tables_, *selected_->kind).nodes[std::size_t(selected_->index)];
-    const TPoint from = CentredToPixel(Image2.Width(), Image2.Height(), node.X, node.Y);
-    grabbed_ = selected_;
-    const bool drawn = dragNodeTo(from.X + dx, from.Y + dy, liveTransform);
-    grabbed_.reset();
-    return drawn;
-}
-
-bool ElementEditor::insideElementView(TPoint node) const {
-    const TPoint p = CentredToPixel(Image2.Width(), Image2.Height(), node.X, node.Y);
-    return p.X >= 0 && p.Y >= 0 && p.X < Image2.Width() && p.Y < Image2.Height();
+bool insideView(const ViewModel& view, TPoint node) {
+    const TPoint p = CentredToPixel(view.Width(), view.Height(), node.X, node.Y);
+    return p.X >= 0 && p.Y >= 0 && p.X < view.Width() && p.Y < view.Height();
 }
 
 void ElementEditor::setElementNodes(std::span<const TPoint> nodes, bool liveTransform) {
     if (mesh_) {
         if (nodes.size() != mesh_->nodes.size()) throw std::invalid_argument("the mesh has " + std::to_string(mesh_->nodes.size()) + " nodes");
         for (const TPoint& node : nodes)
-            if (!insideElementView(node)) throw std::invalid_argument("a node lies outside the view");
+            if (!insideView(Image2, node)) throw std::invalid_argument("a node lies outside the view");
         // A node typed where the view shows it keeps its place in the model.
         const std::vector<TPoint> shown = nodePixels(*mesh_, Image2.Width());
         for (std::size_t n = 0; n < nodes.size(); ++n)
             if (nodes[n] != shown[n]) mesh_->nodes[n] = modelPointAt(mesh_->frame, nodes[n], Image2.Width());
-        liveTransformWaits_ = false;
+        nodeEditing.liveTransformWaits_ = false;
         if (liveTransform && Image1.hasSurface())
             transformMesh(Image1);
         else
@@ -226,7 +141,7 @@ void ElementEditor::setElementNodes(std::span<const TPoint> nodes, bool liveTran
     const KindState s = stateOf(tables_, *shown_);
     if (nodes.size() != s.nodes.size()) throw std::invalid_argument("the element has " + std::to_string(s.nodes.size()) + " nodes");
     for (const TPoint& node : nodes)
-        if (!insideElementView(node)) throw std::invalid_argument("a node lies outside the view");
+        if (!insideView(Image2, node)) throw std::invalid_argument("a node lies outside the view");
     std::copy(nodes.begin(), nodes.end(), s.nodes.begin());
     // Typed coordinates place every node of the table, as a ready-made
     // element does: it is the element in placement, complete, whose nodes a
@@ -234,20 +149,13 @@ void ElementEditor::setElementNodes(std::span<const TPoint> nodes, bool liveTran
     tables_.PlacementMode = s.placementMode;
     for (const KindState& other : kindsOf(tables_)) *other.lastNode = -1;
     *s.lastNode = s.kind->nodeCount() - 1;
-    liveTransformWaits_ = false;
+    nodeEditing.liveTransformWaits_ = false;
     if (liveTransform && Image1.hasSurface()) {
         transform(*shown_, Image1);
         return;
     }
     redrawNodes();
     show(*shown_, true);
-}
-
-std::optional<int> ElementEditor::selectedNode() const {
-    if (mesh_) return selected_ && !selected_->kind && selected_->index < int(mesh_->nodes.size()) ? std::optional(selected_->index) : std::nullopt;
-    const std::optional<KindState> element = selectableElement(tables_, shown_);
-    if (!selected_ || !element || element->kind != selected_->kind) return std::nullopt;
-    return selected_->index;
 }
 
 std::optional<PlacedElement> ElementEditor::shownElement() const {
@@ -266,8 +174,7 @@ void ElementEditor::setPlacementState(const PlacementState& state) {
     shown_ = state.shown;
     placing_ = state.placing;
     mesh_ = state.mesh;
-    grabbed_.reset();
-    liveTransformWaits_ = false;
+    nodeEditing.letGo();
 }
 
 void ElementEditor::Button6Click() { drawGrid(Image1); }
@@ -315,8 +222,7 @@ std::optional<ElementRecord> ElementEditor::record() const {
 }
 
 std::string ElementEditor::restore(const ElementRecord& record) {
-    grabbed_.reset();
-    liveTransformWaits_ = false;
+    nodeEditing.letGo();
     const int width = Image2.Width(), height = Image2.Height();
     const bool resized = record.viewWidth != width || record.viewHeight != height;
     restoreReference(record);

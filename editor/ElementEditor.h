@@ -8,6 +8,7 @@
 #include "ElementFile.h"
 #include "Mesh.h"
 #include "MeshTransform.h"
+#include "NodeEditing.h"
 #include "NodePlacement.h"
 #include "PictureReader.h"
 #include "ReferencePictures.h"
@@ -19,19 +20,10 @@
 #include <span>
 #include <string>
 
-// How near a press must come to a node pixel to grab it, in device pixels.
-constexpr int DragReach = 6;
-
-// The node a drag holds: the element's kind, and which entry of its table;
-// on a mesh, no kind and the node's number in the mesh (from 0).
-struct GrabbedNode {
-    const ElementKind* kind = nullptr;
-    int index = 0;
-    bool operator==(const GrabbedNode&) const = default;
-};
-
 // "Draw Grid" on any view: the checkerboard, over a cleared view.
 void drawGrid(ViewModel& view);
+// Whether centred point `node` names a pixel of the view.
+bool insideView(const ViewModel& view, TPoint node);
 
 // How the element view's picture was last drawn, in terms that draw it
 // again: nothing yet, the node tables (or the mesh) as a press draws them,
@@ -66,6 +58,7 @@ public:
     ViewModel Image1;  // the reference view
     ViewModel Image2;  // the element view
     ReferencePictures pictures;  // the reference view's pictures from outside
+    NodeEditing nodeEditing{*this};  // drags, the keyboard's selection, and a mesh's split and joined nodes
 
     void Button1Click();  // "Transform", four nodes
     void Button3Click();  // "Transform", eight nodes
@@ -87,44 +80,12 @@ public:
     // a press always does (Image2MouseDown).
     void pressElementView(int x, int y);
 
-    // Dragging a node of the element in placement once all its nodes are
-    // stored; until then a press places the next node, as ever.
-    //
-    // A press at pixel (x, y) grabs that element's node nearest to it within
-    // DragReach (the lower entry on a tie); false when nothing is grabbed.
-    bool grabNodeNear(int x, int y);
-    // Moves the grabbed node to pixel (x, y), kept inside the view, and
-    // redraws the element view as a press draws it or, with liveTransform,
-    // as that element's "Transform" draws it. The live transform samples the
-    // reference view: when that holds no bitmap, the view is redrawn as a
-    // press draws it and false is returned (liveTransformWaits() says so
-    // until the next press).
-    bool dragNodeTo(int x, int y, bool liveTransform);
-    // The grabbed node's element as dragNodeTo(x, y) will leave it, without
-    // moving it: aids over the element can be started on before the view is
-    // redrawn. Nothing while no node is grabbed.
-    std::optional<Element> elementAfterDragTo(int x, int y) const;
-    void releaseNode() { grabbed_.reset(); }
-
-    // The keyboard's way to a node of the complete element in placement, when it is the one shown:
-    // `step` 1 selects the next table entry, -1 the previous (the first
-    // selection is entry 0 or the last); false when there is no such element.
-    bool selectNode(int step);
-    // The selected node moved by (dx, dy) device pixels, exactly as a drag
-    // from its pixel to that one would move it.
-    bool nudgeSelectedNode(int dx, int dy, bool liveTransform);
     // Typed coordinates: the table of the element the element view shows
     // takes `nodes` (table order, centred coordinates, as many as it has),
     // and the view is drawn as a press draws it or, with liveTransform and a
     // bitmap to sample, as the element's transform. Throws
     // std::invalid_argument, changing nothing, for a node outside the view.
     void setElementNodes(std::span<const TPoint> nodes, bool liveTransform);
-    // Whether centred point (x, y) names a pixel of the element view.
-    bool insideElementView(TPoint node) const;
-    // The selected entry, while its element is still the one in placement.
-    std::optional<int> selectedNode() const;
-    std::optional<GrabbedNode> grabbedNode() const { return grabbed_; }
-    bool liveTransformWaits() const { return liveTransformWaits_; }
 
     // What an element file saves of the views: the element the element view
     // shows, its table, how far it is placed and whether it was transformed,
@@ -137,9 +98,6 @@ public:
     // even, and a picture is centred as it was on the square; the text
     // returned says so (empty when nothing needed saying).
     std::string restore(const ElementRecord& record);
-    // Opens an element file; its picture is decoded by the picture reader,
-    // under the budget of every picture from outside.
-    ElementRecord openElementFile(const std::string& path) const;
 
     // The element the element view shows: the one being placed, or the one
     // the last transform painted, whichever came last; nothing before either
@@ -157,14 +115,6 @@ public:
     bool meshTransformed() const { return mesh_ && !placing_; }
     // Transform on the mesh: the reference layout's picture carried onto it.
     void transformMesh(ViewModel& reference);
-    // The mesh's node nearest to pixel (x, y) within DragReach (the lower
-    // number on a tie).
-    std::optional<int> meshNodeNear(int x, int y) const;
-    // Split Node and Join Nodes on the mesh's node `node`; the mesh is drawn
-    // again as it was drawn. What they return is as splitNode's and
-    // joinNodesAt's.
-    std::vector<int> splitMeshNode(int node);
-    int joinMeshNodes(int node);
     // The mesh's transform drawn with its nodes at `moved` (one a node, as a
     // solve displaces them), the mesh itself unchanged: undo keeps the
     // view's pixels, since the mesh cannot draw it again.
@@ -186,16 +136,14 @@ public:
     void transform(const ElementKind& kind, ViewModel& reference);
 
 private:
+    friend class NodeEditing;
     void drawNodes();
     void drawMesh();
-    bool dragMeshNodeTo(int x, int y, bool liveTransform);
     void redrawMeshAsItWas();
     // The reference view's pattern into a record, and back from one: a
     // picture saved at another view size is centred as it was on the square.
     void recordReference(ElementRecord& r) const;
     void restoreReference(const ElementRecord& record);
-    // Where a drag to pixel (x, y) puts the grabbed node: kept inside the view.
-    TPoint dragTarget(int x, int y) const;
     void noteElementView(ElementViewDrawing::What what, const ElementKind* transformed = nullptr, const ViewModel* sampled = nullptr);
     void show(const ElementKind& kind, bool placing) {
         shown_ = &kind;
@@ -205,9 +153,6 @@ private:
     NodeTables tables_;
     const ElementKind* shown_ = nullptr;
     bool placing_ = false;
-    std::optional<GrabbedNode> grabbed_;
-    std::optional<GrabbedNode> selected_;
-    bool liveTransformWaits_ = false;
     ElementViewDrawing drawing_;
     std::optional<Mesh> mesh_;
     std::optional<LatticeLayout> latticeLayout_;  // the mesh's, for its transforms

@@ -1,12 +1,10 @@
-// The editor on a mesh of several elements: shown, pressed, dragged, split
-// and joined, and transformed, with the same pixel rules as the element.
+// The editor on a mesh of several elements: shown and transformed, with the
+// same pixel rules as the element. NodeEditing drags, splits and joins its nodes.
 
 #include "ElementEditor.h"
 
-#include "MeshFit.h"
 #include "MeshTransform.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -28,9 +26,8 @@ void ElementEditor::showMesh(Mesh mesh) {
     ClearView(Image2);
     mesh_ = std::move(mesh);
     shown_ = nullptr;
-    grabbed_.reset();
-    selected_.reset();
-    liveTransformWaits_ = false;
+    nodeEditing.letGo();
+    nodeEditing.selected_.reset();
     redrawNodes();
 }
 
@@ -74,58 +71,9 @@ void ElementEditor::showDeformedMesh(const std::vector<TPoint>& moved) {
     placing_ = false;
 }
 
-std::optional<int> ElementEditor::meshNodeNear(int x, int y) const {
-    if (!mesh_) return std::nullopt;
-    std::optional<int> found;
-    long long nearest = (long long)DragReach * DragReach + 1;
-    const std::vector<TPoint> nodes = nodePixels(*mesh_, Image2.Width());
-    for (int n = 0; n < int(nodes.size()); ++n) {
-        const TPoint& c = nodes[std::size_t(n)];
-        const TPoint p = CentredToPixel(Image2.Width(), Image2.Height(), c.X, c.Y);
-        const long long dx = (long long)p.X - x, dy = (long long)p.Y - y;
-        if (dx * dx + dy * dy < nearest) {  // strictly nearer: a tie stays with the lower number
-            nearest = dx * dx + dy * dy;
-            found = n;
-        }
-    }
-    return found;
-}
-
-bool ElementEditor::dragMeshNodeTo(int x, int y, bool liveTransform) {
-    mesh_->nodes[std::size_t(grabbed_->index)] = modelPointAt(mesh_->frame, dragTarget(x, y), Image2.Width());
-    liveTransformWaits_ = false;
-    if (liveTransform && Image1.hasSurface()) {
-        transformMesh(Image1);
-        return true;
-    }
-    redrawNodes();
-    liveTransformWaits_ = liveTransform;
-    return !liveTransform;
-}
-
 void ElementEditor::redrawMeshAsItWas() {
     if (meshTransformed() && Image1.hasSurface())
         transformMesh(Image1);
     else
         redrawNodes();
-}
-
-std::vector<int> ElementEditor::splitMeshNode(int node) {
-    if (!mesh_ || node < 0 || node >= int(mesh_->nodes.size())) return {};
-    std::vector<int> nodes = splitNode(*mesh_, node);
-    redrawMeshAsItWas();
-    return nodes;
-}
-
-int ElementEditor::joinMeshNodes(int node) {
-    if (!mesh_ || node < 0 || node >= int(mesh_->nodes.size())) return 0;
-    const TPoint at = pixelOf(mesh_->frame, mesh_->nodes[std::size_t(node)], Image2.Width());
-    const int joined = joinNodesAt(*mesh_, node, Image2.Width());
-    // A selected node stays selected: the joined node is the only one left at its pixel.
-    if (selected_) {
-        const std::vector<TPoint> nodes = nodePixels(*mesh_, Image2.Width());
-        selected_ = GrabbedNode{nullptr, int(std::find(nodes.begin(), nodes.end(), at) - nodes.begin())};
-    }
-    redrawMeshAsItWas();
-    return joined;
 }

@@ -1,15 +1,10 @@
-// An element file's picture: opened through the picture reader, kept in a
-// record and shown again from one.
+// An element file's reference picture, kept in a record and shown again
+// from one.
 
 #include "ElementEditor.h"
 
 
 #include <algorithm>
-
-ElementRecord ElementEditor::openElementFile(const std::string& path) const {
-    return ::openElementFile(path,
-                             [this](std::span<const std::uint8_t> png) { return decodeWholePictureInChild(pictures.pictureReader, "png", png); });
-}
 
 namespace {
 

@@ -39,10 +39,10 @@ std::string meshStatusLineText(const ElementEditor& editor, const std::string& n
                                std::span<const NaturalPoint> under, ElementValidities& kept) {
     const Mesh& mesh = *editor.shownMesh();
     const int width = editor.Image2.Width(), height = editor.Image2.Height();
-    if (const std::optional<GrabbedNode> node = editor.grabbedNode()) {
+    if (const std::optional<GrabbedNode> node = editor.nodeEditing.grabbedNode()) {
         const TPoint at = pixelOf(mesh.frame, mesh.nodes[std::size_t(node->index)], width);
         const std::string text = draggedNodeText(node->index + 1, at, meshStateText(mesh, width, kept));
-        return editor.liveTransformWaits() ? waitingTransformText(text) : text;
+        return editor.nodeEditing.liveTransformWaits() ? waitingTransformText(text) : text;
     }
     if (!notice.empty()) return notice;
     switch (pointer.over) {

@@ -62,3 +62,7 @@ void ReferencePictures::showOpenedPicture(PixelBuffer fitted) {
         throw EInvalidGraphic("The view changed size while the picture was read: open it again");
     view_.setBitmap(std::make_unique<TBitmap>(std::move(fitted)));
 }
+
+ElementRecord ReferencePictures::openElementFile(const std::string& path) const {
+    return ::openElementFile(path, [this](std::span<const std::uint8_t> png) { return decodeWholePictureInChild(pictureReader, "png", png); });
+}

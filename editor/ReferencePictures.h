@@ -5,6 +5,7 @@
 // budget, and the clipboard's pictures. Each replaces the view's picture,
 // and one that fails leaves the view as it was.
 
+#include "ElementFile.h"
 #include "PictureReader.h"
 #include "ViewModel.h"
 
@@ -39,6 +40,9 @@ public:
     void showOpenedPicture(PixelBuffer fitted);
     // The reader's program and budget.
     PictureReader pictureReader = PictureReader::installed();
+    // An element file, whose picture the reader decodes under the budget of
+    // every picture from outside.
+    ElementRecord openElementFile(const std::string& path) const;
 
     // A pasted picture becomes the reference view's bitmap as Open Picture
     // makes it: fitted to the reference square, transparent parts white.

@@ -9,8 +9,8 @@
 std::string statusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer,
                            std::span<const NaturalPoint> under) {
     const std::optional<PlacedElement> shown = editor.shownElement();
-    if (std::optional<GrabbedNode> node = editor.grabbedNode(); node && shown)
-        return dragText(*shown, node->index, editor.liveTransformWaits(), editor.Image2.Width());
+    if (std::optional<GrabbedNode> node = editor.nodeEditing.grabbedNode(); node && shown)
+        return dragText(*shown, node->index, editor.nodeEditing.liveTransformWaits(), editor.Image2.Width());
     if (!notice.empty()) return notice;
     switch (pointer.over) {
         case PointerPlace::Over::ElementView:

@@ -54,7 +54,7 @@ std::optional<std::string> Session::run(const std::function<void()>& command) {
         if (!failureOf([this] { history.revert(); })) return failure;
     }
     // A failed command may have drawn part of its picture: that is a step too.
-    if (!editor.grabbedNode()) {
+    if (!editor.nodeEditing.grabbedNode()) {
         const std::optional<std::string> unrecorded = failureOf([this] { history.commit(); });
         if (!failure) failure = unrecorded;
     }
@@ -113,7 +113,7 @@ std::optional<std::string> Session::pastePicture(const DecodedImage& picture) {
 }
 
 std::optional<std::string> Session::releaseNode() {
-    editor.releaseNode();
+    editor.nodeEditing.releaseNode();
     if (!shownStudy.solving()) return run([] {});
     // The drag's last move was solved already: the step keeps what it shows, and the figures.
     const std::string figures = notice;
@@ -123,12 +123,12 @@ std::optional<std::string> Session::releaseNode() {
 }
 
 std::optional<std::string> Session::undo() {
-    editor.releaseNode();
+    editor.nodeEditing.releaseNode();
     return run([this] { history.undo(); });
 }
 
 std::optional<std::string> Session::redo() {
-    editor.releaseNode();
+    editor.nodeEditing.releaseNode();
     return run([this] { history.redo(); });
 }
 
@@ -148,16 +148,16 @@ std::string Session::statusLine() const {
 
 Session::KeyAnswer Session::nodeKey(NodeKey key, bool far) {
     if (key == NodeKey::Previous || key == NodeKey::Next) {
-        editor.selectNode(key == NodeKey::Next ? 1 : -1);
+        editor.nodeEditing.selectNode(key == NodeKey::Next ? 1 : -1);
         return {true, std::nullopt};
     }
-    if (!editor.selectedNode()) return {};
+    if (!editor.nodeEditing.selectedNode()) return {};
     const int step = far ? 10 : 1;
     const int dx = key == NodeKey::Left ? -step : key == NodeKey::Right ? step : 0;
     const int dy = key == NodeKey::Up ? -step : key == NodeKey::Down ? step : 0;
-    if (!shownStudy.solving()) return {true, run([&] { editor.nudgeSelectedNode(dx, dy, aids.liveTransform); })};
+    if (!shownStudy.solving()) return {true, run([&] { editor.nodeEditing.nudgeSelectedNode(dx, dy, aids.liveTransform); })};
     return {true, runKeepingSolution([&] {
-                editor.nudgeSelectedNode(dx, dy, false);
+                editor.nodeEditing.nudgeSelectedNode(dx, dy, false);
                 shownStudy.solveAndDraw();
             })};
 }
@@ -220,7 +220,7 @@ std::optional<std::vector<Session::NodeRow>> Session::nodeCoordinates() {
 std::optional<std::string> Session::openRecord(const std::string& path, bool asDocument, const std::string& named) {
     std::string opened;
     std::optional<std::string> failure = run([&] {
-        const ElementRecord record = editor.openElementFile(path);
+        const ElementRecord record = editor.pictures.openElementFile(path);
         inspection.unpin();
         inspection.inspectFirstMeshElement();
         opened = editor.restore(record);

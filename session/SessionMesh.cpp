@@ -26,10 +26,10 @@ std::optional<std::string> Session::placeReadyMadeMesh(const ReadyMadeMesh& mesh
 }
 
 std::optional<int> Session::meshNodeInHand() const {
-    if (const std::optional<int> selected = editor.selectedNode()) return selected;
+    if (const std::optional<int> selected = editor.nodeEditing.selectedNode()) return selected;
     const PointerPlace pointer = inspection.pointer();
     if (pointer.over != PointerPlace::Over::ElementView) return std::nullopt;
-    return editor.meshNodeNear(pointer.px, pointer.py);
+    return editor.nodeEditing.meshNodeNear(pointer.px, pointer.py);
 }
 
 std::optional<std::string> Session::splitNode() {
@@ -39,7 +39,7 @@ std::optional<std::string> Session::splitNode() {
         return std::nullopt;
     }
     std::vector<int> nodes;
-    std::optional<std::string> failure = run([&] { nodes = editor.splitMeshNode(*node); });
+    std::optional<std::string> failure = run([&] { nodes = editor.nodeEditing.splitMeshNode(*node); });
     notice = nodes.size() < 2 ? fillIn(userText("Notices", "Node %1 belongs to one element only: there is nothing to split"), {std::to_string(*node + 1)})
                               : fillIn(userText("Notices", "Node %1 is split into %2 nodes, one for each element that held it: drag one to open a crack"),
                                        {std::to_string(*node + 1), std::to_string(nodes.size())});
@@ -53,7 +53,7 @@ std::optional<std::string> Session::joinNodes() {
         return std::nullopt;
     }
     int joined = 0;
-    std::optional<std::string> failure = run([&] { joined = editor.joinMeshNodes(*node); });
+    std::optional<std::string> failure = run([&] { joined = editor.nodeEditing.joinMeshNodes(*node); });
     notice = joined == 0 ? fillIn(userText("Notices", "No other node lies at node %1's place: there is nothing to join"), {std::to_string(*node + 1)})
                          : fillIn(userText("Notices", "%1 nodes at one place are one node again"), {std::to_string(joined + 1)});
     return failure;

@@ -35,14 +35,14 @@ std::optional<std::string> Session::setSolutionDrawing(const SolutionDrawing& dr
 }
 
 std::optional<std::string> Session::pressElementView(int x, int y) {
-    if (shownStudy.solving() && editor.grabNodeNear(x, y)) return runKeepingSolution([] {});
+    if (shownStudy.solving() && editor.nodeEditing.grabNodeNear(x, y)) return runKeepingSolution([] {});
     return run([&] { editor.pressElementView(x, y); });
 }
 
 std::optional<std::string> Session::dragNodeTo(int x, int y) {
-    if (!shownStudy.solving() || !editor.grabbedNode()) return run([&] { editor.dragNodeTo(x, y, aids.liveTransform); });
+    if (!shownStudy.solving() || !editor.nodeEditing.grabbedNode()) return run([&] { editor.nodeEditing.dragNodeTo(x, y, aids.liveTransform); });
     return runKeepingSolution([&] {
-        editor.dragNodeTo(x, y, false);
+        editor.nodeEditing.dragNodeTo(x, y, false);
         shownStudy.solveAndDraw();
     });
 }

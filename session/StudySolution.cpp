@@ -57,7 +57,7 @@ double sizeOf(const std::vector<MappedPoint>& nodes) {
 // While a drag is solved the step is not made yet: it is solved when the
 // node is let go.
 void StudySolution::noteSolvedStep() {
-    if (!solving_ || editor_.grabbedNode()) return;
+    if (!solving_ || editor_.nodeEditing.grabbedNode()) return;
     solvedSteps_.insert(history_.presentStamp());
     solutionStep_ = history_.presentStamp();
 }

@@ -14,7 +14,7 @@ bool showsPinned(const Session& session) { return session.inspection.pinned() &&
 void AidPixels::beginDragTo(const Session& session, int x, int y) {
     const int node = session.aids.plottedNode;
     if (!node) return;
-    if (const std::optional<Element> moved = session.editor.elementAfterDragTo(x, y))
+    if (const std::optional<Element> moved = session.editor.nodeEditing.elementAfterDragTo(x, y))
         elementPlot.beginOnElement(*moved, node, session.editor.Image2.Width(), session.editor.Image2.Height(),
                                    session.density());
 }
@@ -64,7 +64,7 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int s
     const double density = session.density() * scale;
     ElementViewAids aids;
     if ((aids.mesh = meshElementViewAids(session, pixels.elementMesh, scale))) {
-        if (const std::optional<int> selected = editor.selectedNode()) {
+        if (const std::optional<int> selected = editor.nodeEditing.selectedNode()) {
             const Mesh& mesh = *editor.shownMesh();
             const TPoint at = pixelOf(mesh.frame, mesh.nodes[std::size_t(*selected)], editor.Image2.Width());
             aids.selectedNode = TPoint{at.X * scale, at.Y * scale};
@@ -88,7 +88,7 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int s
         aids.plot = &pixels.elementPlot.onElement(aids.shown, node, width, height, density);
         aids.plottedNode = plottedNodeOnElement(aids.shown->element, node, width, height);
     }
-    if (const std::optional<int> selected = editor.selectedNode(); selected && aids.shown)
+    if (const std::optional<int> selected = editor.nodeEditing.selectedNode(); selected && aids.shown)
         aids.selectedNode = aids.shown->element.node(*selected);
     aids.jacobian = session.aids.jacobian;
     aids.lines = session.aids.naturalLines;
@@ -134,7 +134,7 @@ ColourScalesShown meshScalesShown(const Session& session, const Mesh& mesh) {
         if (pinned) pinnedN = globalShapeFunction(mesh, node - 1, session.inspection.inspectedMeshElement(), pinned->xi, pinned->eta);
         scales.reference = scales.element = shapeFunctionScale(node, pinnedN);
     }
-    const int width = session.editor.Image2.Width(), height = session.editor.Image2.Height();
+    const int width = session.editor.Image2.Width();
     if (stressFieldShown(session))
         scales.stress = session.shownStudy.stressFillShown()->scale;
     else if (session.aids.meshQuality)
@@ -186,7 +186,7 @@ AidRepaints::Views AidRepaints::since(const Session& session) {
                    session.revision(),
                    shown ? &shown->element.kind() : nullptr,
                    shown ? shown->placed : 0,
-                   session.editor.selectedNode(),
+                   session.editor.nodeEditing.selectedNode(),
                    session.aids.gaussPoints || (session.inspector.open && session.inspector.mode),
                    solutionShown(session),
                    mesh ? mesh->reference : std::vector<MappedPoint>{},

@@ -55,7 +55,23 @@ QString translatedItem(const char* text) {
     return QCoreApplication::translate("Menus", text);
 }
 
-Menu fileMenu() {
+}  // namespace
+
+// The menus' table. Its items run the window's own commands, private to
+// it, so it is the window's friend.
+class WindowMenus {
+public:
+    static Menu fileMenu();
+    static Menu editMenu();
+    static Menu elementMenu();
+    static Menu viewMenu();
+    static Menu helpMenu();
+
+private:
+    static void insertKindItems(std::vector<MenuItem>& items);
+};
+
+Menu WindowMenus::fileMenu() {
     return {QT_TRANSLATE_NOOP("Menus", "&File"),
             {
                 {QT_TRANSLATE_NOOP("Menus", "&Open Picture\u2026"), "Ctrl+O",
@@ -81,7 +97,7 @@ Menu fileMenu() {
             }};
 }
 
-Menu editMenu() {
+Menu WindowMenus::editMenu() {
     return {QT_TRANSLATE_NOOP("Menus", "&Edit"),
             {
                 {QT_TRANSLATE_NOOP("Menus", "&Undo"), "Ctrl+Z",
@@ -105,7 +121,7 @@ Menu editMenu() {
 // Each kind's "Draw ... NodePoly", then each kind's Transform, as its table
 // words them, in place of `Separator` after Load Image. The design's kinds
 // run what their buttons run.
-void insertKindItems(std::vector<MenuItem>& items) {
+void WindowMenus::insertKindItems(std::vector<MenuItem>& items) {
     std::vector<MenuItem> kinds;
     for (const ElementKind* kind : elementKinds())
         kinds.push_back({kind->texts.drawMenu, kind->texts.drawShortcut, kind->texts.drawToolTip,
@@ -118,7 +134,7 @@ void insertKindItems(std::vector<MenuItem>& items) {
     items.insert(at, kinds.begin(), kinds.end());
 }
 
-Menu elementMenu() {
+Menu WindowMenus::elementMenu() {
     Menu menu{QT_TRANSLATE_NOOP("Menus", "E&lement"),
             {
                 {"Draw &Grid", "", QT_TRANSLATE_NOOP("Menus", "Paints the red and blue checkerboard into the reference view"),
@@ -152,7 +168,7 @@ Menu elementMenu() {
     return menu;
 }
 
-Menu viewMenu() {
+Menu WindowMenus::viewMenu() {
     return {QT_TRANSLATE_NOOP("Menus", "&View"),
             {
                 {QT_TRANSLATE_NOOP("Menus", "&Jacobian"), "", QT_TRANSLATE_NOOP("Menus", "Shades det J over the element"), nullptr, &TForm1::jacobianBox},
@@ -183,7 +199,7 @@ Menu viewMenu() {
             }};
 }
 
-Menu helpMenu() {
+Menu WindowMenus::helpMenu() {
     return {QT_TRANSLATE_NOOP("Menus", "&Help"),
             {
                 {QT_TRANSLATE_NOOP("Menus", "&Handbook"), "F1", QT_TRANSLATE_NOOP("Menus", "How to use the program, the formulas, the shortcuts and the file formats"),
@@ -194,7 +210,11 @@ Menu helpMenu() {
             }};
 }
 
-std::vector<Menu> menus() { return {fileMenu(), editMenu(), elementMenu(), viewMenu(), helpMenu()}; }
+namespace {
+
+std::vector<Menu> menus() {
+    return {WindowMenus::fileMenu(), WindowMenus::editMenu(), WindowMenus::elementMenu(), WindowMenus::viewMenu(), WindowMenus::helpMenu()};
+}
 
 }  // namespace
 
@@ -354,7 +374,7 @@ void TForm1::showNodeCoordinates() {
     for (const Session::NodeRow& node : *nodes) rows.push_back({node.number, node.at});
     delete nodeCoordinates;
     nodeCoordinates = new NodeCoordinatesDialog(
-        this, rows, [this](TPoint p) { return Editor.insideElementView(p); },
+        this, rows, [this](TPoint p) { return insideView(Editor.Image2, p); },
         [this](const std::vector<TPoint>& nodes) { answer(session.setElementNodes(nodes)); });
     nodeCoordinates->show();
 }

@@ -120,7 +120,7 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
     pointer_ = event->scenePosition();
     session.say({});  // a notice lasts until the pointer moves
-    if (Editor.grabbedNode() && event->buttons() != Qt::NoButton) {
+    if (Editor.nodeEditing.grabbedNode() && event->buttons() != Qt::NoButton) {
         const QPoint pixel = Image2Widget->devicePixelAt(event->scenePosition());
         aidPixels_.beginDragTo(session, pixel.x(), pixel.y());
         answer(session.dragNodeTo(pixel.x(), pixel.y()));
@@ -132,7 +132,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
-    if (Editor.grabbedNode()) answer(session.command(Session::Command::ReleaseNode));
+    if (Editor.nodeEditing.grabbedNode()) answer(session.command(Session::Command::ReleaseNode));
 }
 
 void TForm1::leaveEvent(QEvent* event) {

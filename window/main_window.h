@@ -110,6 +110,7 @@ public:
     // Shows a failed command's message; a message box unless tests replace it.
     std::function<void(const QString& caption, const QString& text)> showError;
 
+    // The design's buttons and the press on the element view.
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -117,54 +118,14 @@ public:
     void Button5Click();
     void Button6Click();
     void Image2MouseDown(int x, int y);
-    // Element > Transform: the transform of the element the element view
-    // shows, as its own button would run it.
-    void transformShownElement();
-    // Ctrl+C and Ctrl+Shift+C: a view's picture to the clipboard, as it is
-    // shown (a bitmap at its size, another picture with its transparency).
-    void copyView(const ViewModel& view);
-    // Edit > Copy Element View as Shown: the pixels an export to PNG writes.
-    void copyViewAsShown();
-    // File > Export Element View / Export Reference View: PNG, SVG or PDF.
-    void exportView(bool element);
-    // Writes a view as shown, `scale` times the view's device pixels, with
-    // its aids' colour scales and legends beside it if asked; throws
-    // std::runtime_error saying why it could not.
-    void exportViewTo(const QString& file, ExportFormat format, bool element, int scale, bool besideView = false);
-    // Ctrl+V: the clipboard's image into the reference view.
-    void pasteIntoReferenceView();
-    // "Load Image" with the file chosen in the dialog.
-    void loadFile(const QString& file);
-    // File > Open Picture: the dialog, then openPictureFile.
-    void openPicture();
-    // A picture file of any format Open Picture reads, fitted to the reference
-    // square. The picture reader reads it while the window goes on answering;
-    // the picture shows once it is read.
-    void openPictureFile(const QString& file);
-    PictureOpeningWatch* pictureOpening = nullptr;
-    // File > Open Element: the dialog, then openElementFile.
-    void openElement();
-    // An element file, shown as it was saved; the file Save Element saves to from then on.
-    void openElementFile(const QString& file);
-    // The check boxes of the aids an element file keeps, as the session now has them.
-    void takeFileAids();
-    // File > Save Element: to the file last opened or saved, or, the first
-    // time, to the one the dialog names.
-    void saveElement();
-    // File > Save Element As: always asks.
-    void saveElementAs();
-    void saveElementTo(const QString& file);
-    // A file named on the command line or dropped on the window: an element
-    // file opens as one, anything else as a picture.
-    void openFile(const QString& file);
 
     // Runs a command to its end or to its first error, which is shown; what
     // it drew stays, and the window shows what changed either way. What it
     // changed is a step for undo, unless it started a drag: a drag is one
     // step, ended when the node is let go.
     void runCommand(const std::function<void()>& command);
-    // Shows what changed, then the failure of the step, if any.
-    void answer(const std::optional<std::string>& failure);
+    // A mesh command of the session, answered as every command is.
+    void meshCommand(const std::function<std::optional<std::string>(Session&)>& command);
     // Edit > Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z, Ctrl+Y). A drag in
     // progress ends first, as a step of its own.
     void undo();
@@ -172,10 +133,23 @@ public:
     // Their menu items, enabled while there is a step to take back or do again.
     QAction* undoAction = nullptr;
     QAction* redoAction = nullptr;
+
+    // An element file, shown as it was saved; the file Save Element saves to from then on.
+    void openElementFile(const QString& file);
+    // A file named on the command line or dropped on the window: an element
+    // file opens as one, anything else as a picture.
+    void openFile(const QString& file);
+    PictureOpeningWatch* pictureOpening = nullptr;
+    // Writes a view as shown, `scale` times the view's device pixels, with
+    // its aids' colour scales and legends beside it if asked; throws
+    // std::runtime_error saying why it could not.
+    void exportViewTo(const QString& file, ExportFormat format, bool element, int scale, bool besideView = false);
+    // Element > Ready-made: the element placed at once, scaled to the view.
+    void placeReadyMade(const ReadyMadeElement& element);
+
     // View > Jacobian at Pointer, off at start: J at the pointer's point drawn
     // over both views, as arrows and an ellipse.
     QAction* jacobianAtPointerAction = nullptr;
-    void showJacobianAtPointer();
     // View > Gauss Points, off at start: the inspector's rule (2 x 2 until
     // it is opened) over both views.
     QAction* gaussPointsAction = nullptr;
@@ -184,6 +158,8 @@ public:
     QAction* continuousPictureAction = nullptr;
     QAction* elementNumbersAction = nullptr;
     QAction* meshQualityAction = nullptr;
+    // View > Element Numbers and Mesh Quality, as their items are checked.
+    void switchMeshAids();
     // Both views' aids painted again, for a switch of the menus or the inspector.
     void repaintAids();
     // View > Shape Function: the node whose N is plotted over both views
@@ -199,42 +175,19 @@ public:
     ColourScaleBar* qualityScaleBar = nullptr;  // Mesh Quality's, where the Jacobian's would be
     ColourScaleBar* stressScaleBar = nullptr;   // the stress field's, in the same place
     ColourScaleBar* elementScaleBar = nullptr;    // the plot on the element view
-    // Element > Ready-made: the element placed at once, scaled to the view.
-    void placeReadyMade(const ReadyMadeElement& element);
-    // Element > New Mesh (Ctrl+M) asks for the mesh's kind and size; the
-    // other mesh commands are the session's, answered as every command is.
-    void newMesh();
-    void addQualityMeasureMenu(QMenu* viewMenu);
-    // View > Element Numbers and Mesh Quality, as their items are checked.
-    void switchMeshAids();
-    void meshCommand(const std::function<std::optional<std::string>(Session&)>& command);
-    // Help > About.
-    void showAbout();
-    // Element > Node Coordinates (Ctrl+L): the shown element's nodes to type.
-    void showNodeCoordinates();
-    NodeCoordinatesDialog* nodeCoordinates = nullptr;
-    // View > Inspector (Ctrl+I): the inspector's window, made once, beside the main window.
+
+    // The windows beside the main window, each made once: View > Inspector
+    // (Ctrl+I), Help > Lessons (File > Open Lesson adds a lesson file to it
+    // and shows it), Element > Study (Ctrl+Shift+R); Element > Node
+    // Coordinates (Ctrl+L) and Help > Handbook (F1).
     void showInspector();
     InspectorWindow* inspector = nullptr;
-    // Help > Lessons: the lessons' window, made once, beside the main window;
-    // File > Open Lesson adds a lesson file to it and shows it.
     void showLessons();
     void openLesson();
-    void openLessonFile(const QString& file);
     LessonsWindow* lessonsWindow = nullptr;
-    // The installed lessons listed in the desktop's language (once: the session keeps them).
-    void findInstalledLessons();
-    // The lesson's step and what its check says now, while the window shows.
-    void updateLesson();
-    // Element > Study (Ctrl+Shift+R): the study's window, made once, beside the main window.
     void showStudyWindow();
     StudyWindow* studyWindow = nullptr;
-    // P: pins the point under the pointer for the inspector, or unpins it;
-    // Escape unpins it.
-    void togglePin();
-    void unpin();
-    // Help > Handbook (F1): the handbook's window, made once, brought to the front.
-    void showHandbook();
+    NodeCoordinatesDialog* nodeCoordinates = nullptr;
     QDialog* handbook = nullptr;
 
 protected:
@@ -251,6 +204,61 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class WindowMenus;  // the menu bar's table, whose items run these
+    // The menus' commands, each run from its item or its key.
+    //
+    // Element > Transform: the transform of the element the element view
+    // shows, as its own button would run it.
+    void transformShownElement();
+    // Ctrl+C and Ctrl+Shift+C: a view's picture to the clipboard, as it is
+    // shown (a bitmap at its size, another picture with its transparency).
+    void copyView(const ViewModel& view);
+    // Edit > Copy Element View as Shown: the pixels an export to PNG writes.
+    void copyViewAsShown();
+    // File > Export Element View / Export Reference View: PNG, SVG or PDF.
+    void exportView(bool element);
+    // Ctrl+V: the clipboard's image into the reference view.
+    void pasteIntoReferenceView();
+    // "Load Image" with the file chosen in the dialog.
+    void loadFile(const QString& file);
+    // File > Open Picture: the dialog, then openPictureFile.
+    void openPicture();
+    // A picture file of any format Open Picture reads, fitted to the reference
+    // square. The picture reader reads it while the window goes on answering;
+    // the picture shows once it is read.
+    void openPictureFile(const QString& file);
+    // File > Open Element: the dialog, then openElementFile.
+    void openElement();
+    // The check boxes of the aids an element file keeps, as the session now has them.
+    void takeFileAids();
+    // File > Save Element: to the file last opened or saved, or, the first
+    // time, to the one the dialog names.
+    void saveElement();
+    // File > Save Element As: always asks.
+    void saveElementAs();
+    void saveElementTo(const QString& file);
+    // Shows what changed, then the failure of the step, if any.
+    void answer(const std::optional<std::string>& failure);
+    void showJacobianAtPointer();
+    // Element > New Mesh (Ctrl+M) asks for the mesh's kind and size.
+    void newMesh();
+    void addQualityMeasureMenu(QMenu* viewMenu);
+    // Help > About.
+    void showAbout();
+    // Element > Node Coordinates: the shown element's nodes to type.
+    void showNodeCoordinates();
+    void openLessonFile(const QString& file);
+    // The installed lessons listed in the desktop's language (once: the session keeps them).
+    void findInstalledLessons();
+    // The lesson's step and what its check says now, while the window shows.
+    void updateLesson();
+    // P: pins the point under the pointer for the inspector, or unpins it;
+    // Escape unpins it.
+    void togglePin();
+    void unpin();
+    // Help > Handbook: the handbook's window, made once, brought to the front.
+    void showHandbook();
+
     static constexpr const char* DesignTitle = "Isoparametric element and Shape Function (finite element method)";
     static constexpr int DesignViewSize = 400;
     static constexpr QSize DesignClientSize{863, 504};

@@ -148,8 +148,8 @@ Step drag(int index, int dx, int dy, bool live) {
         const TPoint node = e.shownElement()->element.node(index);
         const TPoint p = CentredToPixel(e.Image2.Width(), e.Image2.Height(), node.X, node.Y);
         e.pressElementView(p.X + 1, p.Y - 1);
-        for (int k = 1; k <= 3; ++k) e.dragNodeTo(p.X + dx * k / 3, p.Y + dy * k / 3, live);
-        e.releaseNode();
+        for (int k = 1; k <= 3; ++k) e.nodeEditing.dragNodeTo(p.X + dx * k / 3, p.Y + dy * k / 3, live);
+        e.nodeEditing.releaseNode();
     };
 }
 Step pressAt(int x, int y) {
@@ -199,12 +199,12 @@ const std::map<std::string, Step>& steps() {
         {"drag", drag(1, 25, -30, false)},
         {"live drag", drag(1, -20, 35, true)},
         {"nudge", [](ElementEditor& e) {
-             e.selectNode(1);
-             e.nudgeSelectedNode(10, -1, false);
+             e.nodeEditing.selectNode(1);
+             e.nodeEditing.nudgeSelectedNode(10, -1, false);
          }},
         {"live nudge", [](ElementEditor& e) {
-             e.selectNode(-1);
-             e.nudgeSelectedNode(-1, 10, true);
+             e.nodeEditing.selectNode(-1);
+             e.nodeEditing.nudgeSelectedNode(-1, 10, true);
          }},
         {"typed", typed(7, -5, false)},
         {"typed live", typed(-6, 4, true)},

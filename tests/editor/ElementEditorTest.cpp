@@ -111,7 +111,7 @@ TEST_F(ElementEditorTest, EightNodeTransformFailsAfterClearingTheElementView) {
 TEST_F(ElementEditorTest, APressGrabsTheNearestNodeOfACompleteElement) {
     editor.Button5Click();
     for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {300, 100}}) {
-        EXPECT_FALSE(editor.grabNodeNear(x, y)) << "still placing";
+        EXPECT_FALSE(editor.nodeEditing.grabNodeNear(x, y)) << "still placing";
         editor.Image2MouseDown(x, y);
     }
     struct Case {
@@ -126,16 +126,16 @@ TEST_F(ElementEditorTest, APressGrabsTheNearestNodeOfACompleteElement) {
         {200, 200, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(editor.grabNodeNear(c.x, c.y), c.grabbed.has_value()) << c.x << ", " << c.y;
+        EXPECT_EQ(editor.nodeEditing.grabNodeNear(c.x, c.y), c.grabbed.has_value()) << c.x << ", " << c.y;
         if (c.grabbed) {
-            ASSERT_TRUE(editor.grabbedNode());
-            EXPECT_EQ(editor.grabbedNode()->kind, &FourNodeQuad);
-            EXPECT_EQ(editor.grabbedNode()->index, *c.grabbed) << c.x << ", " << c.y;
+            ASSERT_TRUE(editor.nodeEditing.grabbedNode());
+            EXPECT_EQ(editor.nodeEditing.grabbedNode()->kind, &FourNodeQuad);
+            EXPECT_EQ(editor.nodeEditing.grabbedNode()->index, *c.grabbed) << c.x << ", " << c.y;
         }
     }
     // The eight-node placement takes over: its nodes are the ones to grab.
     editor.Button4Click();
-    EXPECT_FALSE(editor.grabNodeNear(100, 300));
+    EXPECT_FALSE(editor.nodeEditing.grabNodeNear(100, 300));
 }
 
 // A drag without the live transform redraws the nodes, so the element view
@@ -145,8 +145,8 @@ TEST_F(ElementEditorTest, ADragShowsTheDraggedElement) {
     for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}}) editor.Image2MouseDown(x, y);
     editor.Button3Click();
     ASSERT_EQ(&editor.shownElement()->element.kind(), &EightNodeQuad);
-    ASSERT_TRUE(editor.grabNodeNear(300, 100));
-    EXPECT_TRUE(editor.dragNodeTo(320, 90, false));
+    ASSERT_TRUE(editor.nodeEditing.grabNodeNear(300, 100));
+    EXPECT_TRUE(editor.nodeEditing.dragNodeTo(320, 90, false));
     EXPECT_EQ(&editor.shownElement()->element.kind(), &FourNodeQuad);
     EXPECT_EQ(editor.nodeTables().Nodes4[2], (TPoint{120, 110}));
     EXPECT_EQ(dragText(*editor.shownElement(), 2, false, 400).rfind("Node 3 at centred (120, 110). Four-node element is valid", 0), 0u);
@@ -159,16 +159,16 @@ TEST_F(ElementEditorTest, ADragShowsTheDraggedElement) {
 TEST_F(ElementEditorTest, TheElementAfterADragIsKnownBeforeIt) {
     editor.Button5Click();
     for (auto [x, y] : {std::pair{100, 300}, {300, 300}, {300, 100}, {100, 100}}) editor.Image2MouseDown(x, y);
-    EXPECT_FALSE(editor.elementAfterDragTo(320, 90));
-    ASSERT_TRUE(editor.grabNodeNear(300, 100));
+    EXPECT_FALSE(editor.nodeEditing.elementAfterDragTo(320, 90));
+    ASSERT_TRUE(editor.nodeEditing.grabNodeNear(300, 100));
     for (auto [x, y, expected] : {std::tuple{320, 90, TPoint{120, 110}}, {500, 900, TPoint{199, -199}}, {-5, -5, TPoint{-200, 200}}}) {
-        const std::optional<Element> after = editor.elementAfterDragTo(x, y);
+        const std::optional<Element> after = editor.nodeEditing.elementAfterDragTo(x, y);
         ASSERT_TRUE(after);
         EXPECT_EQ(after->node(2), expected) << x << ", " << y;
         EXPECT_EQ(editor.nodeTables().Nodes4[2], (TPoint{100, 100})) << "looking ahead moves nothing";
-        editor.dragNodeTo(x, y, false);
+        editor.nodeEditing.dragNodeTo(x, y, false);
         EXPECT_EQ(editor.shownElement()->element, *after);
-        editor.dragNodeTo(300, 100, false);
+        editor.nodeEditing.dragNodeTo(300, 100, false);
     }
 }
 
@@ -186,8 +186,8 @@ TEST_F(ElementEditorTest, CommandsMoveOnTheRevisionOfTheViewsTheyChangeOnly) {
     const Step steps[] = {
         {"Transform", [&] { editor.Button1Click(); }, false, true},
         {"a press", [&] { editor.pressElementView(300, 100); }, false, true},
-        {"a live drag", [&] { editor.dragNodeTo(310, 90, true); }, false, true},
-        {"a drag", [&] { editor.dragNodeTo(300, 90, false); }, false, true},
+        {"a live drag", [&] { editor.nodeEditing.dragNodeTo(310, 90, true); }, false, true},
+        {"a drag", [&] { editor.nodeEditing.dragNodeTo(300, 90, false); }, false, true},
         {"Draw Grid", [&] { editor.Button6Click(); }, true, false},
     };
     for (const Step& s : steps) {
@@ -323,7 +323,7 @@ TEST_F(ElementEditorTest, AnElementFilesPictureIsReadByThePictureReader) {
     saveElementFile(path, record);
 
     editor.pictures.pictureReader = testPictureReader();
-    const ElementRecord read = editor.openElementFile(path);
+    const ElementRecord read = editor.pictures.openElementFile(path);
     EXPECT_EQ(read.picture.width, 3);
     EXPECT_EQ(read.picture.height, 2);
     EXPECT_TRUE(read.picture.pixels == record.picture.pixels);
@@ -331,7 +331,7 @@ TEST_F(ElementEditorTest, AnElementFilesPictureIsReadByThePictureReader) {
 
     editor.pictures.pictureReader = abortingPictureReader();
     try {
-        editor.openElementFile(path);
+        editor.pictures.openElementFile(path);
         FAIL();
     } catch (const EInvalidElementFile& e) {
         EXPECT_STREQ(e.what(), "Element file: reference.png is not a picture (PNG: the picture reader stopped unexpectedly (Aborted))");

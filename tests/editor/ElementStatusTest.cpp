@@ -106,7 +106,7 @@ TEST_F(ElementStatusTest, TheStatusLineShowsTheDragThenANoticeThenThePointerThen
     };
     for (const Case& c : cases) EXPECT_EQ(statusLineText(editor, c.notice, c.pointer), c.shown) << c.name;
 
-    ASSERT_TRUE(editor.grabNodeNear(300, 100));
+    ASSERT_TRUE(editor.nodeEditing.grabNodeNear(300, 100));
     const std::string dragging = dragText(*editor.shownElement(), 2, false, 400);
     for (const Case& c : cases) EXPECT_EQ(statusLineText(editor, c.notice, c.pointer), dragging) << c.name << ", dragging";
 }

@@ -19,7 +19,7 @@ protected:
     // A drag on the 400-pixel view, from and to centred points.
     void drag(TPoint from, TPoint to) {
         ASSERT_FALSE(session.pressElementView(200 + from.X, 200 - from.Y));
-        ASSERT_TRUE(session.editor.grabbedNode()) << "no node at " << from.X << ", " << from.Y;
+        ASSERT_TRUE(session.editor.nodeEditing.grabbedNode()) << "no node at " << from.X << ", " << from.Y;
         ASSERT_FALSE(session.dragNodeTo(200 + to.X, 200 - to.Y));
         ASSERT_FALSE(session.command(Session::Command::ReleaseNode));
     }

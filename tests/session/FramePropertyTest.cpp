@@ -210,7 +210,7 @@ void openAsSaved(const Session& watched, Session& fresh, const std::string& path
     // How a solution is drawn is the study window's setting.
     fresh.setSolutionDrawing(watched.solutionDrawing);
     // The keyboard's selection is where the user left it, not the document's.
-    for (int k = 0; k < 40 && fresh.editor.selectedNode() != watched.editor.selectedNode(); ++k) fresh.editor.selectNode(1);
+    for (int k = 0; k < 40 && fresh.editor.nodeEditing.selectedNode() != watched.editor.nodeEditing.selectedNode(); ++k) fresh.editor.nodeEditing.selectNode(1);
     // A file holds the mesh and its study, not whether it was solved: the fresh session solves it.
     if (watched.shownStudy.solving()) fresh.command(Session::Command::SolveStudy);
 }

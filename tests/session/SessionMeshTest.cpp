@@ -59,9 +59,9 @@ TEST_F(SessionMeshTest, DraggingASharedNodeMovesItInEveryElementAsOneStep) {
     const PixelVector before = elementPixels();
     const std::size_t steps = session.history.steps();
     session.run([this] { session.editor.pressElementView(201, 199); });
-    ASSERT_TRUE(session.editor.grabbedNode());
-    EXPECT_EQ(session.editor.grabbedNode()->index, 4);
-    for (int x : {205, 210, 220}) session.run([this, x] { session.editor.dragNodeTo(x, 190, false); });
+    ASSERT_TRUE(session.editor.nodeEditing.grabbedNode());
+    EXPECT_EQ(session.editor.nodeEditing.grabbedNode()->index, 4);
+    for (int x : {205, 210, 220}) session.run([this, x] { session.editor.nodeEditing.dragNodeTo(x, 190, false); });
     session.command(Session::Command::ReleaseNode);
     EXPECT_EQ(session.history.steps(), steps + 1);
     // Node 5 is corner 3 of element 1, 4 of element 2, 2 of element 3 and 1 of element 4 (counter-clockwise from the lower left).
@@ -122,7 +122,7 @@ TEST_F(SessionMeshTest, SplitNodeOpensACrackAndJoinNodesMendsIt) {
     session.showNewMesh(FourNodeQuad, 2, 2);
     const Mesh whole = mesh();
     for (int k = 0; k < 5; ++k) session.nodeKey(Session::NodeKey::Next, false);
-    ASSERT_EQ(session.editor.selectedNode(), 4);
+    ASSERT_EQ(session.editor.nodeEditing.selectedNode(), 4);
     ASSERT_FALSE(session.command(Session::Command::SplitNode));
     EXPECT_EQ(session.notice, "Node 5 is split into 4 nodes, one for each element that held it: drag one to open a crack");
     ASSERT_EQ(mesh().nodes.size(), 12u);
@@ -138,7 +138,7 @@ TEST_F(SessionMeshTest, SplitNodeOpensACrackAndJoinNodesMendsIt) {
     ASSERT_FALSE(session.command(Session::Command::JoinNodes));
     EXPECT_EQ(session.notice, "4 nodes at one place are one node again");
     EXPECT_EQ(mesh(), whole);
-    EXPECT_EQ(session.editor.selectedNode(), 4);
+    EXPECT_EQ(session.editor.nodeEditing.selectedNode(), 4);
     // Four undo steps back: the join, two nudges and the split.
     for (int k = 0; k < 4; ++k) session.command(Session::Command::Undo);
     EXPECT_EQ(mesh(), whole);
@@ -212,8 +212,8 @@ TEST_F(SessionMeshTest, MovingAMidsideNodeOneNeighbourLacksOpensAGap) {
     int at = 200;
     for (int x : {200, 220, 200}) {
         session.run([this, at] { session.editor.pressElementView(at, 200); });
-        ASSERT_TRUE(session.editor.grabbedNode());
-        session.run([this, x] { session.editor.dragNodeTo(x, 200, true); });
+        ASSERT_TRUE(session.editor.nodeEditing.grabbedNode());
+        session.run([this, x] { session.editor.nodeEditing.dragNodeTo(x, 200, true); });
         session.command(Session::Command::ReleaseNode);
         at = x;
         EXPECT_EQ(elementPixel(208, 200) == clWhite, x == 220) << "the node at x " << x - 200;
@@ -253,13 +253,13 @@ TEST_F(SessionMeshTest, TheDesignsCommandsLeaveTheMeshAndUndoBringsItBack) {
         session.run([this, x, y] { session.editor.Image2MouseDown(x, y); });
     EXPECT_EQ(session.editor.nodeTables().LastNode4, 3) << "presses place the element's nodes again";
     session.nodeKey(Session::NodeKey::Next, false);
-    ASSERT_EQ(session.editor.selectedNode(), 0) << "the element's node 1 selected";
+    ASSERT_EQ(session.editor.nodeEditing.selectedNode(), 0) << "the element's node 1 selected";
     for (int k = 0; k < 5; ++k) session.command(Session::Command::Undo);
     ASSERT_TRUE(session.editor.shownMesh());
     EXPECT_EQ(mesh(), shown);
     // A node of the element selected before the undo does not keep the mesh's keys from selecting.
     ASSERT_FALSE(session.nodeKey(Session::NodeKey::Next, false).failure);
-    EXPECT_EQ(session.editor.selectedNode(), 0);
+    EXPECT_EQ(session.editor.nodeEditing.selectedNode(), 0);
 }
 
 // A mesh saved and opened again is the same mesh, transformed as it was;

@@ -106,7 +106,7 @@ TEST_F(SessionSolveTest, ANudgeAndTheStudySolveAgainAndOtherCommandsLeaveTheSolu
     softer.material.E /= 2;
     ASSERT_FALSE(session.setStudy(softer));
     EXPECT_NEAR(solved().displacements(2 * 9 + 1), 2 * stiff, 1e-12 * std::fabs(stiff)) << "half as stiff, twice the deflection";
-    session.editor.selectNode(1);  // node 1
+    session.editor.nodeEditing.selectNode(1);  // node 1
     ASSERT_TRUE(session.nodeKey(Session::NodeKey::Right, false).taken);
     ASSERT_TRUE(session.shownStudy.solution());
     EXPECT_NE(solved().displacements(2 * 9 + 1), 2 * stiff);
@@ -264,7 +264,7 @@ TEST_F(SessionSolveTest, TheFormulationsTableComparesEveryFormulationOfTheMesh) 
     EXPECT_FALSE(session.shownStudy.formulationTable());
     session.command(Session::Command::CompareFormulations);
     ASSERT_TRUE(session.shownStudy.formulationTable());
-    session.editor.selectNode(1);
+    session.editor.nodeEditing.selectNode(1);
     session.nodeKey(Session::NodeKey::Up, false);
     EXPECT_FALSE(session.shownStudy.formulationTable());
 }

@@ -51,18 +51,18 @@ TEST_F(SessionTest, TheStepRule) {
     const std::vector<TPoint> placed = shownNodes();
     ASSERT_EQ(placed.size(), 4u);
     const std::size_t before = session.history.steps();
-    ASSERT_TRUE(session.editor.grabNodeNear(300, 150));
-    for (int y : {140, 130, 120}) EXPECT_FALSE(session.run([this, y] { session.editor.dragNodeTo(300, y, false); }));
+    ASSERT_TRUE(session.editor.nodeEditing.grabNodeNear(300, 150));
+    for (int y : {140, 130, 120}) EXPECT_FALSE(session.run([this, y] { session.editor.nodeEditing.dragNodeTo(300, y, false); }));
     EXPECT_EQ(session.history.steps(), before) << "committed while the node was held";
     EXPECT_FALSE(session.command(Session::Command::ReleaseNode));
     EXPECT_EQ(session.history.steps(), before + 1) << "the drag is one step";
     EXPECT_EQ(shownNodes()[2], (TPoint{100, 80}));
 
     // Undo during a drag: the drag ends as a step, and is what is taken back.
-    ASSERT_TRUE(session.editor.grabNodeNear(100, 150));
-    session.run([this] { session.editor.dragNodeTo(90, 140, false); });
+    ASSERT_TRUE(session.editor.nodeEditing.grabNodeNear(100, 150));
+    session.run([this] { session.editor.nodeEditing.dragNodeTo(90, 140, false); });
     EXPECT_FALSE(session.command(Session::Command::Undo));
-    EXPECT_FALSE(session.editor.grabbedNode());
+    EXPECT_FALSE(session.editor.nodeEditing.grabbedNode());
     EXPECT_EQ(shownNodes()[3], placed[3]);
     EXPECT_EQ(shownNodes()[2], (TPoint{100, 80}));
     EXPECT_FALSE(session.command(Session::Command::Undo));
@@ -89,8 +89,8 @@ TEST_F(SessionTest, ThePointsUnderThePointer) {
     EXPECT_EQ(session.statusLine(),
               "Pixel (260, 220), centred (60, \u221220): (\u03BE, \u03B7) = (0.6, \u22120.4), det J = 5000 px\u00B2 (stretched by 0.5)");
     // A command may have moved the element: the points are found again.
-    ASSERT_TRUE(session.editor.grabNodeNear(300, 150));
-    session.run([this] { session.editor.dragNodeTo(300, 150, false); });
+    ASSERT_TRUE(session.editor.nodeEditing.grabNodeNear(300, 150));
+    session.run([this] { session.editor.nodeEditing.dragNodeTo(300, 150, false); });
     session.command(Session::Command::ReleaseNode);
     EXPECT_NEAR(session.inspection.pointsUnderPointer().at(0).xi, 0.6, 1e-12);
 }
@@ -186,8 +186,8 @@ TEST_F(SessionTest, TheElementViewsKeys) {
     EXPECT_FALSE(session.nodeKey(Session::NodeKey::Left, false).taken) << "nothing selected";
     placeRectangle();
     ASSERT_TRUE(session.nodeKey(Session::NodeKey::Next, false).taken);
-    ASSERT_TRUE(session.editor.selectedNode());
-    const int entry = *session.editor.selectedNode();
+    ASSERT_TRUE(session.editor.nodeEditing.selectedNode());
+    const int entry = *session.editor.nodeEditing.selectedNode();
     const TPoint before = shownNodes()[std::size_t(entry)];
     const struct {
         Session::NodeKey key;
@@ -215,16 +215,16 @@ TEST_F(SessionTest, TheElementViewsKeys) {
 TEST_F(SessionTest, TheKeysSelectNoNodeOfAnElementNotShown) {
     session.placeReadyMade(readyMadeNamed(NineNodeQuad, "Square"));
     session.nodeKey(Session::NodeKey::Previous, false);
-    ASSERT_EQ(session.editor.selectedNode(), 8);
+    ASSERT_EQ(session.editor.nodeEditing.selectedNode(), 8);
     session.run([this] { session.editor.Button3Click(); });
-    EXPECT_FALSE(session.editor.selectedNode());
+    EXPECT_FALSE(session.editor.nodeEditing.selectedNode());
     session.nodeKey(Session::NodeKey::Previous, false);
-    EXPECT_FALSE(session.editor.selectedNode());
+    EXPECT_FALSE(session.editor.nodeEditing.selectedNode());
     EXPECT_FALSE(session.nodeKey(Session::NodeKey::Left, false).taken) << "nothing to move";
     // Its own kind's transform shows it: its nodes are selected again.
     session.run([this] { session.editor.transform(NineNodeQuad, session.editor.Image1); });
     session.nodeKey(Session::NodeKey::Previous, false);
-    EXPECT_EQ(session.editor.selectedNode(), 8);
+    EXPECT_EQ(session.editor.nodeEditing.selectedNode(), 8);
 }
 
 // What the status line says a copy or an export did.
@@ -306,12 +306,12 @@ TEST_F(SessionTest, TypedNodesArePlacedNodes) {
         EXPECT_NE(text.find("\"placed\": " + std::to_string(c.typed->size())), std::string::npos) << text;
 
         // Centred (100, 50) is pixel (300, 150) of the 400-pixel view.
-        EXPECT_TRUE(session.editor.grabNodeNear(301, 151));
+        EXPECT_TRUE(session.editor.nodeEditing.grabNodeNear(301, 151));
         session.command(Session::Command::ReleaseNode);
             Session opened(400, 400);
         opened.editor.pictures.pictureReader = testPictureReader();
         ASSERT_FALSE(opened.openElementFile(path));
-        EXPECT_TRUE(opened.editor.grabNodeNear(301, 151)) << "after opening the file again";
+        EXPECT_TRUE(opened.editor.nodeEditing.grabNodeNear(301, 151)) << "after opening the file again";
     }
 }
 

@@ -119,8 +119,8 @@ TEST_F(ViewAidsTest, ADragPaintsTheElementViewOnly) {
     AidRepaints repaints;
     repaints.since(session);
     EXPECT_FALSE(repaints.since(session).element) << "nothing changed";
-    ASSERT_TRUE(session.editor.grabNodeNear(300, 150));
-    session.run([this] { session.editor.dragNodeTo(310, 140, false); });
+    ASSERT_TRUE(session.editor.nodeEditing.grabNodeNear(300, 150));
+    session.run([this] { session.editor.nodeEditing.dragNodeTo(310, 140, false); });
     const AidRepaints::Views views = repaints.since(session);
     EXPECT_FALSE(views.reference);
     EXPECT_TRUE(views.element);
@@ -137,9 +137,9 @@ TEST_F(ViewAidsTest, ADragsBegunPlotIsThePaintsOwn) {
     const double density = 1.5;
     session.resizeViews(400, 400, density);  // the views at 400 device pixels, the lines 1.5 wide
     elementViewAids(session, pixels);
-    ASSERT_TRUE(session.editor.grabNodeNear(300, 150));
+    ASSERT_TRUE(session.editor.nodeEditing.grabNodeNear(300, 150));
     pixels.beginDragTo(session, 330, 120);
-    session.run([this] { session.editor.dragNodeTo(330, 120, false); });
+    session.run([this] { session.editor.nodeEditing.dragNodeTo(330, 120, false); });
     const ElementViewAids element = elementViewAids(session, pixels);
     ASSERT_TRUE(element.plot);
     OverlayPixels fresh;

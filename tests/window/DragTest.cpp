@@ -85,7 +85,7 @@ TEST_F(DragTest, EndsAsPlacingTheNodeThereWould) {
         const QPoint end = node + c.by;
         dragElement(window, node + QPoint(3, -4), {node + c.by / 3, node + c.by * 2 / 3, end});
         ASSERT_TRUE(errors.empty()) << c.name;
-        EXPECT_FALSE(window.session.editor.grabbedNode()) << c.name;
+        EXPECT_FALSE(window.session.editor.nodeEditing.grabbedNode()) << c.name;
         const QPoint kept(std::clamp(end.x(), 0, side - 1), std::clamp(end.y(), 0, side - 1));
         expectElementView(placedThere(c.element, c.index, kept, c.live), std::string(c.name) + "_" + std::to_string(side));
     }

@@ -33,8 +33,8 @@ PixelVector draggedTo(int entry, int x, int y, bool live) {
     for (const TPoint& p : {TPoint{60, 330}, {200, 372}, {340, 350}, {330, 200}, {320, 70}, {200, 92}, {90, 60}, {40, 200}})
         editor.Image2MouseDown(p.X, p.Y);
     const TPoint from = CentredToPixel(400, 400, editor.nodeTables().Nodes8[std::size_t(entry)].X, editor.nodeTables().Nodes8[std::size_t(entry)].Y);
-    EXPECT_TRUE(editor.grabNodeNear(from.X, from.Y));
-    editor.dragNodeTo(x, y, live);
+    EXPECT_TRUE(editor.nodeEditing.grabNodeNear(from.X, from.Y));
+    editor.nodeEditing.dragNodeTo(x, y, live);
     PixelVector pixels = editor.Image2.bitmap()->pixels().pixels();
     return pixels;
 }
@@ -42,12 +42,12 @@ PixelVector draggedTo(int entry, int x, int y, bool live) {
 TEST_F(KeyboardNodesTest, BracketsSelectAndArrowsMoveAsADragWould) {
     EXPECT_EQ(window.focusWidget(), window.Image2Widget);  // the presses gave it the keyboard
     key(Qt::Key_BracketRight);
-    ASSERT_EQ(window.session.editor.selectedNode(), 0);
+    ASSERT_EQ(window.session.editor.nodeEditing.selectedNode(), 0);
     key(Qt::Key_BracketRight);
-    EXPECT_EQ(window.session.editor.selectedNode(), 1);
+    EXPECT_EQ(window.session.editor.nodeEditing.selectedNode(), 1);
     key(Qt::Key_BracketLeft);
     key(Qt::Key_BracketLeft);
-    EXPECT_EQ(window.session.editor.selectedNode(), 7);  // round to the last
+    EXPECT_EQ(window.session.editor.nodeEditing.selectedNode(), 7);  // round to the last
     key(Qt::Key_BracketRight);
     key(Qt::Key_BracketRight);  // entry 1: node 5 at (200, 372)
 
@@ -86,7 +86,7 @@ TEST_F(KeyboardNodesTest, TheSelectedNodeIsRingedOverTheView) {
     EXPECT_NE(window.Image2Widget->grab().toImage(), unringed);
     // A new placement forgets the selection.
     click(window.Button4);
-    EXPECT_FALSE(window.session.editor.selectedNode());
+    EXPECT_FALSE(window.session.editor.nodeEditing.selectedNode());
 }
 
 }  // namespace

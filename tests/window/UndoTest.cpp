@@ -163,10 +163,10 @@ TEST_F(UndoTest, ADragIsOneStepEvenWhileItIsUnderWay) {
         send(window, windowPositionOf(window, node.x() + 4 * k, node.y() + 6 * k), Qt::LeftButton, QEvent::MouseMove, nextTimestamp(),
              Qt::LeftButton);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(window.session.editor.grabbedNode());
+    ASSERT_TRUE(window.session.editor.nodeEditing.grabbedNode());
     const auto dragged = views();
     undo();
-    EXPECT_FALSE(window.session.editor.grabbedNode());
+    EXPECT_FALSE(window.session.editor.nodeEditing.grabbedNode());
     EXPECT_TRUE(views() == before);
     keys(Qt::ControlModifier, Qt::Key_Y);
     EXPECT_TRUE(views() == dragged);
