@@ -120,7 +120,7 @@ void EditHistory::show(const State& state, const State& from) {
                     if (state.element.transformed)
                         editor_.transform(*state.element.transformed, from);
                     else
-                        editor_.transformMesh(from);
+                        editor_.transformShown(from);
                 };
                 if (state.element.picture == state.reference) {
                     transform(reference);

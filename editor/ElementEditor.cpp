@@ -242,10 +242,8 @@ std::string ElementEditor::restore(const ElementRecord& record) {
         redrawNodes();
     }
     std::string notice;
-    if (record.transformed && Image1.hasSurface() && mesh_)
-        transformMesh(Image1);
-    else if (record.transformed && Image1.hasSurface())
-        transform(*record.kind, Image1);
+    if (record.transformed && Image1.hasSurface())
+        transformShown(Image1);
     else if (record.transformed)
         notice = userText("Notices", "The element was saved transformed; the transform needs a bitmap in the reference view");
     if (resized) {

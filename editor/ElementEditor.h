@@ -113,8 +113,6 @@ public:
     const std::optional<Mesh>& shownMesh() const { return mesh_; }
     // Whether the mesh was last drawn by its transform, not as its nodes.
     bool meshTransformed() const { return mesh_ && !placing_; }
-    // Transform on the mesh: the reference layout's picture carried onto it.
-    void transformMesh(ViewModel& reference);
     // The mesh's transform drawn with its nodes at `moved` (one a node, as a
     // solve displaces them), the mesh itself unchanged: undo keeps the
     // view's pixels, since the mesh cannot draw it again.
@@ -134,12 +132,17 @@ public:
     void redrawNodes();
     // The element view drawn as `kind`'s transform of `reference` draws it.
     void transform(const ElementKind& kind, ViewModel& reference);
+    // Transform on what the element view shows: the shown element's kind's
+    // transform, or on a mesh the reference layout's picture carried onto
+    // it. False, drawing nothing, when there is neither.
+    bool transformShown(ViewModel& reference);
 
 private:
     friend class NodeEditing;
     void drawNodes();
     void drawMesh();
     void redrawMeshAsItWas();
+    void transformMesh(ViewModel& reference);
     // The reference view's pattern into a record, and back from one: a
     // picture saved at another view size is centred as it was on the square.
     void recordReference(ElementRecord& r) const;

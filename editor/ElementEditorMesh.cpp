@@ -56,6 +56,14 @@ void ElementEditor::drawMesh() {
     placing_ = true;
 }
 
+bool ElementEditor::transformShown(ViewModel& reference) {
+    if (mesh_)
+        transformMesh(reference);
+    else if (shown_)
+        transform(*shown_, reference);
+    return mesh_ || shown_;
+}
+
 void ElementEditor::transformMesh(ViewModel& reference) {
     if (!mesh_) return;
     if (!latticeLayout_ || !latticeLayout_->isOf(*mesh_)) latticeLayout_.emplace(*mesh_);

@@ -35,31 +35,18 @@ std::string meshStateText(const Mesh& mesh, int viewWidth, ElementValidities& ke
     return text;
 }
 
-std::string meshStatusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer, int element,
-                               std::span<const NaturalPoint> under, ElementValidities& kept) {
-    const Mesh& mesh = *editor.shownMesh();
-    const int width = editor.Image2.Width(), height = editor.Image2.Height();
-    if (const std::optional<GrabbedNode> node = editor.nodeEditing.grabbedNode()) {
-        const TPoint at = pixelOf(mesh.frame, mesh.nodes[std::size_t(node->index)], width);
-        const std::string text = draggedNodeText(node->index + 1, at, meshStateText(mesh, width, kept));
-        return editor.nodeEditing.liveTransformWaits() ? waitingTransformText(text) : text;
-    }
-    if (!notice.empty()) return notice;
-    switch (pointer.over) {
-        case PointerPlace::Over::ElementView: {
-            // The pixel as the element's text gives it, then which element, then the element's own text.
-            const std::string pixel = elementViewText(std::nullopt, width, height, pointer.px, pointer.py);
-            if (under.empty()) return fillIn(userText("Status", "%1: outside the mesh"), {pixel});
-            const Element e = elementOnView(mesh, element, width);
-            const std::string inside = elementViewText(PlacedElement{e, e.nodeCount()}, width, height, pointer.px, pointer.py, under);
-            return fillIn(userText("Status", "%1: element %2 of %3%4"),
-                          {pixel, std::to_string(element + 1), std::to_string(mesh.elements.size()), inside.substr(pixel.size())});
-        }
-        case PointerPlace::Over::ReferenceView:
-            return referenceViewText(editor.Image1.Width(), editor.Image1.Height(), pointer.px, pointer.py,
-                                     under.empty() ? std::nullopt : std::optional(under.front()));
-        case PointerPlace::Over::Elsewhere:
-            break;
-    }
-    return meshStateText(mesh, width, kept);
+std::string meshViewText(const Mesh& mesh, int element, int width, int height, int px, int py, std::span<const NaturalPoint> under) {
+    // The pixel as the element's text gives it, then which element, then the element's own text.
+    const std::string pixel = elementViewText(std::nullopt, width, height, px, py);
+    if (under.empty()) return fillIn(userText("Status", "%1: outside the mesh"), {pixel});
+    const Element e = elementOnView(mesh, element, width);
+    const std::string inside = elementViewText(PlacedElement{e, e.nodeCount()}, width, height, px, py, under);
+    return fillIn(userText("Status", "%1: element %2 of %3%4"),
+                  {pixel, std::to_string(element + 1), std::to_string(mesh.elements.size()), inside.substr(pixel.size())});
+}
+
+std::string draggedMeshNodeText(const Mesh& mesh, int node, bool liveTransformWaits, int viewWidth, ElementValidities& kept) {
+    const TPoint at = pixelOf(mesh.frame, mesh.nodes[std::size_t(node)], viewWidth);
+    const std::string text = draggedNodeText(node + 1, at, meshStateText(mesh, viewWidth, kept));
+    return liveTransformWaits ? waitingTransformText(text) : text;
 }

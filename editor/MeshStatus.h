@@ -6,17 +6,17 @@
 
 #include "MeshFit.h"
 
+#include <span>
 #include <string>
 
 std::string meshStateText(const Mesh& mesh, int viewWidth);
 // The same with each element's validity kept from one call to the next.
 std::string meshStateText(const Mesh& mesh, int viewWidth, ElementValidities& kept);
 
-#include "StatusLine.h"
-
-// The status line on a mesh, the first that applies: the node being
-// dragged, with the mesh's state; a notice; the pointer over the element
-// view, in element `element` (from 0) at the points `under` it there, or
-// over the reference view; and otherwise the mesh's state.
-std::string meshStatusLineText(const ElementEditor& editor, const std::string& notice, PointerPlace pointer, int element,
-                               std::span<const NaturalPoint> under, ElementValidities& kept);
+// The pointer over the element view's pixel (px, py): the pixel, and, in
+// element `element` (from 0) at the points `under` it there, which element
+// and what the element's own text says of them.
+std::string meshViewText(const Mesh& mesh, int element, int width, int height, int px, int py, std::span<const NaturalPoint> under);
+// While node `node` (from 0) is dragged: its number and place, the mesh's
+// state, and why the live transform waits, when it does.
+std::string draggedMeshNodeText(const Mesh& mesh, int node, bool liveTransformWaits, int viewWidth, ElementValidities& kept);

@@ -35,9 +35,10 @@ void PointerInspection::pointerAt(PointerPlace place) {
 const std::vector<NaturalPoint>& PointerInspection::pointsUnderPointer() const {
     if (pointerPoints_ && pointerPoints_->place == pointer_ && pointerPoints_->revision == revision_) return pointerPoints_->points;
     std::vector<NaturalPoint> points;
-    if (editor_.shownMesh() && pointer_.over == PointerPlace::Over::ElementView) {
-        // The inspected element's points under the pointer.
-        if (const std::optional<PlacedElement> inspected = inspectedElement()) {
+    if (pointer_.over == PointerPlace::Over::ElementView) {
+        // The inspected element's points under the pointer: the element's,
+        // or on a mesh those in the element last under it.
+        if (const std::optional<PlacedElement> inspected = inspectedElement(); complete(inspected)) {
             const TPoint c = PixelToCentred(editor_.Image2.Width(), editor_.Image2.Height(), pointer_.px, pointer_.py);
             points = inspected->element.preimagesOf(c.X, c.Y);
         }

@@ -142,8 +142,7 @@ void Session::resizeViews(int width, int height, double density) {
 }
 
 std::string Session::statusLine() const {
-    if (editor.shownMesh()) return meshStatusLineText(editor, notice, inspection.pointer(), inspection.inspectedMeshElement(), inspection.pointsUnderPointer(), meshValidities_);
-    return statusLineText(editor, notice, inspection.pointer(), inspection.pointsUnderPointer());
+    return statusLineText(editor, notice, inspection.pointer(), inspection.inspectedMeshElement(), inspection.pointsUnderPointer(), meshValidities_);
 }
 
 Session::KeyAnswer Session::nodeKey(NodeKey key, bool far) {
@@ -163,13 +162,11 @@ Session::KeyAnswer Session::nodeKey(NodeKey key, bool far) {
 }
 
 std::optional<std::string> Session::transformShownElement() {
-    if (editor.shownMesh()) return run([this] { editor.transformMesh(editor.Image1); });
-    const std::optional<PlacedElement> shown = editor.shownElement();
-    if (!shown) {
+    if (!editor.showsSomething()) {
         notice = userText("Notices", "No element to transform yet: start one with Draw 4 NodePoly, Draw 8 NodePoly or Draw 9 NodePoly");
         return std::nullopt;
     }
-    return run([this, &kind = shown->element.kind()] { editor.transform(kind, editor.Image1); });
+    return run([this] { editor.transformShown(editor.Image1); });
 }
 
 std::optional<std::string> Session::placeReadyMade(const ReadyMadeElement& element) {

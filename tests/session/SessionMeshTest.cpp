@@ -184,6 +184,8 @@ TEST_F(SessionMeshTest, TheStatusLineAndTheInspectorFollowTheElementUnderThePoin
     pointAt(150, 250);
     EXPECT_EQ(session.statusLine(),
               "Pixel (150, 250), centred (\u221250, \u221250): element 1 of 4: (\u03BE, \u03B7) = (0, 0), det J = 2500 px\u00B2 (stretched by 0.25)");
+    // The editor's own status line finds the element under the pointer itself.
+    EXPECT_EQ(statusLineText(session.editor, "", PointerPlace{PointerPlace::Over::ElementView, 150, 250}), session.statusLine());
     pointAt(275, 125);  // centred (75, 75): element 4, (0.5, 0.5)
     EXPECT_EQ(session.inspection.inspectedMeshElement(), 3);
     ASSERT_EQ(session.inspection.pointsUnderPointer().size(), 1u);
