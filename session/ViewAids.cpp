@@ -50,10 +50,19 @@ std::optional<PlacedElement> scaled(std::optional<PlacedElement> shown, int scal
     return PlacedElement{Element(shown->element.kind(), nodes), shown->placed};
 }
 
-// The inspector's chosen mode of K, drawn while it is open: on a mesh, the inspected element's.
-void addDisplacedMode(const Session& session, const Element& element, int width, int height, ElementViewAids& aids) {
-    if (!session.inspector.open) return;
-    if (const std::optional<std::vector<double>> mode = session.inspection.shownMode()) aids.displacedMode = displacedElement(element, *mode, width, height);
+// What the element view draws of the inspected element, the element or on
+// a mesh the one under the pointer, once it is complete: Jacobian at
+// Pointer's frames, the pinned points and, while the inspector is open, its
+// chosen mode of K.
+void addInspectedElementAids(const Session& session, int scale, int width, int height, ElementViewAids& aids) {
+    const std::optional<PlacedElement> inspected = scaled(session.inspection.inspectedElement(), scale);
+    if (!complete(inspected)) return;
+    const Element& element = inspected->element;
+    if (session.inspector.open)
+        if (const std::optional<std::vector<double>> mode = session.inspection.shownMode()) aids.displacedMode = displacedElement(element, *mode, width, height);
+    for (const NaturalPoint& q : jacobianAtPointerPoints(session)) aids.jacobianFrames.push_back(jacobianFrameAt(element, q.xi, q.eta));
+    if (showsPinned(session))
+        for (const NaturalPoint& q : *session.inspection.pinned()) aids.pinned.push_back(element.map(q.xi, q.eta));
 }
 
 }  // namespace
@@ -69,12 +78,7 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int s
             const TPoint at = pixelOf(mesh.frame, mesh.nodes[std::size_t(*selected)], editor.Image2.Width());
             aids.selectedNode = TPoint{at.X * scale, at.Y * scale};
         }
-        if (const std::optional<PlacedElement> inspected = scaled(session.inspection.inspectedElement(), scale)) {
-            for (const NaturalPoint& q : jacobianAtPointerPoints(session)) aids.jacobianFrames.push_back(jacobianFrameAt(inspected->element, q.xi, q.eta));
-            if (showsPinned(session))
-                for (const NaturalPoint& q : *session.inspection.pinned()) aids.pinned.push_back(inspected->element.map(q.xi, q.eta));
-            addDisplacedMode(session, inspected->element, width, height, aids);
-        }
+        addInspectedElementAids(session, scale, width, height, aids);
         return aids;
     }
     aids.shown = scaled(editor.shownElement(), scale);
@@ -93,14 +97,8 @@ ElementViewAids elementViewAids(const Session& session, AidPixels& pixels, int s
     aids.jacobian = session.aids.jacobian;
     aids.lines = session.aids.naturalLines;
     aids.numbers = session.aids.nodeNumbers;
-    if (complete(aids.shown)) {
-        const Element& element = aids.shown->element;
-        if (session.aids.gaussPoints) aids.gaussDisks = gaussDisksOnElement(element, session.inspector.rule, width, height);
-        addDisplacedMode(session, element, width, height, aids);
-        for (const NaturalPoint& q : jacobianAtPointerPoints(session)) aids.jacobianFrames.push_back(jacobianFrameAt(element, q.xi, q.eta));
-        if (showsPinned(session))
-            for (const NaturalPoint& q : *session.inspection.pinned()) aids.pinned.push_back(element.map(q.xi, q.eta));
-    }
+    if (session.aids.gaussPoints && complete(aids.shown)) aids.gaussDisks = gaussDisksOnElement(aids.shown->element, session.inspector.rule, width, height);
+    addInspectedElementAids(session, scale, width, height, aids);
     return aids;
 }
 
