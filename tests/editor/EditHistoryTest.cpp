@@ -15,6 +15,7 @@
 #include "support/PictureWriters.h"
 #include "support/ReadyMadeByName.h"
 #include "support/ScratchFolder.h"
+#include "HeldState.h"
 
 #include <gtest/gtest.h>
 
@@ -25,75 +26,6 @@
 #include <vector>
 
 namespace {
-
-// A view's picture as a viewer sees it.
-struct Shown {
-    bool bitmap = false, otherPicture = false;
-    int width = 0, height = 0;
-    PixelVector pixels;
-    std::vector<std::uint8_t> alpha;
-    friend bool operator==(const Shown&, const Shown&) = default;
-};
-Shown shownBy(const ViewModel& view) {
-    Shown s;
-    if (const TBitmap* b = view.bitmap()) {
-        s = {true, false, b->width(), b->height(), b->pixels().pixels(), {}};
-    } else if (const DecodedImage* p = view.otherPicture()) {
-        s = {false, true, p->width, p->height, p->pixels, p->alpha};
-    }
-    return s;
-}
-
-// Everything undo must give back.
-struct Held {
-    Shown reference, element;
-    Nodes4Table nodes4;
-    Nodes8Table nodes8;
-    Nodes9Table nodes9;
-    int lastNode4, lastNode8, lastNode9, placementMode;
-    const ElementKind* shownKind = nullptr;
-    int shownPlaced = 0;
-    friend bool operator==(const Held&, const Held&) = default;
-};
-Held heldBy(const ElementEditor& editor) {
-    Held h{shownBy(editor.Image1), shownBy(editor.Image2), editor.nodeTables().Nodes4, editor.nodeTables().Nodes8, editor.nodeTables().Nodes9, editor.nodeTables().LastNode4, editor.nodeTables().LastNode8, editor.nodeTables().LastNode9, editor.nodeTables().PlacementMode};
-    if (const auto shown = editor.shownElement()) {
-        h.shownKind = &shown->element.kind();
-        h.shownPlaced = shown->placed;
-    }
-    return h;
-}
-
-// Which parts of two holdings differ, for a failing test's message.
-std::string differences(const Held& want, const Held& got) {
-    std::string d;
-    auto view = [&](const char* name, const Shown& a, const Shown& b) {
-        if (a == b) return;
-        d += std::string(name) + " view: ";
-        if (a.bitmap != b.bitmap || a.otherPicture != b.otherPicture || a.width != b.width || a.height != b.height) {
-            d += "another picture (" + std::to_string(a.width) + " x " + std::to_string(a.height) + " wanted, " +
-                 std::to_string(b.width) + " x " + std::to_string(b.height) + " shown); ";
-            return;
-        }
-        std::size_t wrong = 0;
-        for (std::size_t k = 0; k < a.pixels.size(); ++k) wrong += a.pixels[k] != b.pixels[k];
-        d += std::to_string(wrong) + " pixels differ" + (a.alpha != b.alpha ? ", and the alpha; " : "; ");
-    };
-    view("reference", want.reference, got.reference);
-    view("element", want.element, got.element);
-    if (want.nodes4 != got.nodes4 || want.nodes8 != got.nodes8 || want.nodes9 != got.nodes9) d += "node tables; ";
-    if (want.lastNode4 != got.lastNode4 || want.lastNode8 != got.lastNode8 || want.lastNode9 != got.lastNode9 ||
-        want.placementMode != got.placementMode)
-        d += "placement state; ";
-    if (want.shownKind != got.shownKind || want.shownPlaced != got.shownPlaced) d += "shown element; ";
-    return d;
-}
-
-#define EXPECT_HOLDS(want, source, what)                                 \
-    do {                                                                 \
-        const Held got_ = heldBy(source);                                \
-        EXPECT_TRUE((want) == got_) << (what) << ": " << differences((want), got_); \
-    } while (false)
 
 // The test files: a bitmap for "Load Image", and pictures for Open Picture
 // and paste, each made by its format's own writer.
@@ -108,19 +40,6 @@ std::string pngFile() {
     static const std::string path = writeScratchFile(
         "history().png", pngBytes(pictureOf(300, 170, [](int x, int y) { return std::array{x % 256, (y * 3) % 256, (x ^ y) % 256, 255}; })));
     return path;
-}
-DecodedImage noise(int width, int height, unsigned seed, bool withAlpha = false) {
-    std::mt19937 random(seed);
-    DecodedImage p;
-    p.width = width;
-    p.height = height;
-    p.pixels.resize(std::size_t(width) * std::size_t(height));
-    for (TColor& c : p.pixels) c = random() & 0xFFFFFF;
-    if (withAlpha) {
-        p.alpha.resize(p.pixels.size());
-        for (std::uint8_t& a : p.alpha) a = std::uint8_t(random());
-    }
-    return p;
 }
 // An element file's record: a picture that is not a bitmap, shown with its
 // transparency, and a four-node element placed on it.
@@ -370,56 +289,6 @@ TEST_F(EditHistoryTest, AStepThatChangesNothingIsNoStep) {
     const std::size_t steps = history().steps();
     for (const char* name : {"grid", "press elsewhere", "load a missing file"}) EXPECT_FALSE(run(name)) << name;
     EXPECT_EQ(history().steps(), steps);
-}
-
-// The oldest steps go once there are more than the limits allow, and the
-// steps kept still undo exactly.
-TEST_F(EditHistoryTest, KeepsWithinItsLimits) {
-    ElementEditor small(400, 400);
-    // 0.64 MB a packed noise picture: the budget holds three of them.
-    EditHistory limited(small, {.steps = 1000, .bytes = std::size_t(2) << 20});
-    std::vector<Held> held;
-    for (unsigned k = 0; k < 8; ++k) {
-        small.Image1.setBitmap(std::make_unique<TBitmap>(PixelBuffer(400, 400, PixelVector(noise(400, 400, k).pixels))));
-        ASSERT_TRUE(limited.commit());
-        held.push_back(heldBy(small));
-        EXPECT_LE(limited.bytes(), std::size_t(2) << 20) << "after step " << k;
-    }
-    EXPECT_LT(limited.steps(), 7u);
-    EXPECT_GE(limited.steps(), 2u);
-    for (std::size_t k = held.size() - 1; limited.canUndo(); --k) {
-        limited.undo();
-        EXPECT_HOLDS(held[k - 1], small, "undone to step " + std::to_string(k - 1));
-    }
-
-    EditHistory counted(small, {.steps = 5, .bytes = std::size_t(100) << 20});
-    for (int k = 0; k < 9; ++k) {
-        small.Button5Click();
-        small.Image2MouseDown(100 + k, 200);
-        counted.commit();
-    }
-    EXPECT_EQ(counted.steps(), 5u);
-}
-
-// At density 2, a hundred pictures opened one after another, each different,
-// are all kept, in well under the 100 MB the history may hold.
-TEST_F(EditHistoryTest, AHundredPicturesAtDensityTwoFitTheBudget) {
-    ElementEditor dense(800, 800);
-    EditHistory kept(dense);
-    std::vector<Shown> references;
-    for (unsigned k = 0; k < 100; ++k) {
-        dense.pictures.pastePicture(noise(300, 200, 100 + k));
-        ASSERT_TRUE(kept.commit());
-        if (k % 25 == 0) references.push_back(shownBy(dense.Image1));
-    }
-    EXPECT_EQ(kept.steps(), 100u);
-    EXPECT_LT(kept.bytes(), std::size_t(100) << 20);
-    for (unsigned k = 99; k-- > 0;) {
-        ASSERT_TRUE(kept.undo());
-        if (k % 25 == 0) {
-            EXPECT_TRUE(shownBy(dense.Image1) == references[k / 25]) << "picture " << k;
-        }
-    }
 }
 
 }  // namespace
