@@ -1,8 +1,10 @@
 #pragma once
 
-// The program's seven commands, free of any window toolkit, with the drags
-// and pastes beside them. The main window forwards its button clicks, mouse
-// presses and moves, and pastes here.
+// The program's seven commands, free of any window toolkit, with its parts
+// beside them: the reference view's pictures from outside
+// (ReferencePictures) and what is done to one node at a time, drags
+// included (NodeEditing). The session forwards the window's button clicks,
+// mouse presses and moves, and pastes here.
 
 #include "Element.h"
 #include "ElementFile.h"

@@ -1,7 +1,10 @@
 #include "ElementMath.h"
 
 std::optional<Gradients> gradientsAt(const Element& element, double xi, double eta) {
-    const ShapeDerivatives d = element.kind().shapeDerivatives(xi, eta);
+    return gradientsAt(element, element.kind().shapeDerivatives(xi, eta));
+}
+
+std::optional<Gradients> gradientsAt(const Element& element, const ShapeDerivatives& d) {
     Gradients g;
     g.J = element.jacobian(d);
     g.detJ = g.J.det();

@@ -22,6 +22,8 @@ struct Gradients {
 
 // None where det J is 0: J has no inverse there.
 std::optional<Gradients> gradientsAt(const Element& element, double xi, double eta);
+// The same from the shape functions' derivatives there, worked out already.
+std::optional<Gradients> gradientsAt(const Element& element, const ShapeDerivatives& d);
 
 // The order of an element's degrees of freedom (u, v of each node): by
 // node number (u1, v1, u2, v2, ...), as a textbook and the inspector write

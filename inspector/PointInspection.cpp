@@ -24,11 +24,11 @@ PointInspection inspectPoint(const Element& element, double xi, double eta, int 
         p.sumdNdXi += p.dNdXi[k];
         p.sumdNdEta += p.dNdEta[k];
     }
-    const Jacobian j = element.jacobian(xi, eta);
+    const Jacobian j = element.jacobian(d);
     p.J = {j.dxdXi, j.dydXi, j.dxdEta, j.dydEta};
     p.detJ = j.det();
     p.detJRatio = detJRatio(p.detJ, viewWidth);
-    const std::optional<Gradients> g = gradientsAt(element, xi, eta);
+    const std::optional<Gradients> g = gradientsAt(element, d);
     if (!g) return p;
 
     PointInspection::Inverse inv;
@@ -36,6 +36,7 @@ PointInspection inspectPoint(const Element& element, double xi, double eta, int 
     inv.dNdx = g->dNdx;
     inv.dNdy = g->dNdy;
     const Eigen::MatrixXd B = strainDisplacement(*g, kind, DofOrder::NodeNumber);
+    inv.B.reserve(std::size_t(B.size()));
     for (Eigen::Index r = 0; r < B.rows(); ++r)
         for (Eigen::Index c = 0; c < B.cols(); ++c) inv.B.push_back(B(r, c));
     p.inverse = std::move(inv);

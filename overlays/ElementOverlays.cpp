@@ -287,10 +287,10 @@ void ElementAidPixels::update(const std::optional<PlacedElement>& shown, int wid
     constexpr int Bands = 8;
     std::vector<std::function<void()>> first, then;
     if (lines) {
-        first.emplace_back([&] {
-            coverLines(natural, false, InnerLineWidth, pixels_, innerLines_);
-            coverLines(natural, true, boundaryWidth, pixels_, boundaryLines_);
-        });
+        // Two tasks, each with a mask of its own: the two threads share the
+        // lines' work as they share the shading's.
+        first.emplace_back([&] { coverLines(natural, false, InnerLineWidth, pixels_, innerLines_); });
+        first.emplace_back([&] { coverLines(natural, true, boundaryWidth, pixels_, boundaryLines_); });
     }
     for (int band = 0; band < Bands; ++band) {
         const int fromRow = pixels_.height * band / Bands, toRow = pixels_.height * (band + 1) / Bands;
