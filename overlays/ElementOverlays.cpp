@@ -5,6 +5,7 @@
 #include "PolygonScan.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <barrier>
 #include <cmath>
@@ -301,8 +302,8 @@ void ElementAidPixels::update(const std::optional<PlacedElement>& shown, int wid
         });
         if (!lines) continue;
         then.emplace_back([&, from, to] {
-            paintCoverage(innerLines_, InnerLineInk, pixels_, from, to);
-            paintCoverage(boundaryLines_, LineInk, pixels_, from, to);
+            const std::array<CoverageInk, 2> layers{CoverageInk{&innerLines_, InnerLineInk}, CoverageInk{&boundaryLines_, LineInk}};
+            paintCoverage(layers, pixels_, from, to);
         });
     }
     if (pixels_.pixels.size() >= WorthASecondThread) {

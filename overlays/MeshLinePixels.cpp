@@ -24,7 +24,8 @@ void paintElementLines(const std::vector<NaturalLine>& natural, bool boundary, d
         for (ViewPoint p : line.points) extent.add(p);
     clearTo(extent.inView(linesReach(boundaryWidth), width, height), box);
     coverLines(natural, boundary, boundary ? boundaryWidth : InnerLineWidth, box, coverage);
-    paintCoverage(coverage, boundary ? LineInk : InnerLineInk, box, 0, box.pixels.size());
+    const CoverageInk layer{&coverage, boundary ? LineInk : InnerLineInk};
+    paintCoverage({&layer, 1}, box, 0, box.pixels.size());
 }
 
 void paintBoxOver(const OverlayPixels& from, OverlayPixels& into) {

@@ -131,32 +131,35 @@ bool goesStraightOn(ViewPoint p, ViewPoint q, ViewPoint r) {
 
 }  // namespace
 
-// The covered pixels from `first` up to `end` (indices of both the mask and
-// the overlay) painted in `color` (premultiplied, at full coverage) over
-// what the overlay holds there; the mask is cleared for the next strokes.
-void overlay_work::paintCoverage(LineCoverage& mask, std::uint32_t color, OverlayPixels& into, std::size_t first, std::size_t end) {
-    // The color at each coverage, worked out once.
-    std::array<std::uint32_t, 256> sources;
-    for (unsigned covered = 0; covered < 256; ++covered) sources[covered] = scaled(color, covered);
+void overlay_work::paintCoverage(std::span<const CoverageInk> layers, OverlayPixels& into, std::size_t first, std::size_t end) {
+    // Each layer's colour at each coverage, worked out once.
+    std::vector<std::array<std::uint32_t, 256>> sources(layers.size());
+    for (std::size_t l = 0; l < layers.size(); ++l)
+        for (unsigned covered = 0; covered < 256; ++covered) sources[l][covered] = scaled(layers[l].color, covered);
     // In memory order, which the lines' own order is far from: they cross
     // rows, and a pixel a row on is far in memory. Lines cover few of the
-    // pixels, and eight uncovered ones are passed at once.
-    std::uint8_t* values = mask.values.data();
+    // pixels, and eight uncovered in every layer are passed at once. A
+    // pixel takes the layers in turn, as painting one after the other would.
     for (std::size_t k = first; k < end; ++k) {
         if (k % 8 == 0 && k + 8 <= end) {
-            std::uint64_t eight;
-            std::memcpy(&eight, values + k, sizeof eight);
-            if (eight == 0) {
+            std::uint64_t any = 0;
+            for (const CoverageInk& layer : layers) {
+                std::uint64_t eight;
+                std::memcpy(&eight, layer.mask->values.data() + k, sizeof eight);
+                any |= eight;
+            }
+            if (any == 0) {
                 k += 7;
                 continue;
             }
         }
-        const unsigned covered = values[k];
-        if (covered == 0) continue;
-        values[k] = 0;  // all 0 again for the next strokes
         std::uint32_t& pixel = into.pixels[k];
-        const std::uint32_t source = sources[covered];
-        pixel = over(source, pixel);
+        for (std::size_t l = 0; l < layers.size(); ++l) {
+            std::uint8_t& covered = layers[l].mask->values[k];
+            if (covered == 0) continue;
+            pixel = over(sources[l][covered], pixel);
+            covered = 0;  // all 0 again for the next strokes
+        }
     }
 }
 

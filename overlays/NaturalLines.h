@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace overlay_work {
@@ -19,10 +20,15 @@ constexpr double InnerLineWidth = 1;                // a device pixel at any den
 // `width` device pixels wide, over the pixels' region, as coverage.
 void coverLines(const std::vector<NaturalLine>& natural, bool boundary, double width, const OverlayPixels& region,
                 LineCoverage& coverage);
-// The covered pixels from `first` up to `end` (indices of both the mask and
-// the overlay) painted in `color` (premultiplied, at full coverage) over
-// what the overlay holds there; the mask is cleared for the next strokes.
-void paintCoverage(LineCoverage& mask, std::uint32_t color, OverlayPixels& into, std::size_t first, std::size_t end);
+// A mask of coverage and the ink it paints, premultiplied, at full coverage.
+struct CoverageInk {
+    LineCoverage* mask;
+    std::uint32_t color;
+};
+// The covered pixels from `first` up to `end` (indices of both the masks and
+// the overlay) painted in each layer's ink in turn over what the overlay
+// holds there; the masks are cleared for the next strokes.
+void paintCoverage(std::span<const CoverageInk> layers, OverlayPixels& into, std::size_t first, std::size_t end);
 // How far past the lines' points their strokes reach, in device pixels.
 double linesReach(double boundaryWidth);
 
