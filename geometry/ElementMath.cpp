@@ -21,17 +21,7 @@ std::optional<Gradients> gradientsAt(const Element& element, const ShapeDerivati
 }
 
 Eigen::MatrixXd strainDisplacement(const Gradients& g, const ElementKind& kind, DofOrder order) {
-    const int nodes = kind.nodeCount();
-    Eigen::MatrixXd B = Eigen::MatrixXd::Zero(3, 2 * nodes);
-    for (int k = 0; k < nodes; ++k) {
-        // Column pair k holds node k + 1, or table entry k's node.
-        const std::size_t n = order == DofOrder::NodeNumber ? std::size_t(k) : std::size_t(kind.table[std::size_t(k)].number - 1);
-        const double dx = g.dNdx[n], dy = g.dNdy[n];
-        B(0, 2 * k) = dx;
-        B(1, 2 * k + 1) = dy;
-        B(2, 2 * k) = dy;
-        B(2, 2 * k + 1) = dx;
-    }
+    Eigen::MatrixXd B = Eigen::MatrixXd::Zero(3, 2 * kind.nodeCount());
+    fillStrainDisplacement(g, kind, order, B);
     return B;
 }
-

@@ -32,3 +32,17 @@ enum class DofOrder { NodeNumber, Table };
 
 // B, 3 x 2n: rows (epsilon_x, epsilon_y, gamma_xy), columns in `order`.
 Eigen::MatrixXd strainDisplacement(const Gradients& gradients, const ElementKind& kind, DofOrder order);
+// The same written into `B`, 3 x 2n and all 0 already: any matrix, so that
+// a reader can fill storage of its own.
+template <typename Matrix>
+void fillStrainDisplacement(const Gradients& g, const ElementKind& kind, DofOrder order, Matrix&& B) {
+    for (int k = 0; k < kind.nodeCount(); ++k) {
+        // Column pair k holds node k + 1, or table entry k's node.
+        const std::size_t n = order == DofOrder::NodeNumber ? std::size_t(k) : std::size_t(kind.table[std::size_t(k)].number - 1);
+        const double dx = g.dNdx[n], dy = g.dNdy[n];
+        B(0, 2 * k) = dx;
+        B(1, 2 * k + 1) = dy;
+        B(2, 2 * k) = dy;
+        B(2, 2 * k + 1) = dx;
+    }
+}

@@ -35,10 +35,10 @@ PointInspection inspectPoint(const Element& element, double xi, double eta, int 
     inv.Jinv = g->Jinv;
     inv.dNdx = g->dNdx;
     inv.dNdy = g->dNdy;
-    const Eigen::MatrixXd B = strainDisplacement(*g, kind, DofOrder::NodeNumber);
-    inv.B.reserve(std::size_t(B.size()));
-    for (Eigen::Index r = 0; r < B.rows(); ++r)
-        for (Eigen::Index c = 0; c < B.cols(); ++c) inv.B.push_back(B(r, c));
+    // B straight into the rows the inspector lists.
+    const int columns = 2 * p.nodes;
+    inv.B.assign(std::size_t(3 * columns), 0.0);
+    fillStrainDisplacement(*g, kind, DofOrder::NodeNumber, Eigen::Map<Eigen::Matrix<double, 3, Eigen::Dynamic, Eigen::RowMajor>>(inv.B.data(), 3, columns));
     p.inverse = std::move(inv);
     return p;
 }
