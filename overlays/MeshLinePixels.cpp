@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <span>
 
@@ -28,14 +29,25 @@ void paintElementLines(const std::vector<NaturalLine>& natural, bool boundary, d
     paintCoverage({&layer, 1}, box, 0, box.pixels.size());
 }
 
+// Row by row; lines cover few of a box's pixels, and four uncovered ones
+// are passed at once.
 void paintBoxOver(const OverlayPixels& from, OverlayPixels& into) {
-    for (int y = 0; y < from.height; ++y)
-        for (int x = 0; x < from.width; ++x) {
-            const std::uint32_t source = from.pixels[std::size_t(y) * std::size_t(from.width) + std::size_t(x)];
-            if (!source) continue;
-            std::uint32_t& pixel = into.pixels[std::size_t(y + from.top - into.top) * std::size_t(into.width) + std::size_t(x + from.left - into.left)];
-            pixel = over(source, pixel);
+    const std::size_t width = std::size_t(from.width);
+    for (int y = 0; y < from.height; ++y) {
+        const std::uint32_t* source = from.pixels.data() + std::size_t(y) * width;
+        std::uint32_t* pixel = into.pixels.data() + std::size_t(y + from.top - into.top) * std::size_t(into.width) + std::size_t(from.left - into.left);
+        for (std::size_t x = 0; x < width; ++x) {
+            if (x % 4 == 0 && x + 4 <= width) {
+                std::uint64_t four[2];
+                std::memcpy(four, source + x, sizeof four);
+                if ((four[0] | four[1]) == 0) {
+                    x += 3;
+                    continue;
+                }
+            }
+            if (source[x]) pixel[x] = over(source[x], pixel[x]);
         }
+    }
 }
 
 std::vector<NaturalLine> linesOf(const Element& element, int width, int height) {
