@@ -239,6 +239,7 @@ private:
     void saveElementTo(const QString& file);
     // Shows what changed, then the failure of the step, if any.
     void answer(const std::optional<std::string>& failure);
+    // View > Jacobian at Pointer, as its item is checked.
     void showJacobianAtPointer();
     // Element > New Mesh (Ctrl+M) asks for the mesh's kind and size.
     void newMesh();
@@ -247,6 +248,7 @@ private:
     void showAbout();
     // Element > Node Coordinates: the shown element's nodes to type.
     void showNodeCoordinates();
+    // File > Open Lesson's chosen file, added to the lessons' window, which shows.
     void openLessonFile(const QString& file);
     // The installed lessons listed in the desktop's language (once: the session keeps them).
     void findInstalledLessons();
