@@ -76,6 +76,13 @@ bool checkHolds(const LessonCheck& check, const Session& session) {
 
 void LessonRun::goTo(int step) { step_ = std::clamp(step, 0, int(lesson_.steps.size()) - 1); }
 
+LessonRun::StepMove LessonRun::moveTo(int step, Session& session) {
+    const int from = step_;
+    goTo(step);
+    if (step_ <= from || shownStep().state.empty()) return {};
+    return {true, setUp(session)};
+}
+
 std::optional<std::string> LessonRun::setUp(Session& session) const {
     for (int k = step_; k >= 0; --k)
         if (const std::string& state = lesson_.steps[std::size_t(k)].state; !state.empty())

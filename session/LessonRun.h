@@ -25,6 +25,14 @@ public:
     const LessonStep& shownStep() const { return lesson_.steps[std::size_t(step_)]; }
     // The step shown, kept within the lesson's.
     void goTo(int step);
+    // Next Step and Previous Step: the step shown moves to `step`, and a
+    // later step with a state of its own is set up as Set Up sets it up.
+    // Going back only shows the step: what the student did is left as it is.
+    struct StepMove {
+        bool setUp = false;
+        std::optional<std::string> failure;  // the error box's text, when the set-up failed
+    };
+    StepMove moveTo(int step, Session& session);
     // Set Up: the state of the shown step, or of the last step before it
     // that has one, opened as the session opens a set-up.
     std::optional<std::string> setUp(Session& session) const;

@@ -1825,14 +1825,6 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
         <translation>Was der Schritt erklärt</translation>
     </message>
     <message>
-        <source>Task</source>
-        <translation>Aufgabe</translation>
-    </message>
-    <message>
-        <source>What to do in the program</source>
-        <translation>Was im Programm zu tun ist</translation>
-    </message>
-    <message>
         <source>Lesson progress</source>
         <translation>Stand der Lektion</translation>
     </message>

@@ -1825,14 +1825,6 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
         <translation>Lo que explica el paso</translation>
     </message>
     <message>
-        <source>Task</source>
-        <translation>Tarea</translation>
-    </message>
-    <message>
-        <source>What to do in the program</source>
-        <translation>Lo que hay que hacer en el programa</translation>
-    </message>
-    <message>
         <source>Lesson progress</source>
         <translation>Progreso de la lección</translation>
     </message>

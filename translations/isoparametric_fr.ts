@@ -1825,14 +1825,6 @@ transforment le carré de référence, sur un damier ou une image.
         <translation>Ce que l&apos;étape explique</translation>
     </message>
     <message>
-        <source>Task</source>
-        <translation>Tâche</translation>
-    </message>
-    <message>
-        <source>What to do in the program</source>
-        <translation>Ce qu&apos;il faut faire dans le programme</translation>
-    </message>
-    <message>
         <source>Lesson progress</source>
         <translation>Avancement de la leçon</translation>
     </message>

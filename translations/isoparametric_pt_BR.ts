@@ -1825,14 +1825,6 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
         <translation>O que o passo explica</translation>
     </message>
     <message>
-        <source>Task</source>
-        <translation>Tarefa</translation>
-    </message>
-    <message>
-        <source>What to do in the program</source>
-        <translation>O que fazer no programa</translation>
-    </message>
-    <message>
         <source>Lesson progress</source>
         <translation>Progresso da lição</translation>
     </message>

@@ -1825,14 +1825,6 @@ map the reference square, on a checkerboard or a picture.
         <translation>这一步讲解的内容</translation>
     </message>
     <message>
-        <source>Task</source>
-        <translation>任务</translation>
-    </message>
-    <message>
-        <source>What to do in the program</source>
-        <translation>要在程序中做的事</translation>
-    </message>
-    <message>
         <source>Lesson progress</source>
         <translation>课程进度</translation>
     </message>

@@ -40,7 +40,6 @@ LessonsWindow::LessonsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     lessons->setToolTip(QCoreApplication::translate("Window", "The lessons installed with the program, and any opened with File > Open Lesson"));
     stepNumber = wrapped(this, QT_TRANSLATE_NOOP("Window", "Step"), QT_TRANSLATE_NOOP("Window", "Which step of the lesson this is"));
     text = wrapped(this, QT_TRANSLATE_NOOP("Window", "Step text"), QT_TRANSLATE_NOOP("Window", "What the step explains"));
-    task = wrapped(this, QT_TRANSLATE_NOOP("Window", "Task"), QT_TRANSLATE_NOOP("Window", "What to do in the program"));
     progress = wrapped(this, QT_TRANSLATE_NOOP("Window", "Lesson progress"), QT_TRANSLATE_NOOP("Window", "Whether the task is done, checked at every change, and what it shows"));
     setUpButton = pushButton(this, QT_TRANSLATE_NOOP("Window", "Set &Up"), QT_TRANSLATE_NOOP("Window", "Set up"), QT_TRANSLATE_NOOP("Window", "Puts the program in the step's starting state, as one step Undo takes back"));
     previousButton = pushButton(this, QT_TRANSLATE_NOOP("Window", "&Previous Step"), QT_TRANSLATE_NOOP("Window", "Previous step"), QT_TRANSLATE_NOOP("Window", "The step before this one"));
@@ -54,7 +53,6 @@ LessonsWindow::LessonsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(lessons);
     layout->addWidget(stepNumber);
     layout->addWidget(text);
-    layout->addWidget(task);
     layout->addWidget(progress);
     layout->addStretch();
     layout->addLayout(buttons);
@@ -97,7 +95,6 @@ void LessonsWindow::showStep(const LessonRun& run, bool done) {
     stepNumber->setText(QCoreApplication::translate("Window", "Step %1 of %2").arg(step_ + 1).arg(steps));
     const LessonStep& step = run.shownStep();
     text->setText(QString::fromStdString(step.text));
-    task->setText(QString::fromStdString(step.task));
     const QString said = done ? QCoreApplication::translate("Window", "Done: %1").arg(QString::fromStdString(step.done))
                               : QCoreApplication::translate("Window", "To do: %1").arg(QString::fromStdString(step.task));
     // Its name is what it says, as a screen reader reads a line that changes.

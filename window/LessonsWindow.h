@@ -1,9 +1,9 @@
 #pragma once
 
 // Help > Lessons: a lesson's steps beside the views, one at a time, with
-// its text, the task, and what the session's check says of it; Set Up puts
-// the program in the step's state. It shows what the window gives it and
-// passes each choice back.
+// its text and its task, said once, as the session's check finds it; Set Up
+// puts the program in the step's state. It shows what the window gives it
+// and passes each choice back.
 
 #include "LessonRun.h"
 
@@ -33,8 +33,7 @@ public:
     QComboBox* lessons;
     QLabel* stepNumber;
     QLabel* text;
-    QLabel* task;
-    QLabel* progress;  // "To do: ..." or "Done: ..."
+    QLabel* progress;  // "To do: " and the task, or "Done: " and what it shows
     QPushButton* setUpButton;
     QPushButton* previousButton;
     QPushButton* nextButton;

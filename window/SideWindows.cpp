@@ -26,13 +26,15 @@ void TForm1::showLessons() {
         };
         lessonsWindow->onSetUp = [this] {
             if (!session.lessons.taken()) return;
-            const std::optional<std::string> failure = session.lessons.taken()->setUp(session);
-            takeFileAids();
-            answer(failure);
+            showSetUp(session.lessons.taken()->setUp(session));
         };
         lessonsWindow->onStep = [this](int step) {
-            if (session.lessons.taken()) session.lessons.taken()->goTo(step);
-            updateLesson();
+            if (!session.lessons.taken()) return;
+            const LessonRun::StepMove moved = session.lessons.taken()->moveTo(step, session);
+            if (moved.setUp)
+                showSetUp(moved.failure);
+            else
+                updateLesson();
         };
         placeBeside(lessonsWindow);
     }
@@ -43,6 +45,14 @@ void TForm1::showLessons() {
     lessonsWindow->show();
     lessonsWindow->raise();
     updateLesson();
+}
+
+void TForm1::showSetUp(const std::optional<std::string>& failure) {
+    takeFileAids();
+    answer(failure);
+    // The keyboard back to the views, where the shortcuts the lesson names work.
+    activateWindow();
+    raise();
 }
 
 void TForm1::updateLesson() {

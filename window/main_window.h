@@ -254,6 +254,9 @@ private:
     void findInstalledLessons();
     // The lesson's step and what its check says now, while the window shows.
     void updateLesson();
+    // A lesson's step set up: the aids its file keeps, what changed, and the
+    // keyboard back to this window, where the shortcuts the lesson names work.
+    void showSetUp(const std::optional<std::string>& failure);
     // P: pins the point under the pointer for the inspector, or unpins it;
     // Escape unpins it.
     void togglePin();

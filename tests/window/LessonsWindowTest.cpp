@@ -12,6 +12,7 @@
 #include "WindowFixture.h"
 #include "support/ScratchFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -112,6 +113,63 @@ TEST_F(LessonsWindowTest, SetUpIsOneStepUndoTakesBack) {
     EXPECT_TRUE(window.session.document.path().empty()) << "not the installed file: Save asks for a name";
     menu("Undo");
     EXPECT_TRUE(bitmapOf(window.session.editor.Image2).pixels().pixels() == before);
+}
+
+// Set Up, and Next Step to a step with a state of its own, hand the
+// keyboard back to the main window: the shortcut the lesson names (Ctrl+R,
+// Solve Study) then works at once. Next Step sets that step up itself, as
+// one step Undo takes back; the task is said once, in the lesson's line.
+TEST_F(LessonsWindowTest, NextStepSetsUpItsOwnStateAndTheKeyboardGoesBackToTheViews) {
+    LessonsWindow& shown = lessons();
+    const int locking = shown.lessons->findText("Locking and distortion: MacNeal and Harder's cantilever");
+    ASSERT_GE(locking, 0);
+    shown.lessons->setCurrentIndex(locking);
+    auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::activeWindow(), key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+    auto activateLessons = [&] {
+        shown.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &shown);
+    };
+    // A click, and the window system's answer to what it asked.
+    auto clickThrough = [](QAbstractButton* button) {
+        click(button);
+        QCoreApplication::processEvents();
+    };
+    activateLessons();
+    clickThrough(shown.setUpButton);
+    EXPECT_EQ(QApplication::activeWindow(), &window) << "Set Up leaves the keyboard in the lessons' window";
+    press(Qt::Key_R);
+    EXPECT_EQ(progress(), "Done: " + window.session.lessons.taken()->shownStep().done);
+
+    // Step 2 has no state of its own: Next Step leaves the work as it is.
+    const std::uint64_t solved = window.session.revision();
+    clickThrough(shown.nextButton);
+    EXPECT_EQ(window.session.revision(), solved);
+    ASSERT_TRUE(window.session.shownStudy.solution());
+
+    // Step 3 has: Next Step opens it, unsolved, and Ctrl+R solves it.
+    const PixelVector regular = bitmapOf(window.session.editor.Image2).pixels().pixels();
+    activateLessons();
+    clickThrough(shown.nextButton);
+    EXPECT_EQ(shown.stepNumber->text(), "Step 3 of 3");
+    EXPECT_FALSE(window.session.shownStudy.solution()) << "the step's own beam, not the one solved before";
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    EXPECT_EQ(progress(), "To do: " + window.session.lessons.taken()->shownStep().task);
+    int saidTheTask = 0;
+    for (const QLabel* label : shown.findChildren<QLabel*>())
+        saidTheTask += label->text().contains(QString::fromStdString(window.session.lessons.taken()->shownStep().task));
+    EXPECT_EQ(saidTheTask, 1) << "the task is said once";
+    press(Qt::Key_R);
+    EXPECT_EQ(progress(), "Done: " + window.session.lessons.taken()->shownStep().done);
+
+    // Its set-up was one step: two undos (the solve, the set-up) give the regular beam back.
+    menu("Undo");
+    menu("Undo");
+    EXPECT_TRUE(bitmapOf(window.session.editor.Image2).pixels().pixels() == regular);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(LessonsWindowTest, OpenLessonRefusesABadFileAndTakesATeachersOwn) {
