@@ -2,7 +2,7 @@
 # Installs the Debian packages the program and its tests need, when missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev libtiff-dev libpng-dev libjpeg-dev libgif-dev libwebp-dev librsvg2-dev
+packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libtiff-dev libpng-dev libjpeg-dev libgif-dev libwebp-dev librsvg2-dev
           libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils python3
           dpkg-dev appstream desktop-file-utils shared-mime-info librsvg2-bin poppler-utils xclip
           dbus at-spi2-core python3-pyatspi python3-vtk9 strace libeigen3-dev calculix-ccx python3-numpy)

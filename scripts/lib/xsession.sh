@@ -156,6 +156,19 @@ xsession_wait_window() {
   return 1
 }
 
+# The same for a window of exactly that title, in any script: xdotool's
+# --name matches the title's Latin-1 form, which "Öffnen" or "打开" are not.
+xsession_wait_window_titled() {
+  local k id
+  for k in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.2
+  done
+  return 1
+}
+
 # Whether that one window is mapped, asked of the server for it alone. Looking
 # for it among all windows is not enough: a window that closes meanwhile (the
 # file dialog's completer, as Return is pressed) makes that search fail, and

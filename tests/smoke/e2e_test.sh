@@ -33,10 +33,16 @@ press_steps() { while (($#)); do echo "press $1 $2"; shift 2; done; }
 grep -q "^load: " "$work/render.log" || { echo "the broken picture loaded without an error"; exit 1; }
 
 expect_scene() { xsession_expect_scene "$work" "$1"; }
+# Qt's own file dialog, its title in the desktop's language as Qt translates it.
+case "${LANG:-}" in
+  de_DE*) open_title="Öffnen" ;;
+  zh_CN*) open_title="打开" ;;
+  *) open_title="Open" ;;
+esac
 load_through_dialog() {
   xsession_click_button load
   local dialog
-  dialog=$(xsession_wait_window "^Open$") || { echo "the file dialog did not open"; exit 1; }
+  dialog=$(xsession_wait_window_titled "$open_title") || { echo "the file dialog did not open"; exit 1; }
   xsession_answer_dialog "$dialog" "$1" || exit 1
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// A language's translation installed on the application for a test, with
-// the session's texts looked up in it; made before the window, so that the
+// A language's translation installed on the application for a test, over
+// Qt's own, with the session's texts looked up in it; made before the window, so that the
 // window's menus are in the language too. English has none: `loaded` is
 // false for it.
 
@@ -13,16 +13,14 @@
 #include <QTranslator>
 
 struct InstalledTranslation {
-    explicit InstalledTranslation(const char* locale) : loaded(loadTranslation(translator, QLocale(locale))) {
-        QCoreApplication::installTranslator(&translator);
-        translateUserTexts();
-    }
+    explicit InstalledTranslation(const char* locale) : loaded(installTranslations(translator, qt, QLocale(locale))) { translateUserTexts(); }
     ~InstalledTranslation() {
         installTextLookup({});
         QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::removeTranslator(&qt);
     }
     InstalledTranslation(const InstalledTranslation&) = delete;
     InstalledTranslation& operator=(const InstalledTranslation&) = delete;
-    QTranslator translator;
+    QTranslator qt, translator;
     bool loaded;
 };

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStyle>
@@ -21,6 +23,8 @@
 
 #include <map>
 #include <set>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -84,6 +88,24 @@ TEST_P(TranslatedWindowTest, TheMenusAreTranslatedEachAltKeyItsOwn) {
     EXPECT_EQ(window->Button5->text(), "Draw 4 NodePoly");
     EXPECT_EQ(window->Button2->text(), "Load Image");
     EXPECT_EQ(window->windowTitle(), "Isoparametric element and Shape Function (finite element method)");
+}
+
+// Qt's own texts are in the language too: the close question's buttons,
+// the dialogs' standard buttons and the keys' names in the menus'
+// shortcuts, which a lesson in the language names as it names them.
+TEST_P(TranslatedWindowTest, QtsOwnTextsAreInTheLanguageToo) {
+    QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Discard | QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+    for (const auto& [which, english] : {std::pair(QDialogButtonBox::Save, "Save"), std::pair(QDialogButtonBox::Discard, "Discard"),
+                                         std::pair(QDialogButtonBox::Cancel, "Cancel"), std::pair(QDialogButtonBox::Close, "Close")})
+        EXPECT_NE(QString(buttons.button(which)->text()).remove('&'), english) << english;
+    if (std::string_view(GetParam().locale) == "de_DE") {
+        QAction* solve = nullptr;
+        for (QAction* menu : window->menuBar()->actions())
+            for (QAction* item : menu->menu()->actions())
+                if (item->shortcut() == QKeySequence("Ctrl+R")) solve = item;
+        ASSERT_TRUE(solve);
+        EXPECT_EQ(solve->shortcut().toString(QKeySequence::NativeText), "Strg+R");
+    }
 }
 
 TEST_P(TranslatedWindowTest, EveryTextIsWithinItsPlace) {
