@@ -27,9 +27,11 @@ std::string figuresText(const Figures& f, double largestDisplacement, double mag
                       {text, numberText(rounded((*f.point)[0], largestDisplacement)), numberText(rounded((*f.point)[1], largestDisplacement))});
         if (f.ratio) text = fillIn(userText("Notices", "%1 (%2 of the published value)"), {text, numberText(*f.ratio)});
     }
+    // Each sum is 0 when it is 0 up to the rounding of the forces summed
+    // into it, or against the other sum.
     const double force = std::max(std::fabs(f.reaction[0]), std::fabs(f.reaction[1]));
-    text = fillIn(userText("Notices", "%1; strain energy %2, the supports' forces (%3, %4)"),
-                  {text, numberText(f.energy), numberText(rounded(f.reaction[0], force)), numberText(rounded(f.reaction[1], force))});
+    auto reaction = [&](std::size_t k) { return numberText(rounded(f.reaction[k], std::max(force, f.largestReactionTerm[k]))); };
+    text = fillIn(userText("Notices", "%1; strain energy %2, the supports' forces (%3, %4)"), {text, numberText(f.energy), reaction(0), reaction(1)});
     if (magnified > 0) text = fillIn(userText("Notices", "%1; drawn %2 times as large"), {text, numberText(magnified)});
     return text;
 }

@@ -191,6 +191,11 @@ std::variant<Solution, Unsolvable> solve(const Problem& problem) {
     solution.smallestShare = smallestShare;
     solution.energy = l.u.dot(Ku) / 2;
     for (Eigen::Index k = 0; k < l.u.size(); ++k)
-        if (l.held[std::size_t(k)]) solution.reaction[std::size_t(k % 2)] += Ku(k) - l.f(k);
+        if (l.held[std::size_t(k)]) {
+            const double force = Ku(k) - l.f(k);
+            solution.reaction[std::size_t(k % 2)] += force;
+            double& largest = solution.largestReactionTerm[std::size_t(k % 2)];
+            largest = std::max(largest, std::fabs(force));
+        }
     return solution;
 }

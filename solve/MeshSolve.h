@@ -40,6 +40,7 @@ struct Solution {
     Eigen::VectorXd displacements;  // u1, v1, u2, v2, ... by node
     double energy = 0;              // the strain energy, u^T K u / 2
     std::array<double, 2> reaction{};  // the supports' forces on the body, summed
+    std::array<double, 2> largestReactionTerm{};  // the largest of the forces summed into each, in size
     // How close to free the stiffest-held motion came: its pivot's share of
     // the diagonal it came from (FreeMotionLdlt). Far below 1 the answer
     // has lost digits, about as many as the share has zeros after the point.

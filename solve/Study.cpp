@@ -156,6 +156,7 @@ Figures figuresOf(const Problem& p, const Study& study, const Solution& s, const
     Figures f;
     f.energy = s.energy;
     f.reaction = s.reaction;
+    f.largestReactionTerm = s.largestReactionTerm;
     if (study.load == LoadCase::PatchTest) {
         const Eigen::Vector3d exact = elasticityMatrix(p.material) * Eigen::Vector3d(1e-3, 1e-3, 1e-3);
         double worst = 0;

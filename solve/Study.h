@@ -54,6 +54,7 @@ struct Figures {
     std::optional<double> ratio;
     double energy = 0;
     std::array<double, 2> reaction{};
+    std::array<double, 2> largestReactionTerm{};  // the largest force summed into each, in size
     std::optional<double> patchError;
 };
 Figures figuresOf(const Problem& problem, const Study& study, const Solution& solution, const Mesh& mesh);

@@ -264,6 +264,17 @@ TEST_F(SessionMeshTest, TheDesignsCommandsLeaveTheMeshAndUndoBringsItBack) {
     EXPECT_EQ(session.editor.nodeEditing.selectedNode(), 0);
 }
 
+// The patch test holds its boundary, and nothing else loads it: the
+// supports' forces balance, and each sum reads 0 where it is 0 up to the
+// rounding of the forces summed, as the other sums do.
+TEST_F(SessionMeshTest, TheSupportsForcesThatBalanceRead0) {
+    for (const char* patch : {"MacNeal\u2013Harder patch, four-node", "MacNeal\u2013Harder patch, eight-node"}) {
+        session.placeReadyMadeMesh(readyMadeMeshNamed(patch));
+        ASSERT_FALSE(session.command(Session::Command::SolveStudy));
+        EXPECT_NE(session.notice.find("the supports' forces (0, 0)"), std::string::npos) << patch << ": " << session.notice;
+    }
+}
+
 // A mesh saved and opened again is the same mesh, transformed as it was;
 // opened into a view of another size its nodes are scaled half to even.
 TEST_F(SessionMeshTest, AMeshSavedIsTheMeshOpened) {
