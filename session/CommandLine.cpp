@@ -6,9 +6,21 @@
 
 namespace {
 
-const std::string Usage = "Usage: isoparametric [FILE]\n"
-                          "       isoparametric --export OUT [--scale N] [--view element|reference] [--no-scales] FILE.isoel\n"
-                          "       isoparametric --report OUT.json FILE.isoel\n";
+// The ways to call the program, in no language.
+const char* const Calls[] = {
+    "isoparametric [FILE]",
+    "isoparametric --export OUT [--scale N] [--view element|reference] [--no-scales] FILE.isoel",
+    "isoparametric --report OUT.json FILE.isoel",
+};
+
+// How many columns a terminal gives `text`: a character each, two for the
+// wide ones of East Asian scripts (those of three bytes in UTF-8 and up).
+std::size_t columnsOf(const std::string& text) {
+    std::size_t columns = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) columns += c >= 0xE0 ? 2 : 1;
+    return columns;
+}
 
 CommandLine refused(const std::string& why) {
     CommandLine line;
@@ -121,7 +133,13 @@ const char* const HelpBody = QT_TRANSLATE_NOOP(
     "  -h, --help            this text\n"
     "  --version             the version and licence\n");
 
-std::string helpText(const std::function<std::string(const char*)>& translated) { return Usage + "\n" + translated(HelpBody); }
+std::string helpText(const std::function<std::string(const char*)>& translated) {
+    // The language's word for the calls, and each call under the first.
+    const std::string word = translated(QT_TRANSLATE_NOOP("CommandLine", "Usage:"));
+    std::string text;
+    for (const char* call : Calls) text += (text.empty() ? word : std::string(columnsOf(word), ' ')) + " " + call + "\n";
+    return text + "\n" + translated(HelpBody);
+}
 
 std::string versionText() {
     return "isoparametric " + programVersion() +

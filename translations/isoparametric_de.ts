@@ -27,9 +27,9 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
   FILE                  ein Bild (PNG, JPEG, GIF, WebP, SVG, BMP, TIFF, ICO, WMF, EMF) oder eine Elementdatei
   --export OUT          eine Ansicht der Elementdatei schreiben, wie das Programm sie nach dem Öffnen zeigt,
                         ohne Bildschirm: PNG, SVG oder PDF nach der Endung von OUT; endet mit 1, wenn es nicht geht
-  --scale N             mit --export: das 1-, 2-, 4- oder 8-fache der Gerätepixel der Ansicht (zu Beginn 1)
+  --scale N             mit --export: das 1-, 2-, 4- oder 8-fache der Gerätepixel der Ansicht (Standard: 1)
   --view element|reference
-                        mit --export: welche Ansicht (zu Beginn element)
+                        mit --export: welche Ansicht (Standard: element)
   --no-scales           mit --export: ohne die Farbskalen und Legenden der eingeschalteten Hilfen,
                         die sonst neben der Ansicht stehen
   --report OUT.json     die Studie des Netzes der Elementdatei lösen, ohne Bildschirm, und die Verschiebung jedes
@@ -38,6 +38,10 @@ das Referenzquadrat abbilden, auf einem Schachbrett oder einem Bild.
   -h, --help            dieser Text
   --version             die Version und die Lizenz
 </translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
     </message>
 </context>
 <context>

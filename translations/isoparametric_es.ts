@@ -39,6 +39,10 @@ transforman el cuadrado de referencia, sobre un tablero o una imagen.
   --version             la versión y la licencia
 </translation>
     </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
 </context>
 <context>
     <name>Elements</name>

@@ -39,6 +39,10 @@ transforment le carré de référence, sur un damier ou une image.
   --version             la version et la licence
 </translation>
     </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilisation :</translation>
+    </message>
 </context>
 <context>
     <name>Elements</name>

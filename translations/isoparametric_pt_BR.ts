@@ -39,6 +39,10 @@ transformam o quadrado de referência, sobre um tabuleiro ou uma imagem.
   --version             a versão e a licença
 </translation>
     </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
 </context>
 <context>
     <name>Elements</name>

@@ -39,6 +39,10 @@ map the reference square, on a checkerboard or a picture.
   --version             版本和许可证
 </translation>
     </message>
+    <message>
+        <source>Usage:</source>
+        <translation>用法：</translation>
+    </message>
 </context>
 <context>
     <name>Elements</name>

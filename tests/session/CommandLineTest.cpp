@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using Action = CommandLine::Action;
@@ -66,6 +68,21 @@ TEST(CommandLine, TheArgumentsOnATable) {
 }
 
 // The texts name every option, the version and licence, and every kind of element.
+// The calls stand under one another after the word for them, in any
+// language's width: a wide script's characters take two columns each.
+TEST(CommandLine, TheUsageLinesStandUnderTheirWord) {
+    const std::string english = helpText();
+    EXPECT_EQ(english.substr(0, english.find("\n\n") + 1),
+              "Usage: isoparametric [FILE]\n"
+              "       isoparametric --export OUT [--scale N] [--view element|reference] [--no-scales] FILE.isoel\n"
+              "       isoparametric --report OUT.json FILE.isoel\n");
+    for (const auto& [word, indent] : {std::pair("Aufruf:", 8), std::pair("\u7528\u6CD5\uFF1A", 7)}) {
+        const std::string text = helpText([word = std::string(word)](const char* english) { return english == std::string("Usage:") ? word : english; });
+        EXPECT_EQ(text.rfind(std::string(word) + " isoparametric [FILE]\n", 0), 0u) << text;
+        EXPECT_NE(text.find("\n" + std::string(std::size_t(indent), ' ') + "isoparametric --report"), std::string::npos) << word;
+    }
+}
+
 TEST(CommandLine, TheTextsSayWhatTheyShould) {
     for (const char* option : {"--export OUT", "--report OUT.json", "--scale N", "--view element|reference", "--no-scales", "--help", "--version"})
         EXPECT_NE(helpText().find(option), std::string::npos) << option;

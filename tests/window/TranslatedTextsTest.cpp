@@ -4,6 +4,7 @@
 // English; the copies and the design's messages stay as they are.
 
 #include "ColourScales.h"
+#include "CommandLine.h"
 #include "InstalledTranslation.h"
 #include "ReadyMadeElements.h"
 #include "StudyTable.h"
@@ -139,6 +140,13 @@ TEST_P(TranslatedTextsTest, TheSolveAndTheStudysTableAreTranslatedButCopiedInEng
         window.session.command(Session::Command::SolveStudy);
         return window.session.statusLine();
     });
+}
+
+// `--help` in the language: no English word is left in it but the
+// options and the calls themselves.
+TEST_P(TranslatedTextsTest, TheHelpIsInTheLanguage) {
+    const std::string help = helpText([](const char* text) { return QCoreApplication::translate("CommandLine", text).toStdString(); });
+    for (const char* english : {"Usage", "at start"}) EXPECT_EQ(help.find(english), std::string::npos) << english << " in\n" << help;
 }
 
 TEST_P(TranslatedTextsTest, TheDesignsMessagesAndTheReadyMadeMenus) {
