@@ -50,9 +50,9 @@ void TForm1::showLessons() {
 void TForm1::showSetUp(const std::optional<std::string>& failure) {
     takeFileAids();
     answer(failure);
-    // The keyboard back to the views, where the shortcuts the lesson names work.
+    // The keyboard back to the views, where the shortcuts the lesson names
+    // work; the lessons' window stays above its main window.
     activateWindow();
-    raise();
 }
 
 void TForm1::updateLesson() {

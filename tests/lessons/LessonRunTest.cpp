@@ -85,6 +85,30 @@ TEST_F(LessonRunTest, EveryLessonSetUpAndDoneReportsItsTaskDone) {
     }
 }
 
+// Next Step sets a later step with a state of its own up, as one step;
+// a step without one, and any step before, leave the session as it is.
+TEST_F(LessonRunTest, MovingOnSetsUpAStepsOwnStateAndMovingBackDoesNot) {
+    LessonRun run(readLessonFile(installedLessonsFolder("/nowhere/isoparametric") + "/10-locking.isolesson"));
+    ASSERT_FALSE(run.setUp(session));
+    ASSERT_FALSE(session.command(Session::Command::SolveStudy));
+    const std::uint64_t solved = session.revision();
+    const LessonRun::StepMove second = run.moveTo(1, session);  // no state of its own
+    EXPECT_FALSE(second.setUp);
+    EXPECT_EQ(session.revision(), solved);
+    const std::size_t steps = session.history.steps();
+    const Mesh regular = *session.editor.shownMesh();
+    const LessonRun::StepMove third = run.moveTo(2, session);
+    EXPECT_TRUE(third.setUp);
+    EXPECT_FALSE(third.failure);
+    EXPECT_EQ(session.history.steps(), steps + 1);
+    EXPECT_NE(*session.editor.shownMesh(), regular) << "the step's own, trapezoidal, beam";
+    EXPECT_FALSE(session.shownStudy.solution());
+    const std::uint64_t set = session.revision();
+    EXPECT_FALSE(run.moveTo(0, session).setUp) << "going back leaves the work";
+    EXPECT_EQ(session.revision(), set);
+    EXPECT_EQ(run.step(), 0);
+}
+
 // The installed lessons are listed once however often asked, in the
 // languages given; a file opened comes after them and is chosen.
 TEST_F(LessonRunTest, TheInstalledLessonsAreListedOnceAndAnOpenedOneAfterThem) {
