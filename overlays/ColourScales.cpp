@@ -52,3 +52,18 @@ std::string scaleDescription(const ColourScale& scale) {
     if (scale.marker) text = fillIn(userText("Scales", "%1; the pinned point: %2"), {text, scaleNumber(*scale.marker)});
     return text;
 }
+
+std::vector<bool> numberedTicks(std::span<const double> centres, std::span<const double> widths, double gap) {
+    const std::size_t n = centres.size();
+    std::vector<bool> numbered(n, false);
+    auto clear = [&](std::size_t k) {
+        for (std::size_t j = 0; j < n; ++j)
+            if (numbered[j] && std::fabs(centres[k] - centres[j]) < (widths[k] + widths[j]) / 2 + gap) return false;
+        return true;
+    };
+    if (n == 0) return numbered;
+    numbered.front() = true;
+    if (n > 1 && clear(n - 1)) numbered.back() = true;
+    for (std::size_t k = 1; k + 1 < n; ++k) numbered[k] = clear(k);
+    return numbered;
+}

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,10 @@ ColourScale shapeFunctionScale(int node, std::optional<double> pinnedN);
 // most, no trailing zeros, thousands as whole numbers, a minus sign
 // ("\u22120.25", "0.5", "18820").
 std::string scaleNumber(double value);
+// Which ticks a scale writes the numbers of, by the numbers' centres and
+// widths along it, left to right: the first and the last, then each of the
+// others that stands at least `gap` clear of every number written. The
+// ticks themselves are marked either way.
+std::vector<bool> numberedTicks(std::span<const double> centres, std::span<const double> widths, double gap);
 // What the scale says to a screen reader, in one sentence.
 std::string scaleDescription(const ColourScale& scale);

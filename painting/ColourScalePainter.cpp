@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 LaidOutTexts::LaidOutTexts(std::size_t capacity) : kept_(capacity) {}
 
@@ -29,6 +30,8 @@ QColor overWhite(std::uint32_t pixel) {
 }
 
 const QColor Ink(25, 25, 25);
+// The least room between two numbers under the bar, in points.
+constexpr double NumberGap = 4;
 
 // `laid` in `box`, centred across it, or from its left; centred down it.
 void drawIn(QPainter& painter, const QRectF& box, const QStaticText& laid, bool centred) {
@@ -79,12 +82,19 @@ void paintColourScale(QPainter& painter, const ColourScale& scale, QSize size, d
     painter.drawImage(QRectF(left, BarTop, right - left, BarHeight), bar);
     painter.setPen(Ink);
     painter.drawRect(QRectF(left - 0.5, BarTop - 0.5, right - left + 1, BarHeight + 1));
+    // Every tick marked; the numbers only where they stand clear of each other.
+    std::vector<double> centres, widths;
+    std::vector<QString> numbersText;
     for (double tick : scale.ticks) {
-        const double tx = at(tick);
-        painter.drawLine(QPointF(tx, BarTop), QPointF(tx, BarTop + BarHeight));
-        const QString text = QString::fromStdString(scaleNumber(tick));
-        const int w = numberMetrics.horizontalAdvance(text);
-        drawIn(QRectF(tx - w / 2.0 - 1, BarTop + BarHeight, w + 2, height - BarTop - BarHeight), text, true);
+        numbersText.push_back(QString::fromStdString(scaleNumber(tick)));
+        centres.push_back(at(tick));
+        widths.push_back(numberMetrics.horizontalAdvance(numbersText.back()) + 2);
+    }
+    const std::vector<bool> numbered = numberedTicks(centres, widths, NumberGap);
+    for (std::size_t k = 0; k < centres.size(); ++k) {
+        painter.drawLine(QPointF(centres[k], BarTop), QPointF(centres[k], BarTop + BarHeight));
+        if (numbered[k])
+            drawIn(QRectF(centres[k] - widths[k] / 2, BarTop + BarHeight, widths[k], height - BarTop - BarHeight), numbersText[k], true);
     }
     if (!unit.isEmpty())
         drawIn(QRectF(right + lastHalf + 4, BarTop + BarHeight, unitWidth, height - BarTop - BarHeight), unit, false);

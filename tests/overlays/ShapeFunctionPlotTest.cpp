@@ -224,4 +224,26 @@ TEST(ColourScales, WriteTheirNumbersShortly) {
     for (const auto& [value, text] : cases) EXPECT_EQ(scaleNumber(value), text) << value;
 }
 
+// A scale writes its first and last numbers, and the others only where
+// they stand clear of those written: never "0.73720.82170.9062".
+TEST(ColourScales, WriteOnlyTheNumbersThatStandClear) {
+    struct Case {
+        const char* name;
+        std::vector<double> centres, widths;
+        std::vector<bool> numbered;
+    };
+    const Case cases[] = {
+        {"room for all", {0, 50, 100}, {20, 20, 20}, {true, true, true}},
+        {"every other", {0, 25, 50, 75, 100}, {30, 30, 30, 30, 30}, {true, false, true, false, true}},
+        // 4 apart is enough; 3 is not.
+        {"the gap", {0, 24, 48}, {20, 20, 20}, {true, true, true}},
+        {"under the gap", {0, 23, 46}, {20, 20, 20}, {true, false, true}},
+        {"the last before an inner one", {0, 40, 55}, {20, 20, 20}, {true, false, true}},
+        {"ends that touch", {0, 10}, {20, 20}, {true, false}},
+        {"one", {5}, {20}, {true}},
+        {"none", {}, {}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(numberedTicks(c.centres, c.widths, 4), c.numbered) << c.name;
+}
+
 }  // namespace
