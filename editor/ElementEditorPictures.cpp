@@ -3,7 +3,6 @@
 
 #include "ElementEditor.h"
 
-
 #include <algorithm>
 
 namespace {

@@ -3,7 +3,8 @@
 // The reference view's pictures from outside: "Load Image", Open Picture and
 // a dropped file, read by the picture reader in a child process under its
 // budget, and the clipboard's pictures. Each replaces the view's picture,
-// and one that fails leaves the view as it was.
+// and one that fails leaves the view as it was. An element file's picture
+// is read by the same reader, under the same budget.
 
 #include "ElementFile.h"
 #include "PictureReader.h"
