@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -66,6 +67,21 @@ InspectorWindow::InspectorWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     place->setText(QCoreApplication::translate("Window", "Point at either view, or pin a point with P"));
     fillTables();
     resize(720, 620);
+    fitWidestPage();
+}
+
+void InspectorWindow::fitWidestPage() {
+    // Laid out at the size at start, each page's frame is as wide as it
+    // will be; the window grows by what the widest page lacks of it, so
+    // that nothing of a page is cut off where the screen has the room.
+    layout()->activate();
+    int lacking = 0;
+    for (int k = 0; k < pages->count(); ++k) {
+        const auto* area = static_cast<const QScrollArea*>(pages->widget(k));
+        area->widget()->ensurePolished();
+        lacking = std::max(lacking, area->widget()->minimumSizeHint().width() - area->maximumViewportSize().width());
+    }
+    if (lacking > 0) resize(width() + lacking, height());
 }
 
 namespace {
@@ -228,7 +244,7 @@ QLabel* pageLabel(QWidget* parent, const char* name, const char* toolTip) {
 }  // namespace
 
 // The rule and the material, each with its caption.
-QHBoxLayout* InspectorWindow::makeSettings(QWidget* page) {
+QGridLayout* InspectorWindow::makeSettings(QWidget* page) {
     ruleChooser = new QComboBox(page);
     ruleChooser->addItems({QString::fromUtf8("1 \u00D7 1"), QString::fromUtf8("2 \u00D7 2"), QString::fromUtf8("3 \u00D7 3")});
     ruleChooser->setCurrentIndex(1);
@@ -237,21 +253,25 @@ QHBoxLayout* InspectorWindow::makeSettings(QWidget* page) {
     youngsModulus = materialField(page, QT_TRANSLATE_NOOP("Window", "Young's modulus E"), QT_TRANSLATE_NOOP("Window", "Young's modulus, in any unit: K scales with it"), 1, 1e-9, 1e12, 0.1);
     poissonsRatio = materialField(page, QT_TRANSLATE_NOOP("Window", "Poisson's ratio \u03BD"), QT_TRANSLATE_NOOP("Window", "Poisson's ratio, below 0.5 for plane stress"), 0.3, -0.99, 0.499, 0.01);
     thickness = materialField(page, QT_TRANSLATE_NOOP("Window", "Thickness"), QT_TRANSLATE_NOOP("Window", "The element's thickness: K scales with it"), 1, 1e-9, 1e12, 0.1);
-    auto* settings = new QHBoxLayout;
+    // Two to a row: four captions and fields in one are wider than a
+    // small screen in some languages.
+    auto* settings = new QGridLayout;
+    int k = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{ruleChooser, youngsModulus, poissonsRatio, thickness}) {
         auto* caption = new QLabel(w->accessibleName(), page);
         caption->setAccessibleName(QCoreApplication::translate("Window", "%1 caption").arg(w->accessibleName()));
         caption->setToolTip(w->toolTip());
         caption->setBuddy(w);
-        settings->addWidget(caption);
-        settings->addWidget(w);
+        settings->addWidget(caption, k / 2, 2 * (k % 2));
+        settings->addWidget(w, k / 2, 2 * (k % 2) + 1);
+        ++k;
     }
     return settings;
 }
 
 QWidget* InspectorWindow::makeIntegrationPage() {
     auto* page = integrationPage_ = new QWidget(pages);
-    QHBoxLayout* settings = makeSettings(page);
+    QGridLayout* settings = makeSettings(page);
     gaussPoints = table(page, QT_TRANSLATE_NOOP("Window", "Gauss points"),
                         QT_TRANSLATE_NOOP("Window", "Each point of the rule: its natural point, weight, det J (px\u00B2) and where it lies (x, y: centred pixels, y up)"));
     areas = pageLabel(page, QT_TRANSLATE_NOOP("Window", "Areas"), QT_TRANSLATE_NOOP("Window", "The element's area by the rule, the sum of weight times det J, and exactly from its boundary"));
@@ -293,8 +313,11 @@ QWidget* InspectorWindow::makeIntegrationPage() {
     modeRow->addWidget(zeroModes, 1);
     modeRow->addWidget(modeCaption);
     modeRow->addWidget(shownModeChooser);
-    modeRow->addWidget(copyIntegrationButton);
-    modeRow->addWidget(copyIntegrationLatexButton);
+    // The copies on a row of their own, at the right, as on the Point page.
+    auto* copyRow = new QHBoxLayout;
+    copyRow->addStretch();
+    copyRow->addWidget(copyIntegrationButton);
+    copyRow->addWidget(copyIntegrationLatexButton);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(settings);
     layout->addWidget(gaussPoints);
@@ -302,6 +325,7 @@ QWidget* InspectorWindow::makeIntegrationPage() {
     layout->addWidget(stiffnessTable, 1);
     layout->addWidget(eigenvalues);
     layout->addLayout(modeRow);
+    layout->addLayout(copyRow);
     return page;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
 class QDoubleSpinBox;
 class QSpinBox;
@@ -94,8 +95,10 @@ public:
 private:
     void fillTables();
     void layOutPages(QWidget* placeHolder, QWidget* convention);
+    // Widens the window by what its widest page lacks at the size at start.
+    void fitWidestPage();
     QWidget* makeQualityPage();
-    QHBoxLayout* makeSettings(QWidget* page);
+    QGridLayout* makeSettings(QWidget* page);
     QWidget* makeIntegrationPage();
     void fillIntegration();
     bool integrationShown() const;  // the Integration page is the one shown

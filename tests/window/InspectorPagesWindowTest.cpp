@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollArea>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -150,5 +151,27 @@ TEST_F(InspectorTest, AModeTheNewElementLacksIsNotDrawn) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.inspector->shownMode());
     window.Image2Widget->repaint();
+}
+
+// The Integration page shows whole at the inspector's size at start: the
+// thickness field, its caption and both Copy buttons lie inside its frame.
+TEST_F(InspectorTest, TheIntegrationPageIsWholeAtTheSizeAtStart) {
+    keys(Qt::ControlModifier, Qt::Key_I);
+    ASSERT_TRUE(window.inspector);
+    window.inspector->pages->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    const auto* area = qobject_cast<const QScrollArea*>(window.inspector->pages->currentWidget());
+    ASSERT_TRUE(area);
+    const QWidget* viewport = area->viewport();
+    QLabel* thicknessCaption = nullptr;
+    for (QLabel* label : window.inspector->findChildren<QLabel*>())
+        if (label->buddy() == window.inspector->thickness) thicknessCaption = label;
+    ASSERT_TRUE(thicknessCaption);
+    for (const QWidget* shown : std::initializer_list<const QWidget*>{window.inspector->thickness, thicknessCaption, window.inspector->copyIntegrationButton,
+                                                                      window.inspector->copyIntegrationLatexButton}) {
+        const QPoint right = shown->mapTo(area->widget(), QPoint(shown->width(), 0));
+        EXPECT_LE(right.x(), viewport->width()) << shown->accessibleName().toStdString() << " is cut off, the window " << window.inspector->width()
+                                                << " wide on a screen " << window.inspector->screen()->availableGeometry().width() << " wide";
+    }
 }
 
