@@ -17,7 +17,7 @@ std::string sentence(std::string text) {
 }
 
 // A value that is 0 but for rounding, against the largest of its kind, is 0.
-double rounded(double value, double largest) { return std::fabs(value) <= 1e-12 * largest ? 0 : value; }
+double rounded(double value, double largest) { return shownSum(value, {&largest, 1}); }
 
 std::string figuresText(const Figures& f, double largestDisplacement, double magnified) {
     std::string text = userText("Notices", "Solved");
